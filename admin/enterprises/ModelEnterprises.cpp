@@ -76,12 +76,17 @@ void TEnterprisesModel::Insert(const TEnterpriseOrm& AEnterprise) {
 }
 
 void TEnterprisesModel::Update(const TEnterpriseOrm& AEnterprise, const TEnterpriseOrm& AOldEnterprise) {
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("ENTERPRISES"), AOldEnterprise, {},
+                              {QStringLiteral("CD_ENTERPRISE"), QStringLiteral("APPLICATION")});
     auto update = DBController().GetQuery(DMEnterprises::Update);
     BindRecord(*update, AEnterprise);
     update->SetParam(QStringLiteral("prmOLD_CD_ENTERPRISE"), AOldEnterprise.FCD_ENTERPRISE->AsString());
     update->SetParam(QStringLiteral("prmOLD_APPLICATION"), AOldEnterprise.FAPPLICATION->AsString());
     ExecRefusedAs(*update, QStringLiteral("Update Imposible!  There is a problem with this operation"));
     if (update->RowsAffected() == 0) throw Exception(QStringLiteral("Record not found!"));
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AOldEnterprise, AEnterprise);
 }
 
 void TEnterprisesModel::Delete(const TEnterpriseOrm& AEnterprise) {

@@ -95,12 +95,17 @@ void TProfilesModel::Insert(const TProfileOrm& AProfile) {
 }
 
 void TProfilesModel::Update(const TProfileOrm& AProfile, const TProfileOrm& AOldProfile) {
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("PROFILES"), AOldProfile, {},
+                              {QStringLiteral("CD_PROFILE"), QStringLiteral("APPLICATION")});
     auto query = DBController().GetQuery(DMProfiles::UpdateProfile);
     BindRecord(*query, AProfile);
     query->SetParam(QStringLiteral("prmOLD_APPLICATION"), AOldProfile.FAPPLICATION->AsString());
     query->SetParam(QStringLiteral("prmOLD_CD_PROFILE"), AOldProfile.FCD_PROFILE->AsString());
     query->ExecSQL();
     if (query->RowsAffected() == 0) throw Exception(RecordNotFound);
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AOldProfile, AProfile);
 }
 
 void TProfilesModel::Delete(const TProfileOrm& AProfile) {

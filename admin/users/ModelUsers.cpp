@@ -109,12 +109,14 @@ void TUsersModel::Update(const TUserOrm& AUser, const TUserOrm& AOldUser) {
     RefuseTakenCode(AUser.FCD_USER->AsString(), oldCode);
     if (AUser.FCONFIGURATOR->AsString() != u"Y")
         RefuseLosingLastConfigurator(oldCode, QStringLiteral("stop being one"));
+    RequireStoredRowUnchanged(QStringLiteral("USERS"), AOldUser, {}, {QStringLiteral("CD_USER")});
     auto update = DBController().GetQuery(DMUsers::Update);
     BindRecord(*update, AUser);
     update->SetParam(QStringLiteral("prmOLD_CD_USER"), oldCode);
     update->ExecSQL();
     if (update->RowsAffected() == 0) throw Exception(RecordNotFound);
     transaction.Commit();
+    KeepWrittenOnceCommitted(AOldUser, AUser);
 }
 
 void TUsersModel::Delete(const TUserOrm& AUser) {

@@ -6,6 +6,7 @@
 #include "AdminTestSupport.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.DBController.h"
+#include "Milliseconds.h"
 #include "ModelParameters.h"
 #include "TestDatabase.h"
 
@@ -19,13 +20,6 @@
 #include <functional>
 
 namespace {
-
-double Milliseconds(const std::function<void()>& AWork) {
-    QElapsedTimer clock;
-    clock.start();
-    AWork();
-    return clock.nsecsElapsed() / 1e6;
-}
 
 // The process's peak resident memory in MB.
 double PeakMegabytes() {

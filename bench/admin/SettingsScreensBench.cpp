@@ -6,6 +6,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.DBController.h"
+#include "Milliseconds.h"
 #include "ModelParameters.h"
 #include "OptionTrees.h"
 #include "SchemaQueries.h"
@@ -19,16 +20,7 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
-
-double Milliseconds(const std::function<void()>& AWork) {
-    QElapsedTimer clock;
-    clock.start();
-    AWork();
-    return clock.nsecsElapsed() / 1e6;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

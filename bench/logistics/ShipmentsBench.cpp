@@ -89,7 +89,7 @@ void IncludeAnOrderOf50LinesAnd2000Components(benchmark::State& state) {
         if (!model.IncludeIntoShipment(QStringLiteral("O1"), id, QDate::currentDate()))
             state.SkipWithError("the include failed");
         state.PauseTiming();
-        model.ExcludeFromShipment(QStringLiteral("O1"));
+        model.ExcludeFromShipment(QStringLiteral("O1"), id);
         state.ResumeTiming();
     }
 }

@@ -70,7 +70,7 @@ void SaveOf20000ChangedPrices(benchmark::State& state) {
     ApplyToEveryPrice(prices.model, TPriceOperation::IncrementValue, TFixed::FromInteger(1));
     int written = 0;
     for (auto _ : state)
-        written = prices.model.SaveChanges();
+        written = prices.model.SaveChanges().Written;
     state.counters["written"] = written;
 }
 BENCHMARK(SaveOf20000ChangedPrices)->Unit(benchmark::kMillisecond);

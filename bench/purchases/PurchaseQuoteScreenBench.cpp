@@ -6,7 +6,6 @@
 #include "ControllerLinBdgPrs.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
-#include "DB_Invoicing_Create.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
 #include "EnterpriseTables.h"
@@ -31,10 +30,7 @@ void FlushDeletes() {
 struct TFilledDatabase {
     TFilledDatabase() {
         CreateBenchDigits(Db);
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &Db.DB();
-        builder.CreateTable(QStringLiteral("CreateTable_SUPPLIERS"));
+        CreateEnterpriseTables(Db.DB(), {QStringLiteral("SUPPLIERS")});
         InsertRow(Db.DB(), QStringLiteral("SUPPLIERS"),
                   {{"CD_SUPPLIER", "P1"}, {"DS_SUPPLIER", "Oak timber"}, {"CD_SCHEMA", "S1"}});
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "

@@ -3,6 +3,7 @@
 // the whole step (each announced step one transaction) and the time and rows of each
 // announced step. Several runs; the mean.
 #include "BasicDataDatabase.h"
+#include "Milliseconds.h"
 #include "StepClock.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,6 @@ QString Announced(const QString& text) {
     const bool heading =
         text.startsWith(QLatin1String("Inserting")) || text.startsWith(QLatin1String("Altering"));
     return heading ? text : QString();
-}
-
-double Milliseconds(const std::function<void()>& work) {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace

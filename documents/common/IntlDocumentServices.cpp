@@ -14,6 +14,9 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
         TextSeriesOfOtherType = QStringLiteral("La serie %1 numera documentos del tipo %2, no del tipo %3.");
         TextSeriesBusy = QStringLiteral("Otro usuario está numerando en la serie %1. Inténtelo de nuevo.");
         TextSeriesNotFound = QStringLiteral("No se encuentra la serie %1.");
+        TextNumberNotNext = QStringLiteral(
+            "La serie %1 numera sus documentos automáticamente: su siguiente número es el %3 y no puede "
+            "darse el %2. Solo una serie de numeración manual admite el número que se indique.");
         TextStateChangeUnset =
             QStringLiteral("Un cambio de estado necesita el estado actual del documento y el nuevo estado.");
         TextChangedByAnotherUser = QStringLiteral(
@@ -37,6 +40,9 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
     TextSeriesOfOtherType = QStringLiteral("The series %1 numbers documents of type %2, not of type %3.");
     TextSeriesBusy = QStringLiteral("Another user is numbering in the series %1. Try again.");
     TextSeriesNotFound = QStringLiteral("The series %1 was not found.");
+    TextNumberNotNext = QStringLiteral(
+        "The series %1 numbers its documents automatically: its next number is %3, and %2 cannot be "
+        "given. Only a series with manual numbering takes the number typed.");
     TextStateChangeUnset =
         QStringLiteral("A state change needs the current state of the document and a new state.");
     TextChangedByAnotherUser =

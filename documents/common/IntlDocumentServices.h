@@ -22,6 +22,7 @@ struct TIntlDocumentServices {
     QString TextSeriesOfOtherType;   // %1 series, %2 its type, %3 the document's type
     QString TextSeriesBusy;          // %1 series
     QString TextSeriesNotFound;      // %1 series
+    QString TextNumberNotNext;       // %1 series, %2 the number proposed, %3 the series' next one
     QString TextStateChangeUnset;
     QString TextChangedByAnotherUser;
     QString TextLineNumberInUse; // %1 the line number

@@ -63,3 +63,36 @@ TIdDocument TKindDocumentConversion::Convert(const QString& AId, const QString& 
     transaction.Commit();
     return made;
 }
+
+TDocumentConversionKind OrderToDeliveryNoteKind(const QString& AConverter, const TChainLineTables& ALines) {
+    return {
+        QStringLiteral("Convertir en Albarán"),
+        AConverter,
+        1,
+        {{ALines.Invoices,
+          QStringLiteral("Ya existen líneas de este PEDIDO en alguna FACTURA. No es posible continuar.")}},
+        {{ALines.DeliveryNotes,
+          QStringLiteral("Ya existen líneas de este PEDIDO en algún ALBARÁN ¿Continuar?")}},
+        QStringLiteral("Para generar la ALBARÁN el estado debe ser ")};
+}
+
+TDocumentConversionKind OrderToInvoiceKind(const QString& AConverter, const TChainLineTables& ALines) {
+    return {
+        QStringLiteral("Convertir en Factura"),
+        AConverter,
+        2,
+        {{ALines.DeliveryNotes,
+          QStringLiteral("Ya existen líneas de este PEDIDO en algun ALBARÁN. No es posible continuar.")}},
+        {{ALines.Invoices, QStringLiteral("Ya existen líneas de este PEDIDO en alguna FACTURA ¿Continuar?")}},
+        QStringLiteral("Para generar la FACTURA el estado debe ser ")};
+}
+
+TDocumentConversionKind DeliveryNoteToInvoiceKind(const QString& AConverter, const QString& AInvoiceLines) {
+    return {
+        QStringLiteral("Convertir en Factura"),
+        AConverter,
+        1,
+        {},
+        {{AInvoiceLines, QStringLiteral("Ya existen líneas de este ALBARÁN en alguna FACTURA ¿Continuar?")}},
+        QStringLiteral("Para generar la FACTURA el estado debe ser ")};
+}

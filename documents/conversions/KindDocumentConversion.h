@@ -21,6 +21,21 @@ struct TDocumentConversionKind {
     QString NotReadyText;
 };
 
+// The line tables of the delivery notes and the invoices of one chain, sales or purchases.
+struct TChainLineTables {
+    QString DeliveryNotes; // "LIN_DLN_SLS"
+    QString Invoices;      // "LIN_INV_SLS"
+};
+
+// An order into a delivery note (slot 01) or an invoice (slot 02), by that converter: an
+// order gone to one of them goes to no document of the other, and another document of the
+// same kind is asked for.
+TDocumentConversionKind OrderToDeliveryNoteKind(const QString& AConverter, const TChainLineTables& ALines);
+TDocumentConversionKind OrderToInvoiceKind(const QString& AConverter, const TChainLineTables& ALines);
+// A delivery note into an invoice (slot 01), the invoices' lines in that table: nothing
+// refuses it, an invoiced note is asked for.
+TDocumentConversionKind DeliveryNoteToInvoiceKind(const QString& AConverter, const QString& AInvoiceLines);
+
 // One conversion of a stored document, driven by its kind's row: the checks the screen
 // runs before it asks the service, and the conversion itself in one transaction, which
 // runs the checks again on the document as stored, so that a document another user

@@ -164,6 +164,15 @@ const TFilterPanelItems& SalesFilterPanelItems() {
     return items;
 }
 
+const TFilterPanelItems& DeliveryNotesFilterPanelItems() {
+    static const TFilterPanelItems items = [] {
+        TFilterPanelItems notes = SalesFilterPanelItems();
+        notes.SeriesAsSerialNumber = true;
+        return notes;
+    }();
+    return items;
+}
+
 const TFilterPanelItems& PurchasesFilterPanelItems() {
     static const TFilterPanelItems items = [] {
         TFilterPanelItems purchases = SalesFilterPanelItems();
@@ -597,7 +606,11 @@ QString TFilterDocsSlsPanel::Summary(const TFilterDocsOrm& AFilter) const {
         if (field.IsNull()) continue;
         QString value = FieldText(field);
         if (column == QLatin1String("CD_DOC_STATE")) value = FLookups.StateDescription(value);
-        text += label + value;
+        if (column == QLatin1String("CD_SERIES") && FItems.SeriesAsSerialNumber)
+            text += QStringLiteral(" | ") + TIntlCommon(FLanguage).LabelSerialNumber + QStringLiteral(" = ") +
+                    value;
+        else
+            text += label + value;
     }
     return text;
 }

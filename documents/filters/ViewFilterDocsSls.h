@@ -30,10 +30,14 @@ struct TFilterPanelItems {
     QStringList Inputs;
     QList<QPair<QString, QString>> Summary;
     QStringList Columns;
+    // The series piece names the common "Serial/Nº" in the user's language instead of its label.
+    bool SeriesAsSerialNumber = false;
 };
 // The fifteen criteria of the sales documents, the same of the purchase documents with the
 // supplier as party, and the twelve of the receivables.
 const TFilterPanelItems& SalesFilterPanelItems();
+// The sales documents' criteria, the series named as the delivery notes' list names it.
+const TFilterPanelItems& DeliveryNotesFilterPanelItems();
 const TFilterPanelItems& PurchasesFilterPanelItems();
 const TFilterPanelItems& ReceivablesFilterPanelItems();
 

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -68,7 +69,8 @@ private:
 
 TDocumentLinesView::TDocumentLinesView(QWidget* AOwner) : TDocumentLinesView(AOwner, TLineTabs::ltPriced) {}
 
-TDocumentLinesView::TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs) : TFormCustomView(AOwner) {
+TDocumentLinesView::TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs, TDescription ADescription)
+    : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("LinesView"));
     setWindowFlag(Qt::Window);
     SetIsLineView(true);
@@ -79,9 +81,10 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs) : TForm
         FMapper, [this] { return FRefusedEdit.data(); }, [this] { FRefusedEdit = nullptr; }));
     // A text that is no number is refused and stays typed; a value the line refused for
     // another reason is told, and the control shows the line's value again.
-    connect(
-        &FDataSet, &TBindDataSet::valueNotReadable, this,
-        [this](int AColumn, const QString& AText, bool ADate) { ValueNotReadable(AColumn, AText, ADate); });
+    connect(&FDataSet, &TBindDataSet::valueNotReadable, this,
+            [this](int AColumn, const QString& AText, bool ADate, int AMaxDecimals) {
+                ValueNotReadable(AColumn, AText, ADate, AMaxDecimals);
+            });
     connect(&FDataSet, &TBindDataSet::editFailed, this, [this](const QString& AMessage) {
         if (std::exchange(FRefused, false)) return;
         ShowMessage(AMessage);
@@ -93,7 +96,7 @@ TDocumentLinesView::TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs) : TForm
     PageControl = NamedChild<QTabWidget>(Body(), QStringLiteral("PageControl"));
     layout->addWidget(PageControl);
     if (ATabs == TLineTabs::ltPriced) {
-        BuildLineTab();
+        BuildLineTab(ADescription);
         BuildOtherDataTab();
     } else {
         TabLine = NamedChild<QWidget>(PageControl, QStringLiteral("TabLine"));
@@ -140,7 +143,7 @@ void TDocumentLinesView::MapProperty(QWidget* AControl, const QString& AField, c
     FMapped << TMapped{AControl, AField, AProperty};
 }
 
-void TDocumentLinesView::BuildLineTab() {
+void TDocumentLinesView::BuildLineTab(TDescription ADescription) {
     TabLine = NamedChild<QWidget>(PageControl, QStringLiteral("TabLine"));
     PageControl->addTab(TabLine, QString());
     auto& grid = *new QGridLayout(TabLine);
@@ -150,7 +153,11 @@ void TDocumentLinesView::BuildLineTab() {
     BtnListItems->setText(QStringLiteral("..."));
     BtnListItems->setCursor(Qt::PointingHandCursor);
     grid.addWidget(BtnListItems, grid.rowCount() - 1, 2);
-    EditDESCRIPTION = AddEdit(grid, QStringLiteral("LabelDescription"), QStringLiteral("DESCRIPTION"), true);
+    if (ADescription == TDescription::dsMemo)
+        BuildDescriptionMemo(grid);
+    else
+        EditDESCRIPTION =
+            AddEdit(grid, QStringLiteral("LabelDescription"), QStringLiteral("DESCRIPTION"), true);
     EditQTY_QUANTITY = AddEdit(grid, QStringLiteral("LabelQuantity"), QStringLiteral("QTY_QUANTITY"), true);
     EditPRI_UNIT = AddEdit(grid, QStringLiteral("LabelPriceUnit"), QStringLiteral("PRI_UNIT"), false);
     // The alternative price: points or price with tax, as the document's price type says.
@@ -176,6 +183,47 @@ void TDocumentLinesView::BuildLineTab() {
     EditPRC_DISC = AddEdit(grid, QStringLiteral("LabelDiscountPercent"), QStringLiteral("PRC_DISC"), true);
     EditIMP_NET = AddEdit(grid, QStringLiteral("LabelImpNet"), QStringLiteral("IMP_NET"), false);
     EditIMP_TOTAL = AddEdit(grid, QStringLiteral("LabelImportTotal"), QStringLiteral("IMP_TOTAL"), false);
+}
+
+namespace {
+
+constexpr QSize MemoShrunk(261, 22);
+constexpr QSize MemoExpanded(453, 116);
+
+} // namespace
+
+// The memo is written into the line when it is left, as an edit is; Tab leaves it.
+void TDocumentLinesView::BuildDescriptionMemo(QGridLayout& AGrid) {
+    const int row = AGrid.rowCount();
+    auto* label = NamedChild<QLabel>(TabLine, QStringLiteral("LabelDescription"));
+    AGrid.addWidget(label, row, 0);
+    MemoDESCRIPTION = NamedChild<QPlainTextEdit>(TabLine, QStringLiteral("MemoDESCRIPTION"));
+    MemoDESCRIPTION->setTabChangesFocus(true);
+    MemoDESCRIPTION->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoDESCRIPTION->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoDESCRIPTION->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoDESCRIPTION->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    MemoDESCRIPTION->setFixedSize(MemoShrunk);
+    label->setBuddy(MemoDESCRIPTION);
+    AGrid.addWidget(MemoDESCRIPTION, row, 1, 1, 2);
+    BtnDSExpand = NamedChild<QToolButton>(MemoDESCRIPTION, QStringLiteral("BtnDSExpand"));
+    BtnDSExpand->setText(QStringLiteral("+"));
+    BtnDSExpand->setFixedSize(18, 18);
+    BtnDSExpand->setCursor(Qt::PointingHandCursor);
+    BtnDSExpand->move(MemoShrunk.width() - BtnDSExpand->width() - 7, 2);
+    connect(BtnDSExpand, &QToolButton::clicked, this, &TDocumentLinesView::OnClick_dsExpand);
+    Map(MemoDESCRIPTION, QStringLiteral("DESCRIPTION"));
+}
+
+void TDocumentLinesView::OnClick_dsExpand() {
+    if (!MemoDESCRIPTION) return;
+    const QSize size = MemoDESCRIPTION->width() < 270 ? MemoExpanded : MemoShrunk;
+    MemoDESCRIPTION->setFixedSize(size);
+    const bool shrunk = size == MemoShrunk;
+    MemoDESCRIPTION->setLineWrapMode(shrunk ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    MemoDESCRIPTION->setVerticalScrollBarPolicy(shrunk ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    BtnDSExpand->setText(shrunk ? QStringLiteral("+") : QStringLiteral("-"));
+    BtnDSExpand->move(size.width() - BtnDSExpand->width() - 7, 2);
 }
 
 void TDocumentLinesView::BuildOtherDataTab() {
@@ -210,6 +258,7 @@ void TDocumentLinesView::RegisterModes() {
                                                  {BtnCancelLine, true},
                                                  {EditCD_ITEM, true},
                                                  {EditDESCRIPTION, true},
+                                                 {MemoDESCRIPTION, true},
                                                  {EditQTY_QUANTITY, true},
                                                  {EditPRI_POINTS, false},
                                                  {EditPRI_WITH_TAX, false},
@@ -229,8 +278,11 @@ void TDocumentLinesView::RegisterModes() {
                                                  {edit("EditIMP_TAX_B"), false},
                                                  {EditIMP_REAL_NET, true},
                                                  {EditPRI_REAL_UNIT, true}};
-    for (const auto& [control, editable] : order)
+    for (const auto& [control, editable] : order) {
         if (control) ModeListAdd(control, editable ? TMode::fmEdit : TMode::fmReadOnly);
+        // The memo's button enlarges it to read, in either mode.
+        if (control && control == MemoDESCRIPTION) ModeListAdd(BtnDSExpand, TMode::fmFixed);
+    }
 }
 
 void TDocumentLinesView::DefineFields(const TCustomOrm& ALine) {
@@ -283,11 +335,11 @@ bool TDocumentLinesView::Submit() {
     return !refused;
 }
 
-void TDocumentLinesView::ValueNotReadable(int AColumn, const QString& AText, bool ADate) {
+void TDocumentLinesView::ValueNotReadable(int AColumn, const QString& AText, bool ADate, int AMaxDecimals) {
     FRefused = true;
     QWidget* editor = FMapper->mappedWidgetAt(AColumn);
     FRefusedEdit = qobject_cast<QLineEdit*>(editor);
-    RefuseTypedValue(editor, AText, ADate);
+    RefuseTypedValue(editor, AText, ADate, AMaxDecimals);
 }
 
 void TDocumentLinesView::OrderTabAsLaidOut() {

@@ -15,6 +15,7 @@ class QDataWidgetMapper;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -47,6 +48,9 @@ public:
     // What the line tab holds: the priced line with its other-data tab, or only the
     // grid a kind fills with its own fields (the priced controls are then none).
     enum class TLineTabs { ltPriced, ltOwn };
+    // The description of a priced line: a one-line edit, or a memo of a long text that its
+    // button enlarges and shrinks (the invoices').
+    enum class TDescription { dsEdit, dsMemo };
 
     QTabWidget* PageControl = nullptr;
     QWidget* TabLine = nullptr;
@@ -56,6 +60,8 @@ public:
     QLineEdit* EditCD_ITEM = nullptr;
     QToolButton* BtnListItems = nullptr;
     QLineEdit* EditDESCRIPTION = nullptr;
+    QPlainTextEdit* MemoDESCRIPTION = nullptr;
+    QToolButton* BtnDSExpand = nullptr;
     QLineEdit* EditQTY_QUANTITY = nullptr;
     QLineEdit* EditPRI_POINTS = nullptr;
     QLineEdit* EditPRI_WITH_TAX = nullptr;
@@ -94,8 +100,11 @@ public:
     // Texts by control name (labels, buttons, group boxes, tabs).
     void ApplyTexts(const QHash<QString, QString>& ATexts);
 
+    // Enlarges the description memo to read a long text, or shrinks it back to one line.
+    void OnClick_dsExpand();
+
 protected:
-    TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs);
+    TDocumentLinesView(QWidget* AOwner, TLineTabs ATabs, TDescription ADescription = TDescription::dsEdit);
     // The line tab's grid, for a kind's own fields.
     QGridLayout& LineGrid() const { return *FLineGrid; }
     // A control shown from the field by that property ("text" for a label).
@@ -113,8 +122,9 @@ protected:
 private:
     bool EnterPressed();
     void ShowFieldText(QLineEdit* AEdit) const;
-    void ValueNotReadable(int AColumn, const QString& AText, bool ADate);
-    void BuildLineTab();
+    void ValueNotReadable(int AColumn, const QString& AText, bool ADate, int AMaxDecimals);
+    void BuildLineTab(TDescription ADescription);
+    void BuildDescriptionMemo(QGridLayout& AGrid);
     void BuildOtherDataTab();
     void RegisterModes();
     void Map(QWidget* AControl, const QString& AField);
@@ -130,6 +140,7 @@ private:
     QDataWidgetMapper* FMapper = nullptr;
     QList<TMapped> FMapped;
     bool FBuilt = false;
+    int FDescriptionSize = 0;         // the memo's most characters, the field's width
     bool FRefused = false;            // the last failed write was a refused text
     QPointer<QLineEdit> FRefusedEdit; // keeps its typed text until typed again
     std::function<bool()> FEnterFirst;

@@ -619,8 +619,16 @@ void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) 
     // The windows this screen keeps open or at hand take the language too.
     if (FLinesEditing) FLinesEditing->SetLanguage(Setup().Language());
     if (FLineForm.LanguageChanged) FLineForm.LanguageChanged();
-    for (auto* reports : {&FReportList, &FReportDesign, &FDocums, &FDocumDesign})
-        if (*reports) (*reports)->MessageListener(ASenderID, AMessageID);
+    const std::pair<std::unique_ptr<TReportingController>*, QString> reports[] = {
+        {&FReportList, Caption()},
+        {&FReportDesign, Caption()},
+        {&FDocums, Caption()},
+        {&FDocumDesign, QStringLiteral("Documents ") + Caption()}};
+    for (const auto& [controller, caption] : reports)
+        if (*controller) {
+            (*controller)->SetCaption(caption);
+            (*controller)->MessageListener(ASenderID, AMessageID);
+        }
     RefreshLines();
     // The list is read again in the new language, standing on the document shown.
     if (DocumentView()->Mode() == TMode::fmView)
@@ -744,6 +752,13 @@ QString TCustomDocumentsController::LitOrderMark() const {
         for (const TOrderMark& mark : marks)
             if (mark.OrderColumn == order.FieldName) return mark.Effect;
     return {};
+}
+
+QList<TOrderMark> TCustomDocumentsController::CardOrderMarks(const QString& APartyColumn) const {
+    return {{QStringLiteral("CD_SERIES"), QStringLiteral("EffectNumDoc"), {}},
+            {APartyColumn, QStringLiteral("EffectPersona"), {}},
+            {QStringLiteral("CD_DOC_STATE"), QStringLiteral("EffectState"), {}},
+            {FKind.DateColumn(), QStringLiteral("EffectFecha"), {}}};
 }
 
 void TCustomDocumentsController::LightOrderMarks() {
@@ -1050,11 +1065,11 @@ void TCustomDocumentsController::StartEdit(std::unique_ptr<THeaderOrm> ADocument
     FDocState = AState;
     if (QWidget* party = PartyEditor())
         view->ModeList().ChangeCurrentMode(party, AReferenced ? TMode::fmFixed : TMode::fmEdit);
-    // The series and number of a stored document stay as they are.
-    if (QWidget* number = NumberEditor(); number && AState != TEditState::esAppend)
-        view->ModeList().ChangeCurrentMode(number, TMode::fmReadOnly);
-    else if (number && FOriginId.isEmpty())
-        view->ModeList().ChangeCurrentMode(number, TMode::fmEdit);
+    // The series and number of a stored document stay as they are; a new one's number
+    // is typed only on a series with manual numbering.
+    if (QWidget* number = NumberEditor())
+        view->ModeList().ChangeCurrentMode(
+            number, AState == TEditState::esAppend && NumberTyped() ? TMode::fmEdit : TMode::fmReadOnly);
     if (QWidget* series = SeriesButton())
         view->ModeList().ChangeCurrentMode(series,
                                            AState == TEditState::esEdit ? TMode::fmReadOnly : TMode::fmEdit);
@@ -1111,13 +1126,20 @@ void TCustomDocumentsController::ChooseSeries(const QString& ACode) {
     if (!FEditDocument || ACode.isEmpty()) return;
     ChangeHeader([this, &ACode](THeaderOrm& AHeader) { SetNewSerialNumber(AHeader, ACode); });
     FSerialModified = true;
-    // A manual series takes the number typed.
     if (QWidget* number = NumberEditor()) {
-        if (FSeries->IsManual(ACode))
+        const bool typed = NumberTyped();
+        DocumentView()->ModeList().ChangeCurrentMode(number, typed ? TMode::fmEdit : TMode::fmReadOnly);
+        if (typed)
             DocumentView()->ActivateComponent(number);
         else
             DocumentView()->DeactivateComponent(number);
     }
+}
+
+bool TCustomDocumentsController::NumberTyped() const {
+    if (!FEditDocument || FKind.Type->WholeNumberKey()) return true;
+    const TOrmField* series = FEditDocument->FindField(QStringLiteral("CD_SERIES"));
+    return series && FSeries->IsManual(series->AsString());
 }
 
 void TCustomDocumentsController::OnClick_Modify() {

@@ -193,6 +193,9 @@ public:
     // edited document.
     void OnClick_BtnSelectSerie();
     void ChooseSeries(const QString& ACode);
+    // Whether the user types the edited document's number: only on a series with manual
+    // numbering (always for a kind keyed by its typed number).
+    bool NumberTyped() const;
     // The description of the shown document's state, as the list shows it.
     QString ShownStateDescription() const;
 
@@ -335,6 +338,9 @@ protected:
     virtual TOrderByParty OrderParty() const;
     // The marks the list's order lights on the card and the grid; none: nothing lit.
     virtual QList<TOrderMark> OrderMarks() const { return {}; }
+    // The card's marks of a party's document, the grid left unlit: series and number, the
+    // party, the state and the date; ordered by number the card lights none.
+    QList<TOrderMark> CardOrderMarks(const QString& APartyColumn) const;
     // What the filter panel offers: the sales documents' fifteen criteria, the purchase
     // documents' on the purchase lists.
     virtual const TFilterPanelItems& FilterItems() const;
@@ -451,6 +457,8 @@ private:
     void ShowStoredStateAfter(const QString& ARefusal);
     QString ReportsGroup() const;
     QString DocumsGroup() const;
+    // What the printed file names after the layout: the shown document's series and number.
+    QString PrintedTitle() const;
     void OpenReports(std::unique_ptr<TReportingController>& AController, const QString& AGroup, bool ADesign,
                      const QString& ACaption, int ADocumentCopies = 0);
     void RegisterDocumentCommands();

@@ -481,12 +481,12 @@ void TPricedDocumentsController::MessageListener(int ASenderID, int AMessageID) 
     TCustomDocumentsController::MessageListener(ASenderID, AMessageID);
     if (AMessageID != TControllersManager::MsgRowChanged || !FLookups) return;
     // Only the sender's list is read again; schemas and parties are not refreshed by messages.
-    static const QList<std::pair<TAppModule, TPartyLookup>> refreshed{
+    const QList<std::pair<TAppModule, TPartyLookup>> refreshed{
         {TAppModule::amActivities, TPartyLookup::Activities},
         {TAppModule::amCurrencies, TPartyLookup::Currencies},
         {TAppModule::amAgents, TPartyLookup::Agents},
         {TAppModule::amPayment_Forms, TPartyLookup::PaymentForms},
-        {TAppModule::amCustomer_Types, TPartyLookup::PartyTypes},
+        {FParty.TypesModule, TPartyLookup::PartyTypes},
         {TAppModule::amZones, TPartyLookup::Zones},
         {TAppModule::amRoutes, TPartyLookup::Routes},
         {TAppModule::amTransports, TPartyLookup::Transports}};

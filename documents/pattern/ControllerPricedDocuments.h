@@ -25,6 +25,8 @@ struct TPartyScreen {
     QString ProfileOption;       // "Customers", governing the list buttons
     QStringList DiscountColumns; // the party's discount codes put into the free slots
     QList<TPartyLookupDef> Lookups;
+    // The module whose changes the header's list of party types follows.
+    TAppModule TypesModule = TAppModule::amCustomer_Types;
     const char* UnknownEnglish = ""; // a code of no party
     const char* UnknownSpanish = "";
     std::function<std::unique_ptr<TPartyModel>(TSetup&)> NewModel;

@@ -64,6 +64,9 @@ struct TDocumentKind {
     QString StateStyle = QStringLiteral("PtoVtaStateStyle");
     // The texts of a line row by the line style's names; none: the priced line's.
     QStringList LineTexts;
+    // The next-state menu says "Pon estado" to a Spanish user; otherwise "Set state" in
+    // every language.
+    bool SetStateInUserLanguage = false;
     // The hint of the attached files' drop target; none: the common one.
     QString DropHintEnglish;
     QString DropHintSpanish;

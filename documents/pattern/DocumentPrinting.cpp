@@ -53,9 +53,10 @@ void TCustomDocumentsController::OnClick_Print() {
             FSeries->Model(), TrimmedColumnText(FShowDocument.get(), QStringLiteral("CD_SERIES")),
             [this](const QString& AText) { DocumentView()->ShowMessage(AText); }, settings);
     }
-    // Without a default document the user chooses one from the list.
+    // Without a default document the user chooses one from the list, which starts on it.
     if (settings.ShowList || settings.Report.isEmpty()) {
         OpenReports(FDocums, DocumsGroup(), false, Caption(), settings.Copies);
+        if (FDocums) FDocums->SelectDefaultReport(settings.Report);
         return;
     }
     if (IsAReportWindowActive()) {
@@ -63,6 +64,16 @@ void TCustomDocumentsController::OnClick_Print() {
         return;
     }
     PrintDirectly(settings.Report, settings.Copies);
+}
+
+// "IS1-7": the shown document's series and number, or its key for a kind numbered otherwise.
+QString TCustomDocumentsController::PrintedTitle() const {
+    const QString series = TrimmedColumnText(FShowDocument.get(), QStringLiteral("CD_SERIES"));
+    const QString number = FKind.NumberColumn().isEmpty()
+                               ? QString()
+                               : TrimmedColumnText(FShowDocument.get(), FKind.NumberColumn());
+    if (number.isEmpty()) return TrimmedColumnText(FShowDocument.get(), FKind.IdColumn());
+    return series.isEmpty() ? number : series + u'-' + number;
 }
 
 TDocumentReportsModel& TCustomDocumentsController::PrintedDocumentModel() {
@@ -79,6 +90,7 @@ void TCustomDocumentsController::PrintDirectly(const QString& AReport, int ACopi
     TDocumentReportsModel& data = PrintedDocumentModel();
     auto reports = std::make_unique<TReportingController>(Setup(), &data, DocumsGroup());
     reports->SetIsDocuments(true);
+    reports->SetDocumentTitle(PrintedTitle());
     data.InitializeReports();
     const auto release = qScopeGuard([&data] { data.CustomFinalizeReports(); });
     reports->RunReport(AReport, ACopies);
@@ -93,6 +105,7 @@ void TCustomDocumentsController::OpenReports(std::unique_ptr<TReportingControlle
     if (AGroup == DocumsGroup()) {
         OpenModuleReports(Setup(), PrintedDocumentModel(), AGroup, *DocumentView(), AController, ADesign,
                           ACaption, ADocumentCopies);
+        if (AController) AController->SetDocumentTitle(PrintedTitle());
         return;
     }
     OpenModuleReports(

@@ -54,8 +54,10 @@ QStringList CountSeriesWithDesign() {
 
 QStringList LockSeries(TDBType ADBType) {
     if (ADBType == TDBType::dbtMSSQL)
-        return {QStringLiteral("SELECT DOCUMENT, COUNTER FROM SERIES WITH (UPDLOCK, ROWLOCK)"), WhereCode};
-    return {QStringLiteral("SELECT DOCUMENT, COUNTER FROM SERIES"), WhereCode, QStringLiteral("WITH LOCK")};
+        return {QStringLiteral("SELECT DOCUMENT, COUNTER, IS_MANUAL FROM SERIES WITH (UPDLOCK, ROWLOCK)"),
+                WhereCode};
+    return {QStringLiteral("SELECT DOCUMENT, COUNTER, IS_MANUAL FROM SERIES"), WhereCode,
+            QStringLiteral("WITH LOCK")};
 }
 
 QStringList CountNumber(const TDocumentType& AType) {

@@ -123,18 +123,30 @@ int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AE
     if (ANumber < 1) throw Exception(texts.TextNumberNotPositive);
     TTransaction transaction(DBController());
     QString document;
+    bool manual = false;
+    qint64 counter = 0;
     {
         auto lock = SeriesQuery(DMSeries::LockSeries(DBController().DBType()), ACode);
         DBController().RunWithTimeout(LockWaitMsec, [&lock] { lock->Open(); });
         if (lock->Eof()) throw Exception(texts.TextSeriesNotFound.arg(ACode));
         document = lock->AsString(QStringLiteral("DOCUMENT"));
+        manual = lock->AsString(QStringLiteral("IS_MANUAL")) == QLatin1String("Y");
+        counter = lock->AsInteger(QStringLiteral("COUNTER"));
     }
     const TDocumentType& type = NumberedType(document);
     if (!AExpectedType.isEmpty() && type.Code != AExpectedType &&
         (AAcceptedType.isEmpty() || type.Code != AAcceptedType))
         throw Exception(texts.TextSeriesOfOtherType.arg(ACode, type.Code, AExpectedType));
     const TDocumentType& saved = AExpectedType.isEmpty() ? type : NumberedType(AExpectedType);
-    const int number = FirstFreeNumber(saved, ACode, ANumber);
+    int from = ANumber;
+    if (!manual) {
+        // An automatic series gives its next number: a proposal taken meanwhile moves on
+        // to it, one beyond it would leave numbers unused.
+        const int next = NumberInRange(ACode, std::max<qint64>(counter + 1, 1));
+        if (ANumber > next) throw Exception(texts.TextNumberNotNext.arg(ACode).arg(ANumber).arg(next));
+        from = next;
+    }
+    const int number = FirstFreeNumber(saved, ACode, from);
     {
         auto raise = SeriesQuery(DMSeries::RaiseCounter(), ACode);
         raise->SetParam(ParamNumber, number);

@@ -56,7 +56,9 @@ public:
     const TDocumentType& GetDocument(const QString& ACode) const;
 
     // Locks the series, takes the first free number at or above ANumber (one query)
-    // and raises COUNTER to it when lower. AExpectedType, when given, must be the
+    // and raises COUNTER to it when lower. A series without manual numbering takes the
+    // first free number from its next one (COUNTER + 1) whatever was proposed below it,
+    // and refuses a proposal above it. AExpectedType, when given, must be the
     // series' own kind, or AAcceptedType when that is given; the free number is
     // searched among the documents of AExpectedType (of the series' kind without it). A number below 1 or
     // above MaxNumber is refused; when no free number is left up to MaxNumber the series is exhausted. The

@@ -30,15 +30,27 @@ namespace {
 
 const QString VATRegime = QStringLiteral("VAT_REGIME");
 
+QStringList PurchaseOrdersBeforeManufacturing() {
+    QStringList tables = SeriesDocumentTables();
+    tables.move(tables.indexOf(QStringLiteral("ORDERS_PRS")), tables.indexOf(QStringLiteral("ORDERS_MNF")));
+    return tables;
+}
+
 } // namespace
+
+QStringList SeriesDocumentTables() {
+    return {QStringLiteral("BUDGETS_SLS"),   QStringLiteral("BUDGETS_PRS"),  QStringLiteral("ORDERS_SLS"),
+            QStringLiteral("ORDERS_MNF"),    QStringLiteral("ORDERS_PRS"),   QStringLiteral("DELIVERYN_SLS"),
+            QStringLiteral("DELIVERYN_PRS"), QStringLiteral("INVOICES_SLS"), QStringLiteral("INVOICES_PRS")};
+}
 
 // Every document names its series, and every user's configuration his default ones; AAfter
 // is asked between the two.
-QList<QPair<QString, QString>> SeriesDocumentReferences(const QList<QPair<QString, QString>>& AAfter) {
+QList<QPair<QString, QString>> SeriesDocumentReferences(const QList<QPair<QString, QString>>& AAfter,
+                                                        const QStringList& ADocuments) {
     QList<QPair<QString, QString>> references;
-    for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
-                              "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
-        references << QPair<QString, QString>{QLatin1String(table), QStringLiteral("CD_SERIES")};
+    for (const QString& table : ADocuments)
+        references << QPair<QString, QString>{table, QStringLiteral("CD_SERIES")};
     references << AAfter;
     for (const char* kind :
          {"BDG_SLS", "BDG_PRS", "ORD_SLS", "ORD_MNF", "ORD_PRS", "DLN_SLS", "DLN_PRS", "INV_SLS", "INV_PRS"})
@@ -85,13 +97,15 @@ const TSeriesEditorKind& SeriesInvSlsKind() {
 }
 
 const TSeriesEditorKind& SeriesOrdSlsKind() {
-    // A quote series may name it as its orders' series.
+    // A quote series may name it as its orders' series. The purchase orders are asked
+    // before the manufacturing orders.
     static const TSeriesEditorKind kind{
         DocumentTypes::OrdSls,
         TAppModule::amSeriesOrdSls,
         &TIntlCommon::CaptionSeriesOrdSls,
         true,
-        SeriesDocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}}),
+        SeriesDocumentReferences({{QStringLiteral("SERIES"), QStringLiteral("CD_SERIES_ORDERS")}},
+                                 PurchaseOrdersBeforeManufacturing()),
         {VATRegime, QStringLiteral("CD_SERIES_DELIVERYN"), QStringLiteral("CD_SERIES_INVOICES")}};
     return kind;
 }

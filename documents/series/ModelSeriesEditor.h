@@ -24,9 +24,13 @@ struct TSeriesEditorKind {
     QStringList ExtraColumns = {};
 };
 
-// The columns naming a series in every document table and every user's configuration
-// (his default series); AAfter is asked between the two.
-QList<QPair<QString, QString>> SeriesDocumentReferences(const QList<QPair<QString, QString>>& AAfter = {});
+// The document tables in the order a series is looked for in them.
+QStringList SeriesDocumentTables();
+// The columns naming a series in every document table (in ADocuments' order) and every
+// user's configuration (his default series); AAfter is asked between the two.
+QList<QPair<QString, QString>>
+SeriesDocumentReferences(const QList<QPair<QString, QString>>& AAfter = {},
+                         const QStringList& ADocuments = SeriesDocumentTables());
 
 const TSeriesEditorKind& SeriesEvtColKind();
 const TSeriesEditorKind& SeriesSttCmmKind();

@@ -69,6 +69,7 @@ void TCustomDocumentsController::SetDocumentCommandTexts() {
     view->BtnPrint->setText(Text("Print", "Imprimir"));
     view->BtnDsgDocuments->setText(Text("Documents design", "Diseño de documentos"));
     TIntlWorkflows(Setup().Language()).FillServiceTexts(*FWorkflow);
+    if (!FKind.SetStateInUserLanguage) FWorkflow->FTextSetState = TWorkflowsController::TextSetStateEnglish;
 }
 
 // Previous states

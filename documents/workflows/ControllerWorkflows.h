@@ -118,7 +118,8 @@ public:
     QString FTextConsiganteCurrentState =
         QStringLiteral("You should consignate the CurrentState property before call FeedNextStates in "
                        "DocWorkflowsController");
-    QString FTextSetState = QStringLiteral("Set state");
+    static inline const QString TextSetStateEnglish = QStringLiteral("Set state");
+    QString FTextSetState = TextSetStateEnglish;
     QString FTextAllowEdit = QStringLiteral("ALLOW EDIT");
     QString FTextAllowClone = QStringLiteral("ALLOW CLONE");
     QString FTextAllowDelete = QStringLiteral("ALLOW DELETE");

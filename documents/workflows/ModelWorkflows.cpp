@@ -100,10 +100,12 @@ void TWorkflowsModel::LocateWorkflow(const QString& AState) {
 }
 
 void TWorkflowsModel::Update(const TDocTypeOrm& AEdited, const TDocTypeOrm& APrevious) {
+    // Written only over the row as the old record read it.
+    AEdited.TakeStoredVersionOf(APrevious);
     QVariantMap params{{QStringLiteral("prmOLD_CD_DOC_TYPE"), APrevious.FCD_DOC_TYPE->AsString()}};
     for (const QString& column : TDocTypeOrm::StateColumns())
         params.insert(QStringLiteral("prm") + column, StoredState(AEdited.Field(column).AsString()));
-    UpdateRecord(DMWorkflows::UpdateDocType(), AEdited, params);
+    UpdateRecord(DMWorkflows::UpdateDocType(), AEdited, params, {}, {QStringLiteral("CD_DOC_TYPE")});
     FDataModule.QDocTypes->Open();
 }
 

@@ -310,11 +310,10 @@ void TReportCommissionsModel::PrepareReport() {
     FReport->SetTemplate(
         DMReportCommissions::CommissionsTemplate(name->Eof() ? QString() : name->Value(0).toString()));
     TReportFormatSettings formats;
-    formats.DecimalSeparator = DisplayLocale().decimalPoint().at(0);
-    formats.ThousandSeparator = DisplayLocale().groupSeparator().at(0);
     formats.Display = DisplayFormats();
     FReport->SetFormatSettings(formats);
     FReport->SetDisplayFormats(DisplayFormats());
+    FReport->SetLocale(DisplayLocale());
     FReport->ClearPreparedPages();
     // One run of the layout per agent: its pages number and sum on their own.
     const TMemTable& invoices = Invoices();

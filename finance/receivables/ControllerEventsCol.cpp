@@ -419,14 +419,8 @@ void TEventsColController::HeaderShown(const THeaderOrm* ADocument) {
         FModel->StateDescription(ADocument->Field(QStringLiteral("CD_DOC_STATE")).AsString()));
 }
 
-// A manual series takes the number typed; the others number on their own.
 void TEventsColController::NewStarted() {
     TEventsColView* view = EventsColView();
-    const QString series = EditDocument() ? EditDocument()->Field(SeriesColumn).AsString() : QString();
-    if (!series.isEmpty() && Series().IsManual(series))
-        view->ActivateComponent(view->EditNM_EVT_COL);
-    else
-        view->DeactivateComponent(view->EditNM_EVT_COL);
     if (EnterpriseParameter(QStringLiteral("SHOW_CUSTOMER_LIST_AUTO")).trimmed() == QLatin1String("Y"))
         OnClick_ListCustomers();
     else

@@ -72,7 +72,6 @@ namespace BulkCriteria {
 
 QString Jockers(const QString& APattern, TDBType ADBType) {
     if (APattern.trimmed().isEmpty()) return APattern;
-    const bool firebird = IsInterbaseDialect(ADBType);
     QString result;
     result.reserve(APattern.size() * 2);
     for (const QChar c : APattern) {
@@ -80,14 +79,10 @@ QString Jockers(const QString& APattern, TDBType ADBType) {
             result += QLatin1Char('%');
         else if (c == QLatin1Char('?'))
             result += QLatin1Char('_');
-        else if (c == QLatin1Char('_'))
-            result += firebird ? QStringLiteral("\\_") : QStringLiteral("[_]");
-        else if (c == QLatin1Char('\\') && firebird)
-            result += QStringLiteral("\\\\"); // the escape character stands for itself too
-        else if (c == QLatin1Char('[') && !firebird)
-            result += QStringLiteral("[[]");
+        else if (c == QLatin1Char('%'))
+            result += c; // a typed "%" keeps its meaning
         else
-            result += c;
+            result += LikeLiteral(QString(c), ADBType);
     }
     return result;
 }

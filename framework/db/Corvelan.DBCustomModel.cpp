@@ -31,8 +31,9 @@ void RequireChangedRow(const TQuery& query) {
 
 // The table an UPDATE statement of the program's own writes.
 QString UpdatedTable(const QStringList& ASQL) {
-    static const QRegularExpression update(QStringLiteral("^\\s*UPDATE\\s+([A-Za-z_][A-Za-z0-9_$]*)\\s"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression update(
+        QStringLiteral("^\\s*UPDATE\\s+([A-Za-z_][A-Za-z0-9_$]*)\\s+SET\\s"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = update.match(ASQL.join(u' '));
     return match.hasMatch() ? match.captured(1).toUpper() : QString();
 }
@@ -67,6 +68,9 @@ TDBCustomModel::TDBCustomModel(TDBController& ADBController, const TDisplayForma
     // Both report through whatever delegate the model has when they speak.
     DBIntegrity()->SetShowMessage([this](const QString& text) { ShowMessage(text); });
     FCombinations.SetOnShowMessage([this](const QString& text) { ShowMessage(text); });
+    // A typed "%", "_" or "*" is searched as itself.
+    FCombinations.SetLikeLiteral(
+        [this](const QString& AWord) { return LikeLiteral(AWord, FDBController.DBType()); });
 }
 
 TDBCustomModel::~TDBCustomModel() = default;
@@ -118,7 +122,8 @@ QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariant
         AParams.insert(name, value);
         const QString parameter =
             typed ? QStringLiteral("CAST(:%1 AS VARCHAR(%2))").arg(name).arg(value.size()) : u':' + name;
-        return QStringLiteral("%1%2 LIKE UPPER(%3)").arg(prefix, text, parameter);
+        return QStringLiteral("%1%2 LIKE UPPER(%3)%4")
+            .arg(prefix, text, parameter, LikeEscape(FDBController.DBType()));
     };
     const auto like = [&](const QString& prefix, const QString& pattern) {
         return likeIn(prefix, FStringOfValues, pattern);
@@ -372,10 +377,12 @@ void TDBCustomModel::InsertRecord(const QStringList& ASQL, const TCustomOrm& ARe
 }
 
 void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord,
-                                  const QVariantMap& AParams, const QStringList& AOnly) {
+                                  const QVariantMap& AParams, const QStringList& AOnly,
+                                  const QStringList& AKey) {
     TTransaction transaction(FDBController);
-    if (const QString table = UpdatedTable(ASQL); !table.isEmpty())
-        RequireStoredRowUnchanged(table, ARecord, AOnly);
+    const QString table = UpdatedTable(ASQL);
+    if (table.isEmpty()) throw Exception(QStringLiteral("Not an UPDATE of one table: ") + ASQL.join(u' '));
+    RequireStoredRowUnchanged(table, ARecord, AOnly, AKey);
     auto query = BoundWrite(ASQL, ARecord, AParams);
     query->ExecSQL();
     RequireChangedRow(*query);
@@ -384,15 +391,23 @@ void TDBCustomModel::UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARe
 }
 
 void TDBCustomModel::RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead,
-                                               const QStringList& AOnly) const {
-    switch (StoredRowState(FDBController, ATable, ARead, {}, AOnly)) {
+                                               const QStringList& AOnly, const QStringList& AKey) const {
+    switch (StoredRowState(FDBController, ATable, ARead, AKey, AOnly)) {
     case TStoredRowState::Changed:
         throw EcvRecordChangedByAnotherUser(TIntlCommon(Language).TextRecordChangedByAnotherUser);
     case TStoredRowState::Missing:
         throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
-    default:
+    case TStoredRowState::NotRead:
+        // Without the version it read nothing shows what another user may have changed.
+        throw EcvRecordNotRead(TIntlCommon(Language).TextRecordNotRead);
+    case TStoredRowState::Unchanged:
         return;
     }
+}
+
+void TDBCustomModel::KeepWrittenOnceCommitted(const TCustomOrm& ARecord, const TCustomOrm& AWritten,
+                                              const QStringList& AColumns) const {
+    if (!FDBController.InTransaction()) ARecord.KeepWrittenValues(AWritten, AColumns);
 }
 
 void TDBCustomModel::DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord,

@@ -163,12 +163,18 @@ public:
 
     // Refuses a write over a row that changed since ARead was read from ATable:
     // EcvRecordChangedByAnotherUser when another user changed it, EcvModelRecordNotFound
-    // when he deleted it. Runs inside the caller's transaction and locks the row until it
-    // ends; does nothing for a record that was not read from the table (a new one).
-    // Every save of a stored record calls it before its write.
-    // AOnly limits the comparison to the columns the save writes (empty: all it read).
+    // when he deleted it, EcvRecordNotRead for a record that was not read from the table
+    // (it is never written blind). Runs inside the caller's transaction and locks the row
+    // until it ends. Every save of a stored record calls it before its write.
+    // AOnly limits the comparison to the columns the save writes (empty: all it read);
+    // AKey names the row's key for a table without a primary key.
     void RequireStoredRowUnchanged(const QString& ATable, const TCustomOrm& ARead,
-                                   const QStringList& AOnly = {}) const;
+                                   const QStringList& AOnly = {}, const QStringList& AKey = {}) const;
+    // After a write committed: ARecord now compares with what AWritten wrote (of AColumns,
+    // all when none). Inside a caller's transaction, which may still be rolled back, it
+    // keeps the version it read: the caller reads the rows again after its commit.
+    void KeepWrittenOnceCommitted(const TCustomOrm& ARecord, const TCustomOrm& AWritten,
+                                  const QStringList& AColumns = {}) const;
 
 protected:
     // Opens the query (its parameters set) and reads its first row; false without one.
@@ -177,12 +183,12 @@ protected:
     // Insert: a refusal raises EcvModelInsertImpossible.
     void InsertRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
     // Update: no row changed raises EcvModelRecordNotFound; database errors pass on.
-    // A record read from the table (a copy of it included) is written only over the row
+    // The record, read from the table (or a copy of one), is written only over the row
     // it read, in one transaction (RequireStoredRowUnchanged); afterwards the row it
     // compares with is the one it wrote.
-    // AOnly as in RequireStoredRowUnchanged.
+    // AOnly and AKey as in RequireStoredRowUnchanged.
     void UpdateRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {},
-                      const QStringList& AOnly = {});
+                      const QStringList& AOnly = {}, const QStringList& AKey = {});
     // Delete: a refusal raises EcvModelDeleteImpossible, no row EcvModelRecordNotFound.
     void DeleteRecord(const QStringList& ASQL, const TCustomOrm& ARecord, const QVariantMap& AParams = {});
 

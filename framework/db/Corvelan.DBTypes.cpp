@@ -51,3 +51,22 @@ TDBType DBTypeFromText(const QString& text, TDBType fallback) {
 TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback) {
     return ValueOf(SubtypeNames, text, fallback);
 }
+
+QString LikeLiteral(const QString& AText, TDBType AType) {
+    const bool firebird = IsInterbaseDialect(AType);
+    QString result;
+    result.reserve(AText.size());
+    for (const QChar c : AText) {
+        if (!firebird && (c == u'%' || c == u'_' || c == u'[')) {
+            result += u'[' + QString(c) + u']';
+            continue;
+        }
+        if (firebird && (c == u'%' || c == u'_' || c == u'\\')) result += u'\\';
+        result += c;
+    }
+    return result;
+}
+
+QString LikeEscape(TDBType AType) {
+    return IsInterbaseDialect(AType) ? QStringLiteral(" ESCAPE '\\'") : QString();
+}

@@ -35,3 +35,11 @@ TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback = TDBSubty
 inline bool IsInterbaseDialect(TDBType type) {
     return type == TDBType::dbtInterbase || type == TDBType::dbtFirebird;
 }
+
+// A text that LIKE matches character for character: the engine's wildcards written as
+// themselves (Firebird and InterBase: "\%", "\_" and "\\" under LikeEscape; SQL Server:
+// "[%]", "[_]" and "[[]").
+QString LikeLiteral(const QString& AText, TDBType AType);
+// What follows a LIKE pattern made with LikeLiteral: " ESCAPE '\'" on Firebird and
+// InterBase, nothing on SQL Server.
+QString LikeEscape(TDBType AType);

@@ -5,6 +5,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "Corvelan.UserLocale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -259,6 +260,11 @@ void TSetup::SetApplication(const QString& AApplication) {
     throw Exception(QStringLiteral("Tipo de aplicación desconocido"));
 }
 
+void TSetup::SetLanguage(TLanguageLocation Value) {
+    FLanguage = Value;
+    ApplyUserLocale(Value);
+}
+
 QString TSetup::GetApplicationText() const {
     for (const auto& [type, text] : ApplicationTexts)
         if (type == FAPPLICATION) return QString::fromLatin1(text);
@@ -275,7 +281,7 @@ void TSetup::SetDBConfiguration(const QString& ALang, const QString& ADBType, co
         throw Exception(Tr(TextsFor(FLanguage).UnknownDBSubtype, ADBSubType));
     const QString plainPassword = DecodePassword(APassword);
     // A damaged language name is not worth refusing the start: English then.
-    FLanguage = LanguageLocationFromText(ALang).value_or(TLanguageLocation::en_GB);
+    SetLanguage(LanguageLocationFromText(ALang).value_or(TLanguageLocation::en_GB));
     FDBType = dbType;
     FDBSubtype = dbSubtype;
     FHostName = AHostName;

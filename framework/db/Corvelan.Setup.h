@@ -135,7 +135,8 @@ public:
     QString GetRootWebPath() const;
 
     TLanguageLocation Language() const { return FLanguage; }
-    void SetLanguage(TLanguageLocation Value) { FLanguage = Value; }
+    // The numbers of every screen opened afterwards follow the language's locale too.
+    void SetLanguage(TLanguageLocation Value);
     TIntlCommon* Intl() const { return FIntl.get(); }
     void SetIntl(std::unique_ptr<TIntlCommon> Value) { FIntl = std::move(Value); }
     // Replaces the common texts with those of the current language.

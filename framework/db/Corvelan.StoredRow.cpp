@@ -67,9 +67,14 @@ QVariant AsReadBy(const TOrmField& AField, const QVariant& AStored) {
     return probe->SQLValue();
 }
 
-// A CHAR column comes back padded with blanks.
+bool IsText(const QVariant& A) {
+    return A.typeId() == QMetaType::QString || A.typeId() == QMetaType::QByteArray;
+}
+
+// A CHAR column comes back padded with blanks; a text blob may come as bytes.
 bool SameValue(const QVariant& A, const QVariant& B) {
     if (A.isNull() || B.isNull()) return A.isNull() && B.isNull();
+    if (IsText(A) && IsText(B) && A.typeId() != B.typeId()) return A.toString() == B.toString();
     if (A.typeId() == QMetaType::QString && B.typeId() == QMetaType::QString) {
         static const QRegularExpression trailing(QStringLiteral(" +$"));
         return A.toString().remove(trailing) == B.toString().remove(trailing);
@@ -134,21 +139,23 @@ const TTableShape& TableShape(const TDBController& ADB, const QString& ATable) {
     return found->second;
 }
 
-TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
-                               const QStringList& AKey, const QStringList& AOnly) {
-    if (!ARead.HasStoredVersion()) return TStoredRowState::NotRead;
-    const auto compared = ComparedColumns(TableShape(ADB, ATable), ARead, AKey, AOnly);
-    if (!compared) return TStoredRowState::NotRead;
-    const QString columns = compared->Columns.join(QStringLiteral(", "));
+namespace {
+
+// Reads and locks the row whose AKey columns hold AKeyValue's values and asks AHolds
+// whether it holds the version; Changed when another user's change of it is pending.
+TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, const QStringList& AKey,
+                               const QStringList& AColumns,
+                               const std::function<QVariant(const QString&)>& AKeyValue,
+                               const std::function<bool(const TQuery&)>& AHolds) {
     // Locked until the caller's transaction ends, so nobody changes it between this look
     // and the caller's write.
     const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
-    auto query = ADB.GetQuery(
-        {QStringLiteral("SELECT %1 FROM %2%3")
-             .arg(columns, ATable, msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-         KeyCondition(compared->Key) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
-    for (const QString& column : compared->Key)
-        query->SetParam(ParamOf(column), ARead.StoredVersion().value(column.toUpper()));
+    auto query = ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
+                                   .arg(AColumns.join(QStringLiteral(", ")), ATable,
+                                        msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                               KeyCondition(AKey) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    for (const QString& column : AKey)
+        query->SetParam(ParamOf(column), AKeyValue(column));
     try {
         query->Open();
     } catch (const EDatabaseError& e) {
@@ -157,8 +164,63 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
         throw;
     }
     if (query->Eof()) return TStoredRowState::Missing;
-    return RowHoldsVersion(*query, compared->Columns, ARead) ? TStoredRowState::Unchanged
-                                                             : TStoredRowState::Changed;
+    return AHolds(*query) ? TStoredRowState::Unchanged : TStoredRowState::Changed;
+}
+
+} // namespace
+
+TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
+                               const QStringList& AKey, const QStringList& AOnly) {
+    if (!ARead.HasStoredVersion()) return TStoredRowState::NotRead;
+    const auto compared = ComparedColumns(TableShape(ADB, ATable), ARead, AKey, AOnly);
+    if (!compared) return TStoredRowState::NotRead;
+    return LockedRowState(
+        ADB, ATable, compared->Key, compared->Columns,
+        [&ARead](const QString& AColumn) { return ARead.StoredVersion().value(AColumn.toUpper()); },
+        [&](const TQuery& ARow) { return RowHoldsVersion(ARow, compared->Columns, ARead); });
+}
+
+TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
+                               const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
+                               const QStringList& AOnly) {
+    if (AKey.isEmpty()) return TStoredRowState::NotRead;
+    for (const QString& column : AKey)
+        if (!AVersion.contains(column.toUpper())) return TStoredRowState::NotRead;
+    const TTableShape& shape = TableShape(ADB, ATable);
+    QStringList columns;
+    for (auto it = AVersion.cbegin(); it != AVersion.cend(); ++it)
+        if (shape.Columns.contains(it.key()) &&
+            (AOnly.isEmpty() || AOnly.contains(it.key(), Qt::CaseInsensitive)))
+            columns << it.key();
+    if (columns.isEmpty()) columns = AKey;
+    return LockedRowState(
+        ADB, ATable, AKey, columns,
+        [&AVersion](const QString& AColumn) { return AVersion.value(AColumn.toUpper()); },
+        [&](const TQuery& ARow) {
+            for (const QString& column : columns)
+                if (!SameValue(ARow.Value(column), AVersion.value(column))) return false;
+            return true;
+        });
+}
+
+QHash<QString, QVariant> ReadVersion(const TQuery& AQuery, const QStringList& AColumns) {
+    QHash<QString, QVariant> version;
+    for (const QString& column : AColumns)
+        version.insert(column.toUpper(), AQuery.Value(column));
+    return version;
+}
+
+QHash<QString, QVariant> CurrentVersion(const TDBController& ADB, const QString& ATable,
+                                        const QHash<QString, QVariant>& AKey, const QStringList& AColumns) {
+    RequireTableName(ATable);
+    const QStringList key = AKey.keys();
+    auto query =
+        ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(AColumns.join(QStringLiteral(", ")), ATable),
+                      KeyCondition(key)});
+    for (const QString& column : key)
+        query->SetParam(ParamOf(column), AKey.value(column));
+    query->Open();
+    return query->Eof() ? QHash<QString, QVariant>() : ReadVersion(*query, AColumns);
 }
 
 TStoredRowState StoredRowsState(const TDBController& ADB, const QString& ATable, const QString& AParentKey,

@@ -3,8 +3,10 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.ORMClasses.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // What a save finds of the row a record was read from.
 enum class TStoredRowState {
@@ -29,6 +31,22 @@ const TTableShape& TableShape(const TDBController& ADB, const QString& ATable);
 // one (empty: the primary key).
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
                                const QStringList& AKey = {}, const QStringList& AOnly = {});
+// A row a list read without a record (a bulk tool's list row): AVersion holds, by
+// upper-case column name, each value as the query gave it, the AKey columns among them.
+// Locks and compares as above, over AOnly (empty: every column of AVersion the table
+// stores); NotRead for a version that lacks a key column.
+TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
+                               const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
+                               const QStringList& AOnly = {});
+// The version of the query's current row over AColumns (upper-case names), as
+// StoredRowState of a list row compares it.
+QHash<QString, QVariant> ReadVersion(const TQuery& AQuery, const QStringList& AColumns);
+// The version the row of ATable whose key columns hold AKey's values has now, over
+// AColumns (the key among them): what a list row holds after the program wrote it.
+// Empty when there is no such row.
+QHash<QString, QVariant> CurrentVersion(const TDBController& ADB, const QString& ATable,
+                                        const QHash<QString, QVariant>& AKey, const QStringList& AColumns);
+
 // The same over the rows of ATable whose AParentKey column holds AParent (a
 // document's lines): unchanged only when the rows stored are exactly the rows read,
 // each row identified by its AKey columns.

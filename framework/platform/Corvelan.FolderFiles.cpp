@@ -8,6 +8,17 @@ bool IsPlainFileName(const QString& AName) {
            !AName.contains(u'/') && !AName.contains(u'\\') && !AName.contains(QChar(0));
 }
 
+QString FileNameFromTitle(const QString& ATitle) {
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString name = ATitle.simplified();
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || forbidden.contains(c)) c = u'_';
+    name = name.left(120).trimmed();
+    while (name.startsWith(u'.'))
+        name = name.mid(1).trimmed();
+    return IsPlainFileName(name) ? name : QString();
+}
+
 TFolderFiles::TFolderFiles(const QString& AFolder) : FFolder(AFolder) {
     if (AFolder.isEmpty()) return;
     FNames = QDir(AFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

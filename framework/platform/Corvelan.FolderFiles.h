@@ -11,6 +11,10 @@
 // Whether a code taken from data may become a file name as it stands: not empty, "."
 // or "..", and no "/", "\" or NUL.
 bool IsPlainFileName(const QString& AName);
+// A title (a report's name and a document's number, say) as a plain file name: the
+// characters no file name of any system may hold become "_", runs of blanks one blank, and
+// leading dots and blanks go; at most 120 characters. Empty when nothing is left.
+QString FileNameFromTitle(const QString& ATitle);
 
 // The names of a folder, listed once; none for an empty folder path.
 class TFolderFiles {

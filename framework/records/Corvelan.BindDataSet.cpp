@@ -3,7 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ORMClasses.h"
 
-TBindDataSet::TBindDataSet(QObject* parent) : QAbstractTableModel(parent), FLocale(DisplayLocale()) {
+TBindDataSet::TBindDataSet(QObject* parent) : QAbstractTableModel(parent) {
     CreateDataSet();
 }
 
@@ -29,7 +29,7 @@ int TBindDataSet::columnCount(const QModelIndex& parent) const {
 
 QVariant TBindDataSet::EditValue(const TOrmField& field) const {
     if (field.Kind() == ftFMTBcd || field.Kind() == ftFloat || field.Kind() == ftCurrency)
-        return field.IsNull() ? QVariant() : QVariant(field.EditText(FLocale));
+        return field.IsNull() ? QVariant() : QVariant(field.EditText(Locale()));
     return field.AsVariant();
 }
 
@@ -38,7 +38,7 @@ QVariant TBindDataSet::data(const QModelIndex& index, int role) const {
     const TOrmField& field = Field(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return field.DisplayText(FLocale);
+        return field.DisplayText(Locale());
     case Qt::EditRole:
         return EditValue(field);
     case Qt::TextAlignmentRole:
@@ -51,7 +51,7 @@ QVariant TBindDataSet::data(const QModelIndex& index, int role) const {
 void TBindDataSet::Write(TOrmField& field, const QVariant& value) {
     if (!CanModify()) Edit();
     if (value.typeId() == QMetaType::QString)
-        field.SetEditText(value.toString(), FLocale);
+        field.SetEditText(value.toString(), Locale());
     else
         field.SetAsVariant(value);
 }
@@ -67,7 +67,7 @@ bool TBindDataSet::setData(const QModelIndex& index, const QVariant& value, int 
         Write(field, value);
         return true;
     } catch (const EConvertError& e) {
-        emit valueNotReadable(index.column(), e.Text(), e.IsDate());
+        emit valueNotReadable(index.column(), e.Text(), e.IsDate(), e.MaxDecimals());
         emit editFailed(e.Message());
         return false;
     } catch (const Exception& e) {

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QLocale>
 
+#include <optional>
+
 class TCustomOrm;
 
 // A screen's one-row dataset as a Qt item model: one column per field, one row
@@ -38,8 +40,10 @@ public:
     void DefineFieldsFrom(const TCustomOrm& record);
     // Column of a field, -1 when missing.
     int ColumnOf(const QString& fieldName) const;
+    // The locale the texts are written and read with; until set, the user's locale of the
+    // moment, so an open screen follows a switch of the language.
     void SetLocale(const QLocale& locale) { FLocale = locale; }
-    const QLocale& Locale() const { return FLocale; }
+    QLocale Locale() const { return FLocale.value_or(DisplayLocale()); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,8 +55,8 @@ public:
 signals:
     void editFailed(const QString& message);
     // Emitted before editFailed() when the refused value was a text that does not read as
-    // the column's number or date.
-    void valueNotReadable(int column, const QString& text, bool date);
+    // the column's number or date, or has more than maxDecimals decimals (-1: unreadable).
+    void valueNotReadable(int column, const QString& text, bool date, int maxDecimals);
 
 protected:
     void RowCountAboutToChange(bool willHaveRow) override;
@@ -65,5 +69,5 @@ private:
     QVariant EditValue(const TOrmField& field) const;
     void Write(TOrmField& field, const QVariant& value);
 
-    QLocale FLocale;
+    std::optional<QLocale> FLocale;
 };

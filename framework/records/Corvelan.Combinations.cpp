@@ -21,10 +21,6 @@ QStringList SplitWords(const QString& text) {
     return words;
 }
 
-QString PatternOf(const QStringList& words) {
-    return u'%' + words.join(u'%') + u'%';
-}
-
 // A character of a word as a collation might compare it: its upper-case ASCII base
 // letter, so "é", "É" and "E" are alike; null for one an engine may expand or
 // compare otherwise ("ß" as "SS", "æ"), which may then overlap anything.
@@ -34,7 +30,6 @@ QChar Folded(QChar c) {
 }
 
 bool MayBeTheSame(QChar a, QChar b) {
-    if (a == u'_' || b == u'_') return true; // LIKE's one-character wildcard
     const QChar fa = Folded(a);
     const QChar fb = Folded(b);
     return fa.isNull() || fb.isNull() || fa == fb;
@@ -73,20 +68,6 @@ QList<QList<int>> OverlapGroups(const QStringList& words) {
     return groups;
 }
 
-// One pattern per order of the group's words, lexicographic by index; orders of
-// repeated words giving the same pattern appear once.
-QStringList OrdersOf(const QStringList& words, QList<int> group) {
-    QStringList patterns;
-    do {
-        QStringList ordered;
-        for (const int index : group)
-            ordered << words[index];
-        patterns << PatternOf(ordered);
-    } while (std::next_permutation(group.begin(), group.end()));
-    patterns.removeDuplicates();
-    return patterns;
-}
-
 } // namespace
 
 bool TCombinations::SetTextToSearch(const QString& Value) {
@@ -98,18 +79,7 @@ void TCombinations::Analyse(const QString& text) {
     FPermutations.clear();
     FTokens.clear();
     FResults.clear();
-    QString value = text;
-    if (!value.trimmed().isEmpty()) {
-        value.replace(u'*', u'%');
-        value.replace(u'?', u'_');
-    }
-    if (value.contains(u'%')) {
-        FNormalizedText = value;
-        FResults.append(value);
-        FTooManyWords = false;
-        return;
-    }
-    FTokens = SplitWords(value);
+    FTokens = SplitWords(text);
     if (FTokens.size() > MaxWords) {
         if (FOnShowMessage) FOnShowMessage(QStringLiteral("Too many words in the text to search!"));
         FTooManyWords = true;
@@ -135,6 +105,27 @@ void TCombinations::Analyse(const QString& text) {
         FNormalizedText += word + u' ';
 }
 
+QString TCombinations::PatternOf(const QStringList& words) const {
+    QStringList written;
+    for (const QString& word : words)
+        written << (FLikeLiteral ? FLikeLiteral(word) : word);
+    return u'%' + written.join(u'%') + u'%';
+}
+
+// One pattern per order of the group's words, lexicographic by index; orders of
+// repeated words giving the same pattern appear once.
+QStringList TCombinations::OrdersOf(QList<int> group) const {
+    QStringList patterns;
+    do {
+        QStringList ordered;
+        for (const int index : group)
+            ordered << FTokens[index];
+        patterns << PatternOf(ordered);
+    } while (std::next_permutation(group.begin(), group.end()));
+    patterns.removeDuplicates();
+    return patterns;
+}
+
 // Depth-first, so the orders come out lexicographically: 012, 021, 102, ...
 void TCombinations::Permute(const QString& prefix, const QString& rest) {
     if (rest.isEmpty()) {
@@ -157,11 +148,7 @@ void TCombinations::Permute(const QString& prefix, const QString& rest) {
 // binary or case-only collation); otherwise all the words form one group.
 TSearchTerms TCombinations::SearchTerms(bool AOneToOneCharacters) const {
     TSearchTerms terms;
-    if (FTooManyWords) return terms;
-    if (FTokens.isEmpty()) {
-        terms.Required = FResults;
-        return terms;
-    }
+    if (FTooManyWords || FTokens.isEmpty()) return terms;
     for (const QString& word : FTokens)
         terms.Required << PatternOf({word});
     terms.Required.removeDuplicates();
@@ -177,6 +164,6 @@ TSearchTerms TCombinations::SearchTerms(bool AOneToOneCharacters) const {
         std::iota(groups[0].begin(), groups[0].end(), 0);
     }
     for (const QList<int>& group : std::as_const(groups))
-        if (group.size() > 1) terms.Alternatives << OrdersOf(FTokens, group);
+        if (group.size() > 1) terms.Alternatives << OrdersOf(group);
     return terms;
 }

@@ -1,6 +1,8 @@
 #include "Corvelan.DisplayFormats.h"
 
 #include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -176,8 +178,8 @@ TNumberSection AnalyseSection(const QList<TToken>& tokens) {
 
 class TNumberWriter {
 public:
-    TNumberWriter(const TNumberSection& section, const TDigits& digits, const QLocale& locale)
-        : FSection(section), FLocale(locale), FInt(digits.Int), FFrac(digits.Frac) {
+    TNumberWriter(const TNumberSection& section, const TDigits& digits, const TNumberSeparators& separators)
+        : FSection(section), FSeparators(separators), FInt(digits.Int), FFrac(digits.Frac) {
         if (FInt.size() < section.MinInt) FInt.prepend(QString(section.MinInt - FInt.size(), u'0'));
         while (FFrac.size() > section.MinFrac && FFrac.endsWith(u'0'))
             FFrac.chop(1);
@@ -185,7 +187,7 @@ public:
     }
 
     QString Write(bool minus) {
-        if (minus) FOut += FLocale.negativeSign();
+        if (minus) FOut += FSeparators.Minus;
         int intIndex = 0;
         int fracIndex = 0;
         bool point = false;
@@ -198,7 +200,7 @@ public:
             } else if (!token.Quoted && token.Char == u'.' && !point) {
                 point = true;
                 if (FSection.IntPlaceholders == 0) WriteDigits(0, FInt.size());
-                if (!FFrac.isEmpty()) FOut += FLocale.decimalPoint();
+                if (!FFrac.isEmpty()) FOut += FSeparators.Decimal;
             } else if (token.Quoted || token.Char != u',') {
                 FOut += token.Char;
             }
@@ -219,28 +221,28 @@ private:
         for (int i = from; i < to; ++i) {
             FOut += FInt[i];
             const qsizetype rest = FInt.size() - 1 - i;
-            if (FSection.Grouping && rest > 0 && rest % 3 == 0) FOut += FLocale.groupSeparator();
+            if (FSection.Grouping && rest > 0 && rest % 3 == 0) FOut += FSeparators.Group;
         }
     }
 
     const TNumberSection& FSection;
-    const QLocale& FLocale;
+    const TNumberSeparators& FSeparators;
     QString FInt;
     QString FFrac;
     QString FOut;
 };
 
-QString FormatGeneral(TDigits digits, const QLocale& locale) {
+QString FormatGeneral(TDigits digits, const TNumberSeparators& separators) {
     while (digits.Frac.endsWith(u'0'))
         digits.Frac.chop(1);
     QString text = digits.Int.isEmpty() ? QStringLiteral("0") : digits.Int;
-    if (!digits.Frac.isEmpty()) text += locale.decimalPoint() + digits.Frac;
-    if (digits.Negative && !digits.IsZero()) text.prepend(locale.negativeSign());
+    if (!digits.Frac.isEmpty()) text += separators.Decimal + digits.Frac;
+    if (digits.Negative && !digits.IsZero()) text.prepend(separators.Minus);
     return text;
 }
 
-QString FormatDigits(const QString& format, TDigits digits, const QLocale& locale) {
-    if (format.isEmpty()) return FormatGeneral(digits, locale);
+QString FormatDigits(const QString& format, TDigits digits, const TNumberSeparators& separators) {
+    if (format.isEmpty()) return FormatGeneral(digits, separators);
     const QList<QList<TToken>> sections = SplitSections(format);
     auto usable = [&](int index) { return index < sections.size() && !sections[index].isEmpty(); };
     const bool negative = digits.Negative && !digits.IsZero();
@@ -253,7 +255,7 @@ QString FormatDigits(const QString& format, TDigits digits, const QLocale& local
         section = AnalyseSection(sections[2]);
     }
     const bool minus = negative && chosen == 0 && !digits.IsZero();
-    return TNumberWriter(section, digits, locale).Write(minus);
+    return TNumberWriter(section, digits, separators).Write(minus);
 }
 
 class TDateWriter {
@@ -401,12 +403,18 @@ QLocale DisplayLocale() {
 
 void SetDisplayLocale(const QLocale& locale) {
     DisplayLocaleSetting() = locale;
+    // Spin boxes, date edits and item delegates made afterwards follow it too.
+    QLocale::setDefault(locale);
+}
+
+TNumberSeparators TNumberSeparators::Of(const QLocale& locale) {
+    return {locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign()};
 }
 
 QString FormatFloat(const QString& format, double value, const QLocale& locale) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    return FormatDigits(format, DigitsOfDouble(value), locale);
+    return FormatDigits(format, DigitsOfDouble(value), TNumberSeparators::Of(locale));
 }
 
 QString FormatFixed(const QString& format, TFixed value, const QLocale& locale) {
@@ -414,7 +422,38 @@ QString FormatFixed(const QString& format, TFixed value, const QLocale& locale) 
 }
 
 QString FormatDecimal(const QString& format, qint64 value, int scale, const QLocale& locale) {
-    return FormatDigits(format, DigitsOfScaled(value, scale), locale);
+    return FormatDecimal(format, value, scale, TNumberSeparators::Of(locale));
+}
+
+QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators) {
+    return FormatDigits(format, DigitsOfScaled(value, scale), separators);
+}
+
+std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale) {
+    QString plain = text.trimmed();
+    plain.replace(locale.negativeSign(), QStringLiteral("-"));
+    const QStringList parts = plain.split(locale.decimalPoint());
+    if (parts.size() > 2) return std::nullopt;
+    QStringList groups = parts[0].split(locale.groupSeparator());
+    const qsizetype leading = groups[0].size() - (groups[0].startsWith(u'-') || groups[0].startsWith(u'+'));
+    if (groups.size() > 1 && (leading < 1 || leading > 3)) return std::nullopt;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups[i].size() != 3) return std::nullopt;
+    const QString integer = groups.join(QString());
+    plain = parts.size() == 2 ? integer + u'.' + parts[1] : integer;
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!number.match(plain).hasMatch()) return std::nullopt;
+    return plain;
+}
+
+qsizetype SignificantDecimals(const QString& plain) {
+    const qsizetype point = plain.indexOf(u'.');
+    if (point < 0) return 0;
+    qsizetype end = plain.size();
+    while (end > point + 1 && plain[end - 1] == u'0')
+        --end;
+    return end - point - 1;
 }
 
 QString FormatDateTime(const QString& format, const QDateTime& value, const QLocale& locale) {

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // How numbers and dates are shown: thirteen format texts, copied into every record
 // and model. The enterprise's parameters replace the defaults at start-up.
 struct TDisplayFormats {
@@ -31,8 +33,9 @@ struct TDisplayFormats {
     bool operator==(const TDisplayFormats&) const = default;
 };
 
-// The separators and names of the user's locale, used by every display text.
-// Until set, the process's default locale.
+// The separators and names of the user's locale, used by every display text and every
+// number the user types; setting it makes it Qt's default locale too. Until set, the
+// process's default locale. Machine texts (scripts, files, SQL) never use it.
 QLocale DisplayLocale();
 void SetDisplayLocale(const QLocale& locale);
 
@@ -45,6 +48,23 @@ QString FormatFixed(const QString& format, TFixed value, const QLocale& locale =
 // A value held as an integer with `scale` decimals, formatted exactly.
 QString FormatDecimal(const QString& format, qint64 value, int scale,
                       const QLocale& locale = DisplayLocale());
+
+// The characters a number is written with: a locale's, or those a report names.
+struct TNumberSeparators {
+    QString Decimal;
+    QString Group;
+    QString Minus;
+
+    static TNumberSeparators Of(const QLocale& locale);
+};
+QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators);
+
+// A number the user typed with the locale's separators, in the C form ("-1234.5"); the
+// thousands separator is taken only between groups of three integer digits, so a number
+// written the other locale's way is refused, never misread. None when it is no number.
+std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale = DisplayLocale());
+// The decimals of a C-form number, trailing zeros left out (they lose nothing).
+qsizetype SignificantDecimals(const QString& plain);
 
 // Date formats: d dd ddd dddd ddddd dddddd, m mm mmm mmmm, yy yyyy, h hh, n nn,
 // s ss, z zzz, t tt, c, am/pm a/p ampm, quoted literals. "m"/"mm" right after an

@@ -192,6 +192,7 @@ void TMemTable::Post() {
     if (state == msInsert) {
         if (TMemTableObserver* observer = Observer()) observer->RowsAboutToBeInserted(row, row);
         FRows.push_back(std::move(FBuffer));
+        FVersions.emplace_back();
         FCursor = row;
         if (TMemTableObserver* observer = Observer()) observer->RowsInserted();
     } else {
@@ -215,11 +216,20 @@ void TMemTable::RemoveCurrent() {
     if (Eof()) return;
     if (TMemTableObserver* observer = Observer()) observer->RowAboutToBeRemoved(FCursor);
     FRows.erase(FRows.begin() + FCursor);
+    FVersions.erase(FVersions.begin() + FCursor);
     if (TMemTableObserver* observer = Observer()) observer->RowRemoved();
 }
 
 void TMemTable::AppendRows(std::vector<TMemRow>&& ARows) {
+    const size_t count = ARows.size();
+    AppendRows(std::move(ARows), std::vector<TVersion>(count));
+}
+
+void TMemTable::AppendRows(std::vector<TMemRow>&& ARows, std::vector<TVersion>&& AVersions) {
     CheckBrowsing("append rows");
+    if (AVersions.size() != ARows.size())
+        throw Exception(
+            QStringLiteral("%1 stored versions for %2 rows").arg(AVersions.size()).arg(ARows.size()));
     if (ARows.empty()) return;
     for (TMemRow& row : ARows) {
         if (row.size() != FColumns.size())
@@ -233,6 +243,8 @@ void TMemTable::AppendRows(std::vector<TMemRow>&& ARows) {
     if (TMemTableObserver* observer = Observer())
         observer->RowsAboutToBeInserted(first, first + int(ARows.size()) - 1);
     FRows.insert(FRows.end(), std::make_move_iterator(ARows.begin()), std::make_move_iterator(ARows.end()));
+    FVersions.insert(FVersions.end(), std::make_move_iterator(AVersions.begin()),
+                     std::make_move_iterator(AVersions.end()));
     if (TMemTableObserver* observer = Observer()) observer->RowsInserted();
 }
 
@@ -240,8 +252,17 @@ void TMemTable::Clear() {
     CheckBrowsing("be emptied");
     BeginUpdate();
     FRows.clear();
+    FVersions.clear();
     FCursor = 0;
     EndUpdate();
+}
+
+const TMemTable::TVersion& TMemTable::StoredVersion(int ARow) const {
+    return FVersions.at(size_t(ARow));
+}
+
+void TMemTable::SetStoredVersion(int ARow, TVersion AVersion) {
+    FVersions.at(size_t(ARow)) = std::move(AVersion);
 }
 
 void TMemTable::BeginUpdate() {

@@ -99,8 +99,18 @@ public:
 
     // From the list only; the next row becomes current.
     void RemoveCurrent();
-    // The program's fill: rows of every column's value, announced at once, no hooks run.
+    // The stored version of a row: the columns a save may write as the database held
+    // them when the list read the row (upper-case names, values as the query gave them),
+    // so the save writes only over a row nobody changed since; empty for a row the list
+    // made itself.
+    using TVersion = QHash<QString, QVariant>;
+    const TVersion& StoredVersion(int ARow) const;
+    void SetStoredVersion(int ARow, TVersion AVersion);
+
+    // The program's fill: rows of every column's value, announced at once, no hooks run;
+    // with the stored version of each row when they were read from the database.
     void AppendRows(std::vector<TMemRow>&& ARows);
+    void AppendRows(std::vector<TMemRow>&& ARows, std::vector<TVersion>&& AVersions);
     void Clear();
 
     // The current row into a record's same-named fields (Edit, values, Post).
@@ -134,6 +144,7 @@ private:
     std::vector<TValidateEvent> FHooks;
     QHash<QString, int> FIndexByName; // upper-case names
     std::vector<TMemRow> FRows;
+    std::vector<TVersion> FVersions; // one per row
     int FCursor = 0;
     TState FState = msBrowse;
     int FEditRow = -1;

@@ -139,6 +139,9 @@ public:
     // bookkeeping, not a value of the record, so a record handed in for reading takes it.
     void KeepWrittenValues(const TCustomOrm& written, const QStringList& columns = {}) const;
     void ForgetStoredVersion() { FStoredVersion.clear(); }
+    // A record made to replace the row ARead was read from compares with what ARead read
+    // (bookkeeping, as KeepWrittenValues).
+    void TakeStoredVersionOf(const TCustomOrm& ARead) const { FStoredVersion = ARead.FStoredVersion; }
     // Whether the column holds, in the stored version, the value it holds now; false
     // when the record did not read it.
     bool SameAsStored(const QString& column) const;

@@ -84,22 +84,6 @@ qint64 RangeOf(TFieldKind kind) {
     }
 }
 
-// A number typed with the locale's separators, in the C form; group separators are
-// accepted only between groups of three integer digits.
-std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
-    QString plain = text.trimmed();
-    plain.replace(locale.negativeSign(), QStringLiteral("-"));
-    const QStringList parts = plain.split(locale.decimalPoint());
-    if (parts.size() > 2) return std::nullopt;
-    QStringList groups = parts[0].split(locale.groupSeparator());
-    const qsizetype leading = groups[0].size() - (groups[0].startsWith(u'-') || groups[0].startsWith(u'+'));
-    if (groups.size() > 1 && (leading < 1 || leading > 3)) return std::nullopt;
-    for (qsizetype i = 1; i < groups.size(); ++i)
-        if (groups[i].size() != 3) return std::nullopt;
-    const QString integer = groups.join(QString());
-    return parts.size() == 2 ? integer + u'.' + parts[1] : integer;
-}
-
 } // namespace
 
 bool IsTextKind(TFieldKind kind) {
@@ -196,6 +180,12 @@ void TOrmField::Store(TFieldValue value, bool validate) {
 void TOrmField::ConversionError(const QString& value) const {
     throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()),
                         value, FieldName(), IsDateTimeKind(FKind) || FKind == ftTimeStamp);
+}
+
+int TOrmField::TypedDecimals() const {
+    if (FKind == ftFMTBcd) return FMemoryScale;
+    if (FKind == ftCurrency) return TFixed::Scale;
+    return -1;
 }
 
 void TOrmField::ReadError() const {
@@ -533,8 +523,16 @@ void TOrmField::SetEditText(const QString& text, const QLocale& locale) {
         SetAsString(text);
         return;
     }
-    const std::optional<QString> plain = PlainNumber(text, locale);
+    if (text.trimmed().isEmpty()) {
+        Store(TFieldValue(), true);
+        return;
+    }
+    const std::optional<QString> plain = ReadUserNumber(text, locale);
     if (!plain) ConversionError(text);
+    if (const int allowed = TypedDecimals(); allowed >= 0 && SignificantDecimals(*plain) > allowed)
+        throw EConvertError(QStringLiteral("'%1' has more than %2 decimals for field '%3'")
+                                .arg(text, QString::number(allowed), FieldName()),
+                            text, FieldName(), false, allowed);
     TFieldValue value;
     try {
         value = FromText(*plain);

@@ -151,7 +151,8 @@ public:
     // What the field would show holding that value.
     QString DisplayTextOf(const TFieldValue& held, const QLocale& locale = DisplayLocale()) const;
     // The value as the user edits it (no grouping; the locale's decimal point) and
-    // back; an empty text clears a non-text field.
+    // back; an empty text clears a non-text field. A typed number with more decimals
+    // than the field holds is refused (EConvertError::MaxDecimals), never rounded.
     QString EditText(const QLocale& locale = DisplayLocale()) const;
     void SetEditText(const QString& text, const QLocale& locale = DisplayLocale());
 
@@ -192,6 +193,8 @@ private:
     TFieldValue FromVariant(const QVariant& value) const;
     TFieldValue CutText(const QString& text) const;
     [[noreturn]] void ConversionError(const QString& value) const;
+    // The decimals a typed number may have; -1 when the kind sets no limit.
+    int TypedDecimals() const;
     [[noreturn]] void ReadError() const;
 
     // What every read and write of the value touches comes first: a pass over many

@@ -57,18 +57,21 @@ public:
 // user in words of their own, naming the field by its caption.
 class EConvertError : public Exception {
 public:
-    EConvertError(QString message, QString text, QString fieldName, bool date)
+    EConvertError(QString message, QString text, QString fieldName, bool date, int maxDecimals = -1)
         : Exception(std::move(message)), FText(std::move(text)), FFieldName(std::move(fieldName)),
-          FDate(date) {}
+          FDate(date), FMaxDecimals(maxDecimals) {}
     const QString& Text() const noexcept { return FText; }
     const QString& FieldName() const noexcept { return FFieldName; }
     // A date or time field, rather than a number.
     bool IsDate() const noexcept { return FDate; }
+    // A number with more decimals than the field holds: how many it holds; -1 otherwise.
+    int MaxDecimals() const noexcept { return FMaxDecimals; }
 
 private:
     QString FText;
     QString FFieldName;
     bool FDate;
+    int FMaxDecimals;
 };
 
 // Ends a handler without any report to the user.
@@ -112,6 +115,12 @@ public:
 // A save met a stored row that another user changed since it was read: nothing was
 // stored. The message is the changed-by-another-user text of the user's language.
 class EcvRecordChangedByAnotherUser : public EcvModelException {
+public:
+    using EcvModelException::EcvModelException;
+};
+
+// A write over a stored row asked with a record that was never read from it.
+class EcvRecordNotRead : public EcvModelException {
 public:
     using EcvModelException::EcvModelException;
 };

@@ -1,5 +1,7 @@
 #include "Corvelan.IntlCommon.h"
 
+#include "Corvelan.TextFormat.h"
+
 namespace {
 
 struct TCommonText {
@@ -48,6 +50,8 @@ const TCommonText CommonTexts[] = {
     {&TIntlCommon::TextExceptionImpossibleDelete, "Has been impossible to perform the delete!", "¡Ha sido imposible realizar la eliminacion!"},
     {&TIntlCommon::TextExceptionRecordNotFound, "Record not found!", "¡Registro no encontrado!"},
     {&TIntlCommon::TextRecordChangedByAnotherUser, "Another user has changed the record. It is shown again with its current state.", "Otro usuario ha cambiado el registro. Se muestra de nuevo con su estado actual."},
+    {&TIntlCommon::TextRecordNotRead, "The record was not read from the database, so it cannot be written over the stored one. Read it again and repeat the change.", "El registro no se leyó de la base de datos y no puede escribirse sobre el guardado. Léalo de nuevo y repita el cambio."},
+    {&TIntlCommon::TextRowsChangedByAnotherUser, "Another user changed these rows meanwhile, so they were not saved: %s. Your other changes were saved; search again to see their current values.", "Otro usuario ha cambiado entretanto estas filas, que no se han guardado: %s. Sus demás cambios sí se han guardado; busque de nuevo para ver sus valores actuales."},
     {&TIntlCommon::TextTheFileExistsPreviously, "The file \"%s\" previously exists. Replace it?", "El archivo \"%s\" ya existe. ¿Reemplazarlo?"},
     {&TIntlCommon::TextFilesImported, "%s files imported of %s processed", "%s archivos importados de %s procesados"},
     {&TIntlCommon::TextFileImported, "%s file/s imported", "%s archivo/s importado/s"},
@@ -484,4 +488,11 @@ TIntlCommon::TIntlCommon(TLanguageLocation ALang) {
     const bool spanish = CommonTextVariant(ALang) == TTextVariant::Spanish;
     for (const TCommonText& row : CommonTexts)
         *row.Field = QString::fromUtf8(spanish ? row.Spanish : row.English);
+}
+
+QString RowsChangedByAnotherUserText(TLanguageLocation ALanguage, const QStringList& ARows) {
+    constexpr qsizetype Named = 20;
+    QString rows = ARows.mid(0, Named).join(QStringLiteral(", "));
+    if (ARows.size() > Named) rows += QStringLiteral(", … (%1)").arg(ARows.size());
+    return FormatText(TIntlCommon(ALanguage).TextRowsChangedByAnotherUser, {rows});
 }

@@ -3,6 +3,7 @@
 #include "Corvelan.LanguageLocation.h"
 
 #include <QString>
+#include <QStringList>
 
 // Every common text by name, grouped by the kind of control it captions.
 // clang-format off
@@ -16,7 +17,7 @@
     X(TextOperationImpossible) X(TextPKProvidedExists) X(TextNoteNewItemOutOfSearch)                         \
     X(TextAskCloseApplication) X(TextReferencedValueCanBeDeleted) X(TextExceptionImpossibleInsert)           \
     X(TextExceptionImpossibleUpdate) X(TextExceptionImpossibleDelete) X(TextExceptionRecordNotFound)         \
-    X(TextRecordChangedByAnotherUser)                                                                        \
+    X(TextRecordChangedByAnotherUser) X(TextRecordNotRead) X(TextRowsChangedByAnotherUser)                   \
     X(TextTheFileExistsPreviously) X(TextFilesImported) X(TextFileImported) X(TextAFileImported)             \
     X(TextImportCanceled) X(TextReallyDeleteTheFile) X(TextWasImposibleDeleteIt)                             \
     X(TextSelectAFileFromTheList) X(TextFileExportedToUserFolder) X(TextCustomerNotFound)                    \
@@ -131,3 +132,6 @@ public:
     CORVELAN_COMMON_TEXTS(CORVELAN_COMMON_TEXT_FIELD)
 #undef CORVELAN_COMMON_TEXT_FIELD
 };
+
+// TextRowsChangedByAnotherUser naming the rows, the first ones only when they are many.
+QString RowsChangedByAnotherUserText(TLanguageLocation ALanguage, const QStringList& ARows);

@@ -85,6 +85,9 @@ const TFrameworkText FrameworkTexts[] = {
     {&TIntlFramework::BtnDownload, "Download", "Descargar", nullptr, nullptr},
     {&TIntlFramework::BtnImport, "Import", "Importar", nullptr, nullptr},
     {&TIntlFramework::TextReportDamaged, "The report \"%s\" (%s) is damaged and cannot be used: delete it in the report design and import or download it again.", "El informe \"%s\" (%s) está dañado y no puede usarse: elimínelo en el diseño de informes e impórtelo o descárguelo de nuevo.", nullptr, nullptr},
+    {&TIntlFramework::TextAskSaveCopy, "Do you want to save a copy of it in a folder of your choice?", "¿Desea guardar una copia en la carpeta que elija?", nullptr, nullptr},
+    {&TIntlFramework::TextSaveCopyTitle, "Save a copy of the printed file", "Guardar una copia del archivo impreso", nullptr, nullptr},
+    {&TIntlFramework::TextCopyNotSaved, "The copy could not be saved as %s: %s", "No se ha podido guardar la copia como %s: %s", nullptr, nullptr},
     {&TIntlFramework::TextNoViewer, "The file %s was written, but no program of this computer can open it. Install a viewer for this kind of file, or open the file from its folder.", "Se ha escrito el archivo %s, pero ningún programa de este equipo puede abrirlo. Instale un visor para este tipo de archivo o abra el archivo desde su carpeta.", nullptr, nullptr},
 };
 // clang-format on
@@ -112,14 +115,23 @@ TIntlFramework::TIntlFramework(TLanguageLocation ALang) {
 }
 
 QString TextNotReadableValue(TLanguageLocation ALang, const QString& AText, const QString& ACaption,
-                             bool ADate) {
+                             bool ADate, int AMaxDecimals) {
     const bool spanish = IsSpanishLanguage(ALang);
-    QString text = spanish ? (ADate ? QStringLiteral("«%1» no es una fecha válida")
-                                    : QStringLiteral("«%1» no es un número válido"))
-                           : (ADate ? QStringLiteral("'%1' is not a valid date")
-                                    : QStringLiteral("'%1' is not a valid number"));
+    QString text;
+    if (AMaxDecimals >= 0)
+        text = spanish ? QStringLiteral("«%1» tiene demasiados decimales")
+                       : QStringLiteral("'%1' has too many decimals");
+    else
+        text = spanish ? (ADate ? QStringLiteral("«%1» no es una fecha válida")
+                                : QStringLiteral("«%1» no es un número válido"))
+                       : (ADate ? QStringLiteral("'%1' is not a valid date")
+                                : QStringLiteral("'%1' is not a valid number"));
     text = text.arg(AText.trimmed());
     if (!ACaption.isEmpty())
         text += (spanish ? QStringLiteral(" para %1") : QStringLiteral(" for %1")).arg(ACaption);
-    return text + u'.';
+    if (AMaxDecimals >= 0)
+        text +=
+            (spanish ? QStringLiteral(": como mucho %1") : QStringLiteral(": at most %1")).arg(AMaxDecimals);
+    // A caption such as "Price/u." ends the sentence itself.
+    return text.endsWith(u'.') ? text : text + u'.';
 }

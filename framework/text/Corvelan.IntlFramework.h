@@ -23,7 +23,7 @@
     X(TextAskForReplacement) X(TextOwnedByOtherUser) X(TextSaveDialogTitle) X(TextAskDeleteFile)             \
     X(CaptionReportDesign) X(CaptionReportSelection) X(CaptionReportShare) X(TextHeaderShareUsers)        \
     X(BtnPreview) X(TextReportDamaged) X(TextNoViewer) X(BtnDesign) X(BtnExport) X(BtnDuplicate)            \
-    X(BtnShare) X(BtnDownload) X(BtnImport)
+    X(BtnShare) X(BtnDownload) X(BtnImport) X(TextAskSaveCopy) X(TextSaveCopyTitle) X(TextCopyNotSaved)
 // clang-format on
 
 // Texts of the framework's own screens (report manager, report selection and
@@ -40,6 +40,7 @@ public:
 };
 
 // The refusal of a value typed into a field that does not read as a number (ADate: as a
-// date), naming the field by its caption, in the language (Spanish or English).
+// date), naming the field by its caption, in the language (Spanish or English). With
+// AMaxDecimals 0 or more, the number read but has more decimals than the field holds.
 QString TextNotReadableValue(TLanguageLocation ALang, const QString& AText, const QString& ACaption,
-                             bool ADate);
+                             bool ADate, int AMaxDecimals = -1);

@@ -33,3 +33,19 @@ QString FormatText(const QString& pattern, const QStringList& values) {
     }
     return result;
 }
+
+QString WrapText(const QString& AText, int AColumns) {
+    QStringList lines;
+    for (const QString& paragraph : AText.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > AColumns) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}

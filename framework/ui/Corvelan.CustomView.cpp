@@ -1,11 +1,11 @@
 #include "Corvelan.CustomView.h"
 
 #include "Corvelan.BindDataSet.h"
-#include "Corvelan.Clock.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.IntlFramework.h"
+#include "Corvelan.WheelGuard.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int MessageLifeMsec = 3000;
 constexpr int StatusBarHeight = 22;
 constexpr int FlipMsec = 500;
 constexpr int FadeMsec = 500;
@@ -319,8 +318,7 @@ void TComponentModeList::ChangeCurrentMode(const QObject* AComponent, TMode AMod
 // TFormCustomView
 
 TFormCustomView::TFormCustomView(QWidget* AOwner)
-    : QWidget(AOwner, Qt::Window), FTimerMessage(TClock::Current().CreateTimer()),
-      FComponentModeList(std::make_unique<TComponentModeList>()) {
+    : QWidget(AOwner, Qt::Window), FComponentModeList(std::make_unique<TComponentModeList>()) {
     FBody = new QWidget(this);
     FBody->setObjectName(QStringLiteral("Body"));
     BuildStatusBar();
@@ -329,9 +327,8 @@ TFormCustomView::TFormCustomView(QWidget* AOwner)
     layout->setSpacing(0);
     layout->addWidget(FBody, 1);
     layout->addWidget(FStatusBar);
-    FTimerMessage->SetInterval(MessageLifeMsec);
-    FTimerMessage->SetOnTimeout([this] { ClearStatusMessage(); });
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+    TWheelGuard::Install();
 }
 
 TFormCustomView::~TFormCustomView() {
@@ -469,15 +466,14 @@ void TFormCustomView::SetErroneous(QWidget* Value) {
     if (!FFirstErroneous) FFirstErroneous = Value;
 }
 
-void TFormCustomView::RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate) {
-    ShowMessage(TextNotReadableValue(FLanguage, AText, CaptionOf(AEditor), ADate));
+void TFormCustomView::RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate, int AMaxDecimals) {
+    ShowMessage(TextNotReadableValue(FLanguage, AText, CaptionOf(AEditor), ADate, AMaxDecimals));
     if (AEditor && AEditor->isVisible()) AEditor->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormCustomView::ShowMessage(const QString& AErrorMessage) {
     FTextMessages->setText(AErrorMessage);
-    // A message shown while another is visible goes with the first one.
-    if (!FTimerMessage->IsActive()) FTimerMessage->Start();
+    FMessageAction = FUserActions;
 }
 
 QString TFormCustomView::StatusText() const {
@@ -486,7 +482,34 @@ QString TFormCustomView::StatusText() const {
 
 void TFormCustomView::ClearStatusMessage() {
     FTextMessages->clear();
-    FTimerMessage->Stop();
+}
+
+void TFormCustomView::NoteUserAction(QObject* AWatched, const QEvent& AEvent) {
+    const QEvent::Type type = AEvent.type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick)
+        return;
+    // Any window's: a refusal this form repeats for another window goes with the answer there.
+    if (!AWatched->isWidgetType()) return;
+    if (type == QEvent::KeyRelease) {
+        FPressedKey = nullptr;
+        return;
+    }
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent&>(AEvent).key();
+        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+            key == Qt::Key_AltGr || &AEvent == FPressedKey)
+            return;
+        FPressedKey = &AEvent;
+    } else {
+        // A parent is handed a copy of the click with the same time.
+        const quint64 time = static_cast<const QInputEvent&>(AEvent).timestamp();
+        if (int(type) == FLastClick && time == FLastClickTime && time != 0) return;
+        FLastClick = int(type);
+        FLastClickTime = time;
+    }
+    ++FUserActions;
+    if (FMessageAction < FUserActions) ClearStatusMessage();
 }
 
 QString TFormCustomView::GetTextMandatoryField() const {
@@ -709,6 +732,7 @@ bool TFormCustomView::IsOnSearchPage() const {
 }
 
 bool TFormCustomView::eventFilter(QObject* watched, QEvent* event) {
+    NoteUserAction(watched, *event);
     // The caption may have changed with the language since the key was bound.
     if (event->type() == QEvent::ToolTip)
         if (auto* button = qobject_cast<QAbstractButton*>(watched); button && BindingOf(button))

@@ -19,7 +19,6 @@ class QLabel;
 class QStackedWidget;
 class QStatusBar;
 class TBindDataSet;
-class TClockTimer;
 
 // Where a form places itself when it is first shown.
 enum class TFormPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
@@ -101,7 +100,8 @@ private:
 //   component mode in one pass (ModeListAdd, SetFormMode);
 // - validation of the registered controls (Validate) with a status message and
 //   focus on the first offending control;
-// - a status message at the bottom that clears itself after three seconds;
+// - a status message at the bottom that stays until the user's next key or click (a
+//   refusal is read before it goes);
 // - closing refused while editing (unless it is a line view);
 // - the screen keys, handled once here: F1 asks for help (HelpRequested); F2,
 //   F3, F4, F8, F9 and Esc click the bound button on the edit page, Enter clicks
@@ -163,9 +163,10 @@ public:
     // The user's language, for the messages the form words itself.
     TLanguageLocation Language() const { return FLanguage; }
     void SetLanguage(TLanguageLocation Value) { FLanguage = Value; }
-    // A value typed into AEditor that does not read as a number (or a date) is refused:
-    // the message names the control by its caption, and the typed text stays in it, focused.
-    void RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate);
+    // A value typed into AEditor that does not read as a number (or a date), or has more
+    // than AMaxDecimals decimals, is refused: the message names the control by its caption,
+    // and the typed text stays in it, focused.
+    void RefuseTypedValue(QWidget* AEditor, const QString& AText, bool ADate, int AMaxDecimals = -1);
 
     // The line editors of documents may close while editing.
     bool IsLineView() const { return FIsLineView; }
@@ -269,13 +270,21 @@ private:
     bool IsOnEditPage() const;
     bool IsOnSearchPage() const;
     void ClearStatusMessage();
+    // A key or click of the user clears a message shown before it.
+    void NoteUserAction(QObject* AWatched, const QEvent& AEvent);
     void PlaceOnFirstShow();
     void CenterOn(const QRect& AReference);
 
     QWidget* FBody = nullptr;
     QStatusBar* FStatusBar = nullptr;
     QLabel* FTextMessages = nullptr;
-    std::unique_ptr<TClockTimer> FTimerMessage;
+    // The user's key presses and clicks, counted once each though an event travels up the
+    // parents; a message remembers the count it was shown at.
+    quint64 FUserActions = 0;
+    quint64 FMessageAction = 0;
+    const QEvent* FPressedKey = nullptr; // until its release
+    int FLastClick = 0;                  // QEvent::Type
+    quint64 FLastClickTime = 0;
     QPointer<QWidget> FFirstErroneous;
     std::unique_ptr<TComponentModeList> FComponentModeList;
     TMode FFormMode = TMode::fmView;

@@ -1,6 +1,7 @@
 #include "Corvelan.GuardedApplication.h"
 
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.WheelGuard.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ QString NameOf(const QObject* receiver) {
 }
 
 } // namespace
+
+TGuardedApplication::TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    TWheelGuard::Install();
+}
 
 bool TGuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {

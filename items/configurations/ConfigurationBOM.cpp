@@ -24,23 +24,9 @@ TFixed PieceQuantity(const TConfigMemberOrm& AMember) {
     return AMember.Field(QStringLiteral("QTY_QUANTITY")).AsFixed();
 }
 
-struct TRowPrice {
-    TFixed Unit;
-    TFixed Amount;
-};
-
-// A price formula prices the whole row, as the parent's sums add the rows' prices as they
-// are; without one, the item's default price is a piece's.
-TRowPrice RowPrice(const TConfigMemberOrm& AMember, const TBOMComponentFacts* AFacts) {
-    const TFixed quantity = PieceQuantity(AMember);
-    const TOrmField& price = AMember.Field(QStringLiteral("PRICE"));
-    const bool blank = AMember.Field(QStringLiteral("FORMULA_PRICE")).AsString().trimmed().isEmpty();
-    if (price.IsNull() && blank) {
-        const TFixed unit = AFacts ? AFacts->DefaultPrice : TFixed();
-        return {unit, FixedProduct(quantity, unit)};
-    }
-    const TFixed row = price.AsFixed();
-    return {quantity.IsZero() ? row : UnitDivision(row, quantity), row};
+// The row's price as the expansion left it: what its parent's sums add.
+TFixed RowAmount(const TConfigMemberOrm& AMember) {
+    return AMember.Field(QStringLiteral("PRICE")).AsFixed();
 }
 
 // The evaluated tree already holds the product's quantities: a member's quantity formula
@@ -64,9 +50,13 @@ public:
         }
     }
 
-    TBillOfMaterials Result() {
-        for (const TBOMLine& line : FResult.Lines)
-            FResult.Total = FixedSum(FResult.Total, line.Amount);
+    TBillOfMaterials Result(std::optional<TFixed> AProductPrice) {
+        for (TBOMLine& line : FResult.Lines) {
+            line.Price = UnitPrice(line);
+            FResult.Parts = FixedSum(FResult.Parts, line.Amount);
+        }
+        FResult.Total = AProductPrice.value_or(FResult.Parts);
+        FResult.Formulas = FResult.Total - FResult.Parts;
         return std::move(FResult);
     }
 
@@ -92,20 +82,23 @@ private:
         line.DimY = AMember.Field(QStringLiteral("DIM_Y")).AsFixed();
         line.DimZ = AMember.Field(QStringLiteral("DIM_Z")).AsFixed();
         line.Quantity = PieceQuantity(AMember);
-        const TRowPrice price = RowPrice(AMember, facts);
-        line.Price = price.Unit;
-        line.Amount = price.Amount;
+        line.Amount = RowAmount(AMember);
         line.InError = AInError;
+        const TFixed unit = UnitPrice(line);
         for (TBOMLine& existing : FResult.Lines)
             if (existing.Code == line.Code && existing.Description == line.Description &&
                 existing.DimX == line.DimX && existing.DimY == line.DimY && existing.DimZ == line.DimZ &&
-                existing.Price == line.Price) {
+                UnitPrice(existing) == unit) {
                 existing.Quantity = FixedSum(existing.Quantity, line.Quantity);
                 existing.Amount = FixedSum(existing.Amount, line.Amount);
                 existing.InError = existing.InError || AInError;
                 return;
             }
         FResult.Lines.push_back(std::move(line));
+    }
+
+    static TFixed UnitPrice(const TBOMLine& ALine) {
+        return ALine.Quantity.IsZero() ? ALine.Amount : UnitDivision(ALine.Amount, ALine.Quantity);
     }
 
     const TBOMFacts& FFacts;
@@ -142,8 +135,9 @@ bool AnyMemberInError(const TConfigMemberOrm::TMembers& AMembers) {
     return false;
 }
 
-TBillOfMaterials BillOfMaterials(const TConfigMemberOrm::TMembers& AMembers, const TBOMFacts& AFacts) {
+TBillOfMaterials BillOfMaterials(const TConfigMemberOrm::TMembers& AMembers, const TBOMFacts& AFacts,
+                                 std::optional<TFixed> AProductPrice) {
     TBOMBuilder builder(AFacts);
     builder.Visit(AMembers, false);
-    return builder.Result();
+    return builder.Result(AProductPrice);
 }

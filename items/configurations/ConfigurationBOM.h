@@ -6,14 +6,14 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What the bill of materials needs to know of a component item.
 struct TBOMComponentFacts {
     bool Exists = false;
     QString Description;
-    QString CSGObject;   // the item type's kind code
-    TFixed DefaultPrice; // in the default sales schema
+    QString CSGObject; // the item type's kind code
 };
 using TBOMFacts = QHash<QString, TBOMComponentFacts>;
 
@@ -25,16 +25,22 @@ struct TBOMLine {
     QString Description; // the piece's name, else the component's description
     TFixed Quantity;
     TFixed DimX, DimY, DimZ;
-    // Of one piece: the item's default price, else the row's price formula shared by its pieces.
+    // What the configuration prices the part's row at (its evaluated price; nothing for a
+    // row without a price formula), and that shared by its pieces.
+    TFixed Amount;
     TFixed Price;
-    TFixed Amount;        // what the product's pieces of the line cost
     bool InError = false; // the part or a member above it did not evaluate
 };
 
 // Equal parts (code, description, measures and price) share one line, in the order the
-// tree first shows them.
+// tree first shows them. The total is the product's price as the configuration gives it
+// (the item's calculated price) when the product has a price formula, else what its
+// parts add up to; what the price formulas of the assemblies and of the item add to the
+// parts, or take from them, is a line of its own.
 struct TBillOfMaterials {
     std::vector<TBOMLine> Lines;
+    TFixed Parts;
+    TFixed Formulas;
     TFixed Total;
     // The members of the tree whose evaluation failed: the lines and the total then lack
     // what those rows would give.
@@ -50,4 +56,6 @@ bool MemberInError(const TConfigMemberOrm& AMember);
 // Whether any member of the tree is in error.
 bool AnyMemberInError(const TConfigMemberOrm::TMembers& AMembers);
 
-TBillOfMaterials BillOfMaterials(const TConfigMemberOrm::TMembers& AMembers, const TBOMFacts& AFacts);
+// AProductPrice: the item's calculated price from its price formula, none without one.
+TBillOfMaterials BillOfMaterials(const TConfigMemberOrm::TMembers& AMembers, const TBOMFacts& AFacts,
+                                 std::optional<TFixed> AProductPrice = std::nullopt);

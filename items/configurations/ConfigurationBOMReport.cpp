@@ -38,6 +38,10 @@ TBOMTexts BOMTexts(const TBillOfMaterials& ABOM, const TDisplayFormats& AFormats
               FormatFixed(AFormats.DimensionsFormat, line.DimZ),
               FormatFixed(AFormats.PriceFormat, line.Price), FormatFixed(AFormats.ImportFormat, line.Amount)},
              line.InError});
+    if (!ABOM.Formulas.IsZero())
+        texts.Rows.append({{QString(), QString(), T::TextBOMPriceFormulas, QString(), QString(), QString(),
+                            QString(), FormatFixed(AFormats.ImportFormat, ABOM.Formulas)},
+                           false});
     texts.Total = FormatFixed(AFormats.ImportFormat, ABOM.Total);
     if (ABOM.Incomplete()) {
         texts.Total = FormatText(T::TextIncomplete, {texts.Total});

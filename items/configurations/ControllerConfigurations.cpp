@@ -244,6 +244,8 @@ void TConfigurationsController::OnFormActivate() {
 void TConfigurationsController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     if (!View() || ALayout.Width == 0 || ALayout.Height == 0) return;
     TViewController::ApplyViewLayout(ALayout);
+    // A size kept from a larger screen, or from a window that could not shrink, is fitted.
+    ConfigurationsView()->FitToScreen();
     ConfigurationsView()->SwitchAutoDrawing->setChecked(ALayout.AutoDraw);
     FOpacity = ALayout.Opacity;
     ConfigurationsView()->LabelAlpha->setText(QString::number(FOpacity) + u'%');
@@ -288,10 +290,8 @@ void TConfigurationsController::RegisterControls() {
     add({"BtnReport", "BtnModify"}, view);
     add({"BtnCancel", "BtnSave"}, edit);
     add({"BtnReturn"}, view);
-    // Exporting comes with the import and export of basic data: disabled until then.
-    add({"BtnExportConfig"}, TMode::fmDisabled);
-    add({"BtnDeclineOpacity", "BtnRaiseOpacity", "BtnExplodedView", "BtnDetailedView", "BtnResetView",
-         "BtnWindowSize", "BtnDrawOpenSCAD"},
+    add({"BtnExportConfig", "BtnDeclineOpacity", "BtnRaiseOpacity", "BtnExplodedView", "BtnDetailedView",
+         "BtnResetView", "BtnWindowSize", "BtnDrawOpenSCAD"},
         TMode::fmFixed);
     add({"BtnMoveDownDeploy", "BtnMoveUpDeploy"}, view);
     add({"EditFORMULA_CALC_PRICE", "EditFORMULA_CALC_COST"}, TMode::fmReadOnly);
@@ -383,7 +383,7 @@ void TConfigurationsController::WireEvents() {
         GuardedConnect(AButton, &QAbstractButton::clicked, [this, AHandler] { (this->*AHandler)(); });
     };
     for (const char* name :
-         {"ImageCube", "ImagePosition", "ImageDimensions", "TabItemFORMULAS", "LayoutDrawing", "LayoutBottom",
+         {"ImageCube", "ImagePosition", "ImageDimensions", "LayoutFormulas", "LayoutDrawing", "LayoutBottom",
           "LayoutAllRight", "GroupBoxPrices", "LayoutUpper", "EditFORMULA_CD_COMPONENT", "EditDS_PIEZE",
           "EditFORMULA_QTY_QUANTITY", "LayoutFORMULA_CALC_PRICE", "LayoutFORMULA_CALC_COST",
           "EditFORMULA_CALC_PRICE", "EditFORMULA_CALC_COST"})
@@ -690,10 +690,16 @@ void TConfigurationsController::SetIntlViewTexts() {
     const QString tabs[] = {T::TabItemDrawing1, T::TabItemDrawing2, T::TabItemDrawing3};
     for (int tab = 0; tab < 3; ++tab)
         v->TabControlDrawings->setTabText(tab, tabs[tab]);
+    for (QAbstractButton* button : v->findChildren<QAbstractButton*>()) {
+        const QString& name = button->objectName();
+        const QString caption = T::ButtonCaption(name.endsWith(QLatin1String("INITIAL")) ? name.chopped(7)
+                                                 : name.endsWith(QLatin1String("FINAL")) ? name.chopped(5)
+                                                                                         : name);
+        if (!caption.isEmpty()) button->setText(caption);
+    }
     v->TabControlDeploy->setTabText(0, T::TabItemDeploy);
     v->TabControlDeploy->setTabText(1, T::TabItemBillOfMaterials);
     v->TabControlDeploy->setTabText(2, T::TabItemWorks);
-    SetUnavailable(v->BtnExportConfig, T::TextExportNotAvailable);
     if (FTreeModel) {
         const QString dimensions = T::TextDIMENSIONS + u'\n';
         const QString position = T::TextPOSITION + u'\n';
@@ -799,22 +805,31 @@ void TConfigurationsController::ShowItemValues() {
         label->setText(unit);
 }
 
+// Without a member (an item without rows) nothing of the member shown before stays.
 void TConfigurationsController::ShowMemberValues() {
     TConfigurationsView* v = ConfigurationsView();
+    if (!v) return;
     const TConfigMemberOrm* member = FEditComponent ? FEditComponent.get() : FShowComponent;
-    if (!v || !member) return;
-    const QString layout = member->Field(QStringLiteral("LAYOUT")).AsString().trimmed();
-    const QString orientation = member->Field(QStringLiteral("ORIENTATION")).AsString().trimmed();
-    v->LabelDS_COMPONENT->setText(member->Field(QStringLiteral("DS_COMPONENT")).AsString());
-    v->LabelPRICE->setText(member->Field(QStringLiteral("PRICE")).DisplayText());
-    v->LabelCOST->setText(member->Field(QStringLiteral("COST")).DisplayText());
+    const auto text = [member](const QString& AField) {
+        return member ? member->Field(AField).AsString() : QString();
+    };
+    // No letter for no member: no choice, no mark.
+    const QString none = QStringLiteral("#");
+    const QString layout = member ? text(QStringLiteral("LAYOUT")).trimmed() : none;
+    const QString orientation = member ? text(QStringLiteral("ORIENTATION")).trimmed() : none;
+    v->LabelDS_COMPONENT->setText(text(QStringLiteral("DS_COMPONENT")));
+    v->LabelPRICE->setText(member ? member->Field(QStringLiteral("PRICE")).DisplayText() : QString());
+    v->LabelCOST->setText(member ? member->Field(QStringLiteral("COST")).DisplayText() : QString());
+    // A letter of no choice checks none: the groups let go of their checked button meanwhile.
+    QButtonGroup* place = v->RadioButtonNone_1->group();
+    QButtonGroup* grain = v->RadioButtonHorizontal_1->group();
+    place->setExclusive(false);
+    grain->setExclusive(false);
     for (auto radio = v->LayoutRadios.cbegin(); radio != v->LayoutRadios.cend(); ++radio)
         radio.value()->setChecked(radio.key() == layout);
-    // An orientation of neither letter checks neither choice.
-    QButtonGroup* grain = v->RadioButtonHorizontal_1->group();
-    grain->setExclusive(false);
     v->RadioButtonHorizontal_1->setChecked(orientation == QLatin1String("H"));
     v->RadioButtonVertical_1->setChecked(orientation == QLatin1String("V"));
+    place->setExclusive(true);
     grain->setExclusive(true);
     const auto showIfApplicable = [this](QWidget* AControl, bool AMatch) {
         AControl->setVisible(AMatch && !FInapplicable.contains(AControl));
@@ -831,14 +846,13 @@ void TConfigurationsController::ShowMemberValues() {
                          orientation == QLatin1String("V"));
         for (const QString& axis : {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")})
             v->Control<QLabel>(QStringLiteral("LabelFORMULA_DIM_%1_%2").arg(axis).arg(n))
-                ->setText(member->Field(QStringLiteral("FORMULA_DIM_") + axis).AsString());
+                ->setText(text(QStringLiteral("FORMULA_DIM_") + axis));
     }
     for (int n = 1; n <= 3; ++n) {
-        const TOrmField& opacity = member->Field(QStringLiteral("OPACITY_%1").arg(n));
+        const QString opacity = text(QStringLiteral("OPACITY_%1").arg(n));
         v->Control<QLabel>(QStringLiteral("LabelAlpha_%1").arg(n))
-            ->setText(opacity.AsString() == QLatin1String("0") || opacity.IsNull()
-                          ? QStringLiteral("---")
-                          : opacity.AsString() + u'%');
+            ->setText(opacity.isEmpty() || opacity == QLatin1String("0") ? QStringLiteral("---")
+                                                                         : opacity + u'%');
     }
 }
 
@@ -846,11 +860,17 @@ void TConfigurationsController::ClearMemberForm() {
     TConfigurationsView* v = ConfigurationsView();
     FConfigDataSet->Close();
     FConfigDataSet->CreateDataSet();
+    // The mapper leaves its controls as they were: they are emptied here.
     for (QLineEdit* edit : v->TabItemFORMULAS->findChildren<QLineEdit*>())
         edit->clear();
-    v->LabelDS_COMPONENT->clear();
+    for (TFlagCheckBox* flag : v->TabItemFORMULAS->findChildren<TFlagCheckBox*>())
+        flag->SetFlag(QString());
+    for (QSlider* opacity : v->TabItemFORMULAS->findChildren<QSlider*>())
+        opacity->setValue(0);
+    v->ImageIMG_DRAW_1->clear();
     v->MemoScriptINITIAL->clear();
     v->MemoScriptFINAL->clear();
+    ShowMemberValues();
 }
 
 void TConfigurationsController::BindShownMember(TConfigMemberOrm* AMember) {
@@ -909,6 +929,7 @@ void TConfigurationsController::RefreshTreeView() {
     if (!v) return;
     FTreeModel->Reset(FItem ? &FItem->Configuration() : nullptr);
     InstallRowButtons();
+    v->WidenDeployTree();
     if (FTreeModel->rowCount() > 0)
         v->TreeViewDeploy->setCurrentIndex(FTreeModel->index(0, 0));
     else
@@ -975,9 +996,7 @@ void TConfigurationsController::SyncTreeView() {
                                 Coalesce(FShowComponent->Field(QStringLiteral("ORIENTATION")), u'#'));
     HideInapplicableControls(*FShowComponent);
     FModel->TryToShowImgDraw1(FShowComponent->Field(QStringLiteral("CD_COMPONENT")).AsString());
-    QPixmap picture;
-    picture.loadFromData(FModel->ImgDraw1());
-    v->ImageIMG_DRAW_1->setPixmap(picture);
+    v->ShowComponentPicture(FModel->ImgDraw1());
 }
 
 // Editing a member
@@ -1286,15 +1305,21 @@ void TConfigurationsController::EditItemFormula(const QString& AField, const QSt
         TMessage::Error(v, e.Message());
         return;
     }
+    try {
+        if (AField == QLatin1String("FORMULA_CALC_PRICE"))
+            FModel->UpdateFormulaItemPRICE(*trial);
+        else
+            FModel->UpdateFormulaItemCOST(*trial);
+    } catch (const EcvRecordChangedByAnotherUser& changed) {
+        // The item keeps the formula it had; the other user's is the one stored.
+        TMessage::Error(v, changed.Message());
+        return;
+    }
     const TUpdatesSuspended suspended(v);
     FItem->Edit();
     FItem->Field(AField).SetAsString(formula);
     FItem->Post();
-    const QString code = FItem->Field(QStringLiteral("CD_ITEM")).AsString();
-    if (AField == QLatin1String("FORMULA_CALC_PRICE"))
-        FModel->UpdateFormulaItemPRICE(code, formula);
-    else
-        FModel->UpdateFormulaItemCOST(code, formula);
+    FItem->KeepWrittenValues(*FItem, {AField});
     EvaluateItem(*FItem);
 }
 
@@ -1332,10 +1357,14 @@ void TConfigurationsController::OnClick_ApplyCostToItem() {
 
 // Bill of materials
 
+// The total is the figure the header shows as the calculated price, from the same evaluation.
 TBillOfMaterials TConfigurationsController::BuildBillOfMaterials() const {
     if (!FItem) return {};
     const TMembers& members = FItem->Configuration();
-    return BillOfMaterials(members, FModel->BOMFacts(ComponentCodes(members)));
+    std::optional<TFixed> productPrice;
+    if (!FItem->Field(QStringLiteral("FORMULA_CALC_PRICE")).AsString().trimmed().isEmpty())
+        productPrice = FItem->CALC_PRICE().AsFixed();
+    return BillOfMaterials(members, FModel->BOMFacts(ComponentCodes(members)), productPrice);
 }
 
 void TConfigurationsController::OnClick_BOM() {

@@ -223,6 +223,8 @@ public:
 protected:
     // Remembers what the stored rows of the shown item look like now.
     void RememberStoredRows();
+    // Tells the other screens (message 1) that stored rows changed.
+    void AnnounceStoredRows();
     // The shown item again with its stored rows.
     void ReloadStoredRows();
     void WireRows();

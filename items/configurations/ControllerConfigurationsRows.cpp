@@ -27,6 +27,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QTreeView>
 
 #include <optional>
@@ -115,6 +116,7 @@ bool TConfigurationsController::SaveChanges() {
             if (FModel->StoreConfiguration(code, FItem->Configuration(), FStoredRows, found)) {
                 FStoredRows = found;
                 if (v) v->ShowMessage(TIntlConfigurations::TextAllChangesHaveBeenSaved);
+                AnnounceStoredRows();
                 return true;
             }
         } catch (const Exception& failure) {
@@ -137,6 +139,15 @@ bool TConfigurationsController::SaveChanges() {
         if (answer == TModalResult::mrNo) ReloadStoredRows();
         return false;
     }
+}
+
+// The item screen shows whether the item has a configuration now; told once the save's
+// handler has ended, so that no screen works on the editor's members meanwhile.
+void TConfigurationsController::AnnounceStoredRows() {
+    QTimer::singleShot(0, this, [this] {
+        BroadcastMessage(static_cast<int>(TAppModule::amProductConfigurator),
+                         TControllersManager::MsgRowChanged);
+    });
 }
 
 // Inserting a component

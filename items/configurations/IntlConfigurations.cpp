@@ -108,17 +108,65 @@ const TSharedIntlText Texts[] = {
     {&T::TextBOMPrice, "Price", "Precio"},
     {&T::TextBOMAmount, "Amount", "Importe"},
     {&T::TextBOMTotal, "Total", "Total"},
+    {&T::TextBOMPriceFormulas, "From the price formulas", "De las fórmulas de precio"},
     {&T::TextBOMRowsInError, "%s rows in error: the list is incomplete.",
      "%s filas con errores: la lista está incompleta."},
     {&T::TextBOMReportTitle, "Bill of materials", "Lista de materiales"},
-    {&T::TextExportNotAvailable,
-     "Exporting configurations comes with the import and export of basic data, not available yet.",
-     "La exportación de configuraciones llega con la importación y exportación de datos básicos, aún no "
-     "disponible."},
 };
+
+// The captions of the window's buttons by their names; a script tool's name without the
+// tab's suffix.
+struct TButtonCaption {
+    const char* Name;
+    const char* English;
+    const char* Spanish;
+};
+const TButtonCaption ButtonCaptions[] = {
+    {"BtnReport", "Report", "Informe"},
+    {"BtnItemList", "Items", "Artículos"},
+    {"BtnExportConfig", "Export", "Exportar"},
+    {"BtnReturn", "Return", "Volver"},
+    {"BtnDrawOpenSCAD", "Draw", "Dibujar"},
+    {"BtnMoveUpDeploy", "Up", "Subir"},
+    {"BtnMoveDownDeploy", "Down", "Bajar"},
+    {"BtnExplodedView", "Exploded", "Explosionado"},
+    {"BtnWindowSize", "Size", "Encuadrar"},
+    {"BtnResetView", "Reset", "Reiniciar"},
+    {"BtnDetailedView", "Detailed", "Detalle"},
+    {"ExpanderDraw", "Options", "Opciones"},
+    {"ImageWizardLayout", "Wizard", "Asistente"},
+    {"ImageCloneSecondFromMain", "Clone", "Copiar"},
+    {"ImageCloneThirdFromMain", "Clone", "Copiar"},
+    {"ImageCleanSecondInfo", "Clean", "Limpiar"},
+    {"ImageCleanThirdInfo", "Clean", "Limpiar"},
+    {"BtnLoadFromFile", "Load", "Cargar"},
+    {"BtnSaveToFile", "Save", "Guardar"},
+    {"BtnCut", "Cut", "Cortar"},
+    {"BtnCopy", "Copy", "Copiar"},
+    {"BtnPaste", "Paste", "Pegar"},
+    {"BtnUndo", "Undo", "Deshacer"},
+    {"BtnRedo", "Redo", "Rehacer"},
+    {"BtnBookmark", "Bookmark", "Marcador"},
+    {"BtnSearch", "Search", "Buscar"},
+    {"BtnHighlightText", "Highlight Text", "Resaltar Texto"},
+    {"BtnHighlight", "Highlight", "Resaltar"},
+};
+
+bool& SpanishCaptions() {
+    static bool spanish = false;
+    return spanish;
+}
 
 } // namespace
 
 void TIntlConfigurations::ChangeLanguage(TLanguageLocation ALanguage) {
     FillSharedTexts(Texts, ALanguage);
+    SpanishCaptions() = IsSpanishLanguage(ALanguage);
+}
+
+QString TIntlConfigurations::ButtonCaption(const QString& AName) {
+    for (const TButtonCaption& caption : ButtonCaptions)
+        if (AName == QLatin1String(caption.Name))
+            return QString::fromUtf8(SpanishCaptions() ? caption.Spanish : caption.English);
+    return QString();
 }

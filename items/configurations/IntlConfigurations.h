@@ -10,6 +10,9 @@ class TIntlConfigurations {
 public:
     explicit TIntlConfigurations(TLanguageLocation ALanguage) { ChangeLanguage(ALanguage); }
     static void ChangeLanguage(TLanguageLocation ALanguage);
+    // The caption of the window's button of that name (a script tool's without its tab's
+    // suffix) in the language last chosen; empty for a button without one.
+    static QString ButtonCaption(const QString& AName);
 
     static inline QString TextYouMustFirstAcceptOrCancel;
     static inline QString TextAcceptOrCancelFirst;
@@ -95,7 +98,7 @@ public:
     static inline QString TextBOMPrice;
     static inline QString TextBOMAmount;
     static inline QString TextBOMTotal;
+    static inline QString TextBOMPriceFormulas;
     static inline QString TextBOMRowsInError;
     static inline QString TextBOMReportTitle;
-    static inline QString TextExportNotAvailable;
 };

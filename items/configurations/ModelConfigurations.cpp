@@ -313,14 +313,23 @@ void TConfigurationsModel::ApplyCostToItem(const QString& ACD_ITEM, TFixed ACost
     ApplyAmount(ACD_ITEM, ACost, DMConfigurations::PurchasesExcluded);
 }
 
-void TConfigurationsModel::UpdateFormulaItemPRICE(const QString& ACD_ITEM, const QString& AFormula) {
-    ExecuteWrite(DMConfigurations::UpdateFormulaPrice,
-                 {{QStringLiteral("prmCD_ITEM"), ACD_ITEM}, {QStringLiteral("prmFORMULA"), AFormula}});
+void TConfigurationsModel::UpdateFormulaItemPRICE(const TCustomOrm& AItem) {
+    UpdateItemFormula(AItem, QStringLiteral("FORMULA_CALC_PRICE"), DMConfigurations::UpdateFormulaPrice);
 }
 
-void TConfigurationsModel::UpdateFormulaItemCOST(const QString& ACD_ITEM, const QString& AFormula) {
-    ExecuteWrite(DMConfigurations::UpdateFormulaCost,
-                 {{QStringLiteral("prmCD_ITEM"), ACD_ITEM}, {QStringLiteral("prmFORMULA"), AFormula}});
+void TConfigurationsModel::UpdateFormulaItemCOST(const TCustomOrm& AItem) {
+    UpdateItemFormula(AItem, QStringLiteral("FORMULA_CALC_COST"), DMConfigurations::UpdateFormulaCost);
+}
+
+void TConfigurationsModel::UpdateItemFormula(const TCustomOrm& AItem, const QString& AColumn,
+                                             const QStringList& ASQL) {
+    TTransaction transaction(DBController());
+    // Only over the formula as it was read: another user's stays.
+    RequireStoredRowUnchanged(QStringLiteral("ITEMS"), AItem, {AColumn}, {QStringLiteral("CD_ITEM")});
+    ExecuteWrite(ASQL, {{QStringLiteral("prmCD_ITEM"), AItem.Field(QStringLiteral("CD_ITEM")).AsString()},
+                        {QStringLiteral("prmFORMULA"), AItem.Field(AColumn).AsString()}});
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AItem, AItem, {AColumn});
 }
 
 void TConfigurationsModel::GetSCRIPTS(const QString& AItemCode, TOrmField& ASCRIPT_DRAWING,

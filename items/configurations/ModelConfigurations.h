@@ -114,8 +114,10 @@ public:
     // Writes the price / cost into the item's row of the default sales / purchase schema.
     void ApplyPriceToItem(const QString& ACD_ITEM, TFixed APrice);
     void ApplyCostToItem(const QString& ACD_ITEM, TFixed ACost);
-    void UpdateFormulaItemPRICE(const QString& ACD_ITEM, const QString& AFormula);
-    void UpdateFormulaItemCOST(const QString& ACD_ITEM, const QString& AFormula);
+    // The item's price or cost formula as the record holds it, written over the one it
+    // read (EcvRecordChangedByAnotherUser when another user changed it meanwhile).
+    void UpdateFormulaItemPRICE(const TCustomOrm& AItem);
+    void UpdateFormulaItemCOST(const TCustomOrm& AItem);
 
     // Appends to ADeploy one node per member of AComposition, recursively, with the
     // drawing scripts of the node's item.
@@ -181,6 +183,7 @@ private:
     TQuery& Prepared(std::unique_ptr<TQuery>& ASlot, const QStringList& ASQL);
     void ApplyAmount(const QString& ACD_ITEM, TFixed AAmount, const QString& AExcluded);
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
+    void UpdateItemFormula(const TCustomOrm& AItem, const QString& AColumn, const QStringList& ASQL);
 
     std::unique_ptr<TExpansion> FExpansion;
     TExpansionStats FLastStats;

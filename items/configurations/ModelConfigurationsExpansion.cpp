@@ -308,7 +308,7 @@ TBOMFacts TConfigurationsModel::BOMFacts(const QStringList& ACodes) {
         if (!listed.isEmpty()) ReadFacts(listed, false);
         for (const QString& code : ACodes) {
             const TItemFacts& facts = Facts(code);
-            result.insert(code, {facts.Exists, facts.Description, facts.CSGObject, facts.Price});
+            result.insert(code, {facts.Exists, facts.Description, facts.CSGObject});
         }
     });
     transaction.Commit();

@@ -1,5 +1,6 @@
 #include "ViewConfigurations.h"
 
+#include "ConfigurationsTreeModel.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
 
@@ -17,8 +18,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -26,12 +30,38 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
-const TDimensionsPanel::TSlot TDimensionsPanel::SlotX{{90, 162}, 0};
-const TDimensionsPanel::TSlot TDimensionsPanel::SlotY{{15, 107}, 330};
-const TDimensionsPanel::TSlot TDimensionsPanel::SlotZ{{28, 39}, 0};
+const TDimensionsPanel::TSlot TDimensionsPanel::SlotX{{150, 191}, 0};
+const TDimensionsPanel::TSlot TDimensionsPanel::SlotY{{30, 85}, 35};
+const TDimensionsPanel::TSlot TDimensionsPanel::SlotZ{{10, 152}, 90};
+const QRect TDimensionsPanel::Picture{140, 100, 175, 70};
+
+namespace {
+
+// The board: its front face and how far its back lies behind it.
+constexpr QPoint FrontBottomLeft{140, 165};
+constexpr QPoint FrontTopRight{270, 135};
+constexpr QPoint Depth{40, -28};
+constexpr int CaptionHeight = 16;
+
+} // namespace
 
 TDimensionsPanel::TDimensionsPanel(QWidget* AParent) : QWidget(AParent) {
-    setMinimumSize(240, 200);
+    setMinimumSize(330, 220);
+}
+
+QWidget* TDimensionsPanel::AddCaption(QWidget* AControl, const QString& AName,
+                                      const QList<QWidget*>& ALabels) {
+    auto* caption = NamedChild<QWidget>(this, AName);
+    auto* row = new QHBoxLayout(caption);
+    row->setContentsMargins(0, 0, 0, 0);
+    // The row takes the size its texts need whenever they change.
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    for (QWidget* label : ALabels)
+        row->addWidget(label);
+    FCaptions.insert(AControl, caption);
+    AControl->installEventFilter(this);
+    PlaceCaption(AControl);
+    return caption;
 }
 
 void TDimensionsPanel::PlaceInSlot(QWidget* AControl, const TSlot& ASlot) {
@@ -40,21 +70,45 @@ void TDimensionsPanel::PlaceInSlot(QWidget* AControl, const TSlot& ASlot) {
     AControl->move(ASlot.Position);
     if (qobject_cast<QLineEdit*>(AControl) || qobject_cast<QLabel*>(AControl))
         AControl->setProperty("rotation", ASlot.Angle);
-    AControl->update();
+    PlaceCaption(AControl);
     update();
+}
+
+void TDimensionsPanel::PlaceCaption(QWidget* AControl) {
+    QWidget* caption = FCaptions.value(AControl);
+    if (!caption) return;
+    caption->move(AControl->x(), AControl->y() - CaptionHeight);
+    caption->setVisible(!AControl->isHidden());
+}
+
+bool TDimensionsPanel::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    auto* control = qobject_cast<QWidget*>(AWatched);
+    const QEvent::Type type = AEvent->type();
+    if (control && FCaptions.contains(control) &&
+        (type == QEvent::ShowToParent || type == QEvent::HideToParent || type == QEvent::Move))
+        PlaceCaption(control);
+    return QWidget::eventFilter(AWatched, AEvent);
 }
 
 void TDimensionsPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Mid), 2));
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const int angle = child->property("rotation").toInt();
-        if (angle == 0 || !child->isVisible()) continue;
-        // The axis mark: a short line at the slot's angle (counted counter-clockwise).
-        const QPointF start(child->geometry().left() - 2, child->geometry().center().y());
-        const qreal radians = qDegreesToRadians(static_cast<qreal>(angle));
-        painter.drawLine(start, start + QPointF(-12 * qCos(radians), 12 * qSin(radians)));
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPoint a = FrontBottomLeft;
+    const QPoint b(FrontTopRight.x(), a.y());
+    const QPoint c(a.x(), FrontTopRight.y());
+    const QPoint d = FrontTopRight;
+    // Front, top and side faces of the board.
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(palette().color(QPalette::Midlight));
+    painter.drawPolygon(QPolygon{c, d, d + Depth, c + Depth});
+    painter.drawPolygon(QPolygon{b, d, d + Depth, b + Depth});
+    painter.setBrush(palette().color(QPalette::Light));
+    painter.drawPolygon(QPolygon{a, b, d, c});
+    // The measured edges, each beside its slot: width below, height on the left, depth on top.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(a, b);
+    painter.drawLine(a, c);
+    painter.drawLine(c, c + Depth);
 }
 
 const QStringList TConfigurationsView::ScriptTools{
@@ -125,7 +179,8 @@ QWidget* NewPanel(QWidget* AParent, const QString& AName) {
 
 TConfigurationsView::TConfigurationsView(QWidget* AOwner) : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("TConfigurationsView"));
-    resize(1280, 800);
+    // With a title bar and a frame it fits a screen of 1280 by 800.
+    resize(1270, 760);
     MapperConfig = new QDataWidgetMapper(this);
     auto* bodyLayout = new QVBoxLayout(Body());
     bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -133,11 +188,53 @@ TConfigurationsView::TConfigurationsView(QWidget* AOwner) : TFormCustomView(AOwn
     auto* root = new QVBoxLayout(LayoutRoot);
     BuildHeader(LayoutRoot);
     root->addWidget(LayoutAAALabelsTop);
-    auto* split = new QSplitter(Qt::Horizontal, LayoutRoot);
-    split->addWidget(BuildLeft());
-    split->addWidget(BuildRight());
-    split->setStretchFactor(1, 1);
-    root->addWidget(split, 1);
+    FSplit = new QSplitter(Qt::Horizontal, LayoutRoot);
+    FSplit->addWidget(BuildLeft());
+    FSplit->addWidget(BuildRight());
+    FSplit->setStretchFactor(1, 1);
+    // Neither side can be dragged out of sight.
+    FSplit->setChildrenCollapsible(false);
+    root->addWidget(FSplit, 1);
+}
+
+void TConfigurationsView::ShowComponentPicture(const QByteArray& AData) {
+    QPixmap picture;
+    if (!AData.isEmpty()) picture.loadFromData(AData);
+    ImageIMG_DRAW_1->setPixmap(
+        picture.isNull() ? QPixmap()
+                         : picture.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TConfigurationsView::WidenDeployTree() {
+    if (!FSplit || !TreeViewDeploy->model()) return;
+    QHeaderView* header = TreeViewDeploy->header();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    const int last = qMin(int(TConfigurationsTreeModel::colDimZ), header->count() - 1);
+    if (last < 0) return;
+    const int columns = header->sectionPosition(last) + header->sectionSize(last);
+    const QList<int> sizes = FSplit->sizes();
+    if (sizes.size() != 2) return;
+    const int wanted = sizes[0] + columns - TreeViewDeploy->viewport()->width();
+    // The formulas keep what their form asks, beside the tab's and the scroll bar's frames.
+    const int frames = TabControl1->width() - FFormulas->parentWidget()->width() +
+                       FFormulas->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int spare = sizes[1] - FFormulas->sizeHint().width() - frames;
+    const int left = qMin(wanted, sizes[0] + qMax(0, spare));
+    if (left > sizes[0]) FSplit->setSizes({left, sizes[0] + sizes[1] - left});
+}
+
+void TConfigurationsView::FitToScreen() {
+    const QScreen* place = screen();
+    if (!place) return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = place->availableGeometry().size() - frame;
+    const QSize fitted = size().boundedTo(room);
+    if (fitted != size()) resize(fitted);
+}
+
+void TConfigurationsView::resizeEvent(QResizeEvent* AEvent) {
+    TFormCustomView::resizeEvent(AEvent);
+    WidenDeployTree();
 }
 
 void TConfigurationsView::BuildHeader(QWidget* AParent) {
@@ -383,7 +480,16 @@ QWidget* TConfigurationsView::BuildScriptTab(const QString& ASuffix, QPlainTextE
 }
 
 QWidget* TConfigurationsView::BuildFormulasTab() {
-    QWidget* page = NewPanel(TabControl1, QStringLiteral("TabItemFORMULAS"));
+    QWidget* tab = NewPanel(TabControl1, QStringLiteral("TabItemFORMULAS"));
+    auto* tabLayout = new QVBoxLayout(tab);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    // The form scrolls rather than making the window taller than the screen.
+    auto* scroll = AddNamed<QScrollArea>(tab, tabLayout, QStringLiteral("ScrollFORMULAS"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    QWidget* page = NewPanel(scroll, QStringLiteral("LayoutFormulas"));
+    FFormulas = page;
+    scroll->setWidget(page);
     auto* column = new QVBoxLayout(page);
     LayoutUpper = AddNamed<QWidget>(page, column, QStringLiteral("LayoutUpper"));
     auto* upper = new QGridLayout(LayoutUpper);
@@ -407,7 +513,7 @@ QWidget* TConfigurationsView::BuildFormulasTab() {
     for (QWidget* tab : {TabItemDrawing1, TabItemDrawing2, TabItemDrawing3})
         TabControlDrawings->addTab(tab, QString());
     column->addWidget(BuildBottom());
-    return page;
+    return tab;
 }
 
 QWidget* TConfigurationsView::BuildDrawingTab(int ANumber) {
@@ -427,16 +533,16 @@ QWidget* TConfigurationsView::BuildDrawingTab(int ANumber) {
             grid->addWidget(label, 0, column++);
         }
     }
-    // Dimensions: the three formula controls in their slots, captions beside.
+    // Dimensions: the board with the three formula controls at its edges, each with its captions.
     auto* panel = NamedChild<TDimensionsPanel>(tab, QStringLiteral("PanelDimensions_") + n);
     DimensionsPanels << panel;
     if (main) {
+        // Over the drawn board: a double click there starts an edit as on the other areas.
         ImageDimensions = NamedChild<QLabel>(panel, QStringLiteral("ImageDimensions"));
-        ImageDimensions->setGeometry(60, 60, 120, 90);
+        ImageDimensions->setGeometry(TDimensionsPanel::Picture);
     }
     const TDimensionsPanel::TSlot* slotList[] = {&TDimensionsPanel::SlotX, &TDimensionsPanel::SlotY,
                                                  &TDimensionsPanel::SlotZ};
-    auto* captions = new QGridLayout;
     int axisIndex = 0;
     for (const QString& axis : {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
         QWidget* control = nullptr;
@@ -451,15 +557,13 @@ QWidget* TConfigurationsView::BuildDrawingTab(int ANumber) {
             control = NamedChild<QLabel>(panel, QStringLiteral("LabelFORMULA_DIM_%1_%2").arg(axis, n));
             control->setFixedWidth(120);
         }
+        panel->AddCaption(control, QStringLiteral("CaptionDIM_%1_%2").arg(axis, n),
+                          {NamedChild<QLabel>(panel, QStringLiteral("LabelDIM_A%1_%2").arg(axis, n)),
+                           NamedChild<QLabel>(panel, QStringLiteral("LabelDIM_B%1_%2").arg(axis, n))});
         panel->PlaceInSlot(control, *slotList[axisIndex]);
-        captions->addWidget(NamedChild<QLabel>(tab, QStringLiteral("LabelDIM_A%1_%2").arg(axis, n)),
-                            axisIndex, 0);
-        captions->addWidget(NamedChild<QLabel>(tab, QStringLiteral("LabelDIM_B%1_%2").arg(axis, n)),
-                            axisIndex, 1);
         ++axisIndex;
     }
-    grid->addWidget(panel, 1, 0, 3, 1);
-    grid->addLayout(captions, 1, 1);
+    grid->addWidget(panel, 1, 0, 3, 2);
 
     // Layout and orientation: choices on the main drawing, marks on the others.
     auto* layoutBox = new QGridLayout;
@@ -554,6 +658,15 @@ QWidget* TConfigurationsView::BuildBottom() {
                                      QStringLiteral("LabelBCOST"), QStringLiteral("EditFORMULA_COST"));
     LabelCOST = NamedChild<QLabel>(GroupBoxPrices, QStringLiteral("LabelCOST"));
     prices->addWidget(LabelCOST, 1, 3);
+    // Price formulas are read whole.
+    for (QLineEdit* formula : {EditFORMULA_PRICE, EditFORMULA_COST})
+        formula->setMinimumWidth(150);
+    // A picture of any size is scaled into its box below them: it never makes the form grow.
+    ImageIMG_DRAW_1 = NamedChild<QLabel>(GroupBoxPrices, QStringLiteral("ImageIMG_DRAW_1"));
+    ImageIMG_DRAW_1->setFixedSize(PictureSize);
+    ImageIMG_DRAW_1->setAlignment(Qt::AlignCenter);
+    prices->addWidget(ImageIMG_DRAW_1, 2, 0, 1, 4, Qt::AlignLeft);
+    prices->setRowStretch(3, 1);
     LayoutAllRight = AddNamed<QWidget>(LayoutBottom, row, QStringLiteral("LayoutAllRight"));
     auto* right = new QGridLayout(LayoutAllRight);
     QWidget* r = LayoutAllRight;
@@ -580,7 +693,5 @@ QWidget* TConfigurationsView::BuildBottom() {
     right->addWidget(NamedChild<QLabel>(r, QStringLiteral("LabelMnfPath")), 6, 0);
     EditMNF_PATH = NamedChild<QLineEdit>(r, QStringLiteral("EditMNF_PATH"));
     right->addWidget(EditMNF_PATH, 6, 2, 1, 2);
-    ImageIMG_DRAW_1 = NamedChild<QLabel>(r, QStringLiteral("ImageIMG_DRAW_1"));
-    right->addWidget(ImageIMG_DRAW_1, 0, 4, 4, 1);
     return LayoutBottom;
 }

@@ -16,16 +16,19 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class TFlagCheckBox;
 
-// The dimensions panel of a drawing tab: three slots, one per drawing axis, where the
-// controls of the three dimension formulas are placed. Qt widgets cannot be turned, so
-// a control in a slot with an angle stays upright and the panel draws a short axis mark
-// at that angle beside it.
+// The dimensions panel of a drawing tab: a board drawn with the three edges it measures,
+// and beside each edge a slot where the control of one dimension formula stands, its
+// captions above it. Which formula stands at which edge follows the row's layout and grain
+// (the controller places them); the captions go wherever their control goes and show
+// while it shows. A control keeps its edge's angle (counted counter-clockwise) in its
+// "rotation" property.
 class TDimensionsPanel : public QWidget {
     Q_OBJECT
 
@@ -34,17 +37,26 @@ public:
         QPoint Position;
         int Angle;
     };
+    // Below the width, left of the height, above the receding depth.
     static const TSlot SlotX;
     static const TSlot SlotY;
     static const TSlot SlotZ;
+    // Where the board is drawn.
+    static const QRect Picture;
 
     explicit TDimensionsPanel(QWidget* AParent = nullptr);
-    // Moves the control into the slot; the angle is kept in its "rotation" property
-    // when it is an edit or a label.
+    // The row of the control's captions (the labels in their order), named AName.
+    QWidget* AddCaption(QWidget* AControl, const QString& AName, const QList<QWidget*>& ALabels);
     void PlaceInSlot(QWidget* AControl, const TSlot& ASlot);
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    void PlaceCaption(QWidget* AControl);
+
+    QHash<QWidget*, QWidget*> FCaptions;
 };
 
 // The configuration editor's window: the item header, the tool panel with the deploy,
@@ -144,6 +156,19 @@ public:
     // The layout letters in the order of the radio buttons: none, left, right, up, down, front, back.
     static const QStringList LayoutLetters;
     static QString LayoutName(const QString& ALetter);
+    // The box the component's picture is scaled into.
+    static constexpr QSize PictureSize{160, 120};
+
+    // The component's first drawing picture, scaled into its box; none for empty data.
+    void ShowComponentPicture(const QByteArray& AData);
+    // The deploy tree as wide as its columns up to the dimensions need, as far as the
+    // formulas side keeps the width its contents ask.
+    void WidenDeployTree();
+    // No larger than the screen it is on, title bar and frame included.
+    void FitToScreen();
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void BuildHeader(QWidget* AParent);
@@ -154,4 +179,8 @@ private:
     QWidget* BuildFormulasTab();
     QWidget* BuildDrawingTab(int ANumber);
     QWidget* BuildBottom();
+
+    QSplitter* FSplit = nullptr;
+    // The formula form inside its scroll area.
+    QWidget* FFormulas = nullptr;
 };

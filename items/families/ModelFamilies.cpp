@@ -245,8 +245,10 @@ void TFamiliesModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TFamiliesModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QVariantMap old{{QStringLiteral("prmOLD_CD_FAMILY"), AOld.Field(KeyField()).SQLValue()}};
-    GuardedAs<EcvModelUpdateImpossible>([&] { UpdateRecord(SQL().Update, ANew, old); },
+    GuardedAs<EcvModelUpdateImpossible>([&] { UpdateRecord(SQL().Update, ANew, old, {}, {KeyField()}); },
                                         FailureTexts().Update);
 }
 

@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -224,15 +225,15 @@ void TItemsController::CreateLookups(TItemsView& AView) {
 
 void TItemsController::SetUpAttachments(TItemsView& AView) {
     TDBController& db = *Setup().DBController();
-    const auto owner = [this] { return ShownOwner(); };
     const auto parameter = [](const char* AColumn) {
         return AppConfig && AppConfig->Parameters()
                    ? AppConfig->Parameters()->Field(QLatin1String(AColumn)).AsString()
                    : QString();
     };
-    for (auto [panel, table, filter] : {std::tuple{AView.TabDocuments, &ItemFilesTable(), "FILTER_DOCUMENTS"},
-                                        std::tuple{AView.TabImages, &ItemImagesTable(), "FILTER_IMAGES"}}) {
-        panel->SetStore(AttachedFilesStore(db, *table, owner));
+    for (auto [panel, table, filter, option] :
+         {std::tuple{AView.TabDocuments, &ItemFilesTable(), "FILTER_DOCUMENTS", AView.CheckBoxCloneDocuments},
+          std::tuple{AView.TabImages, &ItemImagesTable(), "FILTER_IMAGES", AView.CheckBoxCloneImages}}) {
+        panel->SetStore(AttachedFilesStore(db, *table, [this, option] { return AttachmentOwner(*option); }));
         panel->SetFilter(parameter(filter));
         panel->SetFolders(Setup().GetDocumentFolder(), Setup().GetTemporalFolder());
         panel->SetShowStatus([this](const QString& AText) { ShowMessage(AText); });
@@ -318,6 +319,11 @@ void TItemsController::WireView(TItemsView& AView) {
     wire(AView.BtnGoEdition, &TItemsController::OnClick_BtnGoEdition);
     wire(AView.BtnGoSearch, &TItemsController::OnClick_BtnGoSearch);
     wire(AView.ImageClone, &TItemsController::OnClick_Clone);
+    for (QCheckBox* option :
+         {AView.CheckBoxCloneConfiguration, AView.CheckBoxClonePrices, AView.CheckBoxCloneProperties,
+          AView.CheckBoxCloneImages, AView.CheckBoxCloneDocuments})
+        connect(option, &QCheckBox::toggled, this,
+                [this, option] { Guard([this, option] { ShowCloneOption(option); }); });
     connect(AView.BtnQuickNew, &QAbstractButton::clicked, this, [this] {
         Guard([this] {
             OnClick_BtnGoEdition();
@@ -435,6 +441,7 @@ void TItemsController::SetIntlViewTexts() {
     ShowMeasureSynonyms();
     view->CheckACTIVE->setText(TIntlItems::CheckBoxActive);
     view->SwitchLinkConfigs->setText(TIntlItems::LabelSwitchLinkConfigs);
+    view->SwitchAutoDrawing->setText(common.LabelAutoDrawing);
     view->GroupBoxClone->setTitle(common.GroupBoxClone);
     view->CheckBoxCloneConfiguration->setText(TIntlItems::CheckBoxCloneConfiguration);
     view->CheckBoxClonePrices->setText(TIntlItems::CheckBoxClonePrices);
@@ -566,7 +573,7 @@ void TItemsController::SyncListGrid() {
     ShowDetails();
     transaction.Commit();
     // "Sync Confgs": the configuration editor follows the shown item.
-    if (view->SwitchLinkConfigs->isChecked() && CallerManager())
+    if (FFollowEditor && view->SwitchLinkConfigs->isChecked() && CallerManager())
         FDrawing->ShowConfiguration(*CallerManager(), *FShowItem);
 }
 
@@ -658,6 +665,13 @@ QString TItemsController::ShownCode() const {
 QVariant TItemsController::ShownOwner() const {
     const QString code = ShownCode();
     return code.isEmpty() ? QVariant() : QVariant(code);
+}
+
+// While an item is inserted nothing is stored to attach to: a clone shows the origin's
+// files it takes with the option, a new item none.
+QVariant TItemsController::AttachmentOwner(const QCheckBox& ACloneOption) const {
+    if (!Editing() || FState != isInsert) return ShownOwner();
+    return !FOriginCD_ITEM.isEmpty() && ACloneOption.isChecked() ? QVariant(FOriginCD_ITEM) : QVariant();
 }
 
 // Moving
@@ -757,9 +771,13 @@ void TItemsController::MessageListener(int ASenderID, int AMessageID) {
     case TAppModule::amPropertyGroups:
         SyncListGrid();
         break;
-    case TAppModule::amProductConfigurator:
-        if (!Editing()) OnClick_Refresh();
+    case TAppModule::amProductConfigurator: {
+        if (Editing()) break;
+        // The editor's own announcement is not handed back to it.
+        const QScopedValueRollback quiet(FFollowEditor, false);
+        OnClick_Refresh();
         break;
+    }
     case TAppModule::amCatalogues:
         lookup(Catalogues);
         break;
@@ -854,6 +872,7 @@ void TItemsController::StartEditing(std::unique_ptr<TItemOrm> AItem, TItemState 
     view->ShowEditPage();
     view->SetFormMode(TMode::fmEdit);
     ShowRecord(FEditItem.get());
+    SetAttachmentsReadOnly(AState == isInsert);
     (ACodeEditable ? code : view->Edits.value(QStringLiteral("DS_ITEM")))->setFocus();
 }
 
@@ -862,6 +881,48 @@ void TItemsController::EndEditing() {
     ItemsView()->GroupBoxClone->hide();
     FOriginCD_ITEM.clear();
     ItemsView()->SetFormMode(TMode::fmView);
+    SetAttachmentsReadOnly(false);
+}
+
+void TItemsController::SetAttachmentsReadOnly(bool AReadOnly) {
+    if (ItemsView()->TabImages->IsReadOnly() == AReadOnly) return;
+    for (TAttachmentsPanel* panel : {ItemsView()->TabImages, ItemsView()->TabDocuments})
+        panel->SetReadOnly(AReadOnly);
+    // Whose files they show changed with the edit: they are read again when seen.
+    FRowLoads->Changed();
+}
+
+TCloneOptions TItemsController::CloneOptions() const {
+    const TItemsView* view = ItemsView();
+    TCloneOptions options;
+    options.Configuration = view->CheckBoxCloneConfiguration->isChecked();
+    options.Prices = view->CheckBoxClonePrices->isChecked();
+    options.Properties = view->CheckBoxCloneProperties->isChecked();
+    options.Images = view->CheckBoxCloneImages->isChecked();
+    options.Documents = view->CheckBoxCloneDocuments->isChecked();
+    return options;
+}
+
+// A pending clone shows what it takes by the option: the origin's prices, properties,
+// pictures, images, documents and configuration, or none of them.
+void TItemsController::ShowCloneOption(const QCheckBox* AOption) {
+    if (FOriginCD_ITEM.isEmpty() || !Editing()) return;
+    TItemsView* view = ItemsView();
+    const TCloneOptions options = CloneOptions();
+    if (!AOption || AOption == view->CheckBoxClonePrices) {
+        FEditing->LoadClonePrices(FOriginCD_ITEM, options.Prices, FPrices);
+        view->TreeViewPrices->Show(FPrices);
+    }
+    if (!AOption || AOption == view->CheckBoxCloneProperties) {
+        FEditing->LoadCloneProperties(FOriginCD_ITEM, options.Properties, FProperties);
+        ShowProperties();
+    }
+    if (!AOption || AOption == view->CheckBoxCloneImages || AOption == view->CheckBoxCloneConfiguration) {
+        TItemEditing::TakeCloneParts(*FShowItem, options, *FEditItem);
+        ShowRecord(FEditItem.get());
+    }
+    if (!AOption || AOption == view->CheckBoxCloneImages) view->TabImages->Reload();
+    if (!AOption || AOption == view->CheckBoxCloneDocuments) view->TabDocuments->Reload();
 }
 
 bool TItemsController::RefuseWhenEmpty() {
@@ -898,10 +959,11 @@ void TItemsController::OnClick_Clone() {
     const QString origin = ShownCode();
     TItemsView* view = ItemsView();
     view->MemoScriptDrawing->setPlainText(copy->Field(QStringLiteral("SCRIPT_DRAWING")).AsString());
-    StartEditing(std::move(copy), isInsert, true);
-    // The price and property tables keep showing the origin's rows; the options copy them.
     FOriginCD_ITEM = origin;
+    StartEditing(std::move(copy), isInsert, true);
     view->GroupBoxClone->show();
+    // The tables show the clone's rows: what is typed there is what it gets.
+    ShowCloneOption(nullptr);
 }
 
 void TItemsController::OnClick_Cancel() {
@@ -968,15 +1030,8 @@ bool TItemsController::RefuseInvalidProperty() {
 }
 
 void TItemsController::SaveEdited() {
-    TItemsView* view = ItemsView();
-    TCloneOptions options;
-    options.Configuration = view->CheckBoxCloneConfiguration->isChecked();
-    options.Prices = view->CheckBoxClonePrices->isChecked();
-    options.Properties = view->CheckBoxCloneProperties->isChecked();
-    options.Images = view->CheckBoxCloneImages->isChecked();
-    options.Documents = view->CheckBoxCloneDocuments->isChecked();
     FEditing->Accept({static_cast<TItemEditState>(FState), FEditItem.get(), FShowItem.get(), &FPrices,
-                      &FProperties, FOriginCD_ITEM, options});
+                      &FProperties, FOriginCD_ITEM, CloneOptions()});
 }
 
 void TItemsController::OnClick_Accept() {
@@ -1005,12 +1060,24 @@ void TItemsController::OnClick_Accept() {
     EndEditing();
     const QString searchText = view->EditSearch->text();
     Search(searchText);
-    if (FModel->Situate(code)) SyncListGrid();
+    ShowStoredItem(code);
     if (!searchText.trimmed().isEmpty() && state == isInsert)
         view->ShowMessage(texts.TextNoteNewItemOutOfSearch);
     if (!rendered.isEmpty()) view->ShowMessage(rendered);
     if (view->SwitchAutoDrawing->isChecked() && FShowItem && CallerManager())
         FDrawing->Preview(*CallerManager(), *FShowItem);
+}
+
+// The item just stored is shown even where the search or the filter leaves it out: the
+// search is emptied first, and an item the filter hides is listed alone.
+void TItemsController::ShowStoredItem(const QString& ACode) {
+    TItemsView* view = ItemsView();
+    if (!FModel->Situate(ACode) && !view->EditSearch->text().trimmed().isEmpty()) {
+        view->EditSearch->clear();
+        Search(QString());
+    }
+    if (!FModel->Situate(ACode)) FModel->GetCurrent(ACode);
+    SyncListGrid();
 }
 
 void TItemsController::OnClick_Delete() {

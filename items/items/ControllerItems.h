@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class TItemDrawingPanel;
 class TLoadWhenShown;
 class TItemPropertiesPanel;
@@ -134,8 +135,15 @@ private:
     bool RefuseWhenEmpty();
     bool ValidateEdited();
     void SaveEdited();
+    void ShowStoredItem(const QString& ACode);
     QString ShownCode() const;
     QVariant ShownOwner() const;
+    // Whose images or documents the panel of that clone option shows.
+    QVariant AttachmentOwner(const QCheckBox& ACloneOption) const;
+    void SetAttachmentsReadOnly(bool AReadOnly);
+    TCloneOptions CloneOptions() const;
+    // What a pending clone takes by that option (every option without one) is shown.
+    void ShowCloneOption(const QCheckBox* AOption);
     QString LookupColumn(const QString& AColumn) const;
     void SetLookupColumn(const QString& AColumn, const QString& ACode);
     void LookupTaken(const TPartyLookupDef& ADef);
@@ -167,4 +175,6 @@ private:
     bool FClosing = false;
     // While the screen opens, the searches asked by the saved layout wait for the first one.
     bool FOpening = false;
+    // Whether the configuration editor follows the shown item ("Sync Confgs").
+    bool FFollowEditor = true;
 };

@@ -89,8 +89,14 @@ void TItemEditing::CompleteClone(const TItemAcceptance& AAcceptance, const QStri
         // them under the new code, as the members would be inserted one by one.
         FModel.CopyConfigurationFrom(origin, ACode);
     }
-    if (options.Prices) FModel.ClonePrices(origin, ACode);
-    if (options.Properties) FModel.CloneProperties(origin, ACode);
+    if (AAcceptance.Prices)
+        AAcceptance.Prices->Insert(FModel, ACode);
+    else if (options.Prices)
+        FModel.ClonePrices(origin, ACode);
+    if (AAcceptance.Properties)
+        AAcceptance.Properties->Insert(FModel, ACode);
+    else if (options.Properties)
+        FModel.CloneProperties(origin, ACode);
     if (options.Images) FModel.CloneImages(origin, ACode);
     if (options.Documents) FModel.CloneFiles(origin, ACode);
 }
@@ -121,6 +127,38 @@ std::unique_ptr<TItemOrm> TItemEditing::PrepareClone(const TItemOrm& AShown) {
         return 0;
     });
     return copy;
+}
+
+void TItemEditing::LoadClonePrices(const QString& AOrigin, bool ATake, TItemPrices& APrices) {
+    if (ATake)
+        APrices.Load(FModel, AOrigin);
+    else
+        APrices.LoadEmpty(FModel);
+}
+
+void TItemEditing::LoadCloneProperties(const QString& AOrigin, bool ATake, TItemProperties& AProperties) {
+    if (ATake)
+        AProperties.Load(FModel, AOrigin);
+    else
+        AProperties.Clear();
+}
+
+void TItemEditing::TakeCloneParts(const TItemOrm& AOrigin, const TCloneOptions& AOptions, TItemOrm& AClone) {
+    WithinEdit(AClone, [&] {
+        for (const char* picture : {"IMG_DRAW_1", "IMG_DRAW_2", "IMG_DRAW_3"}) {
+            TOrmField& field = AClone.Field(QLatin1String(picture));
+            const TOrmField& origin = AOrigin.Field(QLatin1String(picture));
+            if (AOptions.Images && !origin.IsNull())
+                field.Assign(origin);
+            else
+                field.Clear();
+        }
+        const bool configured =
+            AOptions.Configuration && AOrigin.Field(QStringLiteral("HAS_CONFIGURATION")).AsString() == u"Y";
+        AClone.Field(QStringLiteral("HAS_CONFIGURATION"))
+            .SetAsString(configured ? QStringLiteral("Y") : QStringLiteral("N"));
+        return 0;
+    });
 }
 
 TDeleteRefusal TItemEditing::DeleteRefusal(const TItemOrm& AShown) {

@@ -22,7 +22,9 @@ struct TCloneOptions {
 };
 
 // What Accept writes. The lists are the screen's; for a pending clone (CloneOrigin
-// set) the rows come from the origin by the options instead of the lists.
+// set) they hold the clone's rows as its tables show them (the origin's, as the options
+// brought them, with what was typed); without lists a clone takes the origin's stored
+// prices and properties by the options.
 struct TItemAcceptance {
     TItemEditState State = TItemEditState::None;
     TItemOrm* Edited = nullptr;
@@ -71,6 +73,13 @@ public:
     // The copy a clone edits: the shown item's values with its configuration loaded,
     // blank scripts cleared.
     std::unique_ptr<TItemOrm> PrepareClone(const TItemOrm& AShown);
+    // A pending clone's prices and properties: the origin's stored ones when it takes them,
+    // else none (one empty price per schema), as for a new item.
+    void LoadClonePrices(const QString& AOrigin, bool ATake, TItemPrices& APrices);
+    void LoadCloneProperties(const QString& AOrigin, bool ATake, TItemProperties& AProperties);
+    // The clone's pictures are the origin's when it takes its images, else none; it shows a
+    // configuration when it takes one the origin has.
+    static void TakeCloneParts(const TItemOrm& AOrigin, const TCloneOptions& AOptions, TItemOrm& AClone);
 
     TDeleteRefusal DeleteRefusal(const TItemOrm& AShown);
 

@@ -13,6 +13,15 @@ template <class TRow> struct TRowWrites {
     void (TItemsModel::*Delete)(const TRow&);
 };
 
+// The row under that item's code; an empty code leaves it as it is.
+template <class TRow> void SetRowItem(TRow& ARow, const QString& AItem) {
+    if (AItem.isEmpty() || ARow.FCD_ITEM->AsString() == AItem) return;
+    WithinEdit(ARow, [&] {
+        ARow.FCD_ITEM->SetAsString(AItem);
+        return 0;
+    });
+}
+
 // Writes each row by its state in one transaction (joining the caller's): rsNew
 // inserted, rsModified updated, rsDeleted deleted when AStored says the row is in the
 // database. A non-empty AItem writes the rows under that code (a new item's).
@@ -21,17 +30,27 @@ void WriteRowsByState(TItemsModel& AModel, const std::vector<std::unique_ptr<TRo
                       const QString& AItem, const TRowWrites<TRow>& AWrites, TStored AStored) {
     TTransaction transaction(AModel.DBController());
     for (const auto& row : ARows) {
-        if (!AItem.isEmpty() && row->FCD_ITEM->AsString() != AItem)
-            WithinEdit(*row, [&] {
-                row->FCD_ITEM->SetAsString(AItem);
-                return 0;
-            });
+        SetRowItem(*row, AItem);
         if (row->LineState == rsNew)
             (AModel.*AWrites.Insert)(*row);
         else if (row->LineState == rsModified)
             (AModel.*AWrites.Update)(*row);
         else if (row->LineState == rsDeleted && AStored(*row))
             (AModel.*AWrites.Delete)(*row);
+    }
+    transaction.Commit();
+}
+
+// Inserts under AItem, in one transaction (joining the caller's), every row AHolds keeps,
+// whatever its state: the rows a clone's table shows, all new to the clone.
+template <class TRow, class THolds>
+void InsertRows(TItemsModel& AModel, const std::vector<std::unique_ptr<TRow>>& ARows, const QString& AItem,
+                void (TItemsModel::*AInsert)(const TRow&), THolds AHolds) {
+    TTransaction transaction(AModel.DBController());
+    for (const auto& row : ARows) {
+        if (!AHolds(*row)) continue;
+        SetRowItem(*row, AItem);
+        (AModel.*AInsert)(*row);
     }
     transaction.Commit();
 }

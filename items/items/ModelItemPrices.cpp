@@ -94,3 +94,8 @@ void TItemPrices::Write(TItemsModel& AModel, const QString& AItem) const {
                                                &TItemsModel::DeletePrice},
                      [](const TPriceListOrm&) { return true; });
 }
+
+void TItemPrices::Insert(TItemsModel& AModel, const QString& AItem) const {
+    InsertRows(AModel, FRows, AItem, &TItemsModel::InsertPrice,
+               [](const TPriceListOrm& ARow) { return !ARow.FPRICE->IsNull(); });
+}

@@ -30,6 +30,8 @@ public:
     // the rows are loaded again once the caller has committed. A non-empty AItem writes
     // the rows under that code (a new item's).
     void Write(TItemsModel& AModel, const QString& AItem = QString()) const;
+    // Inserts every row with a price under AItem (a clone's prices, as its table shows them).
+    void Insert(TItemsModel& AModel, const QString& AItem) const;
 
 private:
     TItemsModel::TPriceList FRows;

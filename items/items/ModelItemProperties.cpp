@@ -189,6 +189,7 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
     if (dataType == QChar(PropertyDataType::Numeric)) {
         const std::optional<TFixed> number = ParseNumber(AText, ALocale);
         if (!number) return refuse(TIntlItems::TextNotValidPropertyValue);
+        value = ScaledDecimal::FormatTrimmed(number->Raw(), TFixed::Scale);
         limit = CrossedLimit(record, *number, &TFixed::FromInteger);
     } else if (dataType == QChar(PropertyDataType::Integer)) {
         bool ok = false;
@@ -205,11 +206,25 @@ TItemProperties::TTyped TItemProperties::TypeText(int AIndex, const QString& ATe
             message = TIntlItems::TextValueCuttedToMaxLength;
         }
     }
+    if (limit && FLimits == TLimits::ltSetToLimit) value = limit->first;
     Store(record, value);
     if (!limit) return {true, message};
-    // Taken as typed: the limit is told, and Accept refuses the value.
-    FRefused.insert(AIndex, limit->second + QStringLiteral(" (") + limit->first + u')');
+    // Taken as typed, the value is refused by Accept; set to the limit, it can be saved.
+    if (FLimits == TLimits::ltTakenAsTyped)
+        FRefused.insert(AIndex, limit->second + QStringLiteral(" (") + limit->first + u')');
     return {true, limit->second};
+}
+
+QString TItemProperties::ShownValue(const TItemPropertyOrm& ARecord, const QLocale& ALocale) {
+    const QString value = ARecord.FPROPERTY_VALUE->AsString();
+    if (ARecord.FDATA_TYPE->AsString() != QChar(PropertyDataType::Numeric) || value.trimmed().isEmpty())
+        return value;
+    try {
+        return FormatDecimal(QString(), ScaledDecimal::Parse(value.trimmed(), TFixed::Scale), TFixed::Scale,
+                             ALocale);
+    } catch (const Exception&) {
+        return value; // kept before numbers were kept in the C form
+    }
 }
 
 std::optional<TItemProperties::TRefusal> TItemProperties::FirstRefusal() const {
@@ -232,4 +247,9 @@ void TItemProperties::Write(TItemsModel& AModel, const QString& AItem) const {
                      TRowWrites<TItemPropertyOrm>{&TItemsModel::InsertProperty, &TItemsModel::UpdateProperty,
                                                   &TItemsModel::DeleteProperty},
                      [](const TItemPropertyOrm& ARow) { return IsStored(ARow); });
+}
+
+void TItemProperties::Insert(TItemsModel& AModel, const QString& AItem) const {
+    InsertRows(AModel, Rows(), AItem, &TItemsModel::InsertProperty,
+               [](const TItemPropertyOrm& ARow) { return ARow.LineState != rsDeleted; });
 }

@@ -20,9 +20,12 @@ class TItemProperties {
 public:
     // What adding a property type did.
     enum class TAddResult { Added, Revived, Exists };
+    // What a number typed beyond its minimum or maximum does: it is taken as typed, with
+    // the limit's message, and Accept refuses it; or the limit itself is taken, with the
+    // same message, so that no deployment, drawing or price ever sees a value past it.
+    enum class TLimits { ltTakenAsTyped, ltSetToLimit };
     // The outcome of a typed value: the text for the message line (empty for none) and
-    // whether the record took a value; a refused value leaves the record as it was. A
-    // number beyond a limit is taken as typed, with the limit's message: Accept refuses it.
+    // whether the record took a value; a refused value leaves the record as it was.
     struct TTyped {
         bool Accepted = true;
         QString Message;
@@ -47,6 +50,8 @@ public:
         FBorrowed = ARows;
         FRefused.clear();
     }
+    void SetLimits(TLimits AValue) { FLimits = AValue; }
+    TLimits Limits() const { return FLimits; }
     TItemsModel::TPropertyList& Rows() { return FBorrowed ? *FBorrowed : FRows; }
     const TItemsModel::TPropertyList& Rows() const { return FBorrowed ? *FBorrowed : FRows; }
     int Count() const { return static_cast<int>(Rows().size()); }
@@ -70,7 +75,11 @@ public:
     // Values typed into the three editors of a row.
     TTyped TypeChecked(int AIndex, bool AChecked);
     TTyped TypeChoice(int AIndex, const QString& AChoice);
+    // A number is typed in the user's locale and kept in the C form ("12.5"), which the
+    // configurations read whoever typed it.
     TTyped TypeText(int AIndex, const QString& AText, const QLocale& ALocale = DisplayLocale());
+    // The value as its editor shows it: a number in the user's locale, anything else as kept.
+    static QString ShownValue(const TItemPropertyOrm& ARecord, const QLocale& ALocale = DisplayLocale());
     // The message of the last value typed into the record when it cannot be saved (a text
     // refused, a number beyond a limit); empty otherwise.
     QString Refusal(int AIndex) const { return FRefused.value(AIndex); }
@@ -84,6 +93,9 @@ public:
     // non-empty AItem writes the records under that code (a new item's). Removed
     // records that were never stored write nothing.
     void Write(TItemsModel& AModel, const QString& AItem = QString()) const;
+    // Inserts every record not removed under AItem (a clone's properties, as its table
+    // shows them).
+    void Insert(TItemsModel& AModel, const QString& AItem) const;
 
     // The values of a range cut at "," and trimmed.
     static QStringList RangeValues(const QString& ARange);
@@ -99,6 +111,7 @@ private:
 
     TItemsModel::TPropertyList FRows;
     TItemsModel::TPropertyList* FBorrowed = nullptr;
+    TLimits FLimits = TLimits::ltTakenAsTyped;
     // By record: the message of a value that cannot be saved.
     QHash<int, QString> FRefused;
 };

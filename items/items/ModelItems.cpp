@@ -309,6 +309,8 @@ void TItemsModel::RefuseChangedCode(const QString& AOldCode) const {
 // Only the columns the edit changed are written: what another screen stored meanwhile in
 // the others (a configuration's price formula, a rendered picture) stays.
 void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
+    // Written only over the row as the old record read it.
+    AItem.TakeStoredVersionOf(AOldItem);
     const QString oldCode = AOldItem.Field(CodeField).AsString();
     if (!ItemExists(oldCode)) throw EcvModelRecordNotFound(QStringLiteral("Record not found!"));
     if (AItem.Field(CodeField).AsString() != oldCode) RefuseChangedCode(oldCode);
@@ -324,7 +326,7 @@ void TItemsModel::Update(TItemOrm& AItem, TItemOrm& AOldItem) {
     try {
         TTransaction transaction(DBController());
         // Another user's change of a column this edit does not write stays, and is no conflict.
-        UpdateRecord(DMItems::UpdateItem(changed), AItem, params, changed);
+        UpdateRecord(DMItems::UpdateItem(changed), AItem, params, changed, {CodeField});
         transaction.Commit();
     } catch (const EcvModelException&) {
         throw;
@@ -773,6 +775,8 @@ std::unique_ptr<TItemPropertyOrm> TItemsModel::PropertyRecord(const TQuery& AQue
         if (!AQuery.IsNull(QString::fromLatin1(name)))
             property->Field(QString::fromLatin1(name)).SetAsVariant(AQuery.Value(QString::fromLatin1(name)));
     property->Post();
+    // The value as read: a save writes it only over this one.
+    property->KeepStoredVersion(PropertyVersionColumns());
     return property;
 }
 
@@ -804,7 +808,18 @@ void TItemsModel::InsertProperty(const TItemPropertyOrm& AProperty) {
 }
 
 void TItemsModel::UpdateProperty(const TItemPropertyOrm& AProperty) {
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("ITEM_PROPERTIES"), AProperty,
+                              {QStringLiteral("PROPERTY_VALUE")}, PropertyVersionColumns().mid(0, 2));
     WriteProperty(AProperty, DMItems::UpdatePropertyNull, DMItems::UpdatePropertyValue);
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AProperty, AProperty);
+}
+
+const QStringList& TItemsModel::PropertyVersionColumns() {
+    static const QStringList columns{CodeField, QStringLiteral("CD_PROPERTY_TYPE"),
+                                     QStringLiteral("PROPERTY_VALUE")};
+    return columns;
 }
 
 void TItemsModel::DeleteProperty(const TItemPropertyOrm& AProperty) {
@@ -824,6 +839,8 @@ void TItemsModel::LoadPriceItem(const QString& ACode, TPriceList& AList) {
         if (!query->IsNull(QStringLiteral("PRICE")))
             price->FPRICE->SetAsVariant(query->Value(QStringLiteral("PRICE")));
         price->Post();
+        // A stored price as read: a save writes it only over this one.
+        if (!price->FPRICE->IsNull()) price->KeepStoredVersion(PriceVersionColumns());
         price->LineState = rsUnchanged;
         AList.push_back(std::move(price));
     }
@@ -837,9 +854,19 @@ void TItemsModel::InsertPrice(const TPriceListOrm& APrice) {
 }
 
 void TItemsModel::UpdatePrice(const TPriceListOrm& APrice) {
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("PRICE_LIST"), APrice, {QStringLiteral("PRICE")},
+                              PriceVersionColumns().mid(0, 2));
     ExecuteWrite(DMItems::UpdatePrice, {{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
                                         {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()},
                                         {QStringLiteral("prmPRICE"), APrice.FPRICE->SQLValue()}});
+    transaction.Commit();
+    KeepWrittenOnceCommitted(APrice, APrice);
+}
+
+const QStringList& TItemsModel::PriceVersionColumns() {
+    static const QStringList columns{QStringLiteral("CD_SCHEMA"), CodeField, QStringLiteral("PRICE")};
+    return columns;
 }
 
 void TItemsModel::DeletePrice(const TPriceListOrm& APrice) {

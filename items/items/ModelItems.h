@@ -175,6 +175,9 @@ private:
     QString Text(const char* AEnglish, const char* ASpanish) const;
     std::unique_ptr<TQuery> Statement(const QStringList& ASQL) const;
     void ExecuteWrite(const QStringList& ASQL, const QVariantMap& AParams);
+    // The key and the value of a property or price row: the version a save compares with.
+    static const QStringList& PropertyVersionColumns();
+    static const QStringList& PriceVersionColumns();
     static void BindItem(TQuery& AQuery, const TItemOrm& AItem);
     static QVariantMap PropertyKey(const TItemPropertyOrm& AProperty);
     // The value-less statement for a null value, the other one with prmPROPERTY_VALUE.

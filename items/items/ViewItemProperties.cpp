@@ -70,6 +70,7 @@ void TItemPropertiesTree::ApplyTexts() {
 
 void TItemPropertiesTree::Show(TItemProperties& AProperties) {
     FPending.clear();
+    FTyped.clear();
     FProperties = &AProperties;
     // The rows there are take the records in turn (an item's properties are much like the
     // last item's); rows are added or dropped at the end for the rest.
@@ -132,7 +133,7 @@ void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, in
         return;
     }
     auto* edit = RowEditor<QLineEdit>(AStyle, "EditPROPERTY_VALUE", this);
-    edit->setText(value);
+    edit->setText(TItemProperties::ShownValue(record));
     edit->setReadOnly(!FEditing);
     edit->setVisible(true);
     TExceptionGuard::Connect(edit, &QLineEdit::textEdited, this, objectName(),
@@ -223,13 +224,27 @@ void TItemPropertiesTree::ChoiceChanged(int AIndex, const QString& AChoice) {
 
 void TItemPropertiesTree::TextChanged(int AIndex, const QString& AText) {
     if (!Select(AIndex)) return;
+    if (FProperties->Limits() == TItemProperties::TLimits::ltSetToLimit) {
+        FTyped.insert(AIndex, AText);
+        return;
+    }
     const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, AText);
     FPending.insert(AIndex, typed.Message);
     if (!typed.Accepted) throw ESilentAbort();
 }
 
 void TItemPropertiesTree::EditorLeft(int AIndex) {
-    if (FEditing) Message(FPending.take(AIndex));
+    if (!FEditing) return;
+    if (!FTyped.contains(AIndex) || !Select(AIndex)) return Message(FPending.take(AIndex));
+    const TItemProperties::TTyped typed = FProperties->TypeText(AIndex, FTyped.take(AIndex));
+    Message(typed.Message);
+    if (QLineEdit* edit = EditorOf(AIndex))
+        edit->setText(FProperties->At(AIndex).FPROPERTY_VALUE->AsString());
+}
+
+QLineEdit* TItemPropertiesTree::EditorOf(int AIndex) const {
+    QWidget* style = Style(RowOfRecord(AIndex));
+    return style ? style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE")) : nullptr;
 }
 
 TItemPropertiesPanel::TItemPropertiesPanel(QWidget* AParent) : QWidget(AParent) {

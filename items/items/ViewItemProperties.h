@@ -63,8 +63,11 @@ private:
     void CheckedChanged(int AIndex, bool AChecked);
     void ChoiceChanged(int AIndex, const QString& AChoice);
     void TextChanged(int AIndex, const QString& AText);
-    // The message of what was typed waits until the editor is left.
+    // The message of what was typed waits until the editor is left. Where a number past a
+    // limit is set to the limit, the typed value itself is taken then, whole (a number half
+    // typed may be past a limit), and the editor shows the value the record took.
     void EditorLeft(int AIndex);
+    QLineEdit* EditorOf(int AIndex) const;
     bool Select(int AIndex);
     void Message(const QString& AText);
 
@@ -73,6 +76,7 @@ private:
     QString FRowStyleName = QStringLiteral("ItemPropertyStyle");
     QString FLastMessage;
     QHash<int, QString> FPending;
+    QHash<int, QString> FTyped; // by record, what was typed and not yet taken
     bool FEditing = false;
 };
 

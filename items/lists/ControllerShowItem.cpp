@@ -9,6 +9,7 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.Tools.h"
 #include "IntlItems.h"
 #include "ModelSynonyms.h"
 #include "ViewItemPrices.h"
@@ -170,7 +171,8 @@ void TShowItemController::FillTaxPercentages() {
     TQuery& taxes = *FModel->DataModule().QTaxes;
     taxes.Close();
     for (taxes.Open(); !taxes.Eof(); taxes.Next())
-        percentages->addItem(taxes.AsString(QStringLiteral("PRC_TAX")),
+        percentages->addItem(TTools::DisplayText(QString(), taxes.Value(QStringLiteral("PRC_TAX")), 3,
+                                                 TDisplayFormats::Empty()),
                              taxes.AsString(QStringLiteral("CD_TAX")));
     ShowTaxPercentage();
 }

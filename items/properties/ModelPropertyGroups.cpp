@@ -59,9 +59,11 @@ void TPropertyGroupsModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TPropertyGroupsModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QVariantMap old{{QStringLiteral("prmOLD_CD_PROPERTY_GROUP"), AOld.Field(KeyField()).SQLValue()}};
     try {
-        UpdateRecord(SQL().Update, ANew, old);
+        UpdateRecord(SQL().Update, ANew, old, {}, {KeyField()});
     } catch (const EcvModelRecordNotFound&) {
         throw EcvModelRecordNotFound(FailureTexts().NotFound);
     } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "ControllerShipments.h"
 
 #include "ControllerListOrdersForShipments.h"
+#include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.RecordMime.h"
@@ -224,4 +225,6 @@ void TShipmentsController::OpenReports(bool ADesign) {
     OpenModuleReports(Setup(), Model(), ShipmentReports, *ShipmentsView(),
                       ADesign ? FReportDesign : FReportList, ADesign, FIntl->Caption,
                       !ADesign && shown ? 1 : 0);
+    if (!ADesign && FReportList && shown)
+        FReportList->SetDocumentTitle(shown->Field(QStringLiteral("NM_SHIPMENT")).AsString().trimmed());
 }

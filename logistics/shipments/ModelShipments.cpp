@@ -242,16 +242,16 @@ void TShipmentsModel::InsertShipment(TShipmentOrm& AShipment) {
 }
 
 void TShipmentsModel::UpdateShipment(const TShipmentOrm& AShipment, const TShipmentOrm& AOld) {
+    static const QStringList written{QStringLiteral("DS_SHIPMENT"), QStringLiteral("DTE_OUTPUT"),
+                                     QStringLiteral("DTE_CLOSE"),   QStringLiteral("CD_TRANSPORT"),
+                                     QStringLiteral("DESTINY"),     QStringLiteral("NOTES")};
     TTransaction transaction(DBController());
+    // Only over the columns as they were read: another user's change of them is refused.
+    RequireStoredRowUnchanged(QStringLiteral("SHIPMENTS"), AOld, written, {IdShipment});
     auto update = DBController().GetQuery({DMShipments::UpdateShipment()});
-    update->SetParams(
-        {{PrmIdShipment, AOld.Field(IdShipment).AsString()},
-         {QStringLiteral("prmDS_SHIPMENT"), OrNull(AShipment.Field(QStringLiteral("DS_SHIPMENT")))},
-         {QStringLiteral("prmDTE_OUTPUT"), OrNull(AShipment.Field(QStringLiteral("DTE_OUTPUT")))},
-         {QStringLiteral("prmDTE_CLOSE"), OrNull(AShipment.Field(QStringLiteral("DTE_CLOSE")))},
-         {QStringLiteral("prmCD_TRANSPORT"), OrNull(AShipment.Field(QStringLiteral("CD_TRANSPORT")))},
-         {QStringLiteral("prmDESTINY"), OrNull(AShipment.Field(QStringLiteral("DESTINY")))},
-         {QStringLiteral("prmNOTES"), OrNull(AShipment.Field(QStringLiteral("NOTES")))}});
+    update->SetParam(PrmIdShipment, AOld.Field(IdShipment).AsString());
+    for (const QString& column : written)
+        update->SetParam(QStringLiteral("prm") + column, OrNull(AShipment.Field(column)));
     update->ExecSQL();
     if (update->RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
     update.reset();

@@ -57,7 +57,9 @@ public:
     bool IncludeIntoShipment(const QString& AIdOrder, const QString& AIdShipment, const QDate& AToday) {
         return IncludeOrder(AIdOrder, AIdShipment, AToday);
     }
-    bool ExcludeFromShipment(const QString& AIdOrder) { return ExcludeOrder(AIdOrder); }
+    bool ExcludeFromShipment(const QString& AIdOrder, const QString& AIdShipment) {
+        return ExcludeOrder(AIdOrder, AIdShipment);
+    }
     // Frees its orders, deletes its files, history and the shipment.
     void DeleteShipment(const QString& AIdShipment) { DeleteGroup(AIdShipment); }
     // Whether the order is in a shipment other than AIdShipment (any, when empty).

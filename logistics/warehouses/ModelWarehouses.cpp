@@ -69,11 +69,13 @@ void TWarehousesModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TWarehousesModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QString oldCode = AOld.Field(Code).AsString();
     if (!InCurrentResult(oldCode)) throw Exception(FailureTexts().NotFound);
     Guarded(
         [&] {
-            UpdateRecord(SQL().Update, ANew, {{QStringLiteral("prmOLD_") + Code, oldCode}});
+            UpdateRecord(SQL().Update, ANew, {{QStringLiteral("prmOLD_") + Code, oldCode}}, {}, {Code});
         },
         FailureTexts().Update);
     AOld.KeepWrittenValues(ANew);

@@ -2,6 +2,7 @@
 
 #include "ControllerFactoryReports.h"
 #include "ControllerListOrdersForBatches.h"
+#include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
@@ -181,4 +182,6 @@ void TBatchesController::OpenReports(bool ADesign) {
     OpenModuleReports(Setup(), *FPrinted, BatchReports, *BatchesView(), ADesign ? FReportDesign : FReportList,
                       ADesign, FIntl->Caption, !ADesign && ShownGroup() ? 1 : 0,
                       [this] { FPrinted->FinalizeReports(); });
+    if (!ADesign && FReportList && ShownGroup())
+        FReportList->SetDocumentTitle(ShownGroup()->Field(QStringLiteral("NM_BATCH")).AsString().trimmed());
 }

@@ -114,6 +114,8 @@ void TListOrdersForBatchesController::InitializeView() {
     const TMemTable& table = FModel->Table();
     for (const char* flag : {"CHECK_MARK", "IS_CLAIM", "IS_URGENT", "IS_EXPORT"})
         FGridModel->SetCheckColumn(table.ColumnOf(QLatin1String(flag)));
+    // The user's mark is ticked by one click; the order's own flags only show.
+    FGridModel->SetEditable(FModel->CheckMarkColumn());
     FGridModel->SetDateFormat(table.ColumnOf(QStringLiteral("DTE_ORD_MNF")),
                               Setup().DisplayFormats().DateFormat);
     view->Grid->setModel(FGridModel.get());

@@ -9,6 +9,8 @@
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.TypedEntries.h"
+#include "IntlDocumentServices.h"
 #include "ViewDocumentStates.h"
 #include "ViewOrderGroups.h"
 
@@ -389,12 +391,37 @@ void TOrderGroupsController::OnClick_Accept() {
     TOrderGroupsView* view = GroupsView();
     if (!FEditItem || !view->Validate()) return;
     if (!ReadBoundEdits(FEditBindings, *FEditItem, *view)) return;
-    if (!StoreEdits(*FEditItem, FDocState == TEditState::esAppend ? nullptr : FShowItem.get())) return;
+    try {
+        if (!StoreEdits(*FEditItem, FDocState == TEditState::esAppend ? nullptr : FShowItem.get())) return;
+    } catch (const EcvRecordChangedByAnotherUser&) {
+        ShowStoredStateAfter(TIntlDocumentServices(Setup().Language()).TextChangedByAnotherUser);
+        return;
+    }
     const QString id = FEditItem->Field(IdColumn()).AsString();
     FEditItem.reset();
     FDocState = TEditState::esNone;
     view->SetFormMode(TMode::fmView);
     SearchAndLocate(id);
+}
+
+// Another user saved the group first: the edit ends and the group is shown as stored
+// now, with what the user typed beside the refusal for re-entry.
+void TOrderGroupsController::ShowStoredStateAfter(const QString& ARefusal) {
+    TOrderGroupsView* view = GroupsView();
+    const QString id = ShownId();
+    auto found = Copy(*FShowItem);
+    const QString entries = TypedEntriesText(
+        *FEditItem, *found,
+        [this](TCustomOrm& ARecord) {
+            ShowBoundRecord(FEditBindings, &ARecord);
+            ReadBoundEdits(FEditBindings, ARecord);
+        },
+        [this](const QString& AField) { return BoundCaption(FEditBindings, AField); }, Setup().Language());
+    FEditItem.reset();
+    FDocState = TEditState::esNone;
+    view->SetFormMode(TMode::fmView);
+    SearchAndLocate(id);
+    ShowRefusalWithEntries(*view, ARefusal, entries);
 }
 
 void TOrderGroupsController::OnClick_Cancel() {
@@ -465,9 +492,10 @@ void TOrderGroupsController::OnClick_RemoveOrder() {
     const QModelIndex current = GroupsView()->LinesGrid->currentIndex();
     if (!current.isValid() || current.row() >= FShowItem->LineCount()) return;
     const QString order = FShowItem->LineAt(current.row()).Field(QStringLiteral("ID_ORD_MNF")).AsString();
-    if (!GroupsModel().ExcludeOrder(order)) return;
+    // Refused, the group is shown as stored now.
+    const bool removed = GroupsModel().ExcludeOrder(order, ShownId());
     SearchAndLocate(ShownId());
-    BroadcastMessage(int(FKind.Module), TControllersManager::MsgRowChanged);
+    if (removed) BroadcastMessage(int(FKind.Module), TControllersManager::MsgRowChanged);
 }
 
 void TOrderGroupsController::OnClick_Report() {

@@ -157,6 +157,7 @@ protected:
 
 private:
     void WireView();
+    void ShowStoredStateAfter(const QString& ARefusal);
     void ApplyColumns();
     int CurrentRow() const;
     // The row of the group with that identifier in the list as read; -1 when none.

@@ -75,10 +75,12 @@ QStringList IncludeFreeOrder(const TOrderGroupTables& ATables) {
 
 QStringList ExcludeOrder(const TOrderGroupTables& ATables) {
     const QString& id = ATables.IdColumn;
-    return {QStringLiteral("UPDATE CMP_ORD_MNF SET %1 = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF").arg(id),
-            QStringLiteral("UPDATE LIN_ORD_MNF SET %1 = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF").arg(id),
-            QStringLiteral("UPDATE ORDERS_MNF SET %1 = NULL, %2 = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF")
-                .arg(id, ATables.InclusionColumn)};
+    // Only out of the group it is in: an order another user moved meanwhile stays where he put it.
+    return {QStringLiteral("UPDATE ORDERS_MNF SET %1 = NULL, %2 = NULL "
+                           "WHERE ID_ORD_MNF = :prmID_ORD_MNF AND %1 = :prmID_GROUP")
+                .arg(id, ATables.InclusionColumn),
+            QStringLiteral("UPDATE CMP_ORD_MNF SET %1 = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF").arg(id),
+            QStringLiteral("UPDATE LIN_ORD_MNF SET %1 = NULL WHERE ID_ORD_MNF = :prmID_ORD_MNF").arg(id)};
 }
 
 QStringList DeleteGroup(const TOrderGroupTables& ATables) {

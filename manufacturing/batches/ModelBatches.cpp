@@ -236,16 +236,16 @@ void TBatchesModel::InsertBatch(TBatchOrm& ABatch) {
 }
 
 void TBatchesModel::UpdateBatch(const TBatchOrm& ABatch, const TBatchOrm& AOld) {
-    const QString id = AOld.Field(QStringLiteral("ID_BATCH")).AsString();
+    static const QStringList written{QStringLiteral("DTE_START"), QStringLiteral("COLOR_CODE"),
+                                     QStringLiteral("DS_BATCH"), QStringLiteral("DTE_FINISHED"),
+                                     QStringLiteral("NOTES")};
     TTransaction transaction(DBController());
+    // Only over the columns as they were read: another user's change of them is refused.
+    RequireStoredRowUnchanged(QStringLiteral("BATCHES"), AOld, written, {QStringLiteral("ID_BATCH")});
     auto update = DBController().GetQuery({DMBatches::UpdateBatch()});
-    update->SetParams(
-        {{QStringLiteral("prmID_BATCH"), id},
-         {QStringLiteral("prmDTE_START"), OrNull(ABatch.Field(QStringLiteral("DTE_START")))},
-         {QStringLiteral("prmCOLOR_CODE"), OrNull(ABatch.Field(QStringLiteral("COLOR_CODE")))},
-         {QStringLiteral("prmDS_BATCH"), OrNull(ABatch.Field(QStringLiteral("DS_BATCH")))},
-         {QStringLiteral("prmDTE_FINISHED"), OrNull(ABatch.Field(QStringLiteral("DTE_FINISHED")))},
-         {QStringLiteral("prmNOTES"), OrNull(ABatch.Field(QStringLiteral("NOTES")))}});
+    update->SetParam(QStringLiteral("prmID_BATCH"), AOld.Field(QStringLiteral("ID_BATCH")).AsString());
+    for (const QString& column : written)
+        update->SetParam(QStringLiteral("prm") + column, OrNull(ABatch.Field(column)));
     update->ExecSQL();
     if (update->RowsAffected() == 0) throw Exception(QStringLiteral("Document not found!"));
     update.reset();

@@ -67,7 +67,9 @@ public:
     bool IncludeIntoBatch(const QString& AIdOrder, const QString& AIdBatch, const QDate& AToday) {
         return IncludeOrder(AIdOrder, AIdBatch, AToday);
     }
-    bool ExcludeFromBatch(const QString& AIdOrder) { return ExcludeOrder(AIdOrder); }
+    bool ExcludeFromBatch(const QString& AIdOrder, const QString& AIdBatch) {
+        return ExcludeOrder(AIdOrder, AIdBatch);
+    }
     void DeleteBatch(const QString& AIdBatch) { DeleteGroup(AIdBatch); }
 
     TAttachedFiles& Files() { return FFiles; }

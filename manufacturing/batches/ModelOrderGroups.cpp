@@ -54,9 +54,10 @@ bool TOrderGroupsModel::IncludeFreeOrder(const QString& AIdOrder, const QString&
                   FTexts.IncludeFailed, true);
 }
 
-bool TOrderGroupsModel::ExcludeOrder(const QString& AIdOrder) {
-    return RunAll(DMOrderGroups::ExcludeOrder(FTables), {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder}},
-                  FTexts.ExcludeFailed);
+bool TOrderGroupsModel::ExcludeOrder(const QString& AIdOrder, const QString& AIdGroup) {
+    return RunAll(DMOrderGroups::ExcludeOrder(FTables),
+                  {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder}, {QStringLiteral("PRMID_GROUP"), AIdGroup}},
+                  FTexts.ExcludeFailed, true);
 }
 
 void TOrderGroupsModel::DeleteGroup(const QString& AIdGroup) {

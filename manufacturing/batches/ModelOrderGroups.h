@@ -37,7 +37,8 @@ public:
     // when the write fails (shown).
     bool IncludeFreeOrder(const QString& AIdOrder, const QString& AIdGroup, const QString& AReadyState,
                           const QDate& AToday);
-    bool ExcludeOrder(const QString& AIdOrder);
+    // Out of AIdGroup only while it is in it; false, nothing changed, otherwise.
+    bool ExcludeOrder(const QString& AIdOrder, const QString& AIdGroup);
     // Frees its orders, deletes its files, history and the group; "Record not found!" when
     // it is not stored.
     void DeleteGroup(const QString& AIdGroup);

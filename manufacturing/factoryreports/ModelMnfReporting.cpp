@@ -269,11 +269,17 @@ void TMnfReportingModel::SaveReport(const TMnfReportOrm& AReport) {
     QString description;
     ReadTemplateRow(AReport, description);
     if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(description);
+    TTransaction transaction(DBController());
+    // Only over the design as it was read: another user's later save stays.
+    RequireStoredRowUnchanged(QStringLiteral("MNF_REPORTS"), AReport, {QStringLiteral("DTT_MODIFY")},
+                              {QStringLiteral("CD_MNF_STATION"), QStringLiteral("CD_REPORT")});
     DMReporting::Exec(DBController(), UpdateTemplateSQL,
                       {{PrmStation, AReport.FCD_MNF_STATION->AsString()},
                        {PrmReport, AReport.FCD_REPORT->AsString()},
                        {QStringLiteral("prmREPORT"), FEngine.SaveTemplate()},
                        {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AReport, AReport, {QStringLiteral("DTT_MODIFY")});
 }
 
 QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) const {
@@ -331,7 +337,7 @@ QString TMnfReportingModel::RowName(const TReportOrm& AReport, bool AManager) co
 QString TMnfReportingModel::RowDetail(const TReportOrm& AReport) const {
     const QDateTime modified = AReport.FDTT_MODIFY->AsDateTime();
     return modified.isValid()
-               ? QLocale::system().toString(modified, QStringLiteral("dddd dd MMMM yyyy   hh:mm"))
+               ? DisplayLocale().toString(modified, QStringLiteral("dddd dd MMMM yyyy   hh:mm"))
                : QString();
 }
 

@@ -104,6 +104,9 @@ TLineOrdMnfController::TLineOrdMnfController(TDocumentLinesHost AHost, TPricedDo
     : TPricedLinesController(std::move(AHost), AScreenModel, AOrder, ADocumentEditing,
                              TAppModule::amLineOrdMnf, ASetup, AManager),
       FModel(AModel), FOrder(AOrder) {
+    // A size past its limits is set to the limit where it is typed, so that no deployment,
+    // drawing or price sees it.
+    FProperties.SetLimits(TItemProperties::TLimits::ltSetToLimit);
     PrepareOrderLinesEditing(Editing(), FModel, FOrder);
     if (ASetup)
         FLayout = std::make_unique<TWindowLayout>(*ASetup, TAppModule::amLineOrdMnf, TAppGroup::agInvoicing);
@@ -458,10 +461,10 @@ void TLineOrdMnfController::OnClick_Deploy() {
 void TLineOrdMnfController::OnClick_AllowChanges() {
     TLineOrdMnfView* view = LineView();
     if (!view || view->Mode() != TMode::fmEdit) return;
-    if (TMessage::Confirmation(view,
-                               IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::AnyChangeWillDeployAgain[0],
-                                                    IntlLineOrdMnf::AnyChangeWillDeployAgain[1]),
-                               TBtnMessage::mbNo) != TModalResult::mrYes)
+    const QString question = IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::AnyChangeWillDeployAgain[0],
+                                                  IntlLineOrdMnf::AnyChangeWillDeployAgain[1]);
+    if (TMessage::MessageFormRef(question, TMessageType::mtConfirmation, mbAceptarCancelar,
+                                 TDefaultBtn::dbSecond, view) != TModalResult::mrOk)
         return;
     SetAvoidEditingLine(false);
 }
@@ -579,10 +582,6 @@ bool TLineOrdMnfController::MayAccept() {
     if (FHasConfiguration && line->Composition().empty()) {
         ShowMessage(
             IntlLineOrdMnf::Text(Language(), IntlLineOrdMnf::FirstDeploy[0], IntlLineOrdMnf::FirstDeploy[1]));
-        return false;
-    }
-    if (const auto refusal = FProperties.FirstRefusal()) {
-        ShowMessage(refusal->Message);
         return false;
     }
     if (!view->Validate()) {

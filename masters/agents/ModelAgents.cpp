@@ -104,7 +104,10 @@ void TAgentsModel::StoreAgentCustFix(const TAgentCustFixOrm& ARow, const QString
     }
     std::unique_ptr<TQuery>& query = AWrites[ARow.LineState];
     if (!query) query = DBController().GetQuery(sql);
-    WriteAgentCustFix(*query, ARow, AAgent, ARow.LineState != rsNew);
+    if (ARow.LineState == rsModified)
+        UpdateReadAgentCustFix(*query, ARow, AAgent);
+    else
+        WriteAgentCustFix(*query, ARow, AAgent, ARow.LineState != rsNew);
 }
 
 QString TAgentsModel::GetDS_AGENT(const QString& ACode) const {
@@ -180,12 +183,23 @@ void TAgentsModel::WriteAgentCustFix(TQuery& AQuery, const TAgentCustFixOrm& ARo
                             .arg(ARow.FCD_CUSTOMER->AsString(), AAgent));
 }
 
+void TAgentsModel::UpdateReadAgentCustFix(TQuery& AQuery, const TAgentCustFixOrm& ARow,
+                                          const QString& AAgent) const {
+    // A changed percentage goes only over the one read: another user's stays.
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("AGENTS_CUST_FIX"), ARow, {QStringLiteral("PRC_COMMISSION")},
+                              {QStringLiteral("CD_AGENT"), QStringLiteral("CD_CUSTOMER")});
+    WriteAgentCustFix(AQuery, ARow, AAgent, true);
+    transaction.Commit();
+    KeepWrittenOnceCommitted(ARow, ARow);
+}
+
 void TAgentsModel::InsertAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
     WriteAgentCustFix(*DBController().GetQuery(DMAgents::InsertAgentCustFix()), ARow, AAgent, false);
 }
 
 void TAgentsModel::UpdateAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {
-    WriteAgentCustFix(*DBController().GetQuery(DMAgents::UpdateAgentCustFix()), ARow, AAgent, true);
+    UpdateReadAgentCustFix(*DBController().GetQuery(DMAgents::UpdateAgentCustFix()), ARow, AAgent);
 }
 
 void TAgentsModel::DeleteAgentCustFix(const TAgentCustFixOrm& ARow, const QString& AAgent) const {

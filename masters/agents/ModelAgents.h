@@ -68,6 +68,8 @@ private:
                            TCustFixWrites& AWrites) const;
     void WriteAgentCustFix(TQuery& AQuery, const TAgentCustFixOrm& ARow, const QString& AAgent,
                            bool AMustFindRow) const;
+    // The update of a row as it was read (RequireStoredRowUnchanged).
+    void UpdateReadAgentCustFix(TQuery& AQuery, const TAgentCustFixOrm& ARow, const QString& AAgent) const;
 
     std::unique_ptr<TQuery> FCustFixReport;
 };

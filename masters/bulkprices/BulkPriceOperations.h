@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
 
@@ -38,7 +39,7 @@ enum class TPriceOperation {
 
 // A number typed with the user's decimal separator, entering the price arithmetic
 // through its text of 15 significant digits; none when it is no number (or too large).
-std::optional<TFixed> ReadTypedNumber(const QString& AText, const QLocale& ALocale = QLocale());
+std::optional<TFixed> ReadTypedNumber(const QString& AText, const QLocale& ALocale = DisplayLocale());
 
 // "a-b": two whole numbers split at the first "-"; the draw is from the smaller up to
 // but not including the larger (the single value when equal).

@@ -282,8 +282,11 @@ void TBulkPricesController::OnClick_SaveToDatabase() {
     if (TMessage::Confirmation(view, FIntl.TextUpdateNotReversible, TBtnMessage::mbNo) != TModalResult::mrYes)
         return;
     try {
-        const int written = FModel->SaveChanges();
-        view->ShowMessage(FIntl.TextPricesSaved.arg(written));
+        const TBulkPriceSaveResult result = FModel->SaveChanges();
+        view->ShowMessage(FIntl.TextPricesSaved.arg(result.Written));
+        if (!result.ChangedMeanwhile.isEmpty())
+            TMessage::Attention(view,
+                                RowsChangedByAnotherUserText(Setup().Language(), result.ChangedMeanwhile));
     } catch (const Exception& error) {
         TMessage::Error(view, FIntl.TextPricesNotSaved + QLatin1Char('\n') + error.Message());
     }

@@ -104,7 +104,7 @@ TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& A
                 .arg(ColumnExpression(QStringLiteral("MNF_PATH"))),
             QStringLiteral("I.DIM_X, I.DIM_Y, I.DIM_Z, I.CD_ITEM_TYPE, I.CD_FAMILY, IT.CD_WARNING,"),
             QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM)"),
-            QStringLiteral("THEN %1 ELSE %2 END AS HAS_CONFIGURATION")
+            QStringLiteral("THEN %1 ELSE %2 END AS HAS_CONFIGURATION, PL.CD_ITEM AS PRICED_ITEM")
                 .arg(BulkCriteria::Literal(QStringLiteral("Y"), ADBType),
                      BulkCriteria::Literal(QStringLiteral("N"), ADBType))} +
         from + conditions;
@@ -113,18 +113,11 @@ TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& A
     return statements;
 }
 
-QStringList UpsertPrice(TDBType ADBType) {
-    if (ADBType == TDBType::dbtMSSQL)
-        return {QStringLiteral("MERGE INTO PRICE_LIST WITH (HOLDLOCK) AS T"),
-                QStringLiteral("USING (SELECT :prmCD_SCHEMA AS CD_SCHEMA, :prmCD_ITEM AS CD_ITEM) AS S"),
-                QStringLiteral("ON T.CD_SCHEMA = S.CD_SCHEMA AND T.CD_ITEM = S.CD_ITEM"),
-                QStringLiteral("WHEN MATCHED THEN UPDATE SET PRICE = :prmPRICE"),
-                QStringLiteral("WHEN NOT MATCHED THEN INSERT (CD_SCHEMA, CD_ITEM, PRICE)"),
-                QStringLiteral("VALUES (:prmCD_SCHEMA, :prmCD_ITEM, :prmPRICE);")};
-    return {QStringLiteral("UPDATE OR INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE)"),
-            QStringLiteral("VALUES (:prmCD_SCHEMA, :prmCD_ITEM, :prmPRICE)"),
-            QStringLiteral("MATCHING (CD_SCHEMA, CD_ITEM)")};
-}
+const QStringList InsertPrice{QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE)"),
+                              QStringLiteral("VALUES (:prmCD_SCHEMA, :prmCD_ITEM, :prmPRICE)")};
+
+const QStringList UpdatePrice{QStringLiteral("UPDATE PRICE_LIST SET PRICE = :prmPRICE"),
+                              QStringLiteral("WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};
 
 const QStringList DeletePrice{
     QStringLiteral("DELETE FROM PRICE_LIST WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM")};

@@ -30,8 +30,9 @@ struct TSearchStatements {
 // An order column outside OrderColumns() raises Exception.
 TSearchStatements SearchStatements(const TCustomOrm& ACriteria, const QString& AOrderBy, TDBType ADBType);
 
-// The price of an item in a schema, written whether the row exists or not, in one statement.
-QStringList UpsertPrice(TDBType ADBType);
+// The price of an item in a schema: a new row, or the row's new price.
+extern const QStringList InsertPrice;
+extern const QStringList UpdatePrice;
 // A price cleared to nothing: the item has no price in the schema.
 extern const QStringList DeletePrice;
 

@@ -1,6 +1,9 @@
 #include "ModelBulkPrices.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.Savepoint.h"
+#include "Corvelan.StoredRow.h"
 #include "DMBulkPrices.h"
 #include "ORMPriceSchema.h"
 
@@ -32,6 +35,22 @@ constexpr TColumnSpec ColumnSpecs[bpColumnCount] = {
 
 const QString Yes = QStringLiteral("Y");
 const QString No = QStringLiteral("N");
+
+const QString PriceList = QStringLiteral("PRICE_LIST");
+const QString Schema = QStringLiteral("CD_SCHEMA");
+const QString Item = QStringLiteral("CD_ITEM");
+const QString Price = QStringLiteral("PRICE");
+const QString PricedItem = QStringLiteral("PRICED_ITEM");
+
+const QStringList& Key() {
+    static const QStringList key{Schema, Item};
+    return key;
+}
+
+// The key of the record's price row, as the statements bind it.
+QHash<QString, QVariant> RowKeyOf(const TPriceListOrm& ARecord) {
+    return {{Schema, ARecord.FCD_SCHEMA->AsString()}, {Item, ARecord.FCD_ITEM->AsString()}};
+}
 
 // A decimal read from the engine's exact text; null stays null.
 TMemValue ScaledValue(const QVariant& AValue, int AScale) {
@@ -141,14 +160,26 @@ bool TBulkPricesModel::ExecuteSearch(const TBulkPriceSearchOrm& ACriteria, const
     query->SetParams(statements.Params);
     // The grid is told of the new rows once.
     std::vector<TMemRow> rows;
+    std::vector<TMemTable::TVersion> versions;
     rows.reserve(size_t(std::max(ACount, 0)));
-    for (query->Open(); !query->Eof(); query->Next())
-        rows.push_back(RowOf(*query));
-    FList.Append(std::move(rows));
+    versions.reserve(rows.capacity());
     FSearchedSchema = schema;
+    for (query->Open(); !query->Eof(); query->Next()) {
+        rows.push_back(RowOf(*query));
+        versions.push_back(VersionOf(*query));
+    }
+    FList.Append(std::move(rows), std::move(versions));
     GoFirst();
     FList.SetChangedAnything(false);
     return true;
+}
+
+// The item's price row as the search read it; PRICED_ITEM, no column of the price list,
+// is null when the item had no price in the schema.
+TMemTable::TVersion TBulkPricesModel::VersionOf(const TQuery& AQuery) const {
+    TMemTable::TVersion version = ReadVersion(AQuery, {Item, Price, PricedItem});
+    version.insert(Schema, FSearchedSchema);
+    return version;
 }
 
 TMemRow TBulkPricesModel::RowOf(const TQuery& AQuery) {
@@ -192,62 +223,103 @@ void TBulkPricesModel::RemoveCurrent() {
 }
 
 void TBulkPricesModel::UpdateItemPrice(const TPriceListOrm& ARecord) {
+    TTransaction transaction(DBController());
+    const bool read = ARecord.HasStoredVersion();
+    const TStoredRowState state = read ? StoredRowState(DBController(), PriceList, ARecord, Key(), {Price})
+                                       : StoredRowState(DBController(), PriceList, RowKeyOf(ARecord), Key());
     TPriceWriters writers = PriceWriters();
-    WritePrice(writers, ARecord);
+    if (state != (read ? TStoredRowState::Unchanged : TStoredRowState::Missing) ||
+        !WritePrice(writers, ARecord, read))
+        throw EcvRecordChangedByAnotherUser(TIntlCommon(Language).TextRecordChangedByAnotherUser);
+    transaction.Commit();
 }
 
 TBulkPricesModel::TPriceWriters TBulkPricesModel::PriceWriters() const {
-    return {DBController().GetQuery(DMBulkPrices::UpsertPrice(DBController().DBType())),
+    return {DBController().GetQuery(DMBulkPrices::InsertPrice),
+            DBController().GetQuery(DMBulkPrices::UpdatePrice),
             DBController().GetQuery(DMBulkPrices::DeletePrice)};
 }
 
-void TBulkPricesModel::WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord) {
+bool TBulkPricesModel::WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord, bool AStored) {
     const bool cleared = ARecord.FPRICE->IsNull();
-    TQuery& query = cleared ? *AWriters.Delete : *AWriters.Upsert;
+    if (cleared && !AStored) return true; // no price before, none now
+    TQuery& query = cleared ? *AWriters.Delete : (AStored ? *AWriters.Update : *AWriters.Insert);
     query.SetParam(QStringLiteral("prmCD_SCHEMA"), ARecord.FCD_SCHEMA->AsString());
     query.SetParam(QStringLiteral("prmCD_ITEM"), ARecord.FCD_ITEM->AsString());
     // The table keeps the system's four-decimal amount.
     if (!cleared) query.SetParam(QStringLiteral("prmPRICE"), ARecord.FPRICE->AsFixed().ToString());
-    query.ExecSQL();
+    if (AStored) {
+        query.ExecSQL();
+        return true;
+    }
+    // Another connection's new row of the same item, committed or not, wins.
+    TSavepoint savepoint(DBController(), QStringLiteral("BULK_PRICE"));
+    try {
+        query.ExecSQL();
+    } catch (const EDatabaseError& e) {
+        if (e.IsUniqueKeyViolation() || e.IsLockConflict()) return false;
+        throw;
+    }
+    savepoint.Release();
+    return true;
 }
 
-int TBulkPricesModel::SaveChanges() {
-    int written = 0;
-    for (int row = 0; row < FList.RowCount(); ++row)
-        if (FList.IsFlagSet(row, bpWasModified)) ++written;
-    if (written == 0) {
+TBulkPriceSaveResult TBulkPricesModel::SaveChanges() {
+    TBulkPriceSaveResult result;
+    bool any = false;
+    for (int row = 0; row < FList.RowCount() && !any; ++row)
+        any = FList.IsFlagSet(row, bpWasModified);
+    if (!any) {
         FList.SetChangedAnything(false);
-        return 0;
+        return result;
     }
-    for (int attempt = 1;; ++attempt) {
-        try {
-            TTransaction transaction(DBController());
-            WriteChangedRows();
-            transaction.Commit();
-            break;
-        } catch (const EDatabaseError& error) {
-            // Another connection saving the same items first: the whole save again.
-            if (attempt >= SaveAttempts || !(error.IsUniqueKeyViolation() || error.IsLockConflict())) throw;
-        }
-    }
+    TTransaction transaction(DBController());
+    auto written = WriteChangedRows(result);
+    transaction.Commit();
+    for (auto& [row, version] : written)
+        FList.Table().SetStoredVersion(row, std::move(version));
     FList.SetChangedAnything(false);
-    return written;
+    return result;
 }
 
-void TBulkPricesModel::WriteChangedRows() {
+std::vector<std::pair<int, TMemTable::TVersion>>
+TBulkPricesModel::WriteChangedRows(TBulkPriceSaveResult& AResult) {
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
     TPriceWriters writers = PriceWriters();
     TPriceListOrm price(DisplayFormats());
     for (int row = 0; row < FList.RowCount(); ++row) {
         if (!FList.IsFlagSet(row, bpWasModified)) continue;
+        const QString item = FList.Value(row, bpCdItem).toString().trimmed();
+        const TMemTable::TVersion& version = FList.Table().StoredVersion(row);
+        // A row of the search is of the searched schema; its price row existed or not.
+        const bool stored = !version.value(PricedItem).isNull();
+        const bool listed = !version.isEmpty() && version.value(Schema).toString() == FSearchedSchema;
+        const TStoredRowState state = listed
+                                          ? StoredRowState(DBController(), PriceList, version, Key(), {Price})
+                                          : TStoredRowState::NotRead;
         price.Edit();
         price.FCD_SCHEMA->SetAsString(FSearchedSchema);
-        price.FCD_ITEM->SetAsString(FList.Value(row, bpCdItem).toString().trimmed());
+        price.FCD_ITEM->SetAsString(item);
         const std::optional<qint64> value = FList.Price(row);
         if (value)
             price.FPRICE->SetAsString(ScaledDecimal::Format(*value, TBulkPricesList::PriceScale));
         else
             price.FPRICE->Clear();
         price.Post();
-        WritePrice(writers, price);
+        if (state != (stored ? TStoredRowState::Unchanged : TStoredRowState::Missing) ||
+            !WritePrice(writers, price, stored)) {
+            AResult.ChangedMeanwhile << item;
+            continue;
+        }
+        ++AResult.Written;
+        // What the price row holds now is what a later save of the row compares with.
+        TMemTable::TVersion now =
+            CurrentVersion(DBController(), PriceList, RowKeyOf(price), {Schema, Item, Price});
+        if (now.isEmpty())
+            now = {{Schema, FSearchedSchema}, {Item, item}, {Price, QVariant()}, {PricedItem, QVariant()}};
+        else
+            now.insert(PricedItem, now.value(Item));
+        written.emplace_back(row, std::move(now));
     }
+    return written;
 }

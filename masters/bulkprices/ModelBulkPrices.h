@@ -60,6 +60,9 @@ public:
     bool IsFlagSet(int ARow, int AColumn) const { return FTable.IsFlagSet(ARow, AColumn); }
 
     void Append(std::vector<TMemRow>&& ARows) { FTable.AppendRows(std::move(ARows)); }
+    void Append(std::vector<TMemRow>&& ARows, std::vector<TMemTable::TVersion>&& AVersions) {
+        FTable.AppendRows(std::move(ARows), std::move(AVersions));
+    }
     void Clear() { FTable.Clear(); }
 
     bool ChangedAnything() const { return FTable.ChangedAnything(); }
@@ -71,6 +74,13 @@ public:
 
 private:
     TMemTable FTable;
+};
+
+// How a save ended: the prices written, and the items ("<code>") left unwritten because
+// another user changed, added or removed their price in the schema since the search.
+struct TBulkPriceSaveResult {
+    int Written = 0;
+    QStringList ChangedMeanwhile;
 };
 
 // A price schema as the schema list offers it.
@@ -85,9 +95,6 @@ struct TBulkPriceSchema {
 // ever written.
 class TBulkPricesModel : public TDBCustomModel {
 public:
-    // The number of attempts of a save that another connection's save collides with.
-    static constexpr int SaveAttempts = 3;
-
     TBulkPricesModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
     ~TBulkPricesModel() override;
 
@@ -125,23 +132,31 @@ public:
     bool HasBeenChangedAnything() const { return FList.ChangedAnything(); }
     void SetHasBeenChangedAnything(bool AValue) { FList.SetChangedAnything(AValue); }
 
-    // One price of the record's schema and item: written whether the row exists or not;
-    // a null price removes the item's row (it has no price there).
+    // One price of the record's schema and item; a null price removes the item's row (it
+    // has no price there). A record read from the price list is written only over the
+    // row it read; one that was not, only where the item has no price yet: otherwise
+    // EcvRecordChangedByAnotherUser, nothing written.
     void UpdateItemPrice(const TPriceListOrm& ARecord);
-    // Every row marked WAS_MODIFIED into the searched schema, in one transaction: a
-    // failure writes nothing and leaves the list and its flags as they were. Answers
-    // the number of prices written.
-    int SaveChanges();
+    // Every row marked WAS_MODIFIED into the searched schema, in one transaction, each
+    // only while the item's price is still the one the search read: the others are left
+    // unwritten and named. A failure writes nothing and leaves the list and its flags as
+    // they were.
+    TBulkPriceSaveResult SaveChanges();
 
 private:
-    // The two statements of a price write, prepared once for a whole save.
+    // The statements of a price write, prepared once for a whole save.
     struct TPriceWriters {
-        std::unique_ptr<TQuery> Upsert;
+        std::unique_ptr<TQuery> Insert;
+        std::unique_ptr<TQuery> Update;
         std::unique_ptr<TQuery> Delete;
     };
     TPriceWriters PriceWriters() const;
-    static void WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord);
-    void WriteChangedRows();
+    // The price over a stored row (AStored) or where there is none; false, nothing
+    // written, when another connection added the row first.
+    bool WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord, bool AStored);
+    // The rows written, each with what its price row holds now.
+    std::vector<std::pair<int, TMemTable::TVersion>> WriteChangedRows(TBulkPriceSaveResult& AResult);
+    TMemTable::TVersion VersionOf(const TQuery& AQuery) const;
     static TMemRow RowOf(const TQuery& AQuery);
 
     TBulkPricesList FList;

@@ -465,7 +465,7 @@ bool ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& AR
         try {
             ReadBoundEdits({binding}, ARecord);
         } catch (const EConvertError& refused) {
-            AForm.RefuseTypedValue(binding.Editor, refused.Text(), refused.IsDate());
+            AForm.RefuseTypedValue(binding.Editor, refused.Text(), refused.IsDate(), refused.MaxDecimals());
             return false;
         }
     return true;

@@ -99,7 +99,8 @@ void TMasterDataModel::Insert(TCustomOrm& ARecord) {
 
 void TMasterDataModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     const QVariantMap old{{QStringLiteral("prmOLD_") + FKeyField, AOld.Field(FKeyField).SQLValue()}};
-    Guarded([&] { UpdateRecord(FSQL.Update, ANew, old); }, FailureTexts().Update);
+    ANew.TakeStoredVersionOf(AOld);
+    Guarded([&] { UpdateRecord(FSQL.Update, ANew, old, {}, {FKeyField}); }, FailureTexts().Update);
     AOld.KeepWrittenValues(ANew);
 }
 

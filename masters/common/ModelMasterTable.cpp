@@ -72,10 +72,15 @@ void TMasterTableModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TMasterTableModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QString oldCode = AOld.Field(FTable.KeyField()).AsString();
     RequireInCurrentResult(oldCode);
     try {
-        UpdateRecord(SQL().Update, ANew, {{QStringLiteral("prmOLD_") + FTable.KeyField(), oldCode}});
+        UpdateRecord(SQL().Update, ANew, {{QStringLiteral("prmOLD_") + FTable.KeyField(), oldCode}}, {},
+                     {FTable.KeyField()});
+    } catch (const EcvRecordChangedByAnotherUser&) {
+        throw; // the screen shows the row as stored now
     } catch (const EcvModelRecordNotFound&) {
         throw EcvModelRecordNotFound(FTable.Failures.NotFound);
     } catch (const std::exception&) {

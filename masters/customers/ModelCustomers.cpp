@@ -191,9 +191,15 @@ void TCustomersModel::InsertCustAddress(TCustAddressOrm& AAddress) {
 }
 
 void TCustomersModel::UpdateCustAddress(TCustAddressOrm& AAddress) {
-    if (!AddressExists(AAddress)) throw EcvModelRecordNotFound();
-    WriteAddress<EcvModelUpdateImpossible>(DMCustomers::UpdateCustAddress(), AAddress,
-                                           QStringLiteral("Update Impossible!"));
+    // Only over the address as it was read: the table has no primary key of its own.
+    try {
+        UpdateRecord(DMCustomers::UpdateCustAddress(), AAddress, {}, {},
+                     {QStringLiteral("CD_CUSTOMER"), QStringLiteral("ID_CUSTADDRESS")});
+    } catch (const EcvModelException&) {
+        throw;
+    } catch (const EDatabaseError& e) {
+        throw EcvModelUpdateImpossible(QStringLiteral("Update Impossible!"), e.Message());
+    }
 }
 
 void TCustomersModel::DeleteCustAddress(TCustAddressOrm& AAddress) {

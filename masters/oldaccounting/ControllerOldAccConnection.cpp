@@ -14,8 +14,9 @@ TJournalTypeLookup& JournalTypeLookup() {
     return lookup;
 }
 
+// An amount in a message, in the user's locale.
 QString Cents(TFixed AValue) {
-    return ScaledDecimal::Format(RoundToCents(AValue).ToScaled(2), 2);
+    return FormatFixed(QStringLiteral("0.00"), RoundToCents(AValue));
 }
 
 // A line's text column: blank leaves it null, which a required column refuses.

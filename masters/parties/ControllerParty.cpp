@@ -431,6 +431,14 @@ void TPartyController::ReadEdits(TCustomOrm& AParty) const {
     }
 }
 
+// The message names the box by its caption, never the column.
+void TPartyController::RefuseTyped(const EConvertError& ARefused) const {
+    QWidget* editor = nullptr;
+    for (const TPartyBinding& binding : FBindings)
+        if (binding.Field == ARefused.FieldName()) editor = binding.Editor;
+    PartyView()->RefuseTypedValue(editor, ARefused.Text(), ARefused.IsDate(), ARefused.MaxDecimals());
+}
+
 std::unique_ptr<TCustomOrm> TPartyController::EditedRecord() const {
     if (!FEditItem) return nullptr;
     auto copy = CopyOf(*FEditItem, NewParty());
@@ -455,6 +463,9 @@ void TPartyController::PushToAccounting(const std::function<QString(const TCusto
     std::unique_ptr<TCustomOrm> edited;
     try {
         edited = EditedRecord();
+    } catch (const EConvertError& refused) {
+        RefuseTyped(refused);
+        return;
     } catch (const Exception& failure) {
         view->ShowMessage(failure.Message());
         return;
@@ -586,6 +597,9 @@ bool TPartyController::ValidateEdited() {
     TPartyView* view = PartyView();
     try {
         ReadEdits(*FEditItem);
+    } catch (const EConvertError& refused) {
+        RefuseTyped(refused);
+        return false;
     } catch (const Exception& failure) {
         view->ShowMessage(failure.Message());
         return false;

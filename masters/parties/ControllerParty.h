@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class EConvertError;
 class QLabel;
 class QLineEdit;
 class TCustomOrm;
@@ -196,6 +197,7 @@ private:
     bool RefuseWhenEmpty();
     bool ValidateEdited();
     void ReadEdits(TCustomOrm& AParty) const;
+    void RefuseTyped(const EConvertError& ARefused) const;
     void RunPendingSearch();
     void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
 

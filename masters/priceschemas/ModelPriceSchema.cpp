@@ -103,10 +103,9 @@ void TPriceSchemaModel::RefreshTaxes() {
     FQTaxes->Close();
     FQTaxes->SetSQL(DMTaxes::QTaxes + QStringList{QStringLiteral("ORDER BY CD_TAX")});
     for (FQTaxes->Open(); !FQTaxes->Eof(); FQTaxes->Next())
-        FTaxes.append(
-            {FQTaxes->AsString(QStringLiteral("CD_TAX")).trimmed(),
-             FQTaxes->AsString(QStringLiteral("DS_TAX")).trimmed(),
-             ScaledDecimal::FormatTrimmed(Scaled(FQTaxes->Value(QStringLiteral("PRC_TAX")), 3), 3)});
+        FTaxes.append({FQTaxes->AsString(QStringLiteral("CD_TAX")).trimmed(),
+                       FQTaxes->AsString(QStringLiteral("DS_TAX")).trimmed(),
+                       FormatDecimal(QString(), Scaled(FQTaxes->Value(QStringLiteral("PRC_TAX")), 3), 3)});
 }
 
 void TPriceSchemaModel::InitializeReports() {
@@ -171,12 +170,14 @@ void TPriceSchemaModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TPriceSchemaModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QVariantMap old{
         {QStringLiteral("prmOLD_CD_SCHEMA"), AOld.Field(QStringLiteral("CD_SCHEMA")).SQLValue()}};
     Guarded(
         [&] {
             TTransaction transaction(DBController());
-            UpdateRecord(SQL().Update, ANew, old);
+            UpdateRecord(SQL().Update, ANew, old, {}, {KeyField()});
             if (FieldText(ANew, "IS_DEFAULT") == Yes)
                 CheckDefaultConsistency(FieldText(ANew, "CD_SCHEMA"), FieldText(ANew, "APPLY_TO"));
             transaction.Commit();

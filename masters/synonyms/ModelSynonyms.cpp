@@ -171,10 +171,12 @@ void TSynonymsModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TSynonymsModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QVariantMap old{{QStringLiteral("prmOLD_FIELD_NAME"), AOld.Field(FieldNameColumn).SQLValue()}};
     Guarded(
         [&] {
-            UpdateRecord(SQL().Update, ANew, old);
+            UpdateRecord(SQL().Update, ANew, old, {}, {KeyField()});
             FeedLists();
         },
         FailureTexts().Update);

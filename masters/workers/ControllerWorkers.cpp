@@ -157,8 +157,10 @@ void TWorkersController::Save(TCustomOrm& AEdited, TEditState AState) {
     }
     auto old = Model().NewRecord();
     old->Edit();
-    // Only the key is read from it; the other required columns stay empty.
+    // Only the key is read from it; the other required columns stay empty. It holds the
+    // version the edited copy was read with, so the save goes only over that row.
     old->Field(CodeField).SetAsString(FOldCode);
+    old->TakeStoredVersionOf(AEdited);
     Model().Update(AEdited, *old);
 }
 

@@ -103,10 +103,12 @@ void TWorkersModel::Insert(TCustomOrm& ARecord) {
 }
 
 void TWorkersModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
+    // Written only over the row as the old record read it.
+    ANew.TakeStoredVersionOf(AOld);
     const QString oldCode = AOld.Field(KeyField()).AsString();
     QVariantMap params = PasswordParam(ANew, oldCode);
     params.insert(QStringLiteral("prmOLD_") + KeyField(), oldCode);
-    Guarded([&] { UpdateRecord(SQL().Update, ANew, params); }, FailureTexts().Update);
+    Guarded([&] { UpdateRecord(SQL().Update, ANew, params, {}, {KeyField()}); }, FailureTexts().Update);
 }
 
 void TWorkersModel::Delete(TCustomOrm& ARecord) {

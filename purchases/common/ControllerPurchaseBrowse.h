@@ -5,9 +5,10 @@
 #include "Corvelan.Setup.h"
 #include "IntlPurchaseDocuments.h"
 
-// The screen of a purchase kind only browsed here (orders, delivery notes, invoices): its
-// list, card and edit page with header, lines, states and files shown, never changed.
-// The kind's model gives the documents; a kind class names its caption and its series.
+// The screen of a purchase kind made only by conversion (orders, delivery notes, invoices):
+// its list, card and edit page with header, lines, states and files shown, never edited;
+// the document moves through its states, prints, and converts where its kind says so.
+// The kind's model gives the documents; a kind class names its caption, series and conversions.
 template <class TModel, class THeader> class TPurchaseBrowseController : public TPurchaseDocumentsController {
 public:
     TPurchaseBrowseController(TSetup& ASetup, const TDocumentKind& AKind, TAppModule AModule)

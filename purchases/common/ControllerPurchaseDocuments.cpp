@@ -16,6 +16,7 @@ TPartyScreen MakeSupplierScreen() {
     party.Lookups = PartyHeaderLookups(PartyHeaderLookup(
         "SupplierType", "CD_SUPPLIER_TYPE", TPartyLookup::PartyTypes, "DS_SUPPLIER_TYPE",
         "TSupplierTypesController", "TSupplierTypeOrm", "SupplierTypes", "BtnListSupplierTypes"));
+    party.TypesModule = TAppModule::amSupplier_Types;
     party.UnknownEnglish = "The provider indicated not is in the database";
     party.UnknownSpanish = "El proveedor indicado no está en la base de datos";
     party.NewModel = [](TSetup& ASetup) -> std::unique_ptr<TPartyModel> {

@@ -1,5 +1,7 @@
 #include "ControllerDeliveryNPrs.h"
 
+#include "ModelDeliveryNPrsConversions.h"
+
 TDeliveryNPrsController::TDeliveryNPrsController(TSetup& ASetup)
     : TPurchaseBrowseController(ASetup, DlnPrsKind(), TAppModule::amDeliveryNPrs) {}
 
@@ -7,4 +9,8 @@ TDocumentView* TDeliveryNPrsController::NewView() const {
     auto* view = new TDocumentView;
     view->setObjectName(QStringLiteral("DeliveryNPrsView"));
     return view;
+}
+
+std::vector<TCustomDocumentsController::TConversionCommand> TDeliveryNPrsController::ConversionCommands() {
+    return KindConversionCommands({{"MenuItemConvertToInvoice", DeliveryNPrsToInvoiceConversionKind()}});
 }

@@ -1,5 +1,7 @@
 #include "ControllerOrdersPrs.h"
 
+#include "ModelOrdersPrsConversions.h"
+
 TOrdersPrsController::TOrdersPrsController(TSetup& ASetup)
     : TPurchaseBrowseController(ASetup, OrdPrsKind(), TAppModule::amOrdersPrs) {}
 
@@ -7,4 +9,10 @@ TDocumentView* TOrdersPrsController::NewView() const {
     auto* view = new TDocumentView;
     view->setObjectName(QStringLiteral("OrdersPrsView"));
     return view;
+}
+
+std::vector<TCustomDocumentsController::TConversionCommand> TOrdersPrsController::ConversionCommands() {
+    return KindConversionCommands(
+        {{"MenuItemConvertToDeliveryN", OrderPrsConversionKind(TOrderPrsTarget::otDeliveryNote)},
+         {"MenuItemConvertToInvoice", OrderPrsConversionKind(TOrderPrsTarget::otInvoice)}});
 }

@@ -19,6 +19,7 @@ TPartyScreen MakeCustomerScreen() {
     party.Lookups = PartyHeaderLookups(PartyHeaderLookup(
         "CustomerType", "CD_CUSTOMER_TYPE", TPartyLookup::PartyTypes, "DS_CUSTOMER_TYPE",
         "TCustomerTypesController", "TCustomerTypeOrm", "CustomerTypes", "BtnListCustomerTypes"));
+    party.TypesModule = TAppModule::amCustomer_Types;
     party.UnknownEnglish = "The customer indicated not is in the database";
     party.UnknownSpanish = "El cliente indicado no está en la base de datos";
     party.NewModel = [](TSetup& ASetup) -> std::unique_ptr<TPartyModel> {

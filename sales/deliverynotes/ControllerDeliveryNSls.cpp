@@ -5,6 +5,7 @@
 #include "Corvelan.Setup.h"
 #include "IntlDeliveryNSls.h"
 #include "ModelDeliveryNSlsConversions.h"
+#include "ViewFilterDocsSls.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -62,6 +63,10 @@ QString TDeliveryNSlsController::Caption() const {
 
 QString TDeliveryNSlsController::CodeLabel() const {
     return Text("Serial/Nº", "Serie/Nº");
+}
+
+const TFilterPanelItems& TDeliveryNSlsController::FilterItems() const {
+    return DeliveryNotesFilterPanelItems();
 }
 
 void TDeliveryNSlsController::SetKindTexts() {

@@ -46,6 +46,8 @@ protected:
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;
+    QList<TOrderMark> OrderMarks() const override { return CardOrderMarks(QStringLiteral("CD_CUSTOMER")); }
+    const TFilterPanelItems& FilterItems() const override;
     // Asked without waiting: the answer deletes, unless the screen closed meanwhile.
     void ConfirmDelete(const std::function<void()>& AConfirmed) override;
     bool KeepsPageAfterDelete() const override { return true; }

@@ -182,6 +182,7 @@ void TIssuingInvSlsController::WireView() {
                     FRows.at(static_cast<size_t>(row)).Marked = view->RowMarked(row);
             });
     view->BindKey(TFormKey::fkAccept, view->BtnQuery);
+    view->installEventFilter(this);
 }
 
 void TIssuingInvSlsController::BringToFront() {
@@ -197,6 +198,12 @@ void TIssuingInvSlsController::ViewClosing() {
 
 bool TIssuingInvSlsController::eventFilter(QObject* AWatched, QEvent* AEvent) {
     TIssuingInvSlsView* view = IssuingView();
+    // Back in the tool after working elsewhere (an invoice moved on its own screen): the
+    // states' counts are read again.
+    if (view && AWatched == view && AEvent->type() == QEvent::WindowActivate && !FFence) {
+        Guard([this] { RefreshStates(); });
+        return false;
+    }
     const int pair = view ? PairOf(AWatched) : -1;
     if (pair < 0) return TViewController::eventFilter(AWatched, AEvent);
     // A record of the pair's class dropped in selection copies its code into the filter.
@@ -231,6 +238,11 @@ void TIssuingInvSlsController::ShowMessage(const QString& AText) {
 
 void TIssuingInvSlsController::AddResult(const QString& AText) {
     if (IssuingView()) IssuingView()->MemoResults->appendPlainText(AText);
+}
+
+void TIssuingInvSlsController::RefreshStates() {
+    FModel->RefreshDocStates();
+    FillStates();
 }
 
 void TIssuingInvSlsController::FillStates() {
@@ -403,6 +415,7 @@ void TIssuingInvSlsController::OnClick_Query() {
     TIssuingInvSlsView* view = IssuingView();
     if (!view || view->Mode() != TMode::fmView) return;
     TakeEditsIntoFilter();
+    RefreshStates();
     FCurrentState = FModel->GetSelectedCD_DOC_STATE(view->ComboDocStates->currentIndex());
     ApplyReadyChecks();
     if (Text(*FFilter, QStringLiteral("CD_DOC_STATE")).isEmpty()) {
@@ -504,8 +517,7 @@ void TIssuingInvSlsController::StepProgress(const QString& AText) {
 void TIssuingInvSlsController::EndRun() {
     TIssuingInvSlsView* view = IssuingView();
     if (!view) return;
-    FModel->RefreshDocStates();
-    FillStates();
+    RefreshStates();
     view->PanelProgress->hide();
     if (FRows.empty()) view->SetFormMode(TMode::fmView);
 }

@@ -93,6 +93,8 @@ private:
     void WireView();
     void ShowFilter();
     void FillPair(int APair, const QString& ACode);
+    // The states with their counts read again, the chosen one kept.
+    void RefreshStates();
     void FillStates();
     void TakeEditsIntoFilter();
     void OnPairChosen(int APair, bool AFromDescriptions, int AIndex);

@@ -35,7 +35,8 @@ QString TLinInvSlsController::WindowCaption() const {
     return IntlLinInvSls::Caption;
 }
 
-TLinInvSlsView::TLinInvSlsView(QWidget* AOwner) : TDocumentLinesView(AOwner) {
+TLinInvSlsView::TLinInvSlsView(QWidget* AOwner)
+    : TDocumentLinesView(AOwner, TLineTabs::ltPriced, TDescription::dsMemo) {
     setObjectName(QStringLiteral("LinInvSlsView"));
     setWindowTitle(IntlLinInvSls::Caption);
 }

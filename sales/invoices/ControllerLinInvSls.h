@@ -24,7 +24,8 @@ protected:
     QString WindowCaption() const override;
 };
 
-// The line window of a sales invoice: the priced line of every document under the invoice's caption.
+// The line window of a sales invoice: the priced line of every document under the invoice's
+// caption, its description a memo that enlarges to read a long text.
 class TLinInvSlsView : public TDocumentLinesView {
     Q_OBJECT
 

@@ -45,6 +45,7 @@ protected:
     QString Caption() const override;
     void SetKindTexts() override;
     QString CodeLabel() const override;
+    QList<TOrderMark> OrderMarks() const override { return CardOrderMarks(QStringLiteral("CD_CUSTOMER")); }
     // "Convertir en Albarán" and "Convertir en Factura", in that order.
     std::vector<TConversionCommand> ConversionCommands() override;
 };

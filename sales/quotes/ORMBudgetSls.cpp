@@ -20,6 +20,7 @@ TDocumentKind MakeKind() {
     kind.CalcDoc = &TCalcsDocuments::CalcDocBudgetSales;
     kind.LoadSeries = &TSeriesController::LoadSeriesForBdgSls;
     kind.Caption = QStringLiteral("Presupuesto (vta)");
+    kind.SetStateInUserLanguage = true;
     return kind;
 }
 

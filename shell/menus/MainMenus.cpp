@@ -8,6 +8,7 @@
 #include "ShellAddresses.h"
 #include "ShellScreens.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,13 @@ const QString MainWindowSender = QStringLiteral("TFormMainMenu");
 void SetShown(QAction* AAction, bool AEnabled, bool AVisible) {
     AAction->setEnabled(AEnabled);
     AAction->setVisible(AVisible);
+}
+
+// The open windows take the locale the language switch made the default: their spin
+// boxes and date edits write their values anew with it.
+void AnnounceLocaleChange() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!window->testAttribute(Qt::WA_SetLocale)) window->unsetLocale();
 }
 
 } // namespace
@@ -208,6 +216,7 @@ void TMainMenus::OpenScreen(const QString& AClassName) {
 
 void TMainMenus::ChangeLanguage(TLanguageLocation ALanguage, bool ASave) {
     FSetup.SetLanguage(ALanguage);
+    AnnounceLocaleChange();
     SetIntlViewTexts();
     if (!ASave) return;
     const TUserOrm* user = FSetup.UserLogged();

@@ -49,19 +49,23 @@ void TStartUpController::MessageListener(int ASenderID, int AMessageID) {
 }
 
 void TStartUpController::OnShowForm() {
-    // An installation without a reports server has nothing to bring in line: no notice.
-    if (!TReportsServer::IsConfigured()) {
-        Finish();
-        return;
+    QStringList notices;
+    try {
+        FModel->InstallShippedReports();
+    } catch (const Exception& e) {
+        notices << FIntlStartUp->TextLayoutsNotInstalled.arg(e.Message());
     }
-    if (!FModel->ConnectRemoteDB()) {
-        ShowFailure(QStringLiteral("It was not possible the remote connection"));
-        return;
+    // An installation without a reports server has nothing more to bring in line.
+    if (TReportsServer::IsConfigured()) {
+        if (!FModel->ConnectRemoteDB())
+            notices << QStringLiteral("It was not possible the remote connection");
+        else if (!FModel->SynchronizeCatalogue())
+            notices << QStringLiteral("It was not possible the synchronization");
     }
-    if (FModel->SynchronizeCatalogue())
+    if (notices.isEmpty())
         Finish();
     else
-        ShowFailure(QStringLiteral("It was not possible the synchronization"));
+        ShowFailure(notices.join(u'\n'));
 }
 
 void TStartUpController::ShowFailure(const QString& AText) {

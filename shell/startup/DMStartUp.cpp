@@ -79,6 +79,23 @@ const QList<QStringList>& ReportReferences() {
     return lookups;
 }
 
+QStringList ReportVersions() {
+    return {QStringLiteral("SELECT CD_REPORTGROUP, CD_REPORT, VERSION, DTT_MODIFY,"),
+            QStringLiteral("  CASE WHEN REPORT IS NULL THEN 0 ELSE 1 END AS HAS_TEMPLATE"),
+            QStringLiteral("FROM REPORTS")};
+}
+
+QStringList UsersOfGroup() {
+    return {QStringLiteral(
+        "SELECT DISTINCT CD_USER FROM REPORTS_USERS WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP")};
+}
+
+QStringList UpdateShippedReport() {
+    return {QStringLiteral("UPDATE REPORTS SET DS_REPORT = :prmDS_REPORT, VERSION = :prmVERSION,"),
+            QStringLiteral("  DTT_MODIFY = :prmDTT_MODIFY, REPORT = :prmREPORT"),
+            QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP AND CD_REPORT = :prmCD_REPORT")};
+}
+
 QStringList GroupInParameters() {
     QStringList terms;
     for (const char* kind : {"BDG_PRS", "BDG_SLS", "ORD_PRS", "ORD_SLS", "ORD_MNF", "DLN_PRS", "DLN_SLS",

@@ -17,6 +17,12 @@ QStringList UpdateChangedReport();
 QStringList OtherUsersLinks();
 // The enterprise rows that name a report, one statement per table, in the order they are asked.
 const QList<QStringList>& ReportReferences();
+// Every local report with its version, time and whether it holds a template.
+QStringList ReportVersions();
+// The users who have reports of the group linked.
+QStringList UsersOfGroup();
+// A shipped layout's newer version into its row: description, version, time and template.
+QStringList UpdateShippedReport();
 // The report-group columns of the parameters in force; ":prmCD_REPORTGROUP" is bound once
 // and compared with each.
 QStringList GroupInParameters();

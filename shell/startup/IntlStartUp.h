@@ -11,4 +11,6 @@ public:
 
     QString LabelCode;
     QString LabelDescription;
+    // "%1": why the shipped layouts could not be written.
+    QString TextLayoutsNotInstalled;
 };

@@ -5,6 +5,7 @@
 #include "DMReporting.h"
 #include "DMStartUp.h"
 #include "ModelReporting.h"
+#include "ShippedReportCatalogue.h"
 
 namespace {
 
@@ -14,6 +15,33 @@ const QString PrmUser = QStringLiteral("prmCD_USER");
 
 QVariantMap Key(const QString& AGroup, const QString& AReport) {
     return {{PrmGroup, AGroup}, {PrmReport, AReport}};
+}
+
+QVariantMap ShippedValues(const TShippedReport& AReport) {
+    QVariantMap values = Key(AReport.Group, AReport.Name);
+    values.insert(QStringLiteral("prmDS_REPORT"), AReport.Description);
+    values.insert(QStringLiteral("prmVERSION"), AReport.Version);
+    values.insert(QStringLiteral("prmDTT_MODIFY"), AReport.Modified);
+    values.insert(QStringLiteral("prmREPORT"), AReport.Template);
+    return values;
+}
+
+bool IsShipped(const QString& AGroup, const QString& AName) {
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB})
+        for (const TShippedReport& report : ShippedReports(language))
+            if (report.Group == AGroup && report.Name == AName) return true;
+    return false;
+}
+
+enum class TShippedAction { Keep, Insert, Update };
+
+// A row without a template waits for one; a row still as some version of ours shipped it
+// takes the newer one; a user's design, or a newer version, stays.
+TShippedAction ActionFor(const TShippedReport& AShipped, const QString& AVersion, const QDateTime& AModified,
+                         bool AHasTemplate) {
+    if (!AHasTemplate) return TShippedAction::Update;
+    if (AModified == AShipped.Modified || AVersion > AShipped.Version) return TShippedAction::Keep;
+    return AShipped.AsShipped(AModified) ? TShippedAction::Update : TShippedAction::Keep;
 }
 
 // The rows of a remote query, read whole before the local statements run.
@@ -57,6 +85,68 @@ void TStartUpModel::Exec(const QStringList& ASQL, const QVariantMap& AParams) {
 
 bool TStartUpModel::ConnectRemoteDB() {
     return FRemote.Connect(Language);
+}
+
+std::map<TStartUpModel::TReportKey, TStartUpModel::TStoredReport> TStartUpModel::StoredReports() {
+    std::map<TReportKey, TStoredReport> stored;
+    auto query = DBController().GetQuery(DMStartUp::ReportVersions());
+    for (query->Open(); !query->Eof(); query->Next())
+        stored[{query->AsString(QStringLiteral("CD_REPORTGROUP")),
+                query->AsString(QStringLiteral("CD_REPORT"))}] = {
+            query->AsString(QStringLiteral("VERSION")).trimmed(),
+            query->Value(QStringLiteral("DTT_MODIFY")).toDateTime(),
+            query->AsInteger(QStringLiteral("HAS_TEMPLATE")) != 0};
+    return stored;
+}
+
+// A new layout is offered to DEFAULT, whom new users start from, and to every user who
+// already prints from its group.
+void TStartUpModel::InsertShippedReport(const TShippedReport& AReport) {
+    if (Count(DMReporting::GroupCount(), {{PrmGroup, AReport.Group}}) == 0)
+        Exec(DMReporting::InsertGroup(),
+             {{PrmGroup, AReport.Group}, {QStringLiteral("prmDS_REPORTGROUP"), QVariant()}});
+    QStringList users{TReportingModel::DefaultUser};
+    auto query = DBController().GetQuery(DMStartUp::UsersOfGroup());
+    query->SetParam(PrmGroup, AReport.Group);
+    for (query->Open(); !query->Eof(); query->Next()) {
+        const QString user = query->AsString(QStringLiteral("CD_USER")).trimmed();
+        if (!users.contains(user, Qt::CaseInsensitive)) users << user;
+    }
+    query.reset();
+    QVariantMap values = ShippedValues(AReport);
+    values.insert(QStringLiteral("prmORDER_POSITION"), AReport.Position);
+    values.insert(PrmUser, QVariant());
+    Exec(DMReporting::InsertReport(), values);
+    for (const QString& user : users) {
+        QVariantMap link = Key(AReport.Group, AReport.Name);
+        link.insert(PrmUser, user);
+        Exec(DMReporting::InsertLink(), link);
+    }
+}
+
+int TStartUpModel::InstallShippedReports() {
+    const std::map<TReportKey, TStoredReport> stored = StoredReports();
+    std::vector<std::pair<const TShippedReport*, TShippedAction>> work;
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB})
+        for (const TShippedReport& report : ShippedReports(language)) {
+            const auto found = stored.find({report.Group, report.Name});
+            const TShippedAction action = found == stored.end()
+                                              ? TShippedAction::Insert
+                                              : ActionFor(report, found->second.Version,
+                                                          found->second.Modified, found->second.HasTemplate);
+            if (action != TShippedAction::Keep) work.emplace_back(&report, action);
+        }
+    if (work.empty()) return 0;
+    TTransaction transaction(DBController());
+    for (const auto& [report, action] : work) {
+        report->CheckTemplate();
+        if (action == TShippedAction::Insert)
+            InsertShippedReport(*report);
+        else
+            Exec(DMStartUp::UpdateShippedReport(), ShippedValues(*report));
+    }
+    transaction.Commit();
+    return int(work.size());
 }
 
 bool TStartUpModel::SynchronizeCatalogue() {
@@ -141,6 +231,8 @@ bool TStartUpModel::SynchronizeReports() {
     for (const QVariantMap& report : ReadAll(*remote)) {
         const QString group = report.value(QStringLiteral("CD_REPORTGROUP")).toString();
         const QString name = report.value(QStringLiteral("CD_REPORT")).toString();
+        // The layouts the program ships are installed from the program itself.
+        if (IsShipped(group, name)) continue;
         const QDateTime remoteTime = ModifyTime(report.value(QStringLiteral("DTT_MODIFY")));
         auto local = DBController().GetQuery(DMReporting::Report());
         local->SetParam(PrmGroup, group);

@@ -7,6 +7,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <map>
+#include <utility>
+
+struct TShippedReport;
+
 class TSetup;
 
 // Brings the enterprise's catalogue of report templates (REPORT_GROUPS, REPORTS, REPORTS_USERS)
@@ -23,6 +28,11 @@ class TSetup;
 // - reports without template that the remote catalogue no longer has are removed, unless
 //   something refers to them or other users have them linked.
 // Other users' links are never touched. Everything runs in one transaction.
+//
+// Before that, the layouts the program ships (both languages) that the enterprise lacks, holds
+// without a template, or holds in an earlier version as it was shipped are written, in a
+// transaction of their own; a layout a user changed or designed is left as it is. The reports
+// server's synchronisation deals only with what it offers besides them.
 class TStartUpModel : public TDBCustomModel {
 public:
     TStartUpModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
@@ -35,6 +45,9 @@ public:
     // False, quickly and without a message, when no reports server is configured, the language
     // is not set or the server cannot be reached.
     bool ConnectRemoteDB();
+    // The shipped layouts the enterprise lacks or holds older, as above; answers how many
+    // were written. Raises, with nothing written, when one cannot be.
+    int InstallShippedReports();
     const TReportsServer& Remote() const { return FRemote; }
     // The clean-up and the synchronisation in one transaction; false, with nothing changed,
     // when any step fails.
@@ -58,6 +71,15 @@ public:
     static QDateTime ModifyTime(const QVariant& AValue);
 
 private:
+    struct TStoredReport {
+        QString Version;
+        QDateTime Modified;
+        bool HasTemplate = false;
+    };
+    using TReportKey = std::pair<QString, QString>; // group, name
+
+    std::map<TReportKey, TStoredReport> StoredReports();
+    void InsertShippedReport(const TShippedReport& AReport);
     struct TLocalReport {
         QString Group;
         QString Report;

@@ -180,8 +180,8 @@ void TDB_Invoicing_AuxiliaryData::InsertData_PAYMENT_FORMS() {
             record.Post();
             const QString code = record.FCD_PAYMENT_FORM->AsString();
             const bool written = UnlessRefused([&] {
-                if (model.Exists(code)) {
-                    const std::unique_ptr<TPaymentFormOrm> old = record.Clone();
+                // The stored row as it is now: the update goes over it.
+                if (const std::unique_ptr<TCustomOrm> old = model.FindRecord(code)) {
                     model.Update(record, *old);
                 } else {
                     model.Insert(record);

@@ -112,9 +112,10 @@ void TDB_Invoicing_InsertBasicData::InsertData_REPORT_GROUPS() {
     RunStatements(ReportGroups(IsSpanish()));
 }
 
-// Every report the program ships, with its template, for DEFAULT: each user starts with them.
+// Every report the program ships, in both languages, with its template, for DEFAULT: each
+// user starts with them and prints with those of his language.
 void TDB_Invoicing_InsertBasicData::InsertData_REPORTS() {
-    RunStatements(ShippedReportRows(Language(), QString::fromLatin1(DefaultUser)));
+    RunStatements(ShippedReportRowsOfEveryLanguage(QString::fromLatin1(DefaultUser)));
 }
 
 void TDB_Invoicing_InsertBasicData::InsertData_FORMS() {

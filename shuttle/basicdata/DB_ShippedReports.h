@@ -1,35 +1,19 @@
 #pragma once
 
-// The report templates the program ships, kept as text files in the source tree
-// (shuttle/reports/<language>/: a catalogue and one folder per report group) and built
-// into the program: the rows a new enterprise starts with and the reports database that
-// the report manager downloads from.
+// The rows of the report templates the program ships (ShippedReportCatalogue.h): those a
+// new enterprise starts with and the reports database that the report manager downloads from.
 
-#include "Corvelan.LanguageLocation.h"
 #include "DB_DataLoadingStep.h"
+#include "ShippedReportCatalogue.h"
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
-struct TShippedReport {
-    QString Group;       // CD_REPORTGROUP
-    QString Name;        // CD_REPORT: the template's file name
-    QString Description; // DS_REPORT
-    QString Version;
-    int Position = 0;
-    QDateTime Modified; // DTT_MODIFY, the same wherever the report is stored
-    QByteArray Template;
-};
-
-// The reports of the language (Spanish for every Spanish code, English otherwise), in
-// catalogue order. Raises, naming the file and line, when the catalogue is wrong or a
-// template does not load.
-QList<TShippedReport> ShippedReports(TLanguageLocation ALanguage);
-
 // The REPORTS rows of the language's reports and, when AUser is given, their links to him.
+// Raises when a template does not load.
 QList<TBoundStatement> ShippedReportRows(TLanguageLocation ALanguage, const QString& AUser = QString());
+// The same for the reports of every language: what a new enterprise stores.
+QList<TBoundStatement> ShippedReportRowsOfEveryLanguage(const QString& AUser);
 
 // The reports database of one language, which the report manager downloads from and the
 // start-up brings each enterprise in line with: REPORT_GROUPS with the groups of a new

@@ -45,11 +45,7 @@ QString TemplateFile(const QStringList& tables) {
     if (!templates.contains(key)) {
         // Kept only once every table is made, so a failed build is not reused.
         auto database = std::make_shared<TestDatabase>(QStringLiteral("TEMPLATE"));
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &database->DB();
-        for (const QString& table : tables)
-            builder.CreateTable(QStringLiteral("CreateTable_") + table);
+        CreateEnterpriseTables(database->DB(), tables);
         database->DB().Disconnect();
         templates.insert(key, database);
     }
@@ -60,6 +56,14 @@ QString TemplateFile(const QStringList& tables) {
 
 EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name)
     : FDatabase(name, TemplateFile(tables)) {}
+
+void CreateEnterpriseTables(TDBController& db, const QStringList& tables) {
+    TDB_Invoicing_Create builder;
+    builder.FDBType = TDBType::dbtFirebird;
+    builder.FDB = &db;
+    for (const QString& table : tables)
+        builder.CreateTable(QStringLiteral("CreateTable_") + table);
+}
 
 void InsertRow(TDBController& db, const QString& table, const QVariantMap& values) {
     auto columns = db.GetQuery(

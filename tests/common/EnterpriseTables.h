@@ -11,6 +11,9 @@
 // that may not be null.
 void InsertRow(TDBController& db, const QString& table, const QVariantMap& values);
 
+// Adds the tables to the database as the enterprise build makes them ("SUPPLIERS", ...).
+void CreateEnterpriseTables(TDBController& db, const QStringList& tables);
+
 // An embedded enterprise database holding only the tables a test names ("CONTROL",
 // "REPORTS", ...), made by the schema builder once per program and list of tables and copied
 // into a temporary folder for each object; with helpers to write and count rows.

@@ -6,7 +6,6 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Setup.h"
-#include "DB_Invoicing_Create.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
 #include "PurchaseQuoteTestData.h"
@@ -116,10 +115,7 @@ private:
     // Supplier P1 and the kind's type, workflow and series K.
     void Prepare(const TDocumentKind& AKind) {
         OpenDatabase();
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &FDB->DB();
-        builder.CreateTable(QStringLiteral("CreateTable_SUPPLIERS"));
+        CreateEnterpriseTables(FDB->DB(), {QStringLiteral("SUPPLIERS")});
         InsertRow(FDB->DB(), QStringLiteral("SUPPLIERS"),
                   {{"CD_SUPPLIER", "P1"}, {"DS_SUPPLIER", "Oak timber"}});
         const QVariantMap kind{{"k", AKind.Code()}};

@@ -707,6 +707,12 @@ void TBulkComponentsController::OnClick_SaveToDatabase() {
         view->ShowMessage(FIntl.TextSaveCancelled);
         return;
     }
+    if (!result.ChangedMeanwhile.isEmpty()) {
+        // The list keeps what the user typed into the rows left unwritten.
+        view->ShowMessage(FIntl.TextSaved.arg(result.Written));
+        TMessage::Attention(view, RowsChangedByAnotherUserText(Setup().Language(), result.ChangedMeanwhile));
+        return;
+    }
     RefreshResults();
     view->ShowMessage(result.Skipped > 0 ? FIntl.MessageComponentUpdateIgnored
                                          : FIntl.TextSaved.arg(result.Written));

@@ -3,6 +3,7 @@
 #include "Corvelan.BulkListActions.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.Query.h"
+#include "Corvelan.StoredRow.h"
 #include "DMBulkComponents.h"
 #include "IntlBulkComponents.h"
 
@@ -37,6 +38,19 @@ QStringList FormulaFields() {
     fields << QStringLiteral("FORMULA_CD_COLOR") << QStringLiteral("FORMULA_PRICE")
            << QStringLiteral("FORMULA_COST") << QStringLiteral("FORMULA_PROGRAM_ID");
     return fields;
+}
+
+const QString ConfigurationsTable = QStringLiteral("CONFIGURATIONS");
+
+const QStringList& KeyColumns() {
+    static const QStringList columns{QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")};
+    return columns;
+}
+
+// The key and the columns a save writes: the stored version each listed row keeps.
+const QStringList& VersionColumns() {
+    static const QStringList columns = KeyColumns() + DMBulkComponents::UpdatedColumns();
+    return columns;
 }
 
 const QString Package = QStringLiteral("PACKAGE");
@@ -152,7 +166,9 @@ bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriter
     auto query = DBController().GetQuery(statements.Rows);
     query->SetParams(statements.Params);
     std::vector<TMemRow> rows;
+    std::vector<TMemTable::TVersion> versions;
     rows.reserve(size_t(std::max(ACount, 0)));
+    versions.reserve(rows.capacity());
     bool cancelled = false;
     const int parent = FParentColumn;
     const int description = Column(QStringLiteral("DS_PARENT"));
@@ -164,6 +180,7 @@ bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriter
             break;
         }
         rows.push_back(RowOf(*query, map));
+        versions.push_back(ReadVersion(*query, VersionColumns()));
         const TMemRow& row = rows.back();
         const auto text = [&row](int AColumn) {
             const auto* value = std::get_if<QString>(&row[size_t(AColumn)]);
@@ -174,7 +191,7 @@ bool TBulkComponentsModel::ExecuteSearch(const TBulkConfigCompSearchOrm& ACriter
     if (cancelled)
         FResults.Clear();
     else
-        FResults.AppendRows(std::move(rows));
+        FResults.AppendRows(std::move(rows), std::move(versions));
     GoFirst();
     FResults.SetChangedAnything(false);
     return !cancelled;
@@ -324,6 +341,7 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
     TTransaction transaction(DBController());
     // One statement for every row: the stored row keeps what the list holds no value for.
     auto update = DBController().GetQuery(DMBulkComponents::UpdateRowFormulas());
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
     for (const int row : modified) {
         if (AProgress.CancelRequested()) {
             result.Cancelled = true;
@@ -331,7 +349,19 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
         }
         const QString parent = FResults.Text(row, FParentColumn);
         const qint64 number = FResults.Number(row, FNumberColumn).value_or(0);
-        AProgress.StepUp(QStringLiteral("%1 / %2").arg(parent).arg(number));
+        const QString name = QStringLiteral("%1 / %2").arg(parent).arg(number);
+        AProgress.StepUp(name);
+        const TStoredRowState state = StoredRowState(
+            DBController(), ConfigurationsTable, FResults.StoredVersion(row), KeyColumns(), VersionColumns());
+        if (state == TStoredRowState::Missing) {
+            ++result.Skipped;
+            if (ASkipped) ASkipped();
+            continue;
+        }
+        if (state != TStoredRowState::Unchanged) {
+            result.ChangedMeanwhile << name;
+            continue;
+        }
         for (const auto& [param, column] : columns) {
             QVariant value;
             if (column == package) {
@@ -345,14 +375,17 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
         update->SetKeyParam(QStringLiteral("prmCD_PARENT"), parent, 18);
         update->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
         update->ExecSQL();
-        if (update->RowsAffected() > 0) {
-            ++result.Written;
-            continue;
-        }
-        ++result.Skipped;
-        if (ASkipped) ASkipped();
+        ++result.Written;
+        written.emplace_back(row,
+                             CurrentVersion(DBController(), ConfigurationsTable,
+                                            {{QStringLiteral("CD_PARENT"),
+                                              FResults.StoredVersion(row).value(QStringLiteral("CD_PARENT"))},
+                                             {QStringLiteral("NM_COMPONENT"), number}},
+                                            VersionColumns()));
     }
     transaction.Commit();
+    for (auto& [row, version] : written)
+        FResults.SetStoredVersion(row, std::move(version));
     FResults.SetChangedAnything(false);
     return result;
 }

@@ -187,13 +187,17 @@ public:
         int Written = 0;
         int Skipped = 0;
         bool Cancelled = false;
+        // "<parent> / <number>" of the rows another user changed since they were listed.
+        QStringList ChangedMeanwhile;
     };
     // Every row flagged WAS_MODIFIED into its stored configuration row, in one
     // transaction: the formulas, the package and the path that are not null, the
     // explanation included; every other stored column keeps its value. A row whose
-    // stored row is gone is skipped (ASkipped). A package that is not a whole number or
-    // a path longer than the column raises EBulkComponentRefused before any write; a
-    // cancel or a failure writes nothing. The list keeps its rows and flags.
+    // stored row is gone is skipped (ASkipped); one whose stored row no longer holds what
+    // the list read of those columns is left unwritten (ChangedMeanwhile). A package that
+    // is not a whole number or a path longer than the column raises EBulkComponentRefused
+    // before any write; a cancel or a failure writes nothing. The list keeps its rows
+    // and flags.
     TSaveResult SaveChanges(TCancellableProgress& AProgress, const std::function<void()>& ASkipped,
                             TLanguageLocation ALanguage);
 

@@ -282,6 +282,9 @@ void TBulkItemsController::OnClick_SaveToDatabase() {
         std::unique_ptr<TCancellableProgress> progress = Progress(FIntl.TextSaving);
         const TBulkSavePlan saved = FModel->SaveChanges(progress.get());
         view->ShowMessage(FIntl.TextSaved.arg(saved.Updated).arg(saved.Created));
+        if (!saved.ChangedMeanwhile.isEmpty())
+            TMessage::Attention(view,
+                                RowsChangedByAnotherUserText(Setup().Language(), saved.ChangedMeanwhile));
     } catch (const EBulkCancelled&) {
         view->ShowMessage(FIntl.TextSaveCancelled);
     } catch (const EBulkItemNotSaved& failure) {

@@ -3,6 +3,7 @@
 #include "BulkPriceOperations.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Fixed.h"
+#include "Corvelan.StoredRow.h"
 #include "DMBulkItems.h"
 
 #include <algorithm>
@@ -67,6 +68,14 @@ TMemRow RowOf(const TQuery& AQuery) {
 
 } // namespace
 
+const QStringList& TBulkItemsModel::WrittenColumns() {
+    static const QStringList columns{QStringLiteral("CD_ITEM"),      QStringLiteral("DS_ITEM"),
+                                     QStringLiteral("CD_FAMILY"),    QStringLiteral("CD_COLOR"),
+                                     QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("DIM_X"),
+                                     QStringLiteral("DIM_Y"),        QStringLiteral("DIM_Z")};
+    return columns;
+}
+
 const QString TBulkItemsModel::TakenCodeMarker = QStringLiteral("{0EDCAC9E-B700-4165-B458-F2E68F51A1DE}");
 
 TBulkItemsModel::TBulkItemsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
@@ -108,10 +117,14 @@ bool TBulkItemsModel::ExecuteSearch(const TBulkItemSearchOrm& ACriteria, QString
     query->SetParams(statements.Params);
     // The grid is told of the new rows once.
     std::vector<TMemRow> rows;
+    std::vector<TMemTable::TVersion> versions;
     rows.reserve(size_t(std::max(ACount, 0)));
-    for (query->Open(); !query->Eof(); query->Next())
+    versions.reserve(rows.capacity());
+    for (query->Open(); !query->Eof(); query->Next()) {
         rows.push_back(RowOf(*query));
-    FTable.AppendRows(std::move(rows));
+        versions.push_back(ReadVersion(*query, WrittenColumns()));
+    }
+    FTable.AppendRows(std::move(rows), std::move(versions));
     AMemo = statements.Memo;
     GoFirst();
     FTable.SetChangedAnything(false);

@@ -55,6 +55,9 @@ struct TBulkSavePlan {
     int Updated = 0;
     int Created = 0;
     int Skipped = 0;
+    // The codes of the rows a save left unwritten because another user changed or
+    // deleted the item since it was listed, or took the new code meanwhile.
+    QStringList ChangedMeanwhile;
 };
 
 // A save stopped at one row; nothing of the save was written.
@@ -93,6 +96,8 @@ public:
     void FinalizeReports() {}
 
     static QString ColumnName(int AColumn);
+    // The item columns a save writes: those the list keeps the stored version of.
+    static const QStringList& WrittenColumns();
     TMemTable& Table() { return FTable; }
     const TMemTable& Table() const { return FTable; }
     int RowCount() const { return FTable.RowCount(); }
@@ -137,8 +142,10 @@ public:
     TBulkSavePlan SavePlan() const;
     // Every row flagged WAS_MODIFIED, in list order and in one transaction, except
     // those whose new code was already taken: an update of the listed columns, or a new
-    // item (with its origin's configuration). A failure or a cancel writes nothing and
-    // leaves the list and its flags as they were.
+    // item (with its origin's configuration). A listed item is written only while it
+    // holds what the list read of those columns; the others go to ChangedMeanwhile and
+    // the rest are written. A failure or a cancel writes nothing and leaves the list and
+    // its flags as they were.
     TBulkSavePlan SaveChanges(TCancellableProgress* AProgress = nullptr);
 
     // Each listed item deleted in its own transaction (with its configuration, or only
@@ -156,9 +163,12 @@ private:
     bool Exists(const QString& ATable, const QString& AColumn, const QString& ACode, int AWidth) const;
     static int ColumnOf(TValueChanged AMember);
     static bool IsTakenCode(const QString& AOriginalCode);
-    void SaveRow(class TItemsModel& AItems, TQuery& ARead, class TItemOrm& AStored, int ARow,
+    // False, nothing written, for a row whose item changed since it was listed.
+    bool SaveRow(class TItemsModel& AItems, TQuery& ARead, class TItemOrm& AStored, int ARow,
                  TBulkSavePlan& APlan);
     static void Step(TCancellableProgress* AProgress, const QString& ACode);
 
     TMemTable FTable;
+    // The versions of the rows a running save wrote, kept once it commits.
+    std::vector<std::pair<int, TMemTable::TVersion>> FWrittenVersions;
 };

@@ -1,8 +1,11 @@
 #include "Corvelan.Fixed.h"
 #include "Corvelan.ProgressMonitor.h"
+#include "Corvelan.StoredRow.h"
 #include "DMBulkItems.h"
 #include "ModelBulkItems.h"
 #include "ModelItems.h"
+
+#include <QScopeGuard>
 
 // The writes of the bulk items screen, through the items model.
 
@@ -46,6 +49,8 @@ void TBulkItemsModel::Step(TCancellableProgress* AProgress, const QString& ACode
 
 TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
     TBulkSavePlan plan;
+    FWrittenVersions.clear();
+    const auto forget = qScopeGuard([this] { FWrittenVersions.clear(); });
     TItemsModel items(DBController(), DisplayFormats(), false);
     items.SetOpenListOnInitialize(false);
     items.DoInitialize();
@@ -63,7 +68,7 @@ TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
                 continue;
             }
             try {
-                SaveRow(items, *read, stored, row, plan);
+                if (!SaveRow(items, *read, stored, row, plan)) plan.ChangedMeanwhile << code;
             } catch (const EBulkCancelled&) {
                 throw;
             } catch (const EcvModelException& failure) {
@@ -75,13 +80,25 @@ TBulkSavePlan TBulkItemsModel::SaveChanges(TCancellableProgress* AProgress) {
         }
         transaction.Commit();
     }
+    for (auto& [row, version] : FWrittenVersions)
+        FTable.SetStoredVersion(row, std::move(version));
     FTable.SetChangedAnything(false);
     return plan;
 }
 
-void TBulkItemsModel::SaveRow(TItemsModel& AItems, TQuery& ARead, TItemOrm& AStored, int ARow,
+bool TBulkItemsModel::SaveRow(TItemsModel& AItems, TQuery& ARead, TItemOrm& AStored, int ARow,
                               TBulkSavePlan& APlan) {
     const QString code = FTable.Text(ARow, biCdItem).trimmed();
+    const TMemTable::TVersion& version = FTable.StoredVersion(ARow);
+    const bool listed =
+        !version.isEmpty() && version.value(QStringLiteral("CD_ITEM")).toString().trimmed() == code;
+    if (listed) {
+        if (StoredRowState(DBController(), QStringLiteral("ITEMS"), version, {QStringLiteral("CD_ITEM")},
+                           WrittenColumns()) != TStoredRowState::Unchanged)
+            return false;
+    } else if (ExistsCD_ITEM(code)) {
+        return false; // an item this row never read is not written over
+    }
     // Only the columns a save writes are read: the others are neither compared nor written.
     ARead.Close();
     ARead.SetKeyParam(QStringLiteral("prmCD_ITEM"), code, CodeWidth);
@@ -116,12 +133,17 @@ void TBulkItemsModel::SaveRow(TItemsModel& AItems, TQuery& ARead, TItemOrm& ASto
     if (stored) {
         AItems.Update(*item, AStored);
         ++APlan.Updated;
-        return;
+    } else {
+        AItems.Insert(*item);
+        const QString origin = FTable.Text(ARow, biOriginalCode).trimmed();
+        if (!origin.isEmpty()) AItems.CopyConfigurationFrom(origin, code);
+        ++APlan.Created;
     }
-    AItems.Insert(*item);
-    const QString origin = FTable.Text(ARow, biOriginalCode).trimmed();
-    if (!origin.isEmpty()) AItems.CopyConfigurationFrom(origin, code);
-    ++APlan.Created;
+    // What the item holds now is what a later save of the row compares with.
+    FWrittenVersions.emplace_back(ARow,
+                                  CurrentVersion(DBController(), QStringLiteral("ITEMS"),
+                                                 {{QStringLiteral("CD_ITEM"), code}}, WrittenColumns()));
+    return true;
 }
 
 QStringList TBulkItemsModel::DeleteListed(TDeleteKind AKind, TCancellableProgress* AProgress) {

@@ -117,12 +117,16 @@ void TBulkItemsToolsController::ProcessData(bool AIsSimulation) {
             view->AddEntry(change.Parent, change.Current, change.New);
         return;
     }
-    if (!WriteChanges(*column, changes)) view->ShowMessage(FIntl.TextChangeCancelled);
+    const TBulkItemsToolsWriteResult result = WriteChanges(*column, changes);
+    if (!result.Written) view->ShowMessage(FIntl.TextChangeCancelled);
+    if (!result.ChangedMeanwhile.isEmpty())
+        TMessage::Attention(view, RowsChangedByAnotherUserText(Setup().Language(), result.ChangedMeanwhile));
 }
 
-bool TBulkItemsToolsController::WriteChanges(const TBulkItemsToolsColumn& AColumn,
-                                             const std::vector<TBulkItemsToolsChange>& AChanges) {
-    if (AChanges.empty()) return true;
+TBulkItemsToolsWriteResult
+TBulkItemsToolsController::WriteChanges(const TBulkItemsToolsColumn& AColumn,
+                                        const std::vector<TBulkItemsToolsChange>& AChanges) {
+    if (AChanges.empty()) return {true, {}};
     TControllersManager* manager = CallerManager();
     if (!manager) return FModel->WriteChanges(AColumn, AChanges, nullptr);
     TLargeProcessProgress progress(*manager, Setup(), FIntl.TextChangingFormulas);

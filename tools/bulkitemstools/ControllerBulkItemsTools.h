@@ -36,8 +36,8 @@ public:
 private:
     void InitializeView() override;
     void ProcessData(bool AIsSimulation);
-    bool WriteChanges(const TBulkItemsToolsColumn& AColumn,
-                      const std::vector<TBulkItemsToolsChange>& AChanges);
+    TBulkItemsToolsWriteResult WriteChanges(const TBulkItemsToolsColumn& AColumn,
+                                            const std::vector<TBulkItemsToolsChange>& AChanges);
 
     std::unique_ptr<TBulkItemsToolsModel> FModel;
     TIntlBulkItemsTools FIntl;

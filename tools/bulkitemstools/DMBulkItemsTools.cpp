@@ -48,11 +48,12 @@ const TBulkItemsToolsColumn* BulkItemsToolsColumn(const QString& AColumn) {
     return nullptr;
 }
 
-QStringList TDataModuleBulkItemsTools::SelectStatement(const TBulkItemsToolsColumn& AColumn) {
+QStringList TDataModuleBulkItemsTools::SelectStatement(const TBulkItemsToolsColumn& AColumn,
+                                                       TDBType ADBType) {
     const QString alias = AColumn.Script ? QStringLiteral("SCRIPT") : QStringLiteral("FORMULA");
     return {Line(QStringLiteral("SELECT CD_PARENT, NM_COMPONENT, %1 AS %2").arg(AColumn.ColumnName(), alias)),
             Line(QStringLiteral("FROM CONFIGURATIONS")),
-            Line(QStringLiteral("WHERE %1 LIKE :prmTEXT").arg(AColumn.ColumnName()))};
+            Line(QStringLiteral("WHERE %1 LIKE :prmTEXT%2").arg(AColumn.ColumnName(), LikeEscape(ADBType)))};
 }
 
 QStringList TDataModuleBulkItemsTools::UpdateStatement(const TBulkItemsToolsColumn& AColumn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.DBTypes.h"
 #include "Corvelan.Query.h"
 
 #include <QString>
@@ -31,8 +32,9 @@ const TBulkItemsToolsColumn* BulkItemsToolsColumn(const QString& AColumn);
 class TDataModuleBulkItemsTools {
 public:
     // The rows whose column contains the text: CD_PARENT, NM_COMPONENT and the column
-    // as FORMULA (a formula) or SCRIPT (a script); the pattern is bound as prmTEXT.
-    static QStringList SelectStatement(const TBulkItemsToolsColumn& AColumn);
+    // as FORMULA (a formula) or SCRIPT (a script); the pattern is bound as prmTEXT,
+    // written with LikeLiteral for the engine ADBType.
+    static QStringList SelectStatement(const TBulkItemsToolsColumn& AColumn, TDBType ADBType);
     // The column of one row set to prmFORMULA (or prmSCRIPT); prmCD_PARENT, prmNM_COMPONENT.
     static QStringList UpdateStatement(const TBulkItemsToolsColumn& AColumn);
 

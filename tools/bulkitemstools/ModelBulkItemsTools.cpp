@@ -3,6 +3,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ProgressMonitor.h"
+#include "Corvelan.StoredRow.h"
 
 TBulkItemsToolsModel::TBulkItemsToolsModel(TDBController& ADBController,
                                            const TDisplayFormats& ADisplayFormats, bool AInitialize)
@@ -27,8 +28,10 @@ const TBulkItemsToolsColumn& TBulkItemsToolsModel::ColumnNamed(const QString& AC
 void TBulkItemsToolsModel::Select(TQuery& AQuery, const TBulkItemsToolsColumn& AColumn,
                                   const QString& AText) {
     AQuery.Close();
-    AQuery.SetSQL(TDataModuleBulkItemsTools::SelectStatement(AColumn));
-    const QString pattern = u'%' + AText + u'%';
+    const TDBType engine = DBController().DBType();
+    AQuery.SetSQL(TDataModuleBulkItemsTools::SelectStatement(AColumn, engine));
+    // A typed "%" or "_" is found as itself.
+    const QString pattern = u'%' + LikeLiteral(AText, engine) + u'%';
     // A pattern wider than a formula column would be refused by the engine: it selects nothing.
     if (AColumn.Script)
         AQuery.SetParam(QStringLiteral("prmTEXT"), pattern);
@@ -75,23 +78,33 @@ void TBulkItemsToolsModel::NextScript() {
     Next(*DM->QChangeScript);
 }
 
-void TBulkItemsToolsModel::Update(const TBulkItemsToolsColumn& AColumn, const QString& AParent,
-                                  int AComponent, const QString& ANew) {
+bool TBulkItemsToolsModel::Update(const TBulkItemsToolsColumn& AColumn,
+                                  const TBulkItemsToolsChange& AChange) {
+    const QString column = AColumn.ColumnName();
+    const QStringList key{QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")};
+    const QHash<QString, QVariant> read{
+        {key[0], AChange.Parent}, {key[1], AChange.Component}, {column.toUpper(), AChange.Current}};
+    TTransaction transaction(DBController());
+    if (StoredRowState(DBController(), QStringLiteral("CONFIGURATIONS"), read, key, {column}) !=
+        TStoredRowState::Unchanged)
+        return false;
     auto query = DBController().GetQuery(TDataModuleBulkItemsTools::UpdateStatement(AColumn));
-    query->SetParam(AColumn.Script ? QStringLiteral("prmSCRIPT") : QStringLiteral("prmFORMULA"), ANew);
-    query->SetParam(QStringLiteral("prmCD_PARENT"), AParent);
-    query->SetParam(QStringLiteral("prmNM_COMPONENT"), AComponent);
+    query->SetParam(AColumn.Script ? QStringLiteral("prmSCRIPT") : QStringLiteral("prmFORMULA"), AChange.New);
+    query->SetParam(QStringLiteral("prmCD_PARENT"), AChange.Parent);
+    query->SetParam(QStringLiteral("prmNM_COMPONENT"), AChange.Component);
     query->ExecSQL();
+    transaction.Commit();
+    return true;
 }
 
-void TBulkItemsToolsModel::UpdateFormula(const QString& AColumn, const QString& AParent, int AComponent,
-                                         const QString& ANew) {
-    Update(ColumnNamed(AColumn, false), AParent, AComponent, ANew);
+bool TBulkItemsToolsModel::UpdateFormula(const QString& AColumn, const QString& AParent, int AComponent,
+                                         const QString& ACurrent, const QString& ANew) {
+    return Update(ColumnNamed(AColumn, false), {AParent, AComponent, ACurrent, ANew});
 }
 
-void TBulkItemsToolsModel::UpdateScript(const QString& AColumn, const QString& AParent, int AComponent,
-                                        const QString& ANew) {
-    Update(ColumnNamed(AColumn, true), AParent, AComponent, ANew);
+bool TBulkItemsToolsModel::UpdateScript(const QString& AColumn, const QString& AParent, int AComponent,
+                                        const QString& ACurrent, const QString& ANew) {
+    return Update(ColumnNamed(AColumn, true), {AParent, AComponent, ACurrent, ANew});
 }
 
 QRegularExpression TBulkItemsToolsModel::WordPattern(const QString& ACurrent) {
@@ -139,18 +152,22 @@ std::vector<TBulkItemsToolsChange> TBulkItemsToolsModel::Changes(const TBulkItem
     return changes;
 }
 
-bool TBulkItemsToolsModel::WriteChanges(const TBulkItemsToolsColumn& AColumn,
-                                        const std::vector<TBulkItemsToolsChange>& AChanges,
-                                        TCancellableProgress* AProgress) {
+TBulkItemsToolsWriteResult
+TBulkItemsToolsModel::WriteChanges(const TBulkItemsToolsColumn& AColumn,
+                                   const std::vector<TBulkItemsToolsChange>& AChanges,
+                                   TCancellableProgress* AProgress) {
+    TBulkItemsToolsWriteResult result;
     if (AProgress) AProgress->SetMax(int(AChanges.size()));
     TTransaction transaction(DBController());
     for (const TBulkItemsToolsChange& change : AChanges) {
+        const QString name = QStringLiteral("%1 / %2").arg(change.Parent).arg(change.Component);
         if (AProgress) {
-            if (AProgress->CancelRequested()) return false;
-            AProgress->StepUp(QStringLiteral("%1 / %2").arg(change.Parent).arg(change.Component));
+            if (AProgress->CancelRequested()) return result;
+            AProgress->StepUp(name);
         }
-        Update(AColumn, change.Parent, change.Component, change.New);
+        if (!Update(AColumn, change)) result.ChangedMeanwhile << name;
     }
     transaction.Commit();
-    return true;
+    result.Written = true;
+    return result;
 }

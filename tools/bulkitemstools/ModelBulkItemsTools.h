@@ -4,6 +4,7 @@
 #include "DMBulkItemsTools.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,14 @@ struct TBulkItemsToolsChange {
     int Component = -1;
     QString Current;
     QString New;
+};
+
+// How a write of the changes ended: cancelled (nothing written) or not, and the rows
+// ("<parent> / <component>") left unwritten because another user changed their text
+// since it was selected; the others were written.
+struct TBulkItemsToolsWriteResult {
+    bool Written = false;
+    QStringList ChangedMeanwhile;
 };
 
 // Replaces a word in one formula column, the manufacturing path or one script of every
@@ -44,8 +53,12 @@ public:
     // FEOF after the last row, and in a simulation after SimulationRows rows.
     void NextFormula();
     void NextScript();
-    void UpdateFormula(const QString& AColumn, const QString& AParent, int AComponent, const QString& ANew);
-    void UpdateScript(const QString& AColumn, const QString& AParent, int AComponent, const QString& ANew);
+    // The row's text becomes ANew when it still holds ACurrent, the text it was read
+    // with; false, nothing written, when another user changed or deleted it meanwhile.
+    bool UpdateFormula(const QString& AColumn, const QString& AParent, int AComponent,
+                       const QString& ACurrent, const QString& ANew);
+    bool UpdateScript(const QString& AColumn, const QString& AParent, int AComponent, const QString& ACurrent,
+                      const QString& ANew);
 
     // The text as a whole word, matched without regard to case; check isValid().
     static QRegularExpression WordPattern(const QString& ACurrent);
@@ -56,10 +69,12 @@ public:
     // must be valid.
     std::vector<TBulkItemsToolsChange> Changes(const TBulkItemsToolsColumn& AColumn, const QString& ACurrent,
                                                const QRegularExpression& APattern, const QString& ANew);
-    // Every change written in one transaction, one step each; false, and nothing written,
-    // when the user cancelled. A failure writes nothing either.
-    bool WriteChanges(const TBulkItemsToolsColumn& AColumn,
-                      const std::vector<TBulkItemsToolsChange>& AChanges, TCancellableProgress* AProgress);
+    // Every change written in one transaction, one step each, each row only while it
+    // holds the text it was selected with; nothing written when the user cancelled. A
+    // failure writes nothing either.
+    TBulkItemsToolsWriteResult WriteChanges(const TBulkItemsToolsColumn& AColumn,
+                                            const std::vector<TBulkItemsToolsChange>& AChanges,
+                                            TCancellableProgress* AProgress);
 
     bool FEOF = true;
     bool FCanceled = false;
@@ -73,8 +88,7 @@ private:
     void Select(TQuery& AQuery, const TBulkItemsToolsColumn& AColumn, const QString& AText);
     QString Current(TQuery& AQuery, const QString& AAlias);
     void Next(TQuery& AQuery);
-    void Update(const TBulkItemsToolsColumn& AColumn, const QString& AParent, int AComponent,
-                const QString& ANew);
+    bool Update(const TBulkItemsToolsColumn& AColumn, const TBulkItemsToolsChange& AChange);
 
     std::unique_ptr<TDataModuleBulkItemsTools> DM;
 };

@@ -5,6 +5,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.InputDialogs.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.MemTableModel.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.PopupPlacement.h"
@@ -588,15 +589,17 @@ void TBulkPartiesController::OnClick_SaveToDatabase() {
     const TBulkPartySavePlan plan = FModel->PlanSave();
     view->ShowMessage(FIntl.TextSavePlan.arg(plan.Updates).arg(plan.Inserts).arg(plan.Skipped));
     if (!Confirmed(FIntl.TextChangesNotReversible)) return;
-    bool saved = false;
+    TBulkPartySaveResult result;
     try {
         const std::unique_ptr<TCancellableProgress> progress = Progress(FIntl.TextSaveProgress);
-        saved = FModel->SaveChanges(Setup().Language(), progress.get());
+        result = FModel->SaveChanges(Setup().Language(), progress.get());
     } catch (const Exception& failure) {
         TMessage::Error(view, FIntl.TextNotSaved + QLatin1Char('\n') + failure.Message());
         return;
     }
-    view->ShowMessage(saved ? FIntl.TextSaved : FIntl.TextSaveCancelled);
+    view->ShowMessage(result.Saved ? FIntl.TextSaved : FIntl.TextSaveCancelled);
+    if (!result.ChangedMeanwhile.isEmpty())
+        TMessage::Attention(view, RowsChangedByAnotherUserText(Setup().Language(), result.ChangedMeanwhile));
 }
 
 // The party screen as a picker

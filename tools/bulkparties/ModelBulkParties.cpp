@@ -2,6 +2,7 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ProgressMonitor.h"
+#include "Corvelan.StoredRow.h"
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
 
@@ -73,16 +74,21 @@ bool TBulkPartiesModel::ExecuteSearch(const TCustomOrm& ACriteria, QStringList& 
     auto query = DBController().GetQuery(statements.Rows);
     query->SetParams(statements.Params);
     std::vector<TMemRow> rows;
+    std::vector<TMemTable::TVersion> versions;
     rows.reserve(size_t(std::max(ACount, 0)));
+    versions.reserve(rows.capacity());
+    const QStringList versionColumns = VersionColumns();
     try {
-        for (query->Open(); !query->Eof(); query->Next())
+        for (query->Open(); !query->Eof(); query->Next()) {
             rows.push_back(RowOf(*query));
+            versions.push_back(ReadVersion(*query, versionColumns));
+        }
     } catch (...) {
         // The rows read before the failure stay listed.
-        FTable.AppendRows(std::move(rows));
+        FTable.AppendRows(std::move(rows), std::move(versions));
         throw;
     }
-    FTable.AppendRows(std::move(rows));
+    FTable.AppendRows(std::move(rows), std::move(versions));
     AMemo = statements.Memo;
     GoFirst();
     FTable.SetChangedAnything(false);
@@ -177,33 +183,68 @@ TBulkPartySavePlan TBulkPartiesModel::PlanSave() const {
     return plan;
 }
 
-bool TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage, TCancellableProgress* AProgress) {
+QStringList TBulkPartiesModel::VersionColumns() const {
+    QStringList columns{FDef.KeyField.toUpper()};
+    for (const TBulkPartyWrite& write : FDef.Written)
+        columns << QString::fromLatin1(write.Column).toUpper();
+    return columns;
+}
+
+bool TBulkPartiesModel::IsListedParty(int ARow) const {
+    const TMemTable::TVersion& version = FTable.StoredVersion(ARow);
+    return !version.isEmpty() && version.value(FDef.KeyField.toUpper()).toString().trimmed() == Code(ARow);
+}
+
+TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
+                                                    TCancellableProgress* AProgress) {
+    TBulkPartySaveResult result;
     QList<int> rows;
     for (int row = 0; row < FTable.RowCount(); ++row)
         if (FTable.IsFlagSet(row, FWasModified) && !IsSkipped(row)) rows << row;
     if (rows.isEmpty()) {
         FTable.SetChangedAnything(false);
-        return true;
+        result.Saved = true;
+        return result;
     }
     if (AProgress) AProgress->SetMax(int(rows.size()));
     TTransaction transaction(DBController());
     // The party model only for the inserts: a save of stored parties needs none.
     std::unique_ptr<TPartyModel> parties;
     auto update = DBController().GetQuery(DMBulkParties::UpdateWritten(FDef));
+    const QStringList compared = VersionColumns();
+    // What each written row's party holds now: the version a later save compares with.
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
+    const auto storedNow = [&](int ARow) {
+        return CurrentVersion(DBController(), FDef.Table, {{FDef.KeyField.toUpper(), Code(ARow)}}, compared);
+    };
     for (int row : rows) {
-        if (AProgress && AProgress->CancelRequested()) return false;
-        if (ExistsCode(Code(row))) {
-            WriteStored(*update, row);
+        if (AProgress && AProgress->CancelRequested()) return result;
+        const QString code = Code(row);
+        if (IsListedParty(row)) {
+            if (StoredRowState(DBController(), FDef.Table, FTable.StoredVersion(row), {FDef.KeyField},
+                               compared) == TStoredRowState::Unchanged) {
+                WriteStored(*update, row);
+                written.emplace_back(row, storedNow(row));
+            } else {
+                result.ChangedMeanwhile << code;
+            }
+        } else if (ExistsCode(code)) {
+            // A party this row never read: nothing is written over it.
+            result.ChangedMeanwhile << code;
         } else {
             if (!parties) parties = CreatePartyModel(ALanguage);
             InsertCopy(*parties, row);
+            written.emplace_back(row, storedNow(row));
         }
-        if (AProgress) AProgress->StepUp(Code(row));
+        if (AProgress) AProgress->StepUp(code);
     }
-    if (AProgress && AProgress->CancelRequested()) return false;
+    if (AProgress && AProgress->CancelRequested()) return result;
     transaction.Commit();
+    for (auto& [row, version] : written)
+        FTable.SetStoredVersion(row, std::move(version));
     FTable.SetChangedAnything(false);
-    return true;
+    result.Saved = true;
+    return result;
 }
 
 void TBulkPartiesModel::WriteStored(TQuery& AUpdate, int ARow) const {

@@ -22,6 +22,14 @@ struct TBulkPartySavePlan {
     int Skipped = 0;
 };
 
+// How a save of the listed rows ended: cancelled (nothing written) or not, and the codes
+// of the rows left unwritten because another user changed, deleted or took the party
+// since it was listed; the other rows were saved.
+struct TBulkPartySaveResult {
+    bool Saved = false;
+    QStringList ChangedMeanwhile;
+};
+
 // How a delete of the listed parties ended: the parties deleted, and the codes of those
 // the database refused (each with its reason).
 struct TBulkPartyDeleteResult {
@@ -90,11 +98,14 @@ public:
     TTemplateCheck CopyToNewCodes(const QString& ATemplate);
 
     TBulkPartySavePlan PlanSave() const;
-    // Every flagged row in one transaction: the written columns of a stored party, or a
-    // new party copied from the stored one of ORIGINAL_CODE (the model's new-party
-    // defaults without one). Cancelled (false) or failed, nothing is written; the list
-    // and its flags stay as they are either way.
-    bool SaveChanges(TLanguageLocation ALanguage, TCancellableProgress* AProgress);
+    // Every flagged row in one transaction: the written columns of a listed party, over
+    // the stored row only while it holds what the list read of them, or a new party
+    // copied from the stored one of ORIGINAL_CODE (the model's new-party defaults without
+    // one). A row whose party another user changed or deleted meanwhile, or whose new
+    // code he took, is left out and named in the result; the others are written.
+    // Cancelled or failed, nothing is written; the list and its flags stay as they are
+    // either way.
+    TBulkPartySaveResult SaveChanges(TLanguageLocation ALanguage, TCancellableProgress* AProgress);
     // Every listed party, one transaction each: a refused one is reported, the others go.
     TBulkPartyDeleteResult DeleteListed(TLanguageLocation ALanguage, TCancellableProgress* AProgress);
 
@@ -111,6 +122,10 @@ private:
     TMemRow RowOf(const TQuery& AQuery) const;
     bool IsSkipped(int ARow) const;
     QString Code(int ARow) const;
+    // The key and the written columns, upper-case.
+    QStringList VersionColumns() const;
+    // Whether the row's stored version is of the party its code names.
+    bool IsListedParty(int ARow) const;
     void WriteStored(TQuery& AUpdate, int ARow) const;
     void InsertCopy(TPartyModel& AModel, int ARow) const;
 

@@ -2,9 +2,10 @@
 // quote screen: the datasets of the printed document read (the screen keeps their queries
 // from one print to the next), the template loaded from the enterprise's reports, prepared
 // and written to PDF. Prints the wall times of the first print and the median of nine more,
-// and of the rendering alone (prepare and PDF); the target is under 500 ms. A stored
-// invoice of 300 lines the same way, with the shipped invoice layout, and a delivery note of
-// 100 lines with the shipped note layout.
+// and of the rendering alone (prepare and PDF); the target is under 500 ms. Stored invoices
+// of 120 and of 1,000 lines the same way, with the shipped invoice layout (the targets are
+// under 300 ms both), one of 300 lines, and a delivery note of 100 lines with the shipped
+// note layout.
 #include "ModelBudgetsSls.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelDocumentReports.h"
@@ -89,12 +90,19 @@ int main(int argc, char** argv) {
     PrintedQuote::AddCustomer(db.DB());
     PrintedQuote::Store(db.DB(), QStringLiteral("Q120"), 1, PrintedQuote::NumberedLines(120));
     PrintedQuote::StoreInvoice(db.DB(), QStringLiteral("I300"), 1, PrintedQuote::NumberedLines(300));
+    PrintedQuote::StoreInvoice(db.DB(), QStringLiteral("I120"), 2, PrintedQuote::NumberedLines(120));
+    PrintedQuote::StoreInvoice(db.DB(), QStringLiteral("I1000"), 3, PrintedQuote::NumberedLines(1000));
     PrintedQuote::StoreDeliveryNote(db.DB(), QStringLiteral("N100"), 1, PrintedQuote::NumberedLines(100));
     TBudgetsSlsModel quotes(db.DB(), formats, true);
     PrintTenTimes(db.DB(), formats, quotes, BdgSlsKind(), QStringLiteral("Q120"),
                   QStringLiteral("BDG_SLS_DOCUMS"), "print a 120-line quote to PDF");
-    // The target is under 2 s.
     TInvSlsModel invoices(db.DB(), formats, true);
+    // The targets are under 300 ms.
+    PrintTenTimes(db.DB(), formats, invoices, InvSlsKind(), QStringLiteral("I120"),
+                  QStringLiteral("INV_SLS_DOCUMS"), "print a 120-line invoice to PDF");
+    PrintTenTimes(db.DB(), formats, invoices, InvSlsKind(), QStringLiteral("I1000"),
+                  QStringLiteral("INV_SLS_DOCUMS"), "print a 1,000-line invoice to PDF");
+    // The target is under 2 s.
     PrintTenTimes(db.DB(), formats, invoices, InvSlsKind(), QStringLiteral("I300"),
                   QStringLiteral("INV_SLS_DOCUMS"), "print a 300-line invoice to PDF");
     // The target is under 1 s.

@@ -771,6 +771,7 @@ int TReportEngine::Prepare(int copy) {
 int TReportEngine::PrepareCopy(int copy) {
     TReportFormatSettings formats = FFormats.value_or(FTemplate.Formats);
     if (FDisplayFormats) formats.Display = *FDisplayFormats;
+    if (FLocale) formats.UseSeparatorsOf(*FLocale);
     TReportRun run(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages);
     std::vector<TPreparedPage> pages = run.Execute(copy, 0, FProgress);
     // The page count is known only after a run; a second run prints it.

@@ -48,6 +48,10 @@ public:
     // the program's defaults until set.
     void SetDisplayFormats(const TDisplayFormats& formats) { FDisplayFormats = formats; }
     const std::optional<TDisplayFormats>& DisplayFormats() const { return FDisplayFormats; }
+    // The user's locale: its decimal and thousands separators win over those of the
+    // template and of the format settings.
+    void SetLocale(std::optional<QLocale> locale) { FLocale = std::move(locale); }
+    const std::optional<QLocale>& Locale() const { return FLocale; }
     void SetProgress(TReportProgress progress) { FProgress = std::move(progress); }
 
     void ClearPreparedPages();
@@ -67,6 +71,7 @@ private:
     TReportVariables FVariables;
     std::optional<TReportFormatSettings> FFormats;
     std::optional<TDisplayFormats> FDisplayFormats;
+    std::optional<QLocale> FLocale;
     TReportProgress FProgress;
     std::shared_ptr<TPreparedReport> FPrepared;
     QHash<const char*, QImage> FEmbeddedImages; // decoded pictures of the template

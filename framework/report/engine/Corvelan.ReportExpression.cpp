@@ -561,13 +561,14 @@ const TNamedDisplayFormat* FindNamedDisplayFormat(const QString& name) {
 }
 
 // The display formats take an integer and its decimals: as many as fit 64 bits.
-QString FormatDisplayNumber(const QString& format, const TReportDecimal& value) {
+QString FormatDisplayNumber(const QString& format, const TReportDecimal& value,
+                            const TReportFormatSettings& formats) {
     QString integer, fraction;
     value.Digits(TReportDecimal::Scale, integer, fraction);
     const int decimals = std::clamp(18 - int(integer.size()), 0, int(TReportDecimal::Scale));
     value.Rounded(decimals).Digits(decimals, integer, fraction);
     const qint64 digits = (integer + fraction).toLongLong();
-    return FormatDecimal(format, value.IsNegative() ? -digits : digits, decimals);
+    return FormatDecimal(format, value.IsNegative() ? -digits : digits, decimals, formats.Separators());
 }
 
 } // namespace
@@ -608,7 +609,8 @@ QString TReportDisplayFormat::Apply(const TReportValue& value, const TReportForm
     if (Kind == TKind::Display) {
         const TNamedDisplayFormat* named = FindNamedDisplayFormat(Mask);
         const QString& format = formats.Display.*(named->Format);
-        if (!named->ForDates && value.IsNumber()) return FormatDisplayNumber(format, value.AsNumber());
+        if (!named->ForDates && value.IsNumber())
+            return FormatDisplayNumber(format, value.AsNumber(), formats);
         if (named->ForDates && isDate) return FormatDateTime(format, value.AsDateTime());
     }
     return value.DisplayText(formats);

@@ -1,5 +1,6 @@
 #include "Corvelan.ReportOutput.h"
 
+#include "Corvelan.FolderFiles.h"
 #include "Corvelan.XPlatformTools.h"
 
 #include <QDir>
@@ -41,12 +42,33 @@ std::optional<TReportExportFormat> TReportOutput::FormatOf(TPrintMethod method) 
 
 // Created here, so the name is ours alone and the file is private (mode 0600).
 QString TReportOutput::NewFileName(const QString& extension) const {
+    const QString title =
+        FileNameFromTitle(FDocumentTitle.trimmed().isEmpty() ? FEngine.ReportName()
+                                                             : FEngine.ReportName() + u' ' + FDocumentTitle);
+    if (!title.isEmpty())
+        if (QString path = NamedFile(title, extension); !path.isEmpty()) return path;
     QTemporaryFile file(QDir(OutputFolder()).filePath(QStringLiteral("corvelan-report-XXXXXX") + extension));
     file.setAutoRemove(false);
     if (!file.open())
         throw EReportError(QStringLiteral("No file can be created in %1 for the report: %2")
                                .arg(OutputFolder(), file.errorString()));
     return file.fileName();
+}
+
+// The first of "title.ext", "title (2).ext", ... that does not exist yet; empty when none
+// can be made.
+QString TReportOutput::NamedFile(const QString& title, const QString& extension) const {
+    const QDir folder(OutputFolder());
+    for (int n = 1; n <= 999; ++n) {
+        QFile file(folder.filePath(n == 1 ? title + extension
+                                          : QStringLiteral("%1 (%2)%3").arg(title).arg(n).arg(extension)));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return file.fileName();
+        }
+        if (!file.exists()) return {};
+    }
+    return {};
 }
 
 void TReportOutput::PrepareCopies(int copies) {

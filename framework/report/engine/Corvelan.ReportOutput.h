@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 
-// The output methods of a report engine: each writes a new file in the output folder (a
-// fresh private temporary name with the method's extension) and may open it afterwards.
+// The output methods of a report engine: each writes a new file in the output folder, named
+// after the report and the document it shows ("Factura IS1-7.pdf", "Factura IS1-7 (2).pdf"
+// when that one exists; a fresh temporary name for a report without a name), private to the
+// user, and may open it afterwards.
 // PDF holds the prepared pages once per copy; every other method holds one copy.
 class TReportOutput {
 public:
@@ -29,6 +31,8 @@ public:
     void SetFileOpener(TFileOpener opener) { FOpener = std::move(opener); }
     void SetOptionsDialog(TOptionsDialog dialog) { FOptionsDialog = std::move(dialog); }
     void SetProgress(TReportProgress progress) { FProgress = std::move(progress); }
+    // What the files written name after the report's name: the document's series and number.
+    void SetDocumentTitle(const QString& title) { FDocumentTitle = title; }
     TReportExportOptions& Options() { return FOptions; }
 
     // The export format of a method; none for pmError, pmXLS and pmEMail.
@@ -51,6 +55,7 @@ public:
 
 private:
     QString NewFileName(const QString& extension) const;
+    QString NamedFile(const QString& title, const QString& extension) const;
     void PrepareCopies(int copies);
     QString Write(TReportExportFormat format, const QString& path, bool openAfterExport);
 
@@ -61,6 +66,7 @@ private:
     TReportProgress FProgress;
     TReportExportOptions FOptions;
     QStringList FWritten;
+    QString FDocumentTitle;
     QString FContinuousPath;
     int FContinuousCopies = 0;
 };

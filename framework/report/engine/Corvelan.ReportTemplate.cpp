@@ -190,7 +190,7 @@ private:
                          .arg(Element()));
             Fail(QStringLiteral("this is not a Corvelan report template (root element <%1>)").arg(Element()));
         }
-        CheckAttributes({QStringLiteral("version"), QStringLiteral("name")});
+        CheckAttributes({QStringLiteral("version"), QStringLiteral("name"), QStringLiteral("language")});
         bool ok = false;
         const int version = Text(QStringLiteral("version")).toInt(&ok);
         if (!ok || version < 1) Fail(QStringLiteral("the template has no valid version"));
@@ -199,6 +199,7 @@ private:
                      .arg(version)
                      .arg(TReportTemplate::CurrentVersion));
         report.Name = Text(QStringLiteral("name"));
+        report.Language = Text(QStringLiteral("language")).trimmed().toLower();
         FCurrent = RootName;
     }
 
@@ -517,6 +518,7 @@ public:
         FXml.writeStartElement(RootName);
         FXml.writeAttribute(QStringLiteral("version"), QString::number(TReportTemplate::CurrentVersion));
         FXml.writeAttribute(QStringLiteral("name"), report.Name);
+        if (!report.Language.isEmpty()) FXml.writeAttribute(QStringLiteral("language"), report.Language);
         WritePage(report.Page);
         WriteFormats(report.Formats);
         FXml.writeStartElement(QStringLiteral("Font"));
@@ -730,6 +732,20 @@ void ValidateObject(const TReportObject& object) {
 }
 
 } // namespace
+
+QString ReportTemplateLanguage(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return xml.name() == RootName
+                       ? xml.attributes().value(QStringLiteral("language")).toString().trimmed().toLower()
+                       : QString();
+    return {};
+}
+
+QString ReportLanguageCode(TLanguageLocation language) {
+    return IsSpanishLanguage(language) ? QStringLiteral("es") : QStringLiteral("en");
+}
 
 bool operator==(const TReportFormatSettings& a, const TReportFormatSettings& b) {
     return a.DecimalSeparator == b.DecimalSeparator && a.ThousandSeparator == b.ThousandSeparator &&

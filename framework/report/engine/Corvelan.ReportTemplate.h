@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ReportValue.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@
 // refused with its own message: a template sees only the datasets and variables that the
 // caller hands over.
 //
-//   <CorvelanReport version="1" name="Sales quote">
+//   <CorvelanReport version="1" name="Sales quote" language="en">   the language of its
+//                                                        texts ("es", "en"); none: any
 //     <Page width="210" height="297" left="10" top="10" right="10" bottom="10"/>
 //     <Formats decimalSeparator="," thousandSeparator="." date="dd/MM/yyyy"
 //              dateTime="dd/MM/yyyy HH:mm" time="HH:mm"/>
@@ -160,6 +162,7 @@ struct TReportTemplate {
     static constexpr int CurrentVersion = 1;
 
     QString Name;
+    QString Language; // "es", "en"; empty when the texts are of no language in particular
     TReportPage Page;
     TReportFormatSettings Formats;
     TReportFont Font;
@@ -175,11 +178,17 @@ struct TReportTemplate {
     bool UsesTotalPages() const;
 };
 
+// The language a template's root names; empty when it names none or the bytes are no
+// template. Reads the root element only.
+QString ReportTemplateLanguage(const QByteArray& bytes);
+// The templates' code of a language: "es" for every Spanish one, "en" for every other.
+QString ReportLanguageCode(TLanguageLocation language);
+
 bool operator==(const TReportFormatSettings& a, const TReportFormatSettings& b);
 inline bool operator==(const TReportTemplate& a, const TReportTemplate& b) {
-    return a.Name == b.Name && a.Page == b.Page && a.Formats == b.Formats && a.Font == b.Font &&
-           a.ReportTitle == b.ReportTitle && a.PageHeader == b.PageHeader && a.PageFooter == b.PageFooter &&
-           a.Summary == b.Summary && a.Data == b.Data;
+    return a.Name == b.Name && a.Language == b.Language && a.Page == b.Page && a.Formats == b.Formats &&
+           a.Font == b.Font && a.ReportTitle == b.ReportTitle && a.PageHeader == b.PageHeader &&
+           a.PageFooter == b.PageFooter && a.Summary == b.Summary && a.Data == b.Data;
 }
 
 // Calls `visit` for every band of the template, data sections and groups included.

@@ -266,6 +266,15 @@ QByteArray TReportValue::AsBytes() const {
     return {};
 }
 
+void TReportFormatSettings::UseSeparatorsOf(const QLocale& locale) {
+    if (locale.decimalPoint().size() == 1) DecimalSeparator = locale.decimalPoint().at(0);
+    if (locale.groupSeparator().size() == 1) ThousandSeparator = locale.groupSeparator().at(0);
+}
+
+TNumberSeparators TReportFormatSettings::Separators() const {
+    return {QString(DecimalSeparator), QString(ThousandSeparator), QStringLiteral("-")};
+}
+
 QString TReportValue::DisplayText(const TReportFormatSettings& formats) const {
     switch (Kind()) {
     case TKind::Null:

@@ -72,6 +72,12 @@ struct TReportFormatSettings {
     // The display formats a text names ("amount", "price", "date", ...): the enterprise's
     // when the caller hands them over, so reports show figures as the screens do.
     TDisplayFormats Display = TDisplayFormats();
+
+    // The locale's separators in place of these; a separator a single character cannot
+    // hold keeps the one before.
+    void UseSeparatorsOf(const QLocale& locale);
+    // Every number of the report, the display formats' included, is written with these.
+    TNumberSeparators Separators() const;
 };
 
 // A value inside the expression evaluator.

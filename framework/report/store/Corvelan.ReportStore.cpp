@@ -41,6 +41,7 @@ void TReportStore::AssignDataToReport(TSetup* ASetup, const TReportDataRegistry&
     const TDisplayFormats& formats = StoreModel().DisplayFormats();
     FEngine.AssignData(AData);
     FEngine.SetDisplayFormats(formats);
+    FEngine.SetLocale(DisplayLocale());
     SetReportVariables(FEngine.Variables(), ASetup, FParameters->Values(), formats);
 }
 

@@ -45,6 +45,9 @@ public:
 
     // The list, from its first row.
     virtual void Refresh() = 0;
+    // Whether the list holds the templates of every language or those of the model's
+    // language first (the print list); read by the next Refresh.
+    virtual void ListEveryLanguage(bool) {}
     virtual void Next() = 0;
     virtual bool Eof() const = 0;
     virtual bool TableIsEmpty() const = 0;

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString PrmGroup = QStringLiteral("prmCD_REPORTGROUP");
@@ -150,7 +152,21 @@ QVariantMap TReportingModel::LinkParams(const QString& AName, const QString& AUs
 
 void TReportingModel::Refresh() {
     ReadList();
+    KeepLanguageRows();
     FCursor = 0;
+}
+
+void TReportingModel::KeepLanguageRows() {
+    if (FEveryLanguage || Language == TLanguageLocation::n___n) return;
+    const QString wanted = ReportLanguageCode(Language);
+    const auto ofOther = [&wanted](const std::unique_ptr<TReportOrm>& ARow) {
+        const QString language = ARow->TemplateLanguage();
+        return !language.isEmpty() && language != wanted;
+    };
+    const bool hasWanted = std::any_of(FRows.cbegin(), FRows.cend(), [&wanted](const auto& ARow) {
+        return ARow->TemplateLanguage() == wanted;
+    });
+    if (hasWanted) std::erase_if(FRows, ofOther);
 }
 
 void TReportingModel::ReadList() {
@@ -268,11 +284,14 @@ void TReportingModel::Insert(TReportOrm& AItem) {
 }
 
 void TReportingModel::Update(const TReportOrm& AItem, const TReportOrm& OldItem) {
+    // Written only over the row as the old record read it.
+    AItem.TakeStoredVersionOf(OldItem);
     const QString oldName = OldItem.FCD_REPORT->AsString();
     FindRow(oldName);
     TTransaction transaction(DBController());
     if (AItem.FCD_REPORT->AsString() == oldName) {
-        UpdateRecord(DMReporting::UpdateReport(), AItem, {{QStringLiteral("prmOLD_CD_REPORT"), oldName}});
+        UpdateRecord(DMReporting::UpdateReport(), AItem, {{QStringLiteral("prmOLD_CD_REPORT"), oldName}}, {},
+                     {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")});
     } else {
         // The links refer to the key: the row moves under its new name, then the old one goes.
         InsertRow(AItem);
@@ -331,10 +350,16 @@ void TReportingModel::SaveReport(const TReportOrm& AReport) {
     QString description;
     ReadTemplateRow(AReport, description);
     if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(description);
+    TTransaction transaction(DBController());
+    // Only over the design as it was read: another user's later save stays.
+    RequireStoredRowUnchanged(QStringLiteral("REPORTS"), AReport, {QStringLiteral("DTT_MODIFY")},
+                              {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")});
     Exec(DMReporting::UpdateTemplate(), {{PrmGroup, AReport.FCD_REPORTGROUP->AsString()},
                                          {PrmReport, AReport.FCD_REPORT->AsString()},
                                          {QStringLiteral("prmREPORT"), FEngine.SaveTemplate()},
                                          {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AReport, AReport, {QStringLiteral("DTT_MODIFY")});
 }
 
 void TReportingModel::AssignDataToReport(TSetup* ASetup, const TDBCustomModel* AReportDM) {

@@ -1,5 +1,7 @@
 #include "ORMReport.h"
 
+#include "Corvelan.ReportTemplate.h"
+
 TReportOrm::TReportOrm(const TDisplayFormats& formats) : TCustomOrm(formats) {
     Construct();
 }
@@ -20,4 +22,8 @@ std::unique_ptr<TReportOrm> TReportOrm::Clone() const {
     auto clone = std::make_unique<TReportOrm>(DisplayFormats());
     CustomClone(*this, *clone);
     return clone;
+}
+
+QString TReportOrm::TemplateLanguage() const {
+    return HasTemplate() ? ReportTemplateLanguage(FREPORT->AsBytes()) : QString();
 }

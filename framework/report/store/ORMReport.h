@@ -13,6 +13,8 @@ public:
     std::unique_ptr<TReportOrm> Clone() const;
     // Whether the row holds a template (REPORT is not null).
     bool HasTemplate() const { return !FREPORT->IsNull(); }
+    // The language the template names ("es", "en"); empty for none.
+    QString TemplateLanguage() const;
 
     TOrmField* FCD_REPORTGROUP = nullptr;
     TOrmField* FCD_REPORT = nullptr;

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -129,6 +130,8 @@ bool TReportingController::Run(const QString& ASpecificCaption) {
     FCaption = ASpecificCaption;
     SetManagerTexts();
     WireManager();
+    // The designer's list holds the templates of every language.
+    FStore->ListEveryLanguage(true);
     BuildTree();
     FView->ApplyCommonAspects();
     FView->SetFormMode(TMode::fmView);
@@ -181,13 +184,26 @@ bool TReportingController::ShowReports(const QString& ASpecificCaption) {
     FViewSelectReport->SpinBoxNCopias->setValue(copies);
     SetSelectionTexts();
     WireSelection();
+    FStore->ListEveryLanguage(false);
     BuildTree();
     FViewSelectReport->ApplyCommonAspects();
     FViewSelectReport->SetFormMode(TMode::fmView);
     FViewSelectReport->SetActiveControl(FViewSelectReport->TreeView);
     FViewSelectReport->show();
-    if (!FRows.empty()) SelectRow(0);
+    if (StartingRow() >= 0) SelectRow(StartingRow());
     return true;
+}
+
+void TReportingController::SelectDefaultReport(const QString& AName) {
+    SetDefaultReport(AName);
+    if (FViewSelectReport && StartingRow() >= 0) SelectRow(StartingRow());
+}
+
+int TReportingController::StartingRow() const {
+    if (FRows.empty()) return -1;
+    for (int i = 0; i < int(FRows.size()); ++i)
+        if (FRows[i]->FCD_REPORT->AsString().compare(FDefaultReport, Qt::CaseInsensitive) == 0) return i;
+    return 0;
 }
 
 void TReportingController::WireSelection() {
@@ -239,7 +255,10 @@ void TReportingController::MessageListener(int ASenderID, int AMessageID) {
     } else if (FViewSelectUsers) {
         SetShareTexts();
     } else if (FViewSelectReport) {
+        // The print list follows the language at once.
         SetSelectionTexts();
+        BuildTree();
+        if (StartingRow() >= 0) SelectRow(StartingRow());
     }
 }
 
@@ -576,9 +595,30 @@ QString TReportingController::ExportFolder() const {
 }
 
 void TReportingController::OpenWritten(const QString& APath) {
-    const QString text = FormatText(FIntl->TextNoViewer, {QDir::toNativeSeparators(APath)});
-    // The opener may tell only once it has ended, when this window may be gone.
-    TXPlatform::OpenDocument(APath, [text] { TMessage::Information(text); });
+    // The opener may tell only once it has ended, when this controller may be gone.
+    QPointer<TReportingController> self(this);
+    TXPlatform::OpenDocument(APath, [self, APath] {
+        if (self) self->Guard([self, APath] { self->OfferCopy(APath); });
+    });
+}
+
+void TReportingController::OfferCopy(const QString& APath) {
+    // The box is as wide as its longest line: the text is broken into lines, the path kept whole.
+    const QString path = QDir::toNativeSeparators(APath);
+    const QString whole(path.size(), QChar(0xE000));
+    const QString text = WrapText(FormatText(FIntl->TextNoViewer, {whole}), 80).replace(whole, path) +
+                         QStringLiteral("\n\n") + FIntl->TextAskSaveCopy;
+    if (TMessage::Confirmation(OpenWindow(), text, TBtnMessage::mbNo) != TModalResult::mrYes) return;
+    const QFileInfo written(APath);
+    const QString target = TInputDialogs::Current().SaveFileName(
+        OpenWindow(), FIntl->TextSaveCopyTitle, ExportFolder(), written.fileName(),
+        written.suffix().toUpper() + QStringLiteral(" (*.") + written.suffix() + u')');
+    if (target.isEmpty() || QFileInfo(target) == written) return;
+    QFile::remove(target);
+    QFile source(APath);
+    if (!source.copy(target))
+        TMessage::Error(OpenWindow(), FormatText(FIntl->TextCopyNotSaved,
+                                                 {QDir::toNativeSeparators(target), source.errorString()}));
 }
 
 void TReportingController::PreviewReport(int ARow) {

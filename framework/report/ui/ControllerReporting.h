@@ -67,11 +67,20 @@ public:
     void MessageListener(int ASenderID, int AMessageID) override;
 
     void SetOnResult(TReportResultEvent AHandler) { FOnResult = std::move(AHandler); }
+    // The caller's caption in the window's title, taken at the next change of language.
+    void SetCaption(const QString& ACaption) { FCaption = ACaption; }
     // The selection window serves printed documents: the copies start at the enterprise's default.
     void SetIsDocuments(bool Value) { FIsDocuments = Value; }
     // The copies the selection window starts with, in place of that default (the user's own
     // number of copies of the kind of document).
     void SetCopies(int ACopies) { FCopies = ACopies; }
+    // The report the selection window starts on when the list holds it (the user's default
+    // document); otherwise the first.
+    void SetDefaultReport(const QString& AName) { FDefaultReport = AName.trimmed(); }
+    // The same once the window is open: the default report becomes the selected one.
+    void SelectDefaultReport(const QString& AName);
+    // The document's series and number, named in the files written after the report's name.
+    void SetDocumentTitle(const QString& ATitle) { FStore->Output().SetDocumentTitle(ATitle); }
     // The selection window only hands the chosen report back.
     void SetOnlyGetReport(bool Value) { FOnlyGetReport = Value; }
     int ResultState() const { return FResultState; }
@@ -118,6 +127,8 @@ private:
     void WireRowButtons(TReportItemView& ARow, int AIndex);
     void FollowSelection();
     void SelectRow(int AIndex);
+    // The row of the default report, else the first; -1 for an empty list.
+    int StartingRow() const;
     // The record of the row, which becomes the selected one; none when there is no such row.
     TReportOrm* RowRecord(int ARow);
     // The record an item command acts on; none, after telling the user, when it has none.
@@ -135,8 +146,10 @@ private:
     void ShowPreview();
     QWidget* OpenWindow() const;
     QString ExportFolder() const;
-    // A file written to be opened at once; a desktop with no program for it is told.
+    // A file written to be opened at once; where the desktop has no program for it, the user
+    // is told where it is and may save a copy where he chooses.
     void OpenWritten(const QString& APath);
+    void OfferCopy(const QString& APath);
     // Runs an output of the store with its progress shown over the open window.
     void WithProgress(const std::function<void()>& AOutput);
     void InsertFromFile(const QString& APath);
@@ -169,6 +182,7 @@ private:
     QPointer<TSelectUsersView> FViewSelectUsers;
     QPointer<TReportSelectView> FViewSelectReport;
     QString FCaption;
+    QString FDefaultReport;
     std::vector<std::unique_ptr<TReportOrm>> FRows; // the records of the open tree, by row
     std::unique_ptr<TReportOrm> FCurrentItem;
     std::unique_ptr<TReportOrm> FSelectedReport;

@@ -801,6 +801,7 @@ std::shared_ptr<const TPreparedReport> TReportDesignerView::PrepareDesign() cons
     preview.SetTemplate(FTemplate);
     preview.AssignData(FEngine.Datasets());
     if (FEngine.DisplayFormats()) preview.SetDisplayFormats(*FEngine.DisplayFormats());
+    preview.SetLocale(FEngine.Locale());
     preview.Variables() = FEngine.Variables();
     preview.ClearPreparedPages();
     preview.Prepare();

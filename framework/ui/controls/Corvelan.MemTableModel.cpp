@@ -28,14 +28,14 @@ int ScaleOf(const TMemColumn& AColumn) {
     return AColumn.Kind == TMemColumnKind::Decimal ? AColumn.Size : 0;
 }
 
-// A number typed with the user's decimal point; none when it is no number. Empty is null.
+// A number typed as the user's locale writes it; none when it is no number or has more
+// decimals than the column holds. Empty is null.
 std::optional<TMemValue> TypedNumber(const QString& AText, int AScale) {
-    const QString text = AText.trimmed();
-    if (text.isEmpty()) return TMemValue();
-    QString plain = text;
-    plain.replace(DisplayLocale().decimalPoint(), QStringLiteral("."));
+    if (AText.trimmed().isEmpty()) return TMemValue();
+    const std::optional<QString> plain = ReadUserNumber(AText);
+    if (!plain || SignificantDecimals(*plain) > AScale) return std::nullopt;
     try {
-        return TMemValue(ScaledDecimal::Parse(plain, AScale));
+        return TMemValue(ScaledDecimal::Parse(*plain, AScale));
     } catch (const Exception&) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 // operations the shell relies on and the offers of the two assignment pickers.
 
 #include "AdminTestSupport.h"
+#include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelEnterprises.h"
 #include "ModelListEnterpriseProfiles.h"
@@ -24,6 +25,19 @@ std::unique_ptr<TEnterpriseOrm> Enterprise(const QString& ACode, const QString& 
     enterprise->FCLOSED->SetAsString(QStringLiteral("N"));
     enterprise->FBLOCKED->SetAsString(QStringLiteral("N"));
     enterprise->Post();
+    return enterprise;
+}
+
+// The enterprise as stored, read as its screen reads it; an empty record when it is not stored.
+std::unique_ptr<TEnterpriseOrm> Stored(TDBController& ADB, const QString& ACode,
+                                       const QString& AApplication = Invoicing) {
+    auto enterprise = std::make_unique<TEnterpriseOrm>(TDisplayFormats());
+    auto query = ADB.GetQuery({QStringLiteral(
+        "SELECT * FROM ENTERPRISES WHERE CD_ENTERPRISE = :prmCODE AND APPLICATION = :prmAPP")});
+    query->SetParam(QStringLiteral("prmCODE"), ACode);
+    query->SetParam(QStringLiteral("prmAPP"), AApplication);
+    query->Open();
+    if (!query->Eof()) TDBCustomModel::CopyRow(*query, *enterprise);
     return enterprise;
 }
 
@@ -92,7 +106,7 @@ TEST_F(EnterprisesModelTest, TheListKeepsToTheApplicationTypeOnRefresh) {
 TEST_F(EnterprisesModelTest, WritesLocateTheWholeKeyAndSayWhyTheyFail) {
     AddEnterprises();
     auto renamed = Enterprise(QStringLiteral("ENT_01"), Invoicing, QStringLiteral("Carpintería"));
-    Model().Update(*renamed, *Enterprise(QStringLiteral("ENT_01")));
+    Model().Update(*renamed, *Stored(FSystem.DB(), QStringLiteral("ENT_01")));
     EXPECT_EQ(
         FSystem.Column(QStringLiteral("SELECT DS_ENTERPRISE FROM ENTERPRISES WHERE CD_ENTERPRISE = 'ENT_01' "
                                       "ORDER BY APPLICATION")),
@@ -101,17 +115,34 @@ TEST_F(EnterprisesModelTest, WritesLocateTheWholeKeyAndSayWhyTheyFail) {
         {[&] { Model().Insert(*Enterprise(QStringLiteral("ENT_02"))); },
          QStringLiteral("Insert imposible!  There is a problem with this operation")},
         {[&] {
-             Model().Update(*Enterprise(QStringLiteral("ENT_02")), *Enterprise(QStringLiteral("ENT_01")));
+             Model().Update(*Enterprise(QStringLiteral("ENT_02")),
+                            *Stored(FSystem.DB(), QStringLiteral("ENT_01")));
          },
          QStringLiteral("Update Imposible!  There is a problem with this operation")},
         {[&] { Model().Update(*Enterprise(QStringLiteral("X")), *Enterprise(QStringLiteral("ENT_09"))); },
+         QStringLiteral("The record was not read from the database")},
+        {[&] {
+             Model().InsertIntoEnterprises(Invoicing, QStringLiteral("ENT_03"), QStringLiteral("Gone"));
+             auto gone = Stored(FSystem.DB(), QStringLiteral("ENT_03"));
+             FSystem.Exec(QStringLiteral("DELETE FROM ENTERPRISES WHERE CD_ENTERPRISE = 'ENT_03'"));
+             Model().Update(*Enterprise(QStringLiteral("ENT_03")), *gone);
+         },
          QStringLiteral("Record not found!")},
+        {[&] {
+             auto read = Stored(FSystem.DB(), QStringLiteral("ENT_02"));
+             FSystem.Exec(QStringLiteral("UPDATE ENTERPRISES SET DS_ENTERPRISE = 'Cambiada' WHERE "
+                                         "CD_ENTERPRISE = 'ENT_02'"));
+             Model().Update(*Enterprise(QStringLiteral("ENT_02")), *read);
+         },
+         QStringLiteral("Another user has changed the record")},
         {[&] { Model().Delete(*Enterprise(QStringLiteral("ENT_02"), QStringLiteral("ACCOUNTING"))); },
          QStringLiteral("Record not found!")},
         {[&] { Model().InsertIntoEnterprises(Invoicing, QStringLiteral("ENT_02"), QStringLiteral("Otra")); },
          QStringLiteral("violation")}};
-    for (const auto& [action, message] : failures)
-        EXPECT_TRUE(MessageOf(action).contains(message)) << message.toStdString();
+    for (const auto& [action, message] : failures) {
+        const QString shown = MessageOf(action);
+        EXPECT_TRUE(shown.contains(message)) << message.toStdString() << " / " << shown.toStdString();
+    }
     EXPECT_EQ(FSystem.Count(QStringLiteral("SELECT COUNT(*) FROM ENTERPRISES")), 3);
 }
 

@@ -2,6 +2,7 @@
 // the rows, and the option trees loaded, stored, built from a rights tree and merged.
 
 #include "AdminTestSupport.h"
+#include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "ModelProfiles.h"
 #include "OptionTrees.h"
@@ -242,12 +243,22 @@ TEST_F(ProfilesModelTest, SavingAProfileIsOneTransaction) {
 
     FSystem.DB().ExecuteDirect(QStringLiteral("DROP TRIGGER REFUSE_TAXES"));
     Model().SaveProfile(*profile, nullptr);
-    // A modified copy under a new code takes its options along.
+    // A modified copy under a new code takes its options along, over the row as read.
+    auto read = std::make_unique<TProfileOrm>(TDisplayFormats());
+    auto query =
+        FSystem.DB().GetQuery({QStringLiteral("SELECT * FROM PROFILES WHERE CD_PROFILE = 'VENTAS'")});
+    query->Open();
+    TDBCustomModel::CopyRow(*query, *read);
     auto renamed = profile->Clone();
     renamed->Edit();
     renamed->FCD_PROFILE->SetAsString(QStringLiteral("COMERCIAL"));
     renamed->Post();
-    Model().SaveProfile(*renamed, profile.get());
+    const qint64 options = OptionRows(QStringLiteral("VENTAS"));
+    EXPECT_THROW(Model().SaveProfile(*renamed, profile.get()), EcvRecordNotRead);
+    EXPECT_EQ(OptionRows(QStringLiteral("VENTAS")), options);
+    EXPECT_EQ(FSystem.Count(QStringLiteral("SELECT COUNT(*) FROM PROFILES WHERE CD_PROFILE = 'COMERCIAL'")),
+              0);
+    Model().SaveProfile(*renamed, read.get());
     EXPECT_EQ(OptionRows(QStringLiteral("VENTAS")), 0);
     EXPECT_EQ(Outline(Load(QStringLiteral("COMERCIAL"))), (QStringList{"MenuSales#1=YY", "Taxes#2=YY"}));
     EXPECT_THROW(Model().Update(*renamed, *Profile(QStringLiteral("NADIE"))), Exception);

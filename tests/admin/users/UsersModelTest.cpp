@@ -1,6 +1,7 @@
 // The users of the system database and their profile assignments.
 
 #include "AdminTestSupport.h"
+#include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.UserPassword.h"
 #include "ModelUsers.h"
@@ -21,6 +22,16 @@ std::unique_ptr<TUserOrm> User(const QString& ACode, const QString& AConfigurato
     user->FCONFIGURATOR->SetAsString(AConfigurator);
     user->FACCESS_COUNTER->SetAsInteger(0);
     user->Post();
+    return user;
+}
+
+// The user as stored, read as the users screen reads it; an empty record for a code not stored.
+std::unique_ptr<TUserOrm> Stored(TDBController& ADB, const QString& ACode) {
+    auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+    auto query = ADB.GetQuery({QStringLiteral("SELECT * FROM USERS WHERE CD_USER = :prmCODE")});
+    query->SetParam(QStringLiteral("prmCODE"), ACode);
+    query->Open();
+    if (!query->Eof()) TDBCustomModel::CopyRow(*query, *user);
     return user;
 }
 
@@ -52,6 +63,7 @@ protected:
 
     SystemCopy FSystem;
     std::unique_ptr<TUsersModel> FModel;
+    std::unique_ptr<TUserOrm> Read(const QString& ACode) { return Stored(FSystem.DB(), ACode); }
 };
 
 TEST_F(UsersModelTest, ANewUserIsStoredWithThePasswordDigestOnly) {
@@ -87,11 +99,11 @@ TEST_F(UsersModelTest, ACodeDifferingOnlyInLetterCaseIsRefused) {
     for (const auto& [code, message] : refused)
         EXPECT_EQ(MessageOf([&] { Model().Insert(*User(code)); }), message);
     EXPECT_EQ(
-        MessageOf([&] { Model().Update(*User(QStringLiteral("Master")), *User(QStringLiteral("USER"))); }),
+        MessageOf([&] { Model().Update(*User(QStringLiteral("Master")), *Read(QStringLiteral("USER"))); }),
         QStringLiteral("The user code \"Master\" differs only in letter case from the user \"MASTER\"; the "
                        "login could not tell them apart. Choose another code."));
     // A user may change the case of his own code.
-    Model().Update(*User(QStringLiteral("Ana")), *User(QStringLiteral("ANA")));
+    Model().Update(*User(QStringLiteral("Ana")), *Read(QStringLiteral("ANA")));
     EXPECT_EQ(Users(), (QStringList{"Ana:N", "MASTER:Y", "USER:N"}));
     EXPECT_FALSE(FSystem.DB().InTransaction());
 }
@@ -99,11 +111,26 @@ TEST_F(UsersModelTest, ACodeDifferingOnlyInLetterCaseIsRefused) {
 TEST_F(UsersModelTest, UpdatesFindTheUserByTheOldCode) {
     Model().Insert(*User(QStringLiteral("ANA")));
     auto changed = User(QStringLiteral("ANABEL"), QStringLiteral("Y"));
-    Model().Update(*changed, *User(QStringLiteral("ANA")));
+    Model().Update(*changed, *Read(QStringLiteral("ANA")));
     EXPECT_EQ(Users(), (QStringList{"ANABEL:Y", "MASTER:Y", "USER:N"}));
+    // Only over the user as it was read: changed or deleted by another user meanwhile,
+    // or never read, nothing is written.
+    auto read = Read(QStringLiteral("USER"));
+    FSystem.Exec(QStringLiteral("UPDATE USERS SET DS_USER = 'Renamed' WHERE CD_USER = 'USER'"));
     EXPECT_EQ(
-        MessageOf([&] { Model().Update(*User(QStringLiteral("NADIE")), *User(QStringLiteral("NADIE"))); }),
-        QStringLiteral("Record not found!"));
+        MessageOf([&] { Model().Update(*User(QStringLiteral("USER")), *read); }),
+        QStringLiteral("Another user has changed the record. It is shown again with its current state."));
+    Model().Insert(*User(QStringLiteral("NADIE")));
+    auto gone = Read(QStringLiteral("NADIE"));
+    FSystem.Exec(QStringLiteral("DELETE FROM USERS WHERE CD_USER = 'NADIE'"));
+    EXPECT_EQ(MessageOf([&] { Model().Update(*User(QStringLiteral("NADIE")), *gone); }),
+              QStringLiteral("Record not found!"));
+    EXPECT_EQ(
+        MessageOf([&] { Model().Update(*User(QStringLiteral("USER")), *User(QStringLiteral("USER"))); }),
+        QStringLiteral("The record was not read from the database, so it cannot be written over the stored "
+                       "one. Read it again and repeat the change."));
+    EXPECT_EQ(FSystem.Column(QStringLiteral("SELECT DS_USER FROM USERS WHERE CD_USER = 'USER'")),
+              QStringList{"Renamed"});
 }
 
 TEST_F(UsersModelTest, TheLastConfiguratorIsNeitherDeletedNorDemoted) {
@@ -111,13 +138,13 @@ TEST_F(UsersModelTest, TheLastConfiguratorIsNeitherDeletedNorDemoted) {
               QStringLiteral("\"MASTER\" is the last configurator and cannot be deleted: make another user a "
                              "configurator first."));
     EXPECT_EQ(
-        MessageOf([&] { Model().Update(*User(QStringLiteral("MASTER")), *User(QStringLiteral("MASTER"))); }),
+        MessageOf([&] { Model().Update(*User(QStringLiteral("MASTER")), *Read(QStringLiteral("MASTER"))); }),
         QStringLiteral("\"MASTER\" is the last configurator and cannot stop being one: make another user a "
                        "configurator first."));
     Model().Insert(*User(QStringLiteral("JEFA"), QStringLiteral("Y")));
-    Model().Update(*User(QStringLiteral("MASTER")), *User(QStringLiteral("MASTER")));
+    Model().Update(*User(QStringLiteral("MASTER")), *Read(QStringLiteral("MASTER")));
     EXPECT_THROW(Model().Delete(*User(QStringLiteral("JEFA"))), Exception);
-    Model().Update(*User(QStringLiteral("MASTER"), QStringLiteral("Y")), *User(QStringLiteral("MASTER")));
+    Model().Update(*User(QStringLiteral("MASTER"), QStringLiteral("Y")), *Read(QStringLiteral("MASTER")));
     Model().Delete(*User(QStringLiteral("JEFA")));
     EXPECT_EQ(Users(), (QStringList{"MASTER:Y", "USER:N"}));
 }

@@ -19,7 +19,11 @@ const QString Exhausted =
 
 class NumberingLimitTest : public ::testing::Test {
 protected:
-    void SetUp() override { Db.AddNumberKey(DocumentTypes::BdgSls); }
+    // The numbers at the limit are typed: only a series with manual numbering takes them.
+    void SetUp() override {
+        Db.AddNumberKey(DocumentTypes::BdgSls);
+        Db.Exec("UPDATE SERIES SET IS_MANUAL = 'Y' WHERE CD_SERIES = 'A'");
+    }
 
     int Save(TCustomOrm& quote) {
         return Series.SaveDocument(

@@ -9,6 +9,7 @@
 #include "DMSeriesEditor.h"
 #include "DocumentsControllers.h"
 #include "DocumentsDatabase.h"
+#include "EnterpriseTables.h"
 #include "ORMParameters.h"
 #include "RecordDrops.h"
 #include "TestServices.h"
@@ -159,6 +160,28 @@ private slots:
         QTest::keyClick(notes.DlnSlsView()->EditDS_SERIES, Qt::Key_F2);
         QCOMPARE(notes.DlnSlsView()->StatusText(),
                  QStringLiteral("The code D1 exists in the table SERIES. Not deletable."));
+    }
+
+    // An order series that a purchase order and a manufacturing order both name is refused
+    // naming the purchase orders, which are looked at first.
+    void anOrderSeriesInUseNamesThePurchaseOrdersFirst() {
+        InsertRow(FDb->DB(), QStringLiteral("ORDERS_MNF"),
+                  {{QStringLiteral("ID_ORD_MNF"), QStringLiteral("M1")},
+                   {QStringLiteral("CD_SERIES"), QStringLiteral("O1")}});
+        InsertRow(FDb->DB(), QStringLiteral("ORDERS_PRS"),
+                  {{QStringLiteral("ID_ORD_PRS"), QStringLiteral("P1")},
+                   {QStringLiteral("CD_SERIES"), QStringLiteral("O1")}});
+        auto& screen = Open<TSeriesOrdSlsController>("TSeriesOrdSlsController");
+        TSeriesOrdSlsView* view = screen.OrdSlsView();
+        QVERIFY(screen.LocateCode(QStringLiteral("O1")));
+        view->ShowEditPage();
+        for (const char* table : {"ORDERS_PRS", "ORDERS_MNF"}) {
+            QTest::keyClick(view->EditDS_SERIES, Qt::Key_F2);
+            QCOMPARE(view->StatusText(), QStringLiteral("The code O1 exists in the table %1. Not deletable.")
+                                             .arg(QLatin1String(table)));
+            FDb->Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        }
+        QCOMPARE(FDb->Count("SELECT COUNT(*) FROM SERIES WHERE CD_SERIES = 'O1'"), 1);
     }
 
     void aNoteSeriesTakesTheEnterprisesDesignAndItsOwnReport() {

@@ -47,6 +47,37 @@ TEST_F(SeriesTest, FixNumberStepsOverStoredNumbersAndMovesTheCounterForward) {
     EXPECT_EQ(Counter("A"), 46);
 }
 
+TEST_F(SeriesTest, AnAutomaticSeriesGivesItsNextNumberOnly) {
+    // A proposal beyond the next number would leave numbers unused: refused, nothing written.
+    try {
+        Series.FixNumber("A", 100);
+        FAIL() << "a gap was numbered";
+    } catch (const Exception& refusal) {
+        EXPECT_EQ(refusal.Message(),
+                  QStringLiteral("The series A numbers its documents automatically: its next "
+                                 "number is 42, and 100 cannot be given. Only a series with "
+                                 "manual numbering takes the number typed."));
+    }
+    EXPECT_EQ(Counter("A"), 41);
+    // The next one is taken; a proposal someone took meanwhile moves on to the next one, not
+    // to a lower free number; a manual series takes what is typed, gaps included.
+    const struct {
+        const char* Series;
+        int Proposed;
+        int Fixed; // 0: refused
+        int CounterAfter;
+    } cases[] = {{"A", 42, 42, 42}, {"A", 1, 43, 43},     {"A", 44, 44, 44},
+                 {"A", 46, 0, 44},  {"M", 100, 100, 100}, {"M", 7, 7, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.Series)).arg(c.Proposed).toStdString());
+        if (c.Fixed == 0)
+            EXPECT_THROW(Series.FixNumber(QLatin1String(c.Series), c.Proposed), Exception);
+        else
+            EXPECT_EQ(Series.FixNumber(QLatin1String(c.Series), c.Proposed), c.Fixed);
+        EXPECT_EQ(Counter(QLatin1String(c.Series)), c.CounterAfter);
+    }
+}
+
 TEST_F(SeriesTest, AManualNumberBelowTheCounterKeepsTheCounter) {
     EXPECT_EQ(Series.FixNumber("M", 7), 7);
     EXPECT_EQ(Counter("M"), 50);

@@ -4,6 +4,7 @@
 // total in the enterprise's formats, in Spanish and in English; another remittance's
 // receivables are not printed.
 #include "ControllerSeries.h"
+#include "Corvelan.Setup.h"
 #include "ModelDocumentReports.h"
 #include "ModelGetEvtColNotInRemittance.h"
 #include "RemittancesDatabase.h"
@@ -69,26 +70,34 @@ protected:
 };
 
 TEST_F(RemittancePrintTest, TheShownRemittancePrintsItsBankReceivablesAndTotalInBothLanguages) {
+    // The user prints in the program's language, whose numbers the amounts follow.
     const struct {
         TLanguageLocation Language;
         QStringList Heads;
+        QStringList Amounts;
     } cases[] = {
-        {TLanguageLocation::es_ES, {"REMESA DE", "Cliente", "Vencimiento", "Importe"}},
-        {TLanguageLocation::en_GB, {"SALES", "Customer", "Due date", "Amount"}},
+        {TLanguageLocation::es_ES,
+         {"REMESA DE", "Cliente", "Vencimiento", "Importe"},
+         {"1.234,50", "340,00", "1.574,50", "999,00"}},
+        {TLanguageLocation::en_GB,
+         {"SALES", "Customer", "Due date", "Amount"},
+         {"1,234.50", "340.00", "1,574.50", "999.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(LanguageLocationToText(c.Language).toStdString());
+        TSetup program;
+        program.SetLanguage(c.Language);
         const QString pdf = Print(7, c.Language);
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = ReportTest::PdfText(pdf);
         ExpectTextsInOrder(text, {c.Heads.at(0), QStringLiteral("7"), QStringLiteral("B1"),
                                   QStringLiteral("Our bank"), QStringLiteral("ES9900001111222233334444")});
-        ExpectTextsInOrder(
-            text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"), QStringLiteral("C1"),
-                   QStringLiteral("First customer"), QStringLiteral("01/03/2026"), QStringLiteral("1,234.50"),
-                   QStringLiteral("ES1-2"), QStringLiteral("30/04/2026"), QStringLiteral("340.00"),
-                   QStringLiteral("1,574.50"), QStringLiteral("TOTAL"), QStringLiteral("1,574.50")});
-        EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
+        ExpectTextsInOrder(text, {c.Heads.at(1), c.Heads.at(2), c.Heads.at(3), QStringLiteral("ES1-1"),
+                                  QStringLiteral("C1"), QStringLiteral("First customer"),
+                                  QStringLiteral("01/03/2026"), c.Amounts.at(0), QStringLiteral("ES1-2"),
+                                  QStringLiteral("30/04/2026"), c.Amounts.at(1), c.Amounts.at(2),
+                                  QStringLiteral("TOTAL"), c.Amounts.at(2)});
+        EXPECT_FALSE(text.contains(c.Amounts.at(3)));
     }
 }
 

@@ -25,14 +25,17 @@ QStringList OrderedCodes(TRoutesTestModel& model, QStringList lines, const QVari
 // kept to check that the cheaper statement finds the same rows.
 QStringList PermutationSearch(TRoutesTestModel& model, const QString& text) {
     TCombinations combinations;
+    const TDBType type = model.DBController().DBType();
+    combinations.SetLikeLiteral([type](const QString& AWord) { return LikeLiteral(AWord, type); });
     QStringList lines = model.OriginalQuery();
     QVariantMap patterns;
     if (combinations.SetTextToSearch(text) && combinations.Count() > 0) {
         lines << QStringLiteral("WHERE (");
         for (qsizetype i = 0; i < combinations.Count(); ++i) {
             const QString name = QStringLiteral("prmORDER%1").arg(i);
-            lines << QStringLiteral("%1%2 LIKE UPPER(:%3)")
-                         .arg(i == 0 ? QString() : QStringLiteral("OR "), model.StringOfValues(), name);
+            lines << QStringLiteral("%1%2 LIKE UPPER(:%3)%4")
+                         .arg(i == 0 ? QString() : QStringLiteral("OR "), model.StringOfValues(), name,
+                              LikeEscape(type));
             patterns.insert(name, u'%' + combinations.Results()[i] + u'%');
         }
         lines << QStringLiteral(")");
@@ -65,8 +68,9 @@ protected:
 
 TEST_F(SearchTest, EachWordIsRequiredAndOrdersRemainOnlyWhereWordsOverlap) {
     const auto like = [](const char* number, int width) {
-        return RoutesExpression +
-               QStringLiteral(" LIKE UPPER(CAST(:prmSEARCH%1 AS VARCHAR(%2)))").arg(number).arg(width);
+        return RoutesExpression + QStringLiteral(" LIKE UPPER(CAST(:prmSEARCH%1 AS VARCHAR(%2))) ESCAPE '\\'")
+                                      .arg(number)
+                                      .arg(width);
     };
     EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R1", "R3"}));
     EXPECT_EQ(Model->Main->SQL(),
@@ -116,9 +120,10 @@ TEST_F(SearchTest, FindsTheRowsOfThePermutationSearch) {
         {"café", "", {"C1"}},
         {"cafe nandu", "", {"C2"}},
         {"ß s", "", {"S1"}},
-        {"a?a", "", {"A1", "H1", "R2"}},
-        {"a?a r", "", {"R2"}}, // the "r" of "O'Hara" lies inside "ara"
-        {"p*road", "", {"R4"}},
+        // No typed character is a wildcard.
+        {"a?a", "", {}},
+        {"a?a r", "", {}},
+        {"p*road", "", {}},
         {"red oak", "AND CD_ROUTE <> 'R1'", {"OAK", "R3"}},
         {"",
          "AND CD_ROUTE <> 'R1'",
@@ -211,11 +216,35 @@ TEST(DBCustomModel, SqlServerSearchKeepsEveryOrderBehindTheRequiredWords) {
                      "AND CD_ROUTE <> :prmEXCLUDED", "ORDER BY CD_ROUTE COLLATE Modern_Spanish_BIN"}));
 }
 
-TEST_F(SearchTest, QuotesAndWildcardsAreSearchedAsTyped) {
+TEST_F(SearchTest, QuotesAndWildcardCharactersAreSearchedAsThemselves) {
     EXPECT_EQ(Model->Search(QStringLiteral("o'hara")), QStringList{"R2"});
     EXPECT_FALSE(Model->Main->SQLText().contains(QStringLiteral("hara"), Qt::CaseInsensitive));
-    EXPECT_EQ(Model->Search(QStringLiteral("p*road")), QStringList{"R4"});
-    EXPECT_EQ(Model->Search(QStringLiteral("?2")), QStringList{"R2"});
+    const std::pair<const char*, const char*> rows[] = {
+        {"P1", "100% oak"}, {"P2", "1000 oak"}, {"P3", "a_c"},  {"P4", "abc"},
+        {"P5", "x*y?z"},    {"P6", "xay?z"},    {"P7", "a\\b"}, {"P8", "a[b]c"},
+    };
+    for (const auto& [code, name] : rows)
+        Db.AddRoute(QLatin1String(code), QString::fromUtf8(name));
+    const std::pair<const char*, QStringList> cases[] = {
+        {"100%", {"P1"}},  {"%", {"P1"}},    {"0%", {"P1"}},      {"a_c", {"P3"}},   {"_", {"P3"}},
+        {"x*y?z", {"P5"}}, {"*", {"P5"}},    {"?", {"P5", "P6"}}, {"y?z *", {"P5"}}, {"p*road", {}},
+        {"?2", {}},        {"a\\b", {"P7"}}, {"\\", {"P7"}},      {"[b]", {"P8"}},   {"100% oak", {"P1"}},
+    };
+    for (const auto& [text, found] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Model->Search(QString::fromUtf8(text)), found);
+        EXPECT_EQ(PermutationSearch(*Model, QString::fromUtf8(text)), found);
+    }
+}
+
+TEST(DBCustomModel, SqlServerSearchWritesTypedWildcardsAsThemselves) {
+    TDBController mssql(TDBType::dbtMSSQL, TDBSubtype::dbstNone);
+    TRoutesTestModel model(mssql, false);
+    model.SetStringOfValues(QStringLiteral("DS_ROUTE"));
+    model.ApplySearchQuery(*model.Main, QStringLiteral("100%_[x]"));
+    EXPECT_EQ(model.Main->SQL()[2], QStringLiteral("DS_ROUTE LIKE UPPER(:prmSEARCH000)"));
+    EXPECT_EQ(model.Main->Params().value(QStringLiteral("PRMSEARCH000")).toString(),
+              QStringLiteral("%%100[%][_][[]x]%%"));
 }
 
 TEST_F(SearchTest, FilterWithoutSearchConditionRestrictsEveryRow) {
@@ -258,7 +287,7 @@ TEST_F(SearchTest, AStoredSearchTextIsReadBeforeTheExpression) {
     EXPECT_EQ(Model->Search(QStringLiteral("red oak")), (QStringList{"OAK", "R3"}));
     EXPECT_EQ(Model->Main->SQL().mid(0, 3), joined + QStringList{QStringLiteral("WHERE (")});
     EXPECT_TRUE(Model->Main->SQL()[3].startsWith(QStringLiteral("SEARCH_TEXT LIKE UPPER(")));
-    EXPECT_EQ(Model->Search(QStringLiteral("*road")), QStringList{"R1"});
+    EXPECT_EQ(Model->Search(QStringLiteral("road")), QStringList{"R1"});
     // Without a search text the list is the original one, every row.
     EXPECT_EQ(Model->Search(QString()), (QStringList{"OAK", "R1", "R2", "R3", "R4"}));
     EXPECT_EQ(Model->Main->SQL(), TRoutesTestModel::MainSQL + QStringList{"ORDER BY CD_ROUTE COLLATE UTF8 "});
@@ -498,16 +527,23 @@ void Fill(TCustomOrm& record, const QString& code, const QVariant& name) {
 
 TEST(DBCustomModel, RecordsAreWrittenWithTheirStoredColumnsAndReadBack) {
     ModelDatabase db;
+    db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
     TRoutesTestModel model(db.DB());
     TRouteOrm route;
     Fill(route, QStringLiteral("R1"), QStringLiteral("North"));
     model.InsertRecord(InsertRoute, route);
 
-    Fill(route, QStringLiteral("R9"), QStringLiteral("West"));
-    model.UpdateRecord(UpdateRoute, route, {{QStringLiteral("prmOLD_CD_ROUTE"), QStringLiteral("R1")}});
-
     auto byKey =
         db.DB().GetQuery({QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES WHERE CD_ROUTE = :prmC")});
+    byKey->SetParam(QStringLiteral("prmC"), QStringLiteral("R1"));
+    ASSERT_TRUE(model.ReadRecord(*byKey, route));
+    route.Edit();
+    route.Field(QStringLiteral("CD_ROUTE")).SetAsString(QStringLiteral("R9"));
+    route.Field(QStringLiteral("DS_ROUTE")).SetAsString(QStringLiteral("West"));
+    route.Post();
+    model.UpdateRecord(UpdateRoute, route, {{QStringLiteral("prmOLD_CD_ROUTE"), QStringLiteral("R1")}});
+
+    byKey->Close();
     byKey->SetParam(QStringLiteral("prmC"), QStringLiteral("R9"));
     TRouteOrm read;
     Fill(read, QStringLiteral("XX"), QStringLiteral("stale"));
@@ -591,7 +627,7 @@ TEST(DBCustomModel, RefusedOrMissingWritesRaiseTheModelExceptions) {
     Fill(route, QStringLiteral("R7"), QStringLiteral("Nowhere"));
     EXPECT_THROW(
         model.UpdateRecord(UpdateRoute, route, {{QStringLiteral("prmOLD_CD_ROUTE"), QStringLiteral("R7")}}),
-        EcvModelRecordNotFound);
+        EcvRecordNotRead);
     EXPECT_THROW(model.DeleteRecord(DeleteRoute, route), EcvModelRecordNotFound);
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(1) FROM ROUTES")), 1);
 }
@@ -599,7 +635,7 @@ TEST(DBCustomModel, RefusedOrMissingWritesRaiseTheModelExceptions) {
 // A record read from its table, and a copy of it, is written only over the row it read:
 // a change another connection stored meanwhile is refused (in the model's language) and
 // kept, a row deleted meanwhile is not found, and a column the record took from a join
-// does not count. A record never read is written as before.
+// does not count. A record never read is refused: nothing shows what it would overwrite.
 TEST(DBCustomModel, AnUpdateOverARowChangedMeanwhileIsRefused) {
     ModelDatabase db;
     db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
@@ -657,8 +693,16 @@ TEST(DBCustomModel, AnUpdateOverARowChangedMeanwhileIsRefused) {
 
     TRouteOrm fresh; // never read: no row to compare with
     Fill(fresh, QStringLiteral("R1"), QStringLiteral("Mine again"));
-    update(fresh);
-    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Mine again'")), 1);
+    try {
+        update(fresh);
+        FAIL() << "a record never read was written";
+    } catch (const EcvRecordNotRead& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("El registro no se leyó de la base de datos y no puede escribirse "
+                                 "sobre el guardado. Léalo de nuevo y repita el cambio."));
+    }
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Mine again'")), 0);
+    EXPECT_TRUE(name("R1"));
 }
 
 TEST(CustomModel, CopiesByNameSkipReadOnlyAndMissingFieldsAndClearOnNull) {

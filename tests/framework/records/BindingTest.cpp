@@ -2,6 +2,8 @@
 #include "Corvelan.Exceptions.h"
 #include "SampleOrm.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,6 +120,21 @@ TEST_F(BindingTest, UserTextFollowsTheLocale) {
     EXPECT_EQ(Shown("PRI_UNIT", Qt::EditRole), QStringLiteral("1234,5"));
     EXPECT_TRUE(Type("QTY_UNITS", 2));
     EXPECT_EQ(Shown("IMP_TOTAL"), QStringLiteral("2469"));
+}
+
+// A screen open while the user switches the language shows and reads numbers the new way.
+TEST_F(BindingTest, AnOpenScreenFollowsASwitchOfTheUsersLocale) {
+    const auto restore = qScopeGuard([] { SetDisplayLocale(QLocale::c()); });
+    Record.New();
+    Record.SetBindDataSet(&Screen);
+    SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_TRUE(Type("PRI_UNIT", QStringLiteral("-1.234,5")));
+    EXPECT_EQ(Shown("PRI_UNIT", Qt::EditRole), QStringLiteral("-1234,5"));
+    SetDisplayLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(Shown("PRI_UNIT", Qt::EditRole), QStringLiteral("-1234.5"));
+    EXPECT_FALSE(Type("PRI_UNIT", QStringLiteral("1.234,5")));
+    EXPECT_TRUE(Type("PRI_UNIT", QStringLiteral("1,234.25")));
+    EXPECT_EQ(Stored("PRI_UNIT"), QStringLiteral("1234.25"));
 }
 
 TEST_F(BindingTest, ARejectedEditLeavesBothSidesAsTheyWere) {

@@ -11,9 +11,11 @@ TEST(Combinations, PatternsOfTheTypedText) {
     const Case cases[] = {
         {"red oak", true, {"%red%oak%", "%oak%red%"}},
         {"a b c", true, {"%a%b%c%", "%a%c%b%", "%b%a%c%", "%b%c%a%", "%c%a%b%", "%c%b%a%"}},
-        {"ab*cd", true, {"ab%cd"}},
-        {"a?c", true, {"%a_c%"}},
-        {"50%", true, {"50%"}},
+        // No character is a wildcard: "*", "?", "%" and "_" are parts of their words.
+        {"ab*cd", true, {"%ab*cd%"}},
+        {"a?c", true, {"%a?c%"}},
+        {"50%", true, {"%50%%"}},
+        {"% _", true, {"%%%_%", "%_%%%"}},
         {"  oak\t", true, {"%oak%"}},
         {"O'Hara Ñu", true, {"%O'Hara%Ñu%", "%Ñu%O'Hara%"}},
         {"   ", false, {"   "}},
@@ -49,7 +51,21 @@ TEST(Combinations, FiveWordsAtMost) {
     // The flag describes the last text only.
     EXPECT_TRUE(combinations.SetTextToSearch(QStringLiteral("a*")));
     EXPECT_FALSE(combinations.TooManyWords());
-    EXPECT_EQ(combinations.Results(), QStringList{QStringLiteral("a%")});
+    EXPECT_EQ(combinations.Results(), QStringList{QStringLiteral("%a*%")});
+}
+
+TEST(Combinations, TheOwnersLiteralFormWritesEveryWord) {
+    TCombinations combinations;
+    combinations.SetLikeLiteral(
+        [](const QString& AWord) { return QString(AWord).replace(u'%', QStringLiteral("\\%")); });
+    ASSERT_TRUE(combinations.SetTextToSearch(QStringLiteral("100% oak")));
+    EXPECT_EQ(combinations.Results(), (QStringList{"%100\\%%oak%", "%oak%100\\%%"}));
+    // The words themselves stay as typed.
+    EXPECT_EQ(combinations.Tokens(), (QStringList{"100%", "oak"}));
+    EXPECT_EQ(combinations.NormalizedText(), QStringLiteral("100% oak "));
+    const TSearchTerms terms = combinations.SearchTerms(true);
+    EXPECT_EQ(terms.Required, (QStringList{"%100\\%%", "%oak%"}));
+    EXPECT_TRUE(terms.Alternatives.isEmpty());
 }
 
 TEST(Combinations, NormalizedTextKeepsTheWords) {
@@ -81,11 +97,12 @@ TEST(Combinations, SearchTermsKeepOrdersOnlyWhereWordsCanOverlap) {
         // Letter case, accents, the one-character wildcard and "ß" may all meet.
         {"ROJO oj", {"%ROJO%", "%oj%"}, {{"%ROJO%oj%", "%oj%ROJO%"}}},
         {"café E", {"%café%", "%E%"}, {{"%café%E%", "%E%café%"}}},
-        {"a?c bc", {"%a_c%", "%bc%"}, {{"%a_c%bc%", "%bc%a_c%"}}},
-        {"a?c xb", {"%a_c%", "%xb%"}, {}},
+        // "_" and "?" match only themselves.
+        {"a_c bc", {"%a_c%", "%bc%"}, {}},
+        {"a?c ?c", {"%a?c%", "%?c%"}, {{"%a?c%?c%", "%?c%a?c%"}}},
         {"straße s", {"%straße%", "%s%"}, {{"%straße%s%", "%s%straße%"}}},
         {"café x", {"%café%", "%x%"}, {}},
-        {"p*road", {"p%road"}, {}},
+        {"p*road", {"%p*road%"}, {}},
         // Without one-to-one comparisons all the words keep their orders.
         {"red oak", {"%red%", "%oak%"}, {{"%red%oak%", "%oak%red%"}}, false},
         {"a b c d e f", {}, {}},

@@ -263,6 +263,48 @@ TEST(Orm, UserTextFollowsTheLocaleSeparators) {
     EXPECT_TRUE(price.IsNull());
 }
 
+// A typed number is never rounded into its field: more decimals than the field holds
+// (seven for a price, four for an amount, whose column stores three) are refused, saying
+// how many it holds; trailing zeros are no decimals lost. A float takes any.
+TEST(Orm, ATypedNumberWithMoreDecimalsThanItsFieldHoldsIsRefused) {
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    struct Case {
+        const char* Field;
+        const QLocale& Locale;
+        const char* Typed;
+        int MaxDecimals; // -1: taken
+    };
+    const Case cases[] = {
+        {"PRI_UNIT", spanish, "0,1234567", -1},     {"PRI_UNIT", spanish, "0,12345678", 7},
+        {"PRI_UNIT", english, "1,000.12345678", 7}, {"PRI_UNIT", spanish, "1,50000000", -1},
+        {"IMP_TOTAL", spanish, "-1.234,5678", -1},  {"IMP_TOTAL", spanish, "-1.234,56789", 4},
+        {"QTY_UNITS", english, "2.00005", 4},       {"DEC_WEIGHT", spanish, "0,123456789", -1},
+    };
+    TSampleOrm record;
+    record.New();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
+        TOrmField& field = record.Field(QLatin1String(c.Field));
+        field.SetAsString(QStringLiteral("9"));
+        const QString typed = QString::fromLatin1(c.Typed);
+        if (c.MaxDecimals < 0) {
+            field.SetEditText(typed, c.Locale);
+            EXPECT_NE(field.AsString(), QStringLiteral("9"));
+            continue;
+        }
+        try {
+            field.SetEditText(typed, c.Locale);
+            ADD_FAILURE() << "taken";
+        } catch (const EConvertError& refused) {
+            EXPECT_EQ(refused.MaxDecimals(), c.MaxDecimals);
+            EXPECT_EQ(refused.Text(), typed);
+            EXPECT_FALSE(refused.IsDate());
+        }
+        EXPECT_EQ(field.AsString(), QStringLiteral("9"));
+    }
+}
+
 TEST(Orm, AssignDataFromCopiesByNameAndSkipsReadOnlyFields) {
     TSampleOrm origin;
     origin.New();

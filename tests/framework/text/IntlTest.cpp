@@ -184,3 +184,19 @@ TEST(TextFormatTest, AMissingValueIsAnError) {
 }
 
 } // namespace
+
+TEST(TextFormatTest, WrapTextBreaksLongLinesAtBlanks) {
+    const struct {
+        const char* Text;
+        int Columns;
+        const char* Wrapped;
+    } cases[] = {
+        {"short enough", 20, "short enough"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"a /very/long/path/name.pdf b", 10, "a\n/very/long/path/name.pdf\nb"},
+        {"kept\n\nparagraphs  and   blanks", 40, "kept\n\nparagraphs and blanks"},
+        {"", 10, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapText(QString::fromUtf8(c.Text), c.Columns), QString::fromUtf8(c.Wrapped)) << c.Text;
+}

@@ -209,7 +209,10 @@ private slots:
         QVERIFY(!MessageOf([&] { form.ModeList().ChangeCurrentMode(&stranger, TMode::fmView); }).isEmpty());
     }
 
-    void blankMandatoryEditFailsAndTheMessageClearsAfterThreeSeconds() {
+    // The refusal stays however long the user reads it, and through a bare Shift; his next
+    // key or click takes it away, in this window or in another (a line window's refusal
+    // that its document's window repeats goes once the line is typed again).
+    void blankMandatoryEditFailsAndTheMessageStaysUntilTheNextAction() {
         TTestClock clock;
         TFormCustomView form;
         auto* code = new QLineEdit(form.Body());
@@ -229,9 +232,16 @@ private slots:
         QCOMPARE(form.Erroneous(), code);
         QTRY_VERIFY(code->hasFocus());
 
-        clock->Advance(2999);
+        clock->Advance(60000);
         QCOMPARE(form.StatusText(), QStringLiteral("Mandatory field."));
-        clock->Advance(1);
+        QTest::keyClick(code, Qt::Key_Shift);
+        QCOMPARE(form.StatusText(), QStringLiteral("Mandatory field."));
+        QTest::keyClick(code, Qt::Key_A);
+        QCOMPARE(form.StatusText(), QString());
+        form.ShowMessage(QStringLiteral("Mandatory field."));
+        QWidget other;
+        auto* elsewhere = new QLineEdit(&other);
+        QTest::keyClick(elsewhere, Qt::Key_A);
         QCOMPARE(form.StatusText(), QString());
 
         code->setText(QStringLiteral("A"));
@@ -240,15 +250,28 @@ private slots:
         QCOMPARE(form.Erroneous(), nullptr);
     }
 
-    void aSecondMessageGoesWithTheFirst() {
-        TTestClock clock;
+    // A message shown while a key or click is handled is the answer to it and stays; the
+    // next one, by key or by mouse, clears it.
+    void aMessageShownByAnActionStaysUntilTheNextOne() {
         TFormCustomView form;
+        auto* button = new QPushButton(QStringLiteral("Go"), form.Body());
+        auto* edit = new QLineEdit(form.Body());
+        auto* layout = new QVBoxLayout(form.Body());
+        layout->addWidget(button);
+        layout->addWidget(edit);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, &form,
+                         [&] { form.ShowMessage(QStringLiteral("refused %1").arg(++clicks)); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.ShowMessage(QStringLiteral("first"));
-        clock->Advance(1000);
-        form.ShowMessage(QStringLiteral("second"));
-        clock->Advance(1999);
-        QCOMPARE(form.StatusText(), QStringLiteral("second"));
-        clock->Advance(1);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(form.StatusText(), QStringLiteral("refused 1"));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(form.StatusText(), QString());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(form.StatusText(), QStringLiteral("refused 2"));
+        QTest::keyClick(edit, Qt::Key_Escape);
         QCOMPARE(form.StatusText(), QString());
     }
 

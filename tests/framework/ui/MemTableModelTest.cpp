@@ -103,13 +103,18 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(FTable->Text(0, cPrice), QStringLiteral("7.25"));
         QVERIFY(FTable->IsFlagSet(0, cModified));
-        // A refused value changes nothing; a hook's refusal reaches the handler.
+        // A refused value changes nothing: a number written the English way, or with more
+        // decimals than the column holds; a hook's refusal reaches the handler.
         QStringList reports;
         TExceptionGuard::SetHandler([&reports](const TFailureReport& report) { reports << report.Message; });
-        QVERIFY(!FModel->setData(FModel->index(1, cPrice), QStringLiteral("1.234,5"), Qt::EditRole));
+        QVERIFY(!FModel->setData(FModel->index(1, cPrice), QStringLiteral("1,234.5"), Qt::EditRole));
+        QVERIFY(!FModel->setData(FModel->index(1, cPrice), QStringLiteral("1,12345678"), Qt::EditRole));
         QVERIFY(!FModel->setData(FModel->index(1, cPrice), QStringLiteral("0"), Qt::EditRole));
         QCOMPARE(reports, QStringList{QStringLiteral("no free items")});
         QCOMPARE(FTable->Text(1, cPrice), QStringLiteral("1234.5000001"));
+        // Grouped as the Spanish user writes it.
+        QVERIFY(FModel->setData(FModel->index(2, cPrice), QStringLiteral("-1.234,5"), Qt::EditRole));
+        QCOMPARE(FTable->Text(2, cPrice), QStringLiteral("-1234.5"));
         QVERIFY(!(FModel->flags(FModel->index(1, cCode)) & Qt::ItemIsEditable));
     }
 

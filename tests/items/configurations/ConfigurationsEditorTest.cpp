@@ -15,6 +15,7 @@
 #include "ModelItems.h"
 #include "ReportTestSupport.h"
 #include "TestDialogs.h"
+#include "TestImages.h"
 #include "TestServices.h"
 #include "ViewConfigurations.h"
 #include "WindowFit.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -222,6 +224,9 @@ private slots:
         QCOMPARE(FView->RadioButtonNone_1->text(), QStringLiteral("Ninguno"));
         QCOMPARE(Label(QStringLiteral("LabelUp_2")), QStringLiteral("Superior"));
         QCOMPARE(FView->TabControl1->tabText(0), QStringLiteral("SCRIPT INICIAL"));
+        QCOMPARE(FView->BtnDrawOpenSCAD->text(), QStringLiteral("Dibujar"));
+        QCOMPARE(FView->BtnExportConfig->text(), QStringLiteral("Exportar"));
+        QCOMPARE(FView->ToolsFINAL.at(0)->text(), QStringLiteral("Cargar"));
         QCOMPARE(FEditor->TreeModel().index(1, TConfigurationsTreeModel::colLayout).data().toString(),
                  QStringLiteral("V-Superior"));
         QCOMPARE(FView->ListBoxVariablesINITIAL->count() > 0, true);
@@ -229,6 +234,7 @@ private slots:
         FSetup->SetLanguage(TLanguageLocation::pt_BR);
         FEditor->MessageListener(0, TControllersManager::MsgLanguageChanged);
         QCOMPARE(FView->TabControlDeploy->tabText(0), QStringLiteral("Desploy"));
+        QCOMPARE(FView->BtnDrawOpenSCAD->text(), QStringLiteral("Draw"));
         QCOMPARE(FEditor->TreeModel().index(1, TConfigurationsTreeModel::colLayout).data().toString(),
                  QStringLiteral("V-Up"));
         // A message 2 also rebuilds the tree: the first row is shown again.
@@ -324,6 +330,48 @@ private slots:
         QCOMPARE(captions(), expected);
     }
 
+    // The bill of materials totals the figure the header shows as the calculated price:
+    // the parts at the prices their rows were given, and what the price formulas of the
+    // assembly and of the item add on a line of its own; on screen and printed alike.
+    void theBillOfMaterialsTotalsTheCalculatedPrice() {
+        FDB->Exec(QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'TOP' AND NM_COMPONENT = 3"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_PRICE = '6.65' WHERE CD_PARENT IN "
+                                 "('TOP', 'SUB') AND NM_COMPONENT = 0"));
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_PRICE = '2.5' WHERE CD_PARENT = 'SUB2'"));
+        FDB->Exec(
+            QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_PRICE = 'SUM_PRICES' WHERE CD_PARENT = 'SUB'"
+                           " AND NM_COMPONENT = 1"));
+        // The sub-assembly adds 4.03 for its labour.
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_PRICE = 'SUM_PRICES + 4.03' WHERE "
+                                 "CD_PARENT = 'TOP' AND NM_COMPONENT = 1"));
+        FDB->Exec(
+            QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_PRICE = 'SUM_PRICES * 1.5' WHERE CD_ITEM = 'TOP'"));
+        ShowTop();
+        const TFixed calculated = FEditor->Item()->CALC_PRICE().AsFixed();
+        // 6.65 + (6.65 + 2.5 + 4.03), by 1.5.
+        QCOMPARE(calculated.ToString(), QStringLiteral("29.7450"));
+        FView->BtnBOM->click();
+        const TBillOfMaterials& bom = FEditor->BOM();
+        QCOMPARE(bom.Total, calculated);
+        QCOMPARE(bom.Parts.ToString(), QStringLiteral("15.8000"));
+        QTreeWidget* tree = FView->TreeViewBOM;
+        QTreeWidgetItem* total = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        QCOMPARE(total->text(7), FView->LabelCALC_PRICE->text());
+        QTreeWidgetItem* formulas = tree->topLevelItem(tree->topLevelItemCount() - 2);
+        QCOMPARE(formulas->text(2), QStringLiteral("From the price formulas"));
+        QCOMPARE(TFixed::Parse(formulas->text(7)) + bom.Parts, TFixed::Parse(total->text(7)));
+        std::unique_ptr<TReportEngine> report =
+            BillOfMaterialsReport(bom, QStringLiteral("TOP"), QStringLiteral("Item TOP"),
+                                  TLanguageLocation::en_GB, FSetup->DisplayFormats(), QDate(2024, 5, 17));
+        report->Prepare();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bom.pdf"));
+        ExportReport(report->PreparedPages(), TReportExportFormat::Pdf, path);
+        const QString printed = ReportTest::PdfPageText(path, 1);
+        for (const QString& expected : {total->text(7), formulas->text(2), formulas->text(7)})
+            QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + printed));
+    }
+
     // The quantities are those the formulas gave, multiples of the parents' quantities:
     // 3 SUB of 2 SUB2 of one LEG each are 6 legs, not multiplied again.
     void theBillOfMaterialsTakesTheQuantitiesTheFormulasGave() {
@@ -378,8 +426,8 @@ private slots:
     }
 
     // The deploy tree's own header names its columns, so heads and values line up and
-    // scroll together; the row buttons stand right after the text; export says why it waits.
-    void theTreeHeadsLineUpAndExportSaysWhyItIsDisabled() {
+    // scroll together; the row buttons stand right after the text; export is always enabled.
+    void theTreeHeadsLineUpAndExportIsAlwaysEnabled() {
         ShowTop();
         QVERIFY(!FView->TreeViewDeploy->isHeaderHidden());
         const TConfigurationsTreeModel& tree = FEditor->TreeModel();
@@ -392,8 +440,15 @@ private slots:
         const QHeaderView* header = FView->TreeViewDeploy->header();
         QVERIFY(header->sectionPosition(TConfigurationsTreeModel::colButtons) <
                 header->sectionPosition(TConfigurationsTreeModel::colLayout));
-        QVERIFY(!FView->BtnExportConfig->isEnabled());
-        QVERIFY(!FView->BtnExportConfig->toolTip().isEmpty());
+        // Export shows the item's values again, in view and in edit mode.
+        QVERIFY(FView->BtnExportConfig->isEnabled());
+        FView->LabelDS_ITEM->clear();
+        QTest::mouseClick(FView->BtnExportConfig, Qt::LeftButton);
+        QCOMPARE(FView->LabelDS_ITEM->text(), QStringLiteral("Item TOP"));
+        QTest::keyClick(FView->TreeViewDeploy, Qt::Key_F3);
+        QCOMPARE(FView->Mode(), TMode::fmEdit);
+        QVERIFY(FView->BtnExportConfig->isEnabled());
+        QTest::keyClick(FView->EditFORMULA_CD_COMPONENT, Qt::Key_Escape);
         // The script help lists name the types as scripts know them.
         const QListWidget* initial = FView->ListBoxVariablesINITIAL;
         QStringList types;
@@ -410,7 +465,7 @@ private slots:
         // BOARD: front, vertical grain.
         QCOMPARE(FView->EditFORMULA_DIM_Y_1->pos(), TDimensionsPanel::SlotX.Position);
         QCOMPARE(FView->EditFORMULA_DIM_Z_1->pos(), TDimensionsPanel::SlotY.Position);
-        QCOMPARE(FView->EditFORMULA_DIM_Z_1->property("rotation").toInt(), 330);
+        QCOMPARE(FView->EditFORMULA_DIM_Z_1->property("rotation").toInt(), TDimensionsPanel::SlotY.Angle);
         QCOMPARE(FView->EditFORMULA_DIM_X_1->pos(), TDimensionsPanel::SlotZ.Position);
         QCOMPARE(FView->Control<QLabel>(QStringLiteral("LabelFORMULA_DIM_Y_2"))->pos(),
                  TDimensionsPanel::SlotX.Position);
@@ -641,14 +696,136 @@ private slots:
         FEditor->ApplyViewLayout(empty);
         QCOMPARE(FEditor->Opacity(), 0);
         TCustomViewLayout saved;
-        saved.Width = 1900;
-        saved.Height = 1200;
+        saved.Width = 1240;
+        saved.Height = 600;
         saved.Opacity = 35;
         saved.AutoDraw = true;
         FEditor->ApplyViewLayout(saved);
         QCOMPARE(FView->LabelAlpha->text(), QStringLiteral("35%"));
         QVERIFY(FView->SwitchAutoDrawing->isChecked());
-        QCOMPARE(FView->width(), 1900);
+        QCOMPARE(FView->height(), 600);
+        // A size larger than the screen (kept from another screen, or from a window that
+        // could not shrink) is fitted to this one.
+        saved.Height = 2400;
+        FEditor->ApplyViewLayout(saved);
+        QVERIFY(FView->height() > 600);
+        QVERIFY(FView->frameGeometry().height() <= FView->screen()->availableGeometry().height());
+    }
+
+    // An item without rows after one with rows: nothing of the member shown before stays
+    // in the form (its price and cost, its layout and grain, its picture).
+    void theMemberFormKeepsNothingOfTheItemShownBefore() {
+        FDB->Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_PRICE = '6.65', FORMULA_COST = '4.03' "
+                                 "WHERE CD_PARENT = 'TOP' AND NM_COMPONENT = 0"));
+        FDB->Exec(QStringLiteral("UPDATE ITEMS SET IMG_DRAW_1 = :p WHERE CD_ITEM = 'BOARD'"),
+                  {{QStringLiteral("p"), PictureBytes(40, 30, "PNG")}});
+        ShowTop();
+        QCOMPARE(FView->LabelPRICE->text(), QStringLiteral("6.65"));
+        QCOMPARE(FView->LabelCOST->text(), QStringLiteral("4.03"));
+        QVERIFY(FView->LayoutRadios.value(QStringLiteral("F"))->isChecked());
+        QVERIFY(FView->RadioButtonVertical_1->isChecked());
+        QVERIFY(!FView->ImageIMG_DRAW_1->pixmap().isNull());
+        QVERIFY(FEditor->ShowConfiguration(*Item(QStringLiteral("EMPTY"))));
+        QVERIFY(!FEditor->ShowComponent());
+        for (QLabel* label : {FView->LabelPRICE, FView->LabelCOST, FView->LabelDS_COMPONENT})
+            QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName() + u' ' + label->text()));
+        for (QRadioButton* choice : FView->LayoutRadios)
+            QVERIFY2(!choice->isChecked(), qPrintable(choice->objectName()));
+        QVERIFY(!FView->RadioButtonHorizontal_1->isChecked() && !FView->RadioButtonVertical_1->isChecked());
+        QVERIFY(!FView->Control<QLabel>(QStringLiteral("LabelFront_2"))->isVisibleTo(FView->TabItemDrawing2));
+        QCOMPARE(Label(QStringLiteral("LabelFORMULA_DIM_X_2")), QString());
+        QVERIFY(FView->ImageIMG_DRAW_1->pixmap().isNull());
+        QVERIFY(FView->EditFORMULA_CD_COMPONENT->text().isEmpty());
+    }
+
+    // Whatever row is selected, a large picture included, the window keeps within a
+    // 1280 by 800 screen: the picture is scaled into its box and the form scrolls.
+    void theWindowFitsTheScreenWhateverIsSelected() {
+        FDB->Exec(QStringLiteral("UPDATE ITEMS SET IMG_DRAW_1 = :p WHERE CD_ITEM = 'BOARD'"),
+                  {{QStringLiteral("p"), PictureBytes(1200, 1000, "PNG")}});
+        ShowTop();
+        FView->show();
+        FView->ExpanderDraw->click();
+        for (int row = 0; row < FEditor->TreeModel().rowCount(); ++row) {
+            Select(row);
+            QVERIFY(FView->ImageIMG_DRAW_1->width() <= TConfigurationsView::PictureSize.width());
+            const QString fault = WindowFitFault(*FView, 770);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("row %1: ").arg(row) + fault));
+        }
+        Select(0);
+        const QPixmap shown = FView->ImageIMG_DRAW_1->pixmap();
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown.width() <= TConfigurationsView::PictureSize.width());
+        QVERIFY(shown.height() <= TConfigurationsView::PictureSize.height());
+        // The window shrinks to what a lower screen leaves.
+        FView->resize(1270, 640);
+        QCOMPARE(FView->height(), 640);
+    }
+
+    // Each dimension box has its own captions right above it, wherever the layout puts
+    // it, and the board it measures is drawn beside the three.
+    void eachDimensionBoxStandsUnderItsOwnCaption() {
+        ShowTop();
+        FView->show();
+        const auto check = [this](const char* AWhen) {
+            for (int n = 1; n <= 3; ++n)
+                for (const QString& axis : {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
+                    QWidget* box =
+                        n == 1 ? FView->Control<QWidget>(QStringLiteral("EditFORMULA_DIM_%1_1").arg(axis))
+                               : FView->Control<QWidget>(
+                                     QStringLiteral("LabelFORMULA_DIM_%1_%2").arg(axis).arg(n));
+                    auto* caption =
+                        FView->Control<QWidget>(QStringLiteral("CaptionDIM_%1_%2").arg(axis).arg(n));
+                    QVERIFY(caption);
+                    QCOMPARE(caption->parentWidget(), box->parentWidget());
+                    QVERIFY(caption->isAncestorOf(
+                        FView->Control<QLabel>(QStringLiteral("LabelDIM_A%1_%2").arg(axis).arg(n))));
+                    const QString where = QStringLiteral("%1 %2 %3").arg(QLatin1String(AWhen), axis).arg(n);
+                    QVERIFY2(caption->x() == box->x(), qPrintable(where));
+                    QVERIFY2(caption->geometry().bottom() < box->y() &&
+                                 caption->geometry().bottom() >= box->y() - 8,
+                             qPrintable(where));
+                    QVERIFY2(caption->isHidden() == box->isHidden(), qPrintable(where));
+                }
+        };
+        check("front, vertical");
+        Select(2);
+        check("openwork");
+        QVERIFY(FView->EditFORMULA_DIM_Y_1->isHidden());
+        Select(0);
+        check("front again");
+        // The board: its measured edges are drawn in the highlight colour.
+        TDimensionsPanel* panel = FView->DimensionsPanels[0];
+        const QImage drawn = panel->grab().toImage();
+        const QRect board = TDimensionsPanel::Picture;
+        QCOMPARE(drawn.pixelColor(board.left() + 40, board.bottom() - 5),
+                 panel->palette().color(QPalette::Highlight));
+    }
+
+    // On a screen 1600 pixels wide the deploy tree shows its columns up to the dimensions
+    // without scrolling sideways.
+    void theDeployTreeShowsItsDimensionsOnAWideScreen() {
+        FView->resize(1600, 760);
+        FView->show();
+        ShowTop();
+        QTreeView* tree = FView->TreeViewDeploy;
+        const QHeaderView* header = tree->header();
+        const int dimZ = TConfigurationsTreeModel::colDimZ;
+        QVERIFY2(header->sectionViewportPosition(dimZ) + header->sectionSize(dimZ) <=
+                     tree->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(header->sectionViewportPosition(dimZ))
+                                .arg(header->sectionSize(dimZ))
+                                .arg(tree->viewport()->width())));
+        // The formulas keep the room their form asks.
+        QWidget* formulas = FView->Control<QWidget>(QStringLiteral("LayoutFormulas"));
+        QVERIFY2(
+            formulas->width() >= formulas->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 < %2").arg(formulas->width()).arg(formulas->sizeHint().width())));
+        // At the size it opens with, the tree takes nothing from them.
+        FView->resize(1270, 760);
+        ShowTop();
+        QVERIFY(FView->TreeViewDeploy->width() < 480);
     }
 
     void aControllerThatNeverRanExpandsAndEvaluatesTheItemItself() {

@@ -1,6 +1,9 @@
 #include "DMConfigurations.h"
 #include "ItemsDatabase.h"
 #include "ModelConfigurations.h"
+#include "ModelItems.h"
+
+#include "Corvelan.Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -259,11 +262,27 @@ TEST_F(ConfigurationsStorageTest, PriceAndCostGoToTheDefaultSchemasRowOfTheItem)
     EXPECT_THROW(FModel->ApplyPriceToItem(QStringLiteral("Q"), TFixed::Parse(u"1")), Exception);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM PRICE_LIST WHERE CD_ITEM = 'Q'")), 0);
 
-    FModel->UpdateFormulaItemPRICE(QStringLiteral("C"), QStringLiteral("SUM_PRICES * 1.2"));
-    FModel->UpdateFormulaItemCOST(QStringLiteral("C"), QStringLiteral("SUM_COSTS"));
+    // The item's formulas go only over the ones it read.
+    TItemsModel items(FDB.DB(), TDisplayFormats(), false);
+    items.SetOpenListOnInitialize(false);
+    items.DoInitialize();
+    auto item = items.GetCurrent(QStringLiteral("C"));
+    item->Edit();
+    item->Field(QStringLiteral("FORMULA_CALC_PRICE")).SetAsString(QStringLiteral("SUM_PRICES * 1.2"));
+    item->Field(QStringLiteral("FORMULA_CALC_COST")).SetAsString(QStringLiteral("SUM_COSTS"));
+    item->Post();
+    FModel->UpdateFormulaItemPRICE(*item);
+    FModel->UpdateFormulaItemCOST(*item);
     EXPECT_EQ(FDB.Value(QStringLiteral("SELECT FORMULA_CALC_PRICE || '/' || FORMULA_CALC_COST FROM ITEMS "
                                        "WHERE CD_ITEM = 'C'")),
               QStringLiteral("SUM_PRICES * 1.2/SUM_COSTS"));
+    FDB.Exec(QStringLiteral("UPDATE ITEMS SET FORMULA_CALC_COST = 'SUM_COSTS * 2' WHERE CD_ITEM = 'C'"));
+    item->Edit();
+    item->Field(QStringLiteral("FORMULA_CALC_COST")).SetAsString(QStringLiteral("0"));
+    item->Post();
+    EXPECT_THROW(FModel->UpdateFormulaItemCOST(*item), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT FORMULA_CALC_COST FROM ITEMS WHERE CD_ITEM = 'C'")),
+              QStringLiteral("SUM_COSTS * 2"));
 }
 
 // Members built by hand: A, B (selected) with B1 and B1's B11, C; colour WHT throughout.

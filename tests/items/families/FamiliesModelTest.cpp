@@ -98,12 +98,15 @@ TEST_F(FamiliesModelTest, SubFamiliesAreLoadedWithTheirSubtreesAndClonedDeeply) 
 
 TEST_F(FamiliesModelTest, WritesMoveRenameAndRefuseAsTheDatabaseSays) {
     FDB.AddFamilyUnder(QStringLiteral("OLD"), {});
-    auto old = Family(QStringLiteral("OLD"));
+    auto old = FModel->FindRecord(QStringLiteral("OLD"));
+    ASSERT_TRUE(old);
     auto renamed = Family(QStringLiteral("NEW"));
     FModel->Update(*renamed, *old);
     EXPECT_TRUE(FModel->PreviouslyExists(QStringLiteral(" NEW ")));
     EXPECT_FALSE(FModel->PreviouslyExists(QStringLiteral("OLD")));
+    // Its row is gone: the same edit again finds nothing; one never read is refused.
     EXPECT_THROW(FModel->Update(*renamed, *old), EcvModelRecordNotFound);
+    EXPECT_THROW(FModel->Update(*renamed, *Family(QStringLiteral("NEW"))), EcvModelUpdateImpossible);
     EXPECT_THROW(FModel->Insert(*renamed), EcvModelInsertImpossible);
 
     FDB.AddItem(QStringLiteral("ITEM"), QStringLiteral("NEW"));

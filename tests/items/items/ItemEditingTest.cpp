@@ -206,11 +206,21 @@ TEST_F(ItemEditingTest, ACloneTakesOnlyWhatItsOptionsName) {
     onlyPrices->Edit();
     onlyPrices->Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("COPY1"));
     onlyPrices->Post();
+    // The lists hold the clone's rows as its tables show them: the origin's prices as the
+    // option loads them, one typed over; no properties.
     TCloneOptions prices;
     prices.Prices = true;
+    FEditing.LoadClonePrices(QStringLiteral("ORIGIN"), prices.Prices, FPrices);
+    FEditing.LoadCloneProperties(QStringLiteral("ORIGIN"), prices.Properties, FProperties);
+    for (int row = 0; row < FPrices.Count(); ++row)
+        if (FPrices.At(row).FCD_SCHEMA->AsString() == QStringLiteral("CUS"))
+            FPrices.Type(row, QStringLiteral("9"));
     FEditing.Accept({TItemEditState::Insert, onlyPrices.get(), nullptr, &FPrices, &FProperties,
                      QStringLiteral("ORIGIN"), prices});
-    EXPECT_EQ(Rows(QStringLiteral("COPY1")), (QStringList{"ITEM Item ORIGIN", "PRICE DEF=7.00"}));
+    EXPECT_EQ(Rows(QStringLiteral("COPY1")),
+              (QStringList{"ITEM Item ORIGIN", "PRICE CUS=9.00", "PRICE DEF=7.00"}));
+    EXPECT_EQ(Rows(QStringLiteral("ORIGIN")),
+              (QStringList{"ITEM Item ORIGIN", "PRICE DEF=7.00", "PROPERTY FINISH=oak"}));
     for (const char* sql : {"SELECT COUNT(*) FROM IMAGES_ITEM WHERE CD_ITEM = 'COPY1'",
                             "SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'COPY1'"})
         EXPECT_EQ(Count(QString::fromLatin1(sql)), 0) << sql;

@@ -89,7 +89,8 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
         QString Message;
     } cases[] = {
         {"NMIN", "5", true, "5", valueLess},
-        {"NMIN", "12,5", true, "12,5", {}},
+        {"NMIN", "12,5", true, "12.5", {}},
+        {"NMIN", "1.234,5", true, "1234.5", {}},
         {"NMAX", "150", true, "150", TIntlItems::TextValueGreaterThanMax},
         {"NMAX", "12x", false, "<null>", TIntlItems::TextNotValidPropertyValue},
         {"NMAX", "  ", false, "<null>", TIntlItems::TextNotValidPropertyValue}, // empty allowed, not a number
@@ -129,6 +130,73 @@ TEST_F(ItemPropertiesEditTest, TypedValuesAreCheckedByDataType) {
     EXPECT_EQ(FProperties.FirstRefusal()->Message, QStringLiteral("NMAX: Value greater than max (100)"));
     FProperties.TypeText(index, QStringLiteral("90"), Spanish);
     EXPECT_FALSE(FProperties.FirstRefusal().has_value());
+}
+
+// Where a number past a limit is set to the limit (a manufacturing order's line), the
+// record takes the limit with the limit's message, the maximum checked first; the value
+// can be saved as it stands. What is not a number is refused and the record keeps its value.
+TEST_F(ItemPropertiesEditTest, ANumberPastALimitCanBeSetToTheLimit) {
+    AddPropertyType(FDB, QStringLiteral("DEPTH"), QStringLiteral("N"),
+                    {{QStringLiteral("VALUE_MIN"), 300}, {QStringLiteral("VALUE_MAX"), 800}});
+    AddPropertyType(FDB, QStringLiteral("DOORS"), QStringLiteral("I"), {{QStringLiteral("VALUE_MAX"), 4}});
+    AddPropertyType(FDB, QStringLiteral("SHELF"), QStringLiteral("I"),
+                    {{QStringLiteral("VALUE_MIN"), -5}, {QStringLiteral("WITH_SIGN"), QStringLiteral("N")}});
+    FProperties.SetLimits(TItemProperties::TLimits::ltSetToLimit);
+    const QString valueLess = QStringLiteral("Value less than min");
+    const struct {
+        const char* Type;
+        const char* Typed;
+        bool Accepted;
+        const char* Value; // after the typing; 600 or 2 before it
+        QString Message;
+    } cases[] = {
+        {"DEPTH", "900", true, "800", TIntlItems::TextValueGreaterThanMax},
+        {"DEPTH", "800,5", true, "800", TIntlItems::TextValueGreaterThanMax},
+        {"DEPTH", "250", true, "300", valueLess},
+        {"DEPTH", "800", true, "800", {}},
+        {"DEPTH", "9OO", false, "600", TIntlItems::TextNotValidPropertyValue},
+        {"DOORS", "5", true, "4", TIntlItems::TextValueGreaterThanMax},
+        {"DOORS", "-9", true, "-9", {}}, // no minimum
+        {"DOORS", "x", false, "2", TIntlItems::TextNotValidPropertyValue},
+        {"SHELF", "-7", true, "-5", valueLess}, // the sign as typed is compared
+        {"SHELF", "-3", true, "3", {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.Type) + " " + row.Typed);
+        FProperties.Clear();
+        const int index = Added(QString::fromLatin1(row.Type));
+        FProperties.TypeText(index, QLatin1String(row.Type) == QLatin1String("DEPTH") ? QStringLiteral("600")
+                                                                                      : QStringLiteral("2"));
+        const TItemProperties::TTyped typed =
+            FProperties.TypeText(index, QString::fromLatin1(row.Typed), Spanish);
+        EXPECT_EQ(typed.Accepted, row.Accepted);
+        EXPECT_EQ(typed.Message, row.Message);
+        EXPECT_EQ(Value(index), QString::fromLatin1(row.Value));
+        EXPECT_EQ(FProperties.FirstRefusal().has_value(), !row.Accepted);
+    }
+}
+
+// A number is kept in the C form whoever typed it, and each user's editor shows it in
+// the user's own; a value that reads as no number is shown as kept.
+TEST_F(ItemPropertiesEditTest, ANumberIsKeptInOneFormAndShownInTheUsersForm) {
+    AddPropertyType(FDB, QStringLiteral("NUM"), QStringLiteral("N"));
+    AddPropertyType(FDB, QStringLiteral("TEXT"), QStringLiteral("V"));
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const int index = Added(QStringLiteral("NUM"));
+    FProperties.TypeText(index, QStringLiteral("-1.234,5"), Spanish);
+    EXPECT_EQ(Value(index), QStringLiteral("-1234.5"));
+    EXPECT_EQ(TItemProperties::ShownValue(FProperties.At(index), Spanish), QStringLiteral("-1234,5"));
+    EXPECT_EQ(TItemProperties::ShownValue(FProperties.At(index), english), QStringLiteral("-1234.5"));
+    FProperties.TypeText(index, QStringLiteral("7.25"), english);
+    EXPECT_EQ(Value(index), QStringLiteral("7.25"));
+    TItemPropertyOrm& record = FProperties.At(index);
+    record.Edit();
+    record.FPROPERTY_VALUE->SetAsString(QStringLiteral("12,5"));
+    record.Post();
+    EXPECT_EQ(TItemProperties::ShownValue(record, english), QStringLiteral("12,5"));
+    const int text = Added(QStringLiteral("TEXT"));
+    FProperties.TypeText(text, QStringLiteral("1.5"), Spanish);
+    EXPECT_EQ(TItemProperties::ShownValue(FProperties.At(text), Spanish), QStringLiteral("1.5"));
 }
 
 TEST_F(ItemPropertiesEditTest, ANewPropertyStartsWithItsTypesDefault) {

@@ -109,19 +109,15 @@ protected:
 
 TEST_F(ItemSearchTextsTest, SearchesFindWhatTheExpressionFinds) {
     ExpectSameAsExpression();
-    // Not empty-handed: joined words at both depths, cases, wildcards and order.
-    const QList<std::pair<QString, QStringList>> expected{{QStringLiteral("ROBLE mesa"), {"I1"}},
-                                                          {QStringLiteral("ÑANDÚ"), {"I2"}},
-                                                          {QStringLiteral("nandu"), {}},
-                                                          {QStringLiteral("50%"), {"A_B"}},
-                                                          {QStringLiteral("a_b"), {"A_B", "I2"}},
-                                                          {QStringLiteral("mesa*roble"), {"I1"}},
-                                                          {QStringLiteral("family f01"), {"I1"}},
-                                                          {QStringLiteral("caja cartón"), {"I2"}},
-                                                          {QStringLiteral("frágil"), {"I2"}},
-                                                          {QStringLiteral("type std"), {"I1"}},
-                                                          {QStringLiteral("_"), {"A_B", "I1", "I2", "X9"}},
-                                                          {QStringLiteral("ble rob"), {}}};
+    // Not empty-handed: joined words at both depths, cases and order; "%", "_" and "*"
+    // match only themselves.
+    const QList<std::pair<QString, QStringList>> expected{
+        {QStringLiteral("ROBLE mesa"), {"I1"}}, {QStringLiteral("ÑANDÚ"), {"I2"}},
+        {QStringLiteral("nandu"), {}},          {QStringLiteral("50%"), {"A_B"}},
+        {QStringLiteral("a_b"), {"A_B", "I2"}}, {QStringLiteral("mesa*roble"), {}},
+        {QStringLiteral("family f01"), {"I1"}}, {QStringLiteral("caja cartón"), {"I2"}},
+        {QStringLiteral("frágil"), {"I2"}},     {QStringLiteral("type std"), {"I1"}},
+        {QStringLiteral("_"), {"A_B", "I2"}},   {QStringLiteral("ble rob"), {}}};
     for (const auto& [text, codes] : expected)
         EXPECT_EQ(Found(text), codes) << qPrintable(text);
 }

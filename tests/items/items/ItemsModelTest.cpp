@@ -282,13 +282,21 @@ TEST_F(ItemsModelTest, PropertyValuesAreReadAndWrittenOneByOne) {
     model->InsertProperty(property);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM ITEM_PROPERTIES WHERE PROPERTY_VALUE IS NULL")),
               1);
+    // A value is written only over the row as it was read.
     property.Edit();
     property.Field(QStringLiteral("PROPERTY_VALUE")).SetAsString(QStringLiteral("Knob"));
     property.Post();
-    model->UpdateProperty(property);
+    EXPECT_THROW(model->UpdateProperty(property), EcvRecordNotRead);
+    TItemsModel::TPropertyList list;
+    model->LoadItemProperties(QStringLiteral("T1"), list);
+    ASSERT_EQ(list.size(), 1u);
+    TItemPropertyOrm& read = *list[0];
+    read.Edit();
+    read.Field(QStringLiteral("PROPERTY_VALUE")).SetAsString(QStringLiteral("Knob"));
+    read.Post();
+    model->UpdateProperty(read);
     EXPECT_TRUE(model->PreviouslyExistsItemProperty(QStringLiteral("T1"), QStringLiteral("HANDLE")));
 
-    TItemsModel::TPropertyList list;
     model->LoadItemProperties(QStringLiteral("T1"), list);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->Field(QStringLiteral("PROPERTY_VALUE")).AsString(), QStringLiteral("Knob"));
@@ -296,10 +304,20 @@ TEST_F(ItemsModelTest, PropertyValuesAreReadAndWrittenOneByOne) {
     EXPECT_EQ(list[0]->Field(QStringLiteral("MAX_LENGTH")).AsInteger(), 20);
     EXPECT_EQ(list[0]->LineState, rsUnchanged);
 
-    property.Edit();
-    property.Field(QStringLiteral("PROPERTY_VALUE")).Clear();
-    property.Post();
-    model->UpdateProperty(property);
+    // Another user's value stays; the one read is written after it is read again.
+    FDB.Exec(QStringLiteral("UPDATE ITEM_PROPERTIES SET PROPERTY_VALUE = 'Bar' WHERE CD_ITEM = 'T1'"));
+    TItemPropertyOrm& stale = *list[0];
+    stale.Edit();
+    stale.Field(QStringLiteral("PROPERTY_VALUE")).Clear();
+    stale.Post();
+    EXPECT_THROW(model->UpdateProperty(stale), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM ITEM_PROPERTIES WHERE PROPERTY_VALUE = 'Bar'")),
+              1);
+    model->LoadItemProperties(QStringLiteral("T1"), list);
+    list[0]->Edit();
+    list[0]->Field(QStringLiteral("PROPERTY_VALUE")).Clear();
+    list[0]->Post();
+    model->UpdateProperty(*list[0]);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM ITEM_PROPERTIES WHERE PROPERTY_VALUE IS NULL")),
               1);
     model->DeleteProperty(property);
@@ -371,6 +389,15 @@ TEST_F(ItemsModelTest, PricesPerSchemaKeepTheirSevenDecimals) {
     EXPECT_EQ(FDB.Value(QStringLiteral(
                   "SELECT CAST(PRICE AS VARCHAR(30)) FROM PRICE_LIST WHERE CD_SCHEMA = 'PRV'")),
               QStringLiteral("12.3456789"));
+    // A price another user changed since it was read stays his.
+    FDB.Exec(QStringLiteral("UPDATE PRICE_LIST SET PRICE = 99 WHERE CD_SCHEMA = 'CUS'"));
+    prices[0]->Edit();
+    prices[0]->FPRICE->SetAsString(QStringLiteral("1"));
+    prices[0]->Post();
+    EXPECT_THROW(model->UpdatePrice(*prices[0]), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(FDB.Value(QStringLiteral(
+                  "SELECT CAST(PRICE AS VARCHAR(30)) FROM PRICE_LIST WHERE CD_SCHEMA = 'CUS'")),
+              QStringLiteral("99.0000000"));
 }
 
 TEST_F(ItemsModelTest, InsertUpdateAndRenameWriteOnlyTheItemRow) {
@@ -402,11 +429,14 @@ TEST_F(ItemsModelTest, InsertUpdateAndRenameWriteOnlyTheItemRow) {
     }
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS")), 1);
 
-    auto old = item.Clone();
+    // Renamed over the row as read; the record inserted was never read.
+    const auto unread = item.Clone();
+    auto old = model->GetCurrent(QStringLiteral("NEW1"));
     item.Edit();
     item.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("NEW2"));
     item.Field(QStringLiteral("DS_ITEM")).SetAsString(QStringLiteral("Renamed"));
     item.Post();
+    EXPECT_THROW(model->Update(item, *unread), EcvRecordNotRead);
     model->Update(item, *old);
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT CD_ITEM || ':' || DS_ITEM FROM ITEMS")),
               QStringList{"NEW2:Renamed"});

@@ -3,6 +3,8 @@
 // Cancel forgetting typed prices, the properties table's checks and the configuration
 // refusals of a delete.
 
+#include "ConfigurationsTreeModel.h"
+#include "ControllerConfigurations.h"
 #include "ControllerItems.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DisplayFormats.h"
@@ -12,9 +14,12 @@
 #include "ItemsControllers.h"
 #include "MastersScreens.h"
 #include "RetypeText.h"
+#include "TestImages.h"
 #include "TestServices.h"
 #include "ViewItemPrices.h"
 #include "ViewItemProperties.h"
+
+#include "Corvelan.AttachmentsPanel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -111,6 +116,46 @@ private slots:
         view->close();
     }
 
+    // Once stored, a new item is shown with the prices typed into its table, also in its
+    // price and cost: also when the search leaves it out (the search is emptied) or the
+    // filter does (it is listed alone).
+    void aNewItemIsShownWithItsTypedPricesOnceStored() {
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        const struct {
+            const char* Code;
+            const char* Search;
+            const char* Family;
+        } cases[] = {{"TAB02", "", ""}, {"TAB03", "oak", ""}, {"TAB04", "", "F01"}};
+        for (const auto& c : cases) {
+            const QString code = QLatin1String(c.Code);
+            items.SetFilter(
+                QLatin1String(c.Family).isEmpty()
+                    ? QMap<QString, QString>{}
+                    : QMap<QString, QString>{{QStringLiteral("CD_FAMILY"), QLatin1String(c.Family)}});
+            view->EditSearch->setText(QLatin1String(c.Search));
+            items.Search();
+            view->ShowEditPage();
+            QTest::keyClick(view->BtnNew, Qt::Key_F4);
+            RetypeText(view->Edits.value(QStringLiteral("CD_ITEM")), code);
+            RetypeText(view->Edits.value(QStringLiteral("DS_ITEM")), QStringLiteral("Pine table"));
+            RetypeText(view->TreeViewPrices->Editor(1), QStringLiteral("6,65"));
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmView);
+            QCOMPARE(view->TextShownCode->text(), code);
+            QCOMPARE(items.ShowItem()->Field(QStringLiteral("CD_ITEM")).AsString(), code);
+            QCOMPARE(view->Edits.value(QStringLiteral("PRICE"))->text(), QStringLiteral("6,65"));
+            QCOMPARE(view->Edits.value(QStringLiteral("COST"))->text(), QStringLiteral("6,65"));
+            QCOMPARE(view->TreeViewPrices->Editor(1)->text(), QStringLiteral("6,65"));
+            QCOMPARE(view->TreeViewPrices->Editor(0)->text(), QString());
+            QCOMPARE(view->EditSearch->text(), QString());
+            if (*c.Search)
+                QCOMPARE(view->TextMessages()->text(),
+                         QStringLiteral("Note that the new element may not be part of the current search"));
+        }
+        view->close();
+    }
+
     void anItemOnAQuoteLineKeepsItsCodeAndCancelForgetsTypedPrices() {
         FDB->DB().ExecuteDirect(QStringLiteral("ALTER TABLE LIN_BDG_SLS DROP CONSTRAINT FK_LIN_BDG_SLS_01"));
         FDB->Add(QStringLiteral("LIN_BDG_SLS"), {{QStringLiteral("ID_BDG_SLS"), QStringLiteral("Q1")},
@@ -139,7 +184,12 @@ private slots:
         view->close();
     }
 
-    void aCloneWithOnlyPricesTicksCopiesThePrices() {
+    // A clone takes what its form shows: the origin's prices and properties as far as they
+    // are ticked, with the values typed over them (WIDTH 90, not the origin's 80), and the
+    // origin's pictures and images only while Images is ticked; the origin keeps its own.
+    void aCloneTakesWhatItsFormShows() {
+        FDB->Exec(QStringLiteral("UPDATE ITEMS SET IMG_DRAW_1 = :p WHERE CD_ITEM = 'TAB01'"),
+                  {{QStringLiteral("p"), PictureBytes(20, 20, "PNG")}});
         FDB->Add(QStringLiteral("IMAGES_ITEM"),
                  {{QStringLiteral("CD_ITEM"), QStringLiteral("TAB01")},
                   {QStringLiteral("ID_IMAGE_ITEM"), QVariant()},
@@ -147,22 +197,80 @@ private slots:
         TItemsController& items = Open();
         TItemsView* view = items.ItemsView();
         view->ShowEditPage();
+        QLabel* picture = items.DrawingPanel()->ImagePNG[0];
+        QVERIFY(!picture->pixmap().isNull());
         QTest::mouseClick(view->ImageClone, Qt::LeftButton);
         QCOMPARE(items.State(), TItemsController::isInsert);
         QVERIFY(view->GroupBoxClone->isVisible());
-        for (QCheckBox* option : {view->CheckBoxCloneConfiguration, view->CheckBoxCloneProperties,
-                                  view->CheckBoxCloneImages, view->CheckBoxCloneDocuments})
-            option->setChecked(false);
-        view->CheckBoxClonePrices->setChecked(true);
+        // Images unticked: no picture and no image of the origin's.
+        QVERIFY(!view->CheckBoxCloneImages->isChecked());
+        QVERIFY(picture->pixmap().isNull());
+        QCOMPARE(view->TabImages->Count(), 0);
+        QVERIFY(view->TabImages->IsReadOnly());
+        QCOMPARE(view->TreeViewPrices->Editor(1)->text(), QStringLiteral("100"));
         RetypeText(view->Edits.value(QStringLiteral("CD_ITEM")), QStringLiteral("TAB09"));
-        // Typed into the origin's rows during a clone: not stored.
-        RetypeText(view->TreeViewPrices->Editor(1), QStringLiteral("5"));
+        RetypeText(view->TreeViewPrices->Editor(1), QStringLiteral("120"));
+        TItemPropertiesTree* properties = items.PropertiesPanel()->Tree;
+        QCOMPARE(properties->topLevelItemCount(), 1);
+        auto* width = properties->Style(0)->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
+        RetypeText(width, QStringLiteral("90"));
+        QTest::keyClick(width, Qt::Key_Return);
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QVERIFY(!view->GroupBoxClone->isVisible());
-        QCOMPARE(Stored(QStringLiteral("TAB09")), (QStringList{"ITEM Oak table", "PRICE DEF=100.00"}));
+        QCOMPARE(Stored(QStringLiteral("TAB09")),
+                 (QStringList{"ITEM Oak table", "PRICE DEF=120.00", "PROPERTY WIDTH=90"}));
+        QCOMPARE(Stored(QStringLiteral("TAB01")),
+                 (QStringList{"ITEM Oak table", "PRICE DEF=100.00", "PROPERTY WIDTH=80"}));
         QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM IMAGES_ITEM WHERE CD_ITEM = 'TAB09'")),
                  QStringLiteral("0"));
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM = 'TAB09' AND "
+                                           "IMG_DRAW_1 IS NULL")),
+                 QStringLiteral("1"));
+        QCOMPARE(view->TextShownCode->text(), QStringLiteral("TAB09"));
+        QVERIFY(picture->pixmap().isNull());
+
+        // Images ticked, prices and properties not: the tables start empty, as for a new item.
+        QVERIFY(items.LocateCode(QStringLiteral("TAB01")));
+        QTest::mouseClick(view->ImageClone, Qt::LeftButton);
+        view->CheckBoxCloneImages->setChecked(true);
+        QVERIFY(!picture->pixmap().isNull());
+        QCOMPARE(view->TabImages->Count(), 1);
+        view->CheckBoxClonePrices->setChecked(false);
+        view->CheckBoxCloneProperties->setChecked(false);
+        QCOMPARE(view->TreeViewPrices->Editor(1)->text(), QString());
+        QCOMPARE(properties->topLevelItemCount(), 0);
+        RetypeText(view->Edits.value(QStringLiteral("CD_ITEM")), QStringLiteral("TAB10"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(Stored(QStringLiteral("TAB10")), QStringList{"ITEM Oak table"});
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM IMAGES_ITEM WHERE CD_ITEM = 'TAB10'")),
+                 QStringLiteral("1"));
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM = 'TAB10' AND "
+                                           "IMG_DRAW_1 IS NOT NULL")),
+                 QStringLiteral("1"));
+        QVERIFY(!view->TabImages->IsReadOnly());
+        view->close();
+    }
+
+    // A new item has nothing stored to attach files to: its image and document panels
+    // show none of the item shown before and take none.
+    void aNewItemShowsNoFilesOfTheItemShownBefore() {
+        FDB->Add(QStringLiteral("FILES_ITEM"),
+                 {{QStringLiteral("CD_ITEM"), QStringLiteral("TAB01")},
+                  {QStringLiteral("ID_FILE_ITEM"), QVariant()},
+                  {QStringLiteral("DS_FILE_ITEM"), QStringLiteral("plan.pdf")}});
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        view->TabControlData->setCurrentWidget(view->TabDocuments);
+        QCOMPARE(view->TabDocuments->Count(), 1);
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QCOMPARE(view->TabDocuments->Count(), 0);
+        QVERIFY(view->TabDocuments->IsReadOnly());
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        QCOMPARE(view->TabDocuments->Count(), 1);
+        QVERIFY(!view->TabDocuments->IsReadOnly());
         view->close();
     }
 
@@ -187,6 +295,37 @@ private slots:
         QVERIFY(items.LocateCode(QStringLiteral("TAB01")));
         QVERIFY(drawing->BtnCopyConfigFrom->isVisible());
         QVERIFY(view->TabControlData->isTabVisible(view->TabControlData->indexOf(view->TabSpecificDraw)));
+        view->close();
+    }
+
+    // A configuration made in the editor shows on the item screen as soon as its rows are
+    // stored: the buttons switch from creating to showing it, without a refresh, and the
+    // editor keeps the item it shows.
+    void aConfigurationMadeInTheEditorSwitchesTheButtonsAtOnce() {
+        FDB->AddItem(QStringLiteral("LEG"), {{QStringLiteral("DS_ITEM"), QStringLiteral("Table leg")}});
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->SwitchLinkConfigs->setChecked(true);
+        QVERIFY(items.LocateCode(QStringLiteral("TAB01")));
+        view->ShowEditPage();
+        TItemDrawingPanel* drawing = items.DrawingPanel();
+        QVERIFY(drawing->BtnCreateConfiguration->isVisible());
+        QTest::mouseClick(drawing->BtnCreateConfiguration, Qt::LeftButton);
+        const int index = FManager->Search(QStringLiteral("TConfigurationsController"));
+        QVERIFY(index >= 0);
+        auto& editor = dynamic_cast<TConfigurationsController&>(FManager->Controllers(index));
+        QCOMPARE(editor.Item()->Field(QStringLiteral("CD_ITEM")).AsString(), QStringLiteral("TAB01"));
+        editor.InsertComponent(
+            *TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(QStringLiteral("LEG")));
+        QCOMPARE(FDB->Value(QStringLiteral("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'TAB01'")),
+                 QStringLiteral("1"));
+        QTRY_VERIFY(drawing->BtnShowConfiguration->isVisible());
+        QVERIFY(!drawing->BtnCreateConfiguration->isVisible());
+        QCOMPARE(items.ShowItem()->Field(QStringLiteral("HAS_CONFIGURATION")).AsString(),
+                 QStringLiteral("Y"));
+        QCOMPARE(editor.TreeModel().rowCount(), 1);
+        QVERIFY(editor.ShowComponent());
+        editor.CloseView();
         view->close();
     }
 

@@ -193,8 +193,19 @@ TEST_F(PropertyTypesModelTest, WritesAndTheirFailures) {
     } catch (const Exception& failure) {
         EXPECT_EQ(failure.Message(), "Insert imposible!  There is a problem with this operation");
     }
+    // Never read, the old type is written over nothing; read and deleted meanwhile, it is not found.
     try {
         FModel->Update(*renamed, *type);
+        FAIL() << "a type never read";
+    } catch (const Exception& failure) {
+        EXPECT_EQ(failure.Message(), "Update Imposible!  There is a problem with this operation");
+    }
+    FModel->Insert(*type);
+    auto gone = FModel->Find(QStringLiteral("DEPTH"));
+    ASSERT_TRUE(gone);
+    FDB.Exec(QStringLiteral("DELETE FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = 'DEPTH'"));
+    try {
+        FModel->Update(*renamed, *gone);
         FAIL() << "the old code is gone";
     } catch (const Exception& failure) {
         EXPECT_EQ(failure.Message(), "Record not found!");
@@ -408,8 +419,14 @@ TEST_F(PropertyGroupsModelTest, GroupWritesRaiseTheModelExceptions) {
     lost->Edit();
     lost->FCD_PROPERTY_GROUP->SetAsString(QStringLiteral("LOST"));
     lost->Post();
-    EXPECT_THROW(FModel->Update(*group, *lost), EcvModelRecordNotFound);
+    // A group never read is written over nothing; one read and then deleted is not found.
+    EXPECT_THROW(FModel->Update(*group, *lost), EcvModelUpdateImpossible);
     EXPECT_THROW(FModel->Delete(*lost), EcvModelRecordNotFound);
+    FDB.Exec(QStringLiteral(
+        "INSERT INTO PROPERTY_GROUPS (CD_PROPERTY_GROUP, DS_PROPERTY_GROUP) VALUES ('Z', 'GONE')"));
+    auto gone = FModel->FindRecord(QStringLiteral("Z"));
+    FDB.Exec(QStringLiteral("DELETE FROM PROPERTY_GROUPS WHERE CD_PROPERTY_GROUP = 'Z'"));
+    EXPECT_THROW(FModel->Update(*gone, *gone), EcvModelRecordNotFound);
 
     // Members, or a family naming it, keep the group.
     FDB.AddMember(QStringLiteral("H"), 1, QStringLiteral("A"));
@@ -424,7 +441,7 @@ TEST_F(PropertyGroupsModelTest, GroupWritesRaiseTheModelExceptions) {
     lost->Edit();
     lost->FCD_PROPERTY_GROUP->SetAsString(QStringLiteral("H2"));
     lost->Post();
-    EXPECT_THROW(FModel->Update(*lost, *group), EcvModelUpdateImpossible);
+    EXPECT_THROW(FModel->Update(*lost, *FModel->FindRecord(QStringLiteral("H"))), EcvModelUpdateImpossible);
     FDB.Exec(QStringLiteral("DELETE FROM FAMILIES"));
     FModel->Delete(*group);
     EXPECT_FALSE(FModel->Locate(QStringLiteral("H")));

@@ -128,7 +128,10 @@ TEST_F(ShipmentsModelTest, OrdersMoveBetweenShipmentsAndAreFreedByExcludeAndDele
     EXPECT_EQ(loaded->Lines[0]->Field("ID_ORD_MNF").AsString(), QStringLiteral("O1"));
     EXPECT_EQ(loaded->Lines[0]->Field("DTE_SHIPMENT_INCL").AsDateTime(), today.startOfDay());
 
-    ASSERT_TRUE(FModel.ExcludeFromShipment("O1"));
+    // Out of the shipment it is in only: asked from the first one, it stays in the second.
+    EXPECT_FALSE(FModel.ExcludeFromShipment("O1", a));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_SHIPMENT = :prmB", inB), 1);
+    ASSERT_TRUE(FModel.ExcludeFromShipment("O1", b));
     for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_SHIPMENT IS NOT NULL").arg(table)),
                   0)
@@ -165,7 +168,34 @@ TEST_F(ShipmentsModelTest, OrdersMoveBetweenShipmentsAndAreFreedByExcludeAndDele
     }
 }
 
-// A failing last statement: the whole include, or exclude, is rolled back and shown.
+// A save goes only over the shipment as it was read: another user's change stays and the
+// save is refused; read again, it is saved; a shipment never read is not written.
+TEST_F(ShipmentsModelTest, ASaveOverAShipmentChangedMeanwhileIsRefused) {
+    const QString id = AddShipment();
+    const QVariantMap key{{QStringLiteral("prmS"), id}};
+    const auto stored = [&] {
+        return FDB.Column(
+            QStringLiteral("SELECT COALESCE(DS_SHIPMENT, '') || '|' || COALESCE(DESTINY, '') FROM SHIPMENTS "
+                           "WHERE ID_SHIPMENT = :prmS"),
+            key);
+    };
+    auto read = FModel.LoadShipment(id);
+    auto mine = FModel.LoadShipment(id);
+    WriteInEdit(*mine, [&] { mine->Field("DS_SHIPMENT").SetAsString(QStringLiteral("mine")); });
+    FDB.Exec(QStringLiteral("UPDATE SHIPMENTS SET DESTINY = 'his' WHERE ID_SHIPMENT = :prmS"), key);
+    EXPECT_THROW(FModel.UpdateShipment(*mine, *read), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(stored(), QStringList{"|his"});
+
+    FModel.UpdateShipment(*mine, *FModel.LoadShipment(id));
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+
+    auto never = FModel.LoadShipment(id);
+    never->ForgetStoredVersion();
+    EXPECT_THROW(FModel.UpdateShipment(*mine, *never), EcvRecordNotRead);
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+}
+
+// A failing statement: the whole include, or exclude, is rolled back and shown.
 TEST_F(ShipmentsModelTest, AFailingIncludeOrExcludeChangesNothing) {
     AddOrder(QStringLiteral("O1"), 1, {{"010", 1}});
     const QString a = AddShipment();
@@ -175,7 +205,7 @@ TEST_F(ShipmentsModelTest, AFailingIncludeOrExcludeChangesNothing) {
                             "EXCEPTION E_REFUSED; END"));
     const QString b = AddShipment();
     EXPECT_FALSE(FModel.IncludeIntoShipment("O1", b, QDate::currentDate()));
-    EXPECT_FALSE(FModel.ExcludeFromShipment("O1"));
+    EXPECT_FALSE(FModel.ExcludeFromShipment("O1", a));
     EXPECT_EQ(FMessages,
               (QStringList{TShipmentsModel::TextIncludeFailed, TShipmentsModel::TextExcludeFailed}));
     for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})

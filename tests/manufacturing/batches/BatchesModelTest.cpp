@@ -180,7 +180,10 @@ TEST_F(BatchesModelTest, OrdersAreIncludedExcludedAndFreedWithTheBatch) {
     // Moved into the other batch, then excluded.
     ASSERT_TRUE(FModel.IncludeIntoBatch("O1", second, QDate(2025, 3, 2)));
     EXPECT_EQ(FModel.LoadBatch(second)->Field("QTY_PIECES").AsInteger(), 3);
-    ASSERT_TRUE(FModel.ExcludeFromBatch("O1"));
+    // Out of the batch it is in only.
+    EXPECT_FALSE(FModel.ExcludeFromBatch("O1", first));
+    EXPECT_EQ(FModel.LoadBatch(second)->Field("QTY_PIECES").AsInteger(), 3);
+    ASSERT_TRUE(FModel.ExcludeFromBatch("O1", second));
     for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_BATCH IS NOT NULL").arg(table)), 0)
             << table;
@@ -215,6 +218,33 @@ TEST_F(BatchesModelTest, OrdersAreIncludedExcludedAndFreedWithTheBatch) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM FILES_BATCH") + Count("SELECT COUNT(*) FROM BATCHES_STATES"), 0);
     EXPECT_ANY_THROW(FModel.DeleteBatch(first));
     EXPECT_FALSE(FModel.Refresh(*stale));
+}
+
+// A save goes only over the batch as it was read: another user's change stays and the
+// save is refused; read again, it is saved; a batch never read is not written.
+TEST_F(BatchesModelTest, ASaveOverABatchChangedMeanwhileIsRefused) {
+    const QString id = AddBatch(5, 1, QDate(2025, 3, 10));
+    const QVariantMap key{{QStringLiteral("prmB"), id}};
+    const auto stored = [&] {
+        return FDB.Column(
+            QStringLiteral("SELECT COALESCE(DS_BATCH, '') || '|' || COALESCE(NOTES, '') FROM BATCHES "
+                           "WHERE ID_BATCH = :prmB"),
+            key);
+    };
+    auto read = FModel.LoadBatch(id);
+    auto mine = FModel.LoadBatch(id);
+    WriteInEdit(*mine, [&] { mine->Field("DS_BATCH").SetAsString(QStringLiteral("mine")); });
+    FDB.Exec(QStringLiteral("UPDATE BATCHES SET NOTES = 'his' WHERE ID_BATCH = :prmB"), key);
+    EXPECT_THROW(FModel.UpdateBatch(*mine, *read), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(stored(), QStringList{"|his"});
+
+    FModel.UpdateBatch(*mine, *FModel.LoadBatch(id));
+    EXPECT_EQ(stored(), QStringList{"mine|"});
+
+    auto never = FModel.LoadBatch(id);
+    never->ForgetStoredVersion();
+    EXPECT_THROW(FModel.UpdateBatch(*mine, *never), EcvRecordNotRead);
+    EXPECT_EQ(stored(), QStringList{"mine|"});
 }
 
 // The components refuse the batch: the header and lines keep theirs too.

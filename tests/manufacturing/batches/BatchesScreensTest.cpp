@@ -115,7 +115,7 @@ private slots:
             QStringList Expected;
         } cases[] = {{"roble mesa", {QStringLiteral("OM1-1")}},
                      {"MESA roble", {QStringLiteral("OM1-1")}},
-                     {"me*ble", {QStringLiteral("OM1-1")}},
+                     {"me*ble", {}}, // a typed "*" is no wildcard
                      {"pino", {}},
                      {"uno dos tres cuatro cinco seis", {QStringLiteral("B-1"), QStringLiteral("OM1-1")}}};
         for (const auto& c : cases) {
@@ -158,6 +158,22 @@ private slots:
         QCOMPARE(Marks(picker), QStringLiteral("NYN"));
         QTableView* grid = picker.PickerView()->Grid;
         emit grid->doubleClicked(grid->model()->index(2, table.ColumnOf(QStringLiteral("CD_SERIES"))));
+        QCOMPARE(Marks(picker), QStringLiteral("NYY"));
+        // One click on a tick box ticks it, and one more clears it; the order's own flags
+        // only show.
+        picker.PickerView()->show();
+        const auto click = [grid](int ARow, int AColumn) {
+            const QRect cell = grid->visualRect(grid->model()->index(ARow, AColumn));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        };
+        click(0, mark);
+        QCOMPARE(Marks(picker), QStringLiteral("YYY"));
+        click(0, mark);
+        QCOMPARE(Marks(picker), QStringLiteral("NYY"));
+        const int urgent = table.ColumnOf(QStringLiteral("IS_URGENT"));
+        const QString flag = table.Text(0, urgent);
+        click(0, urgent);
+        QCOMPARE(table.Text(0, urgent), flag);
         QCOMPARE(Marks(picker), QStringLiteral("NYY"));
         picker.PickerView()->BtnCleanupMarked->click();
         QCOMPARE(Listed(picker), QStringList{QStringLiteral("B-1")});
@@ -228,6 +244,19 @@ private slots:
         view->ShowEditPage();
         QTest::keyClick(view, Qt::Key_F4);
         QCOMPARE(screen.DocState(), TEditState::esAppend);
+        // Without a colour the model's refusal is told, in English in both languages.
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), QStringLiteral("Color Code must have a value"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        TTestClock clock;
+        QTest::keyClick(view, Qt::Key_F9);
+        clock->Advance(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->StatusText(), QStringLiteral("Color Code must have a value"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
         view->ComboBoxCOLOR_CODE->setCurrentIndex(view->ComboBoxCOLOR_CODE->findData(QStringLiteral("1")));
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->StatusText(), QStringLiteral("The UId BATCH shall be unique"));

@@ -114,6 +114,63 @@ private slots:
         QCOMPARE((*FProcesses)->Requests[1].Arguments, QStringList{file});
     }
 
+    // A new OpenSCAD opens on the whole model: its first drawing carries the camera of
+    // OpenSCAD's view all (OpenSCAD keeps its own small view otherwise) and no reset is
+    // sent before it has drawn; later drawings leave the camera the user turned.
+    void aNewOpenSCADOpensOnTheWholeModel() {
+        SaveParameters(
+            [](TCustomOrm& AParameters) { AParameters.Field(S("ITEMS_RESET_VIEW")).SetAsString(S("Y")); });
+        TEmbedOpenSCADController& viewer = Open();
+        viewer.OptionsItems();
+        viewer.ShowDraw(*Tree("600"));
+        const QString first = Read(viewer.TempFileName());
+        // The cabinet of 1000 x 500 x 800: its centre, and its half diagonal over sin 11.25°.
+        for (const char* camera :
+             {"$vpt = [ 500.00, 250.00, 400.00 ];", "$vpr = [ 55.00, 0.00, 25.00 ];", "$vpd = 3523.43;"})
+            QVERIFY2(first.contains(S(camera)), camera);
+        (*FClock)->Advance(TEmbedOpenSCADController::ResetViewDelayMsec);
+        QVERIFY((*FWindows)->Sent.filter(S("view")).isEmpty());
+
+        viewer.ShowDraw(*Tree("750"));
+        (*FClock)->Advance(TEmbedOpenSCADController::ResetViewDelayMsec);
+        QVERIFY(!Read(viewer.TempFileName()).contains(S("$vpd")));
+        QCOMPARE((*FWindows)->Sent.filter(S("view")), QStringList({S("reset view"), S("view all")}));
+
+        // A root without measures cannot be framed: the keystrokes stand in.
+        (*FWindows)->Sent.clear();
+        viewer.SetForceNewOpenSCAD(true);
+        auto bare = Tree("600");
+        bare->Edit();
+        for (const char* measure : {"DIM_X", "DIM_Y", "DIM_Z"})
+            bare->Field(S(measure)).Clear();
+        bare->Post();
+        viewer.ShowDraw(*bare);
+        QVERIFY(!Read(viewer.TempFileName()).contains(S("$vpd")));
+        (*FClock)->Advance(TEmbedOpenSCADController::ResetViewDelayMsec);
+        QCOMPARE((*FWindows)->Sent.filter(S("view")), QStringList({S("reset view"), S("view all")}));
+    }
+
+    // The second drawing stands the whole turned, the exploded view spreads it, the texts
+    // of the whole measures and the description lie outside it: the camera takes them in.
+    void theOpeningCameraTakesInWhatIsDrawn() {
+        const auto distance = [](const TOpenSCADOptions& AOptions) {
+            return TEmbedOpenSCADController::ViewAllViewport(*Tree("600"), AOptions)->Distance.toDouble();
+        };
+        TOpenSCADOptions plain;
+        TOpenSCADOptions second;
+        second.WhichDrawing = 2;
+        QCOMPARE(TEmbedOpenSCADController::ViewAllViewport(*Tree("600"), second)->Translate,
+                 S("[ 250.00, 500.00, 400.00 ]"));
+        QCOMPARE(distance(second), distance(plain));
+        for (bool TOpenSCADOptions::*option :
+             {&TOpenSCADOptions::ExpandParts, &TOpenSCADOptions::ShowBigMeasures,
+              &TOpenSCADOptions::ShowDescription}) {
+            TOpenSCADOptions wider;
+            wider.*option = true;
+            QVERIFY(distance(wider) > distance(plain));
+        }
+    }
+
     void openSCADGetsOurLibraryAndSettingsOfItsOwn() {
         TEmbedOpenSCADController& viewer = Open();
         viewer.ShowDraw(*Tree("600"));

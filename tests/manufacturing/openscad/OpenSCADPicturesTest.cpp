@@ -25,6 +25,10 @@
 #include <QTimer>
 #include <QtTest>
 
+// After Qt's headers: Xlib's macros would clash with their names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 QString S(const char* text) {
@@ -233,20 +237,9 @@ private slots:
     void theRealOpenSCADWindowIsPlacedLeftOfTheOptionWindow() {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display");
         TControllersManager manager;
-        auto& viewer = dynamic_cast<TEmbedOpenSCADController&>(manager.Controllers(
-            manager.Instantiate(TControllerClass::Named(S("TEmbedOpenSCADController")), *FSetup, true)));
+        TEmbedOpenSCADController& viewer = OpenViewer(manager);
+        DrawBoard(viewer, {600, 400}, {});
         QWidget* form = viewer.View();
-        QVERIFY(form);
-        form->move(900, 80);
-        form->resize(190, 600);
-        auto root = Part(S("CAB-1"), {{S("DIM_X"), S("600")}, {S("DIM_Y"), S("400")}, {S("DIM_Z"), S("19")}});
-        Add(*root, Part(S("K02"), {{S("DIM_X"), S("600")},
-                                   {S("DIM_Y"), S("400")},
-                                   {S("DIM_Z"), S("19")},
-                                   {S("LAYOUT"), S("D")},
-                                   {S("ORIENTATION"), S("H")}}));
-        viewer.ShowDraw(*root);
-        QVERIFY2(viewer.OpenSCADWindow() != 0, qPrintable(viewer.LastStatus()));
         const QRect frame = form->frameGeometry();
         const QRect expected(frame.left() - viewer.OpenSCADEmbedWidth(), frame.top(),
                              viewer.OpenSCADEmbedWidth(), frame.height());
@@ -257,7 +250,85 @@ private slots:
         FlushDeletes();
     }
 
+    // Started on a cabinet whose only board lies far from the origin, the real OpenSCAD
+    // shows the board at once: it opens on the whole model, not on its own small view
+    // around the origin.
+    void theRealOpenSCADOpensOnTheWholeModel() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display");
+        TControllersManager manager;
+        TEmbedOpenSCADController& viewer = OpenViewer(manager);
+        viewer.SetOpenSCADEmbedWidth(600);
+        DrawBoard(viewer, {2000, 1600}, {1400, 1200});
+        QTRY_VERIFY_WITH_TIMEOUT(DrawnShare(viewer.OpenSCADWindow()) > 0.08, 30000);
+        viewer.CloseView();
+        FlushDeletes();
+    }
+
 private:
+    // The viewer with its option window at the right of a 1600-pixel screen.
+    TEmbedOpenSCADController& OpenViewer(TControllersManager& AManager) {
+        auto& viewer = dynamic_cast<TEmbedOpenSCADController&>(AManager.Controllers(
+            AManager.Instantiate(TControllerClass::Named(S("TEmbedOpenSCADController")), *FSetup, true)));
+        viewer.View()->move(900, 80);
+        viewer.View()->resize(190, 600);
+        return viewer;
+    }
+    // A board of 600 x 400 lying at APosition in a cabinet of ASize, 19 high, drawn.
+    static void DrawBoard(TEmbedOpenSCADController& AViewer, QPoint ASize, QPoint APosition) {
+        const auto number = [](int AValue) { return QString::number(AValue); };
+        auto root =
+            Part(S("CAB-1"),
+                 {{S("DIM_X"), number(ASize.x())}, {S("DIM_Y"), number(ASize.y())}, {S("DIM_Z"), S("19")}});
+        Add(*root, Part(S("K02"), {{S("DIM_X"), S("600")},
+                                   {S("DIM_Y"), S("400")},
+                                   {S("DIM_Z"), S("19")},
+                                   {S("POS_X_1"), number(APosition.x())},
+                                   {S("POS_Y_1"), number(APosition.y())},
+                                   {S("LAYOUT"), S("D")},
+                                   {S("ORIENTATION"), S("H")}}));
+        AViewer.ShowDraw(*root);
+        QVERIFY2(AViewer.OpenSCADWindow() != 0, qPrintable(AViewer.LastStatus()));
+    }
+
+    // The share of the window's place on the screen that the drawing covers: the pixels
+    // that differ from the most frequent one, OpenSCAD's background (its axes are thin).
+    static double DrawnShare(TForeignWindowService::TWindow AWindow) {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return 0;
+        const Window root = DefaultRootWindow(display);
+        XWindowAttributes screen;
+        XGetWindowAttributes(display, root, &screen);
+        const QRect place = TForeignWindowService::Current().Geometry(AWindow).intersected(
+            QRect(0, 0, screen.width, screen.height));
+        XImage* image = place.isEmpty()
+                            ? nullptr
+                            : XGetImage(display, root, place.x(), place.y(), unsigned(place.width()),
+                                        unsigned(place.height()), AllPlanes, ZPixmap);
+        QList<QColor> pixels;
+        QHash<QRgb, int> counts;
+        for (int y = 0; image && y < place.height(); y += 2)
+            for (int x = 0; x < place.width(); x += 2) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                const QColor colour(int((pixel & image->red_mask) >> 16),
+                                    int((pixel & image->green_mask) >> 8), int(pixel & image->blue_mask));
+                pixels << colour;
+                ++counts[colour.rgb()];
+            }
+        if (image) XDestroyImage(image);
+        XCloseDisplay(display);
+        if (pixels.isEmpty()) return 0;
+        QRgb background = 0;
+        for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+            if (count.value() > counts.value(background)) background = count.key();
+        const QColor ground(background);
+        const auto differs = [&ground](const QColor& AColour) {
+            return std::abs(AColour.red() - ground.red()) + std::abs(AColour.green() - ground.green()) +
+                       std::abs(AColour.blue() - ground.blue()) >
+                   60;
+        };
+        return double(std::count_if(pixels.cbegin(), pixels.cend(), differs)) / double(pixels.size());
+    }
+
     static constexpr const char* Stl =
         "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 10 0 0\n"
         "vertex 0 10 0\nendloop\nendfacet\nendsolid t\n";

@@ -4,7 +4,9 @@
 #include "ConfigEditBracket.h"
 #include "ConfigurationDrawing.h"
 #include "ControllerOpenSCAD.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.Setup.h"
 #include "ModelItems.h"
 #include "ORMParamsMnf.h"
 #include "OpenSCADGolden.h"
@@ -302,6 +304,24 @@ TEST_F(OpenSCADScriptTest, TheScriptIsTheSameWhateverTheProcessLocale) {
     QLocale::setDefault(previous);
     EXPECT_EQ(inGerman, inC);
     EXPECT_TRUE(inC.contains("text(\"1000.00\", size   = 120.00"));
+}
+
+// The program in Castellano shows 1.234,50 on its screens; the script it writes keeps the
+// point and no grouping, its measures and colour fractions alike.
+TEST_F(OpenSCADScriptTest, AScriptWrittenWhileTheProgramIsInSpanishKeepsThePoint) {
+    auto root = Root("1234.5");
+    Add(*root, Board("D", "H", {{S("DIM_X"), S("1234.567")}, {S("POS_X_1"), S("1500.25")}}));
+    FController.Options().ShowBigMeasures = true;
+    const QByteArray inC = OpenSCADText::FileBytes(FController.GetDesign(*root));
+    TSetup setup;
+    setup.SetLanguage(TLanguageLocation::es_ES);
+    ASSERT_EQ(FormatFixed(S("#,##0.00"), TFixed::Parse(u"1234.5")), S("1.234,50"));
+    const QByteArray inSpanish = OpenSCADText::FileBytes(FController.GetDesign(*root));
+    SetDisplayLocale(QLocale::c());
+    EXPECT_EQ(inSpanish, inC);
+    EXPECT_TRUE(inSpanish.contains("text(\"1234.50\"")) << inSpanish.toStdString();
+    EXPECT_TRUE(inSpanish.contains("1234.57")) << inSpanish.toStdString();
+    EXPECT_FALSE(inSpanish.contains("1.234")) << inSpanish.toStdString();
 }
 
 TEST_F(OpenSCADScriptTest, TheConfigurationEditorsSelectedPartCarriesTheSelectionColour) {

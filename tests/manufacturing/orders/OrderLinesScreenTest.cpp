@@ -190,21 +190,22 @@ private slots:
     void aMeasureRebuildsTheTreeAndAPropertyValueDoesNot() {
         TTestMessages messages;
         TOrdersMnfController& orders = OpenNewOrder();
-        QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
-        TLineOrdMnfView* line = LineView(orders);
-        TypeItem(*line, QStringLiteral("TOP"));
+        TLineOrdMnfView* line = NewLineOf(orders, QStringLiteral("TOP"));
         TLineOrdMnfController& window = *orders.LineWindow();
         window.SetNewComponent(QStringLiteral("P11"));
         QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q P11"));
         QVERIFY(window.OrderLine()->SaveDeploy());
         QVERIFY(line->ImageHasBeenModified->isVisibleTo(line));
 
-        messages->Answer(TModalResult::mrNo);
+        // The question is OK or Cancel, Cancel the default.
+        messages->Answer(TModalResult::mrCancel);
         QTest::mouseClick(line->BtnAllowChanges, Qt::LeftButton);
         QVERIFY(window.LineLocked());
         QCOMPARE(messages->Asked().back().Text,
                  QStringLiteral("Any change in line data will deploy again, lossing the changes made"));
-        messages->Answer(TModalResult::mrYes);
+        QCOMPARE(messages->Asked().back().Buttons, (QStringList{"btnOK", "btnCancel"}));
+        QCOMPARE(messages->Asked().back().Focused, QStringLiteral("btnCancel"));
+        messages->Answer(TModalResult::mrOk);
         QTest::mouseClick(line->BtnAllowChanges, Qt::LeftButton);
         QVERIFY(!window.LineLocked());
 
@@ -212,21 +213,14 @@ private slots:
         const int len = PropertyIndex(*window.OrderLine(), "LEN");
         QWidget* style = line->TreeViewProperties->Style(line->TreeViewProperties->RowOfRecord(len));
         QCOMPARE(style->objectName(), QStringLiteral("OrdersItemPropertyStyle"));
-        auto* value = style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
-        value->setFocus();
-        value->selectAll();
-        QTest::keyClicks(value, QStringLiteral("45"));
-        QTest::keyClick(value, Qt::Key_Tab);
+        TypeOver(style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE")), QStringLiteral("45"));
         QCOMPARE(Value(*window.OrderLine()->Properties().at(size_t(len)), "PROPERTY_VALUE"),
                  QStringLiteral("45"));
         QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q P11"));
 
         // The width changed: deployed again from the item, the hand-made part gone, and
         // the new property value used (Q's depth is LEN * 2).
-        line->EditDIM_X->setFocus();
-        line->EditDIM_X->selectAll();
-        QTest::keyClicks(line->EditDIM_X, QStringLiteral("250"));
-        QTest::keyClick(line->EditDIM_X, Qt::Key_Tab);
+        TypeOver(line->EditDIM_X, QStringLiteral("250"));
         QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q"));
         QCOMPARE(Value(*window.OrderLine()->Composition().at(0), "DIM_X").toDouble(), 250.0);
         QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 90.0);
@@ -235,7 +229,9 @@ private slots:
     }
 
     // The same typed values give the same messages and stored values on the order line
-    // as the item screen's properties give (TItemProperties over the item's records).
+    // as the item screen's properties give (TItemProperties over the item's records),
+    // except a number past a limit: the item screen takes it as typed (its Accept refuses
+    // it), the line takes the limit. The field then shows what the line took.
     void propertyValuesAreCheckedAsOnTheItemScreen_data() {
         QTest::addColumn<QString>("dataType");
         QTest::addColumn<QString>("allowNull");
@@ -245,19 +241,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("limit"); // the limit the line takes instead, none
         const QVariant none;
         const auto row = [](const char* AName, const char* AType, const char* ANull, const QVariant& AMin,
                             const QVariant& AMax, const char* ASign, const char* ATyped, const char* AMessage,
-                            const QVariant& AStored) {
+                            const QVariant& AStored, const char* ALimit = "") {
             QTest::newRow(AName) << QString::fromLatin1(AType) << QString::fromLatin1(ANull) << AMin << AMax
                                  << QString::fromLatin1(ASign) << QString::fromLatin1(ATyped)
-                                 << QString::fromLatin1(AMessage) << AStored;
+                                 << QString::fromLatin1(AMessage) << AStored << QString::fromLatin1(ALimit);
         };
-        row("N over max, no min", "N", "Y", none, 10, "Y", "12", "max", QStringLiteral("12"));
-        row("N under min", "N", "Y", 5, none, "Y", "3", "min", QStringLiteral("3"));
+        row("N over max, no min", "N", "Y", none, 10, "Y", "12", "max", QStringLiteral("12"), "10");
+        row("N over max, min unchecked", "N", "Y", 20, 10, "Y", "12", "max", QStringLiteral("12"), "10");
+        row("N under min", "N", "Y", 5, none, "Y", "3", "min", QStringLiteral("3"), "5");
         row("N not a number", "N", "Y", none, none, "Y", "abc", "invalid", QStringLiteral("30"));
         row("I without sign", "I", "Y", -10, none, "N", "-7", "", QStringLiteral("7"));
-        row("I signed under min", "I", "Y", -5, none, "N", "-7", "min", QStringLiteral("7"));
+        row("I signed under min", "I", "Y", -5, none, "N", "-7", "min", QStringLiteral("7"), "-5");
         row("V blanks", "V", "Y", none, none, "Y", "   ", "", none);
         row("V empty refused", "V", "N", none, none, "Y", "", "empty", QStringLiteral("30"));
         row("V cut", "V", "Y", none, none, "Y", "abcdefghijklmnopqrstuvwxyz", "cut",
@@ -273,6 +271,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QVariant, stored);
+        QFETCH(QString, limit);
         FDB->Exec(
             "UPDATE PROPERTY_TYPES SET DATA_TYPE = :t, ALLOW_NULL = :n, VALUE_MIN = :mn, VALUE_MAX = :mx, "
             "WITH_SIGN = :s, MAX_LENGTH = 20 WHERE CD_PROPERTY_TYPE = 'LEN'",
@@ -294,8 +293,7 @@ private slots:
 
         const int lineIndex = PropertyIndex(edited, "LEN");
         QVERIFY(lineIndex >= 0);
-        QWidget* style = line->TreeViewProperties->Style(line->TreeViewProperties->RowOfRecord(lineIndex));
-        auto* edit = style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE"));
+        QLineEdit* edit = PropertyEditor(*line, edited, "LEN");
         edit->setFocus();
         edit->selectAll();
         if (typed.isEmpty())
@@ -304,9 +302,10 @@ private slots:
             QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
 
-        const TOrmField& value =
-            edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"));
-        const TOrmField& itemValue = itemScreen.At(index).Field(QStringLiteral("PROPERTY_VALUE"));
+        const auto shown = [](const TOrmField& AValue) {
+            return AValue.IsNull() ? QVariant() : QVariant(AValue.AsString());
+        };
+        const QVariant taken = limit.isEmpty() ? stored : QVariant(limit);
         const QHash<QString, QString> messages{{"max", TIntlItems::TextValueGreaterThanMax},
                                                {"min", TIntlItems::TextValueLessThanMin},
                                                {"invalid", TIntlItems::TextNotValidPropertyValue},
@@ -315,11 +314,59 @@ private slots:
         message = messages.value(message);
         QVERIFY(message.isEmpty() || message.contains(u' '));
         QCOMPARE(expected.Message, message);
+        QCOMPARE(shown(itemScreen.At(index).Field(QStringLiteral("PROPERTY_VALUE"))), stored);
+        QCOMPARE(shown(edited.Properties()[size_t(lineIndex)]->Field(QStringLiteral("PROPERTY_VALUE"))),
+                 taken);
         QCOMPARE(line->TreeViewProperties->LastMessage(), message);
-        QCOMPARE(value.IsNull(), itemValue.IsNull());
-        QCOMPARE(value.AsString(), itemValue.AsString());
-        QCOMPARE(value.IsNull() ? QVariant() : QVariant(value.AsString()), stored);
+        if (!message.isEmpty()) QCOMPARE(line->StatusText(), message);
+        QCOMPARE(edit->text(), taken.toString());
         line->close();
+    }
+
+    // DEPTH 900 where its maximum is 800: the line takes 800 where it is typed, the field
+    // shows it and says why until the user's next action, and Deploy deploys 800. Typed
+    // again and accepted at once with F9, the value is taken at the limit too, and the order
+    // screen says so.
+    void aSizePastItsMaximumIsSetToTheMaximumWhereItIsTyped() {
+        FDB->Exec("UPDATE PROPERTY_TYPES SET VALUE_MAX = 800 WHERE CD_PROPERTY_TYPE = 'LEN'");
+        TTestMessages messages;
+        TTestClock clock;
+        TOrdersMnfController& orders = OpenNewOrder();
+        TLineOrdMnfView* line = NewLineOf(orders, QStringLiteral("TOP"));
+        TLineOrdMnfController& window = *orders.LineWindow();
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(line->BtnAllowChanges, Qt::LeftButton);
+        QVERIFY(!window.LineLocked());
+        const TItemPropertyOrm& len =
+            *window.OrderLine()->Properties().at(size_t(PropertyIndex(*window.OrderLine(), "LEN")));
+        QLineEdit* value = PropertyEditor(*line, *window.OrderLine(), "LEN");
+        TypeOver(value, QStringLiteral("900"));
+        QCOMPARE(value->text(), QStringLiteral("800"));
+        QCOMPARE(Value(len, "PROPERTY_VALUE"), QStringLiteral("800"));
+        QCOMPARE(line->StatusText(), QStringLiteral("Value greater than max"));
+        clock->Advance(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(line->StatusText(), QStringLiteral("Value greater than max"));
+        // Nothing deployed yet: Q's depth is still twice the former 30.
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 60.0);
+
+        QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
+        QVERIFY(window.LineLocked());
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 1600.0);
+
+        QTest::mouseClick(line->BtnAllowChanges, Qt::LeftButton);
+        value = PropertyEditor(*line, *window.OrderLine(), "LEN");
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, QStringLiteral("950"));
+        QTest::keyClick(line, Qt::Key_F9);
+        QVERIFY(!LineView(orders));
+        QCOMPARE(orders.DocumentView()->StatusText(), QStringLiteral("Value greater than max"));
+        QTest::keyClick(orders.DocumentView(), Qt::Key_F9);
+        QCOMPARE(orders.DocumentView()->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Value("SELECT PROPERTY_VALUE FROM LIN_ORD_MNF_PROPS WHERE CD_PROPERTY_TYPE = 'LEN'"),
+                 QStringLiteral("800"));
+        orders.DocumentView()->close();
     }
 
     // Price type "T": the price with tax alone is typed. "Calculated Price": the unit
@@ -766,6 +813,30 @@ private:
             if (auto* reports = qobject_cast<TReportingView*>(window); reports && reports->isVisible())
                 return reports;
         return nullptr;
+    }
+
+    // A new line of the order with the item typed (deployed and locked).
+    TLineOrdMnfView* NewLineOf(TOrdersMnfController& AOrders, const QString& AItem) {
+        QTest::mouseClick(AOrders.DocumentView()->BtnNewLine, Qt::LeftButton);
+        TLineOrdMnfView* line = LineView(AOrders);
+        if (line) TypeItem(*line, AItem);
+        return line;
+    }
+
+    // The value editor of the line's property of that code.
+    static QLineEdit* PropertyEditor(TLineOrdMnfView& ALine, const TLinOrdMnfOrm& AOrderLine,
+                                     const char* ACode) {
+        QWidget* style = ALine.TreeViewProperties->Style(
+            ALine.TreeViewProperties->RowOfRecord(PropertyIndex(AOrderLine, ACode)));
+        return style ? style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE")) : nullptr;
+    }
+
+    // The whole text typed over and the field left with Tab.
+    static void TypeOver(QLineEdit* AEdit, const QString& AText) {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        QTest::keyClicks(AEdit, AText);
+        QTest::keyClick(AEdit, Qt::Key_Tab);
     }
 
     // The code typed and the field left.

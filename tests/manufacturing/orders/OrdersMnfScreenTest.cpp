@@ -474,8 +474,8 @@ private slots:
                 db.Column("SELECT IMP_TOTAL FROM ORDERS_MNF WHERE ID_ORD_MNF = 'P1'").value(0).toDouble()));
         QTemporaryDir out;
         for (const auto& [language, title, cutList] :
-             {std::tuple{TLanguageLocation::es_ES, "PEDIDO", "Despiece"},
-              std::tuple{TLanguageLocation::en_GB, "ORDER", "Cut list"}}) {
+             {std::tuple{TLanguageLocation::es_ES, "ORDEN DE FABRICACIÓN", "Despiece"},
+              std::tuple{TLanguageLocation::en_GB, "MANUFACTURING ORDER", "Cut list"}}) {
             db.Exec(QStringLiteral("DELETE FROM REPORTS_USERS"));
             db.Exec(QStringLiteral("DELETE FROM REPORTS"));
             for (const TBoundStatement& statement : ShippedReportRows(language, QStringLiteral("USER")))

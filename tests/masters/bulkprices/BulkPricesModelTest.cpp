@@ -97,7 +97,7 @@ TEST(BulkPricesSQL, SQLServerStatementsAsGoldenText) {
                   "SELECT PL.PRICE, I.CD_ITEM, I.DS_ITEM, I.CD_COLOR, IT.CD_MNF_STATION AS MNF_PATH,\n"
                   "I.DIM_X, I.DIM_Y, I.DIM_Z, I.CD_ITEM_TYPE, I.CD_FAMILY, IT.CD_WARNING,\n"
                   "CASE WHEN EXISTS (SELECT 1 FROM CONFIGURATIONS C WHERE C.CD_PARENT = I.CD_ITEM)\n"
-                  "THEN N'Y' ELSE N'N' END AS HAS_CONFIGURATION\n"
+                  "THEN N'Y' ELSE N'N' END AS HAS_CONFIGURATION, PL.CD_ITEM AS PRICED_ITEM\n"
                   "FROM ITEMS I\n"
                   "LEFT OUTER JOIN PRICE_LIST PL ON PL.CD_ITEM = I.CD_ITEM AND PL.CD_SCHEMA = :prmCD_SCHEMA\n"
                   "LEFT OUTER JOIN ITEM_TYPES IT ON IT.CD_ITEM_TYPE = I.CD_ITEM_TYPE\n"
@@ -109,13 +109,13 @@ TEST(BulkPricesSQL, SQLServerStatementsAsGoldenText) {
                   "ORDER BY 6, 2"));
     EXPECT_EQ(statements.Params.value(QStringLiteral("prmCD_ITEM")).toString(), QStringLiteral("A[_]%"));
     EXPECT_EQ(statements.Params.value(QStringLiteral("prmCD_COLOR")).toString(), QStringLiteral("R_"));
-    EXPECT_EQ(DMBulkPrices::UpsertPrice(TDBType::dbtMSSQL).join(QLatin1Char('\n')),
-              QStringLiteral("MERGE INTO PRICE_LIST WITH (HOLDLOCK) AS T\n"
-                             "USING (SELECT :prmCD_SCHEMA AS CD_SCHEMA, :prmCD_ITEM AS CD_ITEM) AS S\n"
-                             "ON T.CD_SCHEMA = S.CD_SCHEMA AND T.CD_ITEM = S.CD_ITEM\n"
-                             "WHEN MATCHED THEN UPDATE SET PRICE = :prmPRICE\n"
-                             "WHEN NOT MATCHED THEN INSERT (CD_SCHEMA, CD_ITEM, PRICE)\n"
-                             "VALUES (:prmCD_SCHEMA, :prmCD_ITEM, :prmPRICE);"));
+    // A price is written over the row read, or as a new one: never one statement doing either.
+    EXPECT_EQ(DMBulkPrices::UpdatePrice.join(QLatin1Char('\n')),
+              QStringLiteral("UPDATE PRICE_LIST SET PRICE = :prmPRICE\n"
+                             "WHERE CD_SCHEMA = :prmCD_SCHEMA AND CD_ITEM = :prmCD_ITEM"));
+    EXPECT_EQ(DMBulkPrices::InsertPrice.join(QLatin1Char('\n')),
+              QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE)\n"
+                             "VALUES (:prmCD_SCHEMA, :prmCD_ITEM, :prmPRICE)"));
     // Only the offered columns reach ORDER BY.
     EXPECT_EQ(MessageOf([&] {
                   DMBulkPrices::SearchStatements(*criteria, QStringLiteral("1; DROP TABLE ITEMS"),
@@ -214,7 +214,7 @@ TEST_F(BulkPricesModelTest, SaveWritesTheChangedRowsToTheSearchedSchema) {
     // The schema list moved after the search: the searched schema is written.
     model.SetCurrentSchema(1);
     ASSERT_EQ(model.GetCurrentCD_SCHEMA(), Trade);
-    EXPECT_EQ(model.SaveChanges(), 4);
+    EXPECT_EQ(model.SaveChanges().Written, 4);
     EXPECT_FALSE(model.HasBeenChangedAnything());
     EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("AB_12")), QStringLiteral("1.2346000"));
     EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("ABX12")), QString());
@@ -232,7 +232,7 @@ TEST_F(BulkPricesModelTest, SaveWritesTheChangedRowsToTheSearchedSchema) {
     EXPECT_FALSE(schemas.GetRawPrice(*lookup.FPRICE, Retail, QStringLiteral("ABX12")));
     // The rows keep their flags: saving again writes the same prices again.
     EXPECT_EQ(list.Value(2, bpWasModified).toString(), QStringLiteral("Y"));
-    EXPECT_EQ(model.SaveChanges(), 4);
+    EXPECT_EQ(model.SaveChanges().Written, 4);
     EXPECT_EQ(FDB.PriceRows(Retail), 3);
 }
 
@@ -260,20 +260,34 @@ TEST_F(BulkPricesModelTest, AFailingRowSavesNothingAndKeepsTheChanges) {
     EXPECT_EQ(PriceText(model, 1), QStringLiteral("5"));
 }
 
-TEST_F(BulkPricesModelTest, TwoConnectionsSavingTheSameNewItemLeaveOneRow) {
+TEST_F(BulkPricesModelTest, APriceAnotherConnectionSavedFirstIsLeftOutAndNamed) {
     auto other = FDB.NewController();
     TBulkPricesModel first(FDB.DB(), TDisplayFormats(), true);
     TBulkPricesModel second(*other, TDisplayFormats(), true);
-    const auto criteria = Criteria({{{QStringLiteral("CD_ITEM"), QStringLiteral("BX1")}}});
+    // BX1 has no price in the schema yet, AB_12 has one.
+    const auto criteria = Criteria({{{QStringLiteral("CD_ITEM"), QStringLiteral("*B*1*")}}});
     int count = 0;
-    first.ExecuteSearch(*criteria, QString(), count);
-    second.ExecuteSearch(*criteria, QString(), count);
-    first.List().SetPrice(0, ScaledDecimal::Parse(u"11", TBulkPricesList::PriceScale));
-    second.List().SetPrice(0, ScaledDecimal::Parse(u"12", TBulkPricesList::PriceScale));
-    EXPECT_EQ(first.SaveChanges(), 1);
-    EXPECT_EQ(second.SaveChanges(), 1);
-    EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("BX1")), QStringLiteral("12.0000000"));
+    first.ExecuteSearch(*criteria, QStringLiteral("CD_ITEM"), count); // ABX12 AB_12 BX1 B_1
+    second.ExecuteSearch(*criteria, QStringLiteral("CD_ITEM"), count);
+    ASSERT_EQ(count, 4);
+    // The other user changes AB_12's price and gives BX1 its first one, and saves first.
+    for (const int row : {1, 2})
+        first.List().SetPrice(row, ScaledDecimal::Parse(u"11", TBulkPricesList::PriceScale));
+    for (int row = 0; row < 4; ++row)
+        second.List().SetPrice(row, ScaledDecimal::Parse(u"12", TBulkPricesList::PriceScale));
+    const TBulkPriceSaveResult firstSaved = first.SaveChanges();
+    EXPECT_EQ(firstSaved.Written, 2);
+    EXPECT_TRUE(firstSaved.ChangedMeanwhile.isEmpty());
+    const TBulkPriceSaveResult secondSaved = second.SaveChanges();
+    EXPECT_EQ(secondSaved.Written, 2);
+    EXPECT_EQ(secondSaved.ChangedMeanwhile, QStringList({"AB_12", "BX1"}));
+    EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("AB_12")), QStringLiteral("11.0000000"));
+    EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("BX1")), QStringLiteral("11.0000000"));
+    EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("ABX12")), QStringLiteral("12.0000000"));
+    EXPECT_EQ(FDB.StoredPrice(Retail, QStringLiteral("B_1")), QStringLiteral("12.0000000"));
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM PRICE_LIST WHERE CD_ITEM = 'BX1'")), 2);
+    // The prices written compare with what they wrote: saving them again is no conflict.
+    EXPECT_EQ(first.SaveChanges().ChangedMeanwhile, QStringList());
 }
 
 TEST(BulkPriceOperations, NewPricesFromOldOnes) {
@@ -317,6 +331,11 @@ TEST(BulkPriceOperations, TypedNumbersFollowTheUsersLocale) {
               QStringLiteral("0.3000"));
     for (const char* refused : {"abc", "", "1e400", "nan", "99999999999999999999"})
         EXPECT_FALSE(ReadTypedNumber(QLatin1String(refused), english)) << refused;
+    // Thousands as the locale groups them; the other locale's form is refused, never misread.
+    EXPECT_EQ(ReadTypedNumber(QStringLiteral("-1.234,5"), spanish)->ToString(), QStringLiteral("-1234.5000"));
+    EXPECT_EQ(ReadTypedNumber(QStringLiteral("1,234.5"), english)->ToString(), QStringLiteral("1234.5000"));
+    EXPECT_FALSE(ReadTypedNumber(QStringLiteral("2.5"), spanish));
+    EXPECT_FALSE(ReadTypedNumber(QStringLiteral("2,5"), english));
 }
 
 TEST(BulkPriceOperations, RangesAreTwoWholeNumbersSplitAtTheFirstDash) {

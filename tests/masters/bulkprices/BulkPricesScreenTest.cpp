@@ -78,7 +78,7 @@ private slots:
         FlushDeletes();
         FSetup.reset();
         FDB.reset();
-        QLocale::setDefault(QLocale::c());
+        SetDisplayLocale(QLocale::c());
     }
 
     void theCriteriaAreCheckedBeforeAnySearch() {
@@ -317,7 +317,7 @@ private slots:
         view->MenuItemRoundToInteger->trigger();
         QCOMPARE(price(1), QStringLiteral("2"));
         // The user's decimal comma.
-        QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        SetDisplayLocale(QLocale(QStringLiteral("es_ES")));
         dialogs->AnswerText(QStringLiteral("2,5"));
         view->MenuItemDecrementCurrentValue->trigger();
         QCOMPARE(price(0), QStringLiteral("77.5"));

@@ -81,7 +81,9 @@ TEST_P(CatalogueModelTest, InsertChangeOfCodeAndDeleteRoundTrip) {
     EXPECT_EQ(Listed(), (QStringList{"A1", "R1"}));
 
     auto changed = Record(QStringLiteral("R2"), QStringLiteral("NORTH EAST"));
-    FModel->Update(*changed, *first);
+    // Only over the row as it was read: the record inserted is no read row.
+    EXPECT_THROW(FModel->Update(*changed, *first), EcvModelUpdateImpossible);
+    FModel->Update(*changed, *FModel->FindRecord(QStringLiteral("R1")));
     FModel->ExecuteSearch(QString());
     EXPECT_EQ(Listed(), (QStringList{"A1", "R2"}));
     EXPECT_EQ(FDB.Count(Member(), QStringLiteral("R1")), 0);
@@ -110,7 +112,7 @@ TEST_P(CatalogueModelTest, DuplicateAndWritesOutsideTheCurrentResultAreRefused) 
 
     // A code that no other row takes, then correct and accepted again.
     FModel->ExecuteSearch(QString());
-    const auto z9 = Record(QStringLiteral("Z9"), QStringLiteral("SOUTH"));
+    const auto z9 = FModel->FindRecord(QStringLiteral("Z9"));
     EXPECT_THROW(FModel->Update(*Record(QStringLiteral("R1"), QStringLiteral("SOUTH")), *z9),
                  EcvModelUpdateImpossible);
     FModel->ExecuteSearch(QString());
@@ -161,10 +163,13 @@ TEST_P(CatalogueModelTest, SearchesCodeAndDescriptionTogetherWithBoundPatterns) 
     EXPECT_EQ(Listed(), (QStringList{"A3", "B2", "R1"}));
     FModel->ExecuteSearch(QStringLiteral("o'r"));
     EXPECT_EQ(Listed(), QStringList{"B2"});
-    for (const QString text : {"north r1", "R1 North", "*R1|N?RTH*"}) {
+    for (const QString text : {"north r1", "R1 North", "R1|NORTH"}) {
         FModel->ExecuteSearch(text);
         EXPECT_EQ(Listed(), QStringList{"R1"}) << text.toStdString();
     }
+    // A typed "*" or "?" is a character like any other.
+    FModel->ExecuteSearch(QStringLiteral("*R1|N?RTH*"));
+    EXPECT_EQ(Listed(), QStringList{});
     FModel->ExecuteSearch(QStringLiteral("west"));
     // Only the categories ignore the case of the stored text.
     EXPECT_EQ(Listed(), Member().SearchIgnoresCase ? QStringList{"A3"} : QStringList{});

@@ -100,7 +100,10 @@ TEST_F(TaxesModelTest, WritesRowsAndNamesWhatIsMissing) {
     changed->Edit();
     changed->FDS_TAX->SetAsString(QStringLiteral("Superreducido"));
     changed->Post();
-    FModel->Update(*changed, *tax);
+    // Written over the row as read, never over one the record did not read.
+    EXPECT_EQ(Message([&] { FModel->Update(*changed, *tax); }),
+              QStringLiteral("Update Imposible!  There is a problem with this operation"));
+    FModel->Update(*changed, *FModel->FindRecord(QStringLiteral("C")));
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT DS_TAX FROM TAXES WHERE CD_TAX = 'C'")),
               QStringList{"Superreducido"});
 
@@ -108,7 +111,10 @@ TEST_F(TaxesModelTest, WritesRowsAndNamesWhatIsMissing) {
     ghost->Edit();
     ghost->FCD_TAX->SetAsString(QStringLiteral("Q"));
     ghost->Post();
-    EXPECT_EQ(Message([&] { FModel->Update(*ghost, *ghost); }), QStringLiteral("Record not found!"));
+    FModel->Insert(*ghost);
+    auto read = FModel->FindRecord(QStringLiteral("Q"));
+    FDB.Exec(QStringLiteral("DELETE FROM TAXES WHERE CD_TAX = 'Q'"));
+    EXPECT_EQ(Message([&] { FModel->Update(*ghost, *read); }), QStringLiteral("Record not found!"));
     EXPECT_EQ(Message([&] { FModel->Delete(*ghost); }), QStringLiteral("Record not found!"));
     FModel->Delete(*tax);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(1) FROM TAXES")), 2);

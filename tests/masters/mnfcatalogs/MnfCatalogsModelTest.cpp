@@ -161,7 +161,7 @@ TEST_F(SynonymsModelTest, WritesRefillTheListsAndTheDictionary) {
     // Only the second synonym changes; the first stays.
     auto changed = Record(QStringLiteral("DIM_X"), QStringLiteral("ANCHO"), QStringLiteral("WIDTH"));
     changed->Post();
-    FModel->Update(*changed, *record);
+    FModel->Update(*changed, *FModel->FindRecord(QStringLiteral("DIM_X")));
     EXPECT_EQ(FModel->GetSynonyms().value(QStringLiteral("DIM_X")).SynonymName, QStringLiteral("ANCHO"));
     EXPECT_EQ(FModel->GetSynonyms().value(QStringLiteral("DIM_X")).SynonymTwo, QStringLiteral("WIDTH"));
 
@@ -263,8 +263,15 @@ TEST_F(PackageTypesModelTest, WritesFailWithThePlainTexts) {
               QStringLiteral("Insert imposible!  There is a problem with this operation"));
     auto gone = Record(QStringLiteral("NO"), QStringLiteral("1"), QStringLiteral("2"));
     gone->Post();
-    EXPECT_EQ(FailureOf([&] { FModel.Update(*gone, *gone); }), QStringLiteral("Record not found!"));
+    // Never read: no stored row to write over.
+    EXPECT_EQ(FailureOf([&] { FModel.Update(*gone, *gone); }),
+              QStringLiteral("Update Imposible!  There is a problem with this operation"));
     EXPECT_EQ(FailureOf([&] { FModel.Delete(*gone); }), QStringLiteral("Record not found!"));
+    // Read, then deleted by another user.
+    auto read = FModel.FindRecord(QStringLiteral("BOX"));
+    FDB.Exec(QStringLiteral("DELETE FROM PACKAGE_TYPES WHERE CD_PACKAGE_TYPE = 'BOX'"));
+    EXPECT_EQ(FailureOf([&] { FModel.Update(*record, *read); }), QStringLiteral("Record not found!"));
+    FDB.AddPackageType(QStringLiteral("BOX"), QStringLiteral("CARDBOARD"));
 
     FDB.AddItemType(QStringLiteral("010"), QStringLiteral("BOX"), {});
     EXPECT_TRUE(FModel.IsReferenced(QStringLiteral("BOX")));

@@ -476,6 +476,8 @@ private slots:
                            "THEN 'Z1' ELSE 'Z5' END"));
         TCustomersController& customers = Open();
         TCustomersView* view = customers.CustomersView();
+        // The button and the order's own texts are Spanish in every language.
+        QCOMPARE(view->BtnOrderBy->text(), QStringLiteral("Ordenado por..."));
         view->OpenOrderPopup();
         view->findChild<QRadioButton*>(QStringLiteral("RadioOrderCD_ZONE"))->setChecked(true);
         QTest::mouseClick(view->PopupOrderBy->BtnRollupOrderBy, Qt::LeftButton);
@@ -486,7 +488,9 @@ private slots:
         view->close();
         FlushDeletes();
 
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
         TCustomersController& again = Open();
+        QCOMPARE(again.CustomersView()->BtnOrderBy->text(), QStringLiteral("Ordenado por..."));
         QCOMPARE(again.CheckedOrder(), QStringLiteral("CD_ZONE"));
         QCOMPARE(again.CustomersView()->LabelOrderBy->text(), QString::fromUtf8("Código de Zona"));
         QCOMPARE(again.Rows()->CodeAt(0), QStringLiteral("C2"));

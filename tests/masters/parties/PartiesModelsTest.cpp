@@ -464,6 +464,44 @@ TEST_F(CustomersModelTest, ExtraAddressesAreWrittenAndNumberedByTheDatabase) {
     EXPECT_TRUE(FModel->CustAddressIsEmpty());
 }
 
+// An extra address is written only over the one read: another user's change stays and the
+// save is refused; one never read is not written.
+TEST_F(CustomersModelTest, AnExtraAddressChangedMeanwhileIsNotOverwritten) {
+    TCustAddressOrm address{TDisplayFormats()};
+    address.New();
+    FModel->SetDefaultValuesCustAddress(address, QStringLiteral("ABC"));
+    address.FCD_ADDRESS_TYPE->SetAsString(QStringLiteral("DEL"));
+    address.Field(QStringLiteral("CITY")).SetAsString(QStringLiteral("Toledo"));
+    address.Post();
+    FModel->InsertCustAddress(address);
+    FModel->RefreshCustAddresses(QStringLiteral("ABC"));
+    auto mine = FModel->GetCurrentCustAddress();
+    mine->Edit();
+    mine->Field(QStringLiteral("CITY")).SetAsString(QStringLiteral("Madrid"));
+    mine->Post();
+    FDB.Exec(QStringLiteral("UPDATE CUST_ADDRESSES SET POSTAL_CODE = '45001'"));
+    EXPECT_THROW(FModel->UpdateCustAddress(*mine), EcvRecordChangedByAnotherUser);
+    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT CITY || '|' || POSTAL_CODE FROM CUST_ADDRESSES")),
+              QStringLiteral("Toledo|45001"));
+
+    auto never = FModel->GetCurrentCustAddress();
+    never->ForgetStoredVersion();
+    never->Edit();
+    never->Field(QStringLiteral("CITY")).SetAsString(QStringLiteral("Blind"));
+    never->Post();
+    EXPECT_THROW(FModel->UpdateCustAddress(*never), EcvRecordNotRead);
+    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT CITY FROM CUST_ADDRESSES")), QStringLiteral("Toledo"));
+
+    FModel->RefreshCustAddresses(QStringLiteral("ABC"));
+    auto again = FModel->GetCurrentCustAddress();
+    again->Edit();
+    again->Field(QStringLiteral("CITY")).SetAsString(QStringLiteral("Madrid"));
+    again->Post();
+    FModel->UpdateCustAddress(*again);
+    EXPECT_EQ(FDB.Stored(QStringLiteral("SELECT CITY || '|' || POSTAL_CODE FROM CUST_ADDRESSES")),
+              QStringLiteral("Madrid|45001"));
+}
+
 TEST_F(CustomersModelTest, NewCodesMailsLanguagesAndTexts) {
     const QString code = FModel->GetUID_CD_CUSTOMER();
     EXPECT_TRUE(

@@ -112,17 +112,20 @@ protected:
 
 TEST_F(PartySearchTextsTest, CustomerSearchesFindWhatTheExpressionFinds) {
     ExpectSameAsExpression(*FCustomers, QStringLiteral("CUSTOMERS"), CustomerSearches);
-    // The table is not empty-handed: the joined words, cases and wildcards find rows.
+    // The table is not empty-handed: the joined words and cases find rows; "%" and "_" match
+    // only themselves.
     const QList<std::pair<QString, QStringList>> expected{{QStringLiteral("madrid"), {"ABC"}},
                                                           {QStringLiteral("LÓPEZ carp"), {"ABC"}},
                                                           {QStringLiteral("lopez"), {}},
                                                           {QStringLiteral("30%"), {"ABC"}},
+                                                          {QStringLiteral("100%"), {"D4"}},
+                                                          {QStringLiteral("%"), {"ABC", "D4"}},
                                                           {QStringLiteral("abc_def"), {"B_1"}},
                                                           {QStringLiteral("smithfield"), {}},
                                                           {QStringLiteral("smith||||field"), {"B_1"}},
                                                           {QStringLiteral("ana ruiz"), {"ABC"}},
                                                           {QStringLiteral("grupo sur"), {"D4"}},
-                                                          {QStringLiteral("_"), {"ABC", "B_1", "C3", "D4"}}};
+                                                          {QStringLiteral("_"), {"B_1"}}};
     for (const auto& [text, codes] : expected)
         EXPECT_EQ(FoundCustomers(text), codes) << qPrintable(text);
 }

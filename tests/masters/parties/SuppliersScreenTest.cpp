@@ -148,6 +148,8 @@ private slots:
                 if (effect->isChecked()) fields << effect->objectName();
             return fields;
         };
+        // The order button and the order's texts are the form's Spanish ones in English too.
+        QCOMPARE(view->BtnOrderBy->text(), QStringLiteral("Ordenado por..."));
         orderBy("DS_SUPPLIER");
         QCOMPARE(view->StatusText(), QStringLiteral("Ordenado por Nombre del Proveedor"));
         QCOMPARE(view->LabelOrderBy->text(), QStringLiteral("Nombre del Proveedor"));

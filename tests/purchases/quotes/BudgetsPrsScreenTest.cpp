@@ -11,6 +11,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DocumentCommandsSupport.h"
 #include "DocumentsControllers.h"
@@ -27,8 +28,6 @@
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewDocumentLines.h"
-
-#include "DB_Invoicing_Create.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,10 +96,7 @@ private slots:
     // discounts), the purchase quote's workflow, series Q1 and the files' counter.
     void init() {
         OpenDatabase();
-        TDB_Invoicing_Create builder;
-        builder.FDBType = TDBType::dbtFirebird;
-        builder.FDB = &FDB->DB();
-        builder.CreateTable(QStringLiteral("CreateTable_SUPPLIERS"));
+        CreateEnterpriseTables(FDB->DB(), {QStringLiteral("SUPPLIERS")});
         InsertRow(FDB->DB(), QStringLiteral("SUPPLIERS"),
                   {{"CD_SUPPLIER", "P01"},
                    {"DS_SUPPLIER", "Oak timber"},
@@ -433,6 +429,29 @@ private slots:
         QCOMPARE(quotes.EditDS_SUPPLIER_H->text(), QStringLiteral("Hinges"));
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         QCOMPARE(FDB->Column("SELECT CD_SUPPLIER FROM BUDGETS_PRS"), QStringList{"P01"});
+        view->close();
+    }
+
+    // A supplier type made in its screen is offered in the header once that screen tells
+    // it changed; a change of the customer types leaves the list as it was.
+    void theSupplierTypesFollowTheirOwnScreen() {
+        AddPurchaseQuote(QStringLiteral("BP-1"), QStringLiteral("IN_COURSE"));
+        TBudgetsPrsController& quotes = OpenQuotes(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        view->ShowEditPage();
+        view->TabControlDetails->setCurrentWidget(view->TabGeneral);
+        auto* types = view->findChild<TComboPair*>(QStringLiteral("PairSupplierType"));
+        QVERIFY(types);
+        InsertRow(FDB->DB(), QStringLiteral("SUPPLIER_TYPES"),
+                  {{QStringLiteral("CD_SUPPLIER_TYPE"), QStringLiteral("HRD")},
+                   {QStringLiteral("DS_SUPPLIER_TYPE"), QStringLiteral("Hardware")}});
+        QCOMPARE(types->Codes->findText(QStringLiteral("HRD")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amCustomer_Types),
+                                   TControllersManager::MsgRowChanged);
+        QCOMPARE(types->Codes->findText(QStringLiteral("HRD")), -1);
+        FManager->BroadcastMessage(static_cast<int>(TAppModule::amSupplier_Types),
+                                   TControllersManager::MsgRowChanged);
+        QVERIFY(types->Codes->findText(QStringLiteral("HRD")) >= 0);
         view->close();
     }
 

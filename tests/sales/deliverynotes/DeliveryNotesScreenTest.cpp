@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -431,6 +432,60 @@ private slots:
         QCOMPARE(notes.FilterPanel()->TextFilter->text(), QStringLiteral(" | Estado = Served | "));
         QCOMPARE(Ids(notes), QStringList{"N-2"});
         notes.DocumentView()->close();
+    }
+
+    // The summary names the series "Serial/Nº" or "Serie/Nº" by the user's language, the
+    // other pieces stay Spanish; the card lights the series and number while the list is
+    // ordered by series (as it is when opened) and the field each other order names.
+    void theSeriesInTheSummaryAndTheCardsMarks_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("English") << TLanguageLocation::en_GB
+                                 << QString::fromUtf8(" | Serial/Nº = D1 | Cliente = C7 | ");
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES
+                                 << QString::fromUtf8(" | Serie/Nº = D1 | Cliente = C7 | ");
+    }
+
+    void theSeriesInTheSummaryAndTheCardsMarks() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, summary);
+        AddNote(QStringLiteral("N-1"), 1);
+        AddNote(QStringLiteral("N-2"), 2);
+        FDB->Exec("UPDATE DELIVERYN_SLS SET CD_CUSTOMER = 'C7' WHERE ID_DLN_SLS = 'N-2'");
+        TDeliveryNSlsController& notes = Open(language);
+        TDocumentView* view = notes.DocumentView();
+        TFilterDocsSlsPanel* filter = notes.FilterPanel();
+        QTest::mouseClick(view->BtnFilter, Qt::LeftButton);
+        filter->TakePicked(QStringLiteral("SERIES"), QStringLiteral("D1"));
+        filter->TakePicked(QStringLiteral("CUSTOMER"), QStringLiteral("C7"));
+        QTest::mouseClick(filter->BtnRollupFilter, Qt::LeftButton);
+        QCOMPARE(filter->TextFilter->text(), summary);
+        QCOMPARE(Ids(notes), QStringList{"N-2"});
+
+        TDocumentCard& card = *view->DragTreeView;
+        QCOMPARE(notes.LitOrderMark(), QStringLiteral("EffectNumDoc"));
+        QVERIFY(card.IsLit(QStringLiteral("textSERIE")) && card.IsLit(QStringLiteral("textNUM_DOC")));
+        TOrderByDocsSlsPanel& order = *notes.OrderByPanel();
+        const struct {
+            QRadioButton* Choice;
+            const char* Mark;
+            const char* Text;
+        } cases[] = {{order.PartyChoice(), "EffectPersona", "textCD_CLIENTE"},
+                     {order.RadioBtnOrderByCD_DOC_STATE, "EffectState", "textSTATE"},
+                     {order.RadioBtnOrderByDTE_DOCUMENT, "EffectFecha", "textFECHA"},
+                     {order.RadioBtnOrderByNM_DOCUMENT, "", ""},
+                     {order.RadioBtnOrderByCD_SERIES, "EffectNumDoc", "textNUM_DOC"}};
+        for (const auto& chosen : cases) {
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            chosen.Choice->click();
+            QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+            QCOMPARE(notes.LitOrderMark(), QLatin1String(chosen.Mark));
+            for (const QString& name : TDocumentCard::TextNames)
+                QCOMPARE(card.IsLit(name), name == QLatin1String(chosen.Text) ||
+                                               (name == QLatin1String("textSERIE") &&
+                                                QLatin1String(chosen.Mark) == QLatin1String("EffectNumDoc")));
+        }
+        view->close();
     }
 
     // A line typed by keys as a user does: item, Enter, quantity, Tab, unit price, Enter;

@@ -104,7 +104,16 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(view->ListDocuments->topLevelItemCount(), 0);
 
+        // Moved on the invoice screen meanwhile: back in the tool the counts are fresh.
         FDB->Exec("UPDATE INVOICES_SLS SET CD_DOC_STATE = 'READY'");
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QCOMPARE(view->ComboDocStates->itemText(0), StateText("IN_COURSE") + QStringLiteral(" (0)"));
+        QCOMPARE(view->ComboDocStates->itemText(1), StateText("READY") + QStringLiteral(" (1)"));
         ChooseState(*view, 1);
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmEdit);

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -90,11 +91,8 @@ private slots:
     void aLineTypedInTheLineWindowAndTheStoredTotals() {
         TInvoicesSlsController& invoices = OpenInvoices();
         TDocumentView* view = invoices.DocumentView();
-        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
-        TypeCustomer(invoices, QStringLiteral("C2"));
-        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
-        TLinInvSlsController* lines = invoices.LineWindow();
-        QVERIFY(lines && lines->IsOpen());
+        TLinInvSlsController* lines = NewInvoiceLine(invoices);
+        QVERIFY(lines);
         TDocumentLinesView* form = lines->View();
         QCOMPARE(form->objectName(), QStringLiteral("LinInvSlsView"));
         // No item picker in this program: its button is off, a typed code still works.
@@ -129,6 +127,42 @@ private slots:
                      column);
         QVERIFY(qAbs(stored.Field(QStringLiteral("IMP_TOTAL")).AsFixed().ToDouble() - 40.8375) < 0.0006);
         QCOMPARE(stored.Field(QStringLiteral("IMP_NET")).AsFixed().ToDouble(), 33.75);
+        view->close();
+    }
+
+    // The description is a memo of a long text: filled from the item, typed and left with
+    // Tab as an edit is, enlarged by its button to read it and shrunk again.
+    void theDescriptionIsAnExpandableMemo() {
+        TInvoicesSlsController& invoices = OpenInvoices();
+        TDocumentView* view = invoices.DocumentView();
+        TLinInvSlsController* lines = NewInvoiceLine(invoices);
+        QVERIFY(lines);
+        TDocumentLinesView* form = lines->View();
+        QVERIFY(!form->EditDESCRIPTION);
+        QPlainTextEdit* memo = form->MemoDESCRIPTION;
+        QVERIFY(memo && form->BtnDSExpand);
+        QCOMPARE(form->BtnDSExpand->parentWidget(), memo);
+        TypeIn(form->EditCD_ITEM, QStringLiteral("I1"));
+        QCOMPARE(memo->toPlainText(), Value(*lines->Line(), "DESCRIPTION"));
+        QVERIFY(!memo->toPlainText().isEmpty());
+
+        QCOMPARE(memo->size(), QSize(261, 22));
+        QTest::mouseClick(form->BtnDSExpand, Qt::LeftButton);
+        QCOMPARE(memo->size(), QSize(453, 116));
+        memo->setFocus();
+        memo->selectAll();
+        const QString text = QStringLiteral("Oak table, two drawers, ") + QString(150, u'x');
+        QTest::keyClicks(memo, text);
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(!memo->hasFocus());
+        QCOMPARE(Value(*lines->Line(), "DESCRIPTION"), text);
+        QTest::mouseClick(form->BtnDSExpand, Qt::LeftButton);
+        QCOMPARE(memo->size(), QSize(261, 22));
+        TypeIn(form->EditQTY_QUANTITY, QStringLiteral("2"));
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT DESCRIPTION FROM LIN_INV_SLS"), QStringList{text});
         view->close();
     }
 
@@ -536,6 +570,15 @@ private slots:
 
 private:
     // One of the item at 10, taxed by the code, through the editing the line form drives.
+    // A new invoice of customer C2 with its line window open on a new line; null when it is not.
+    static TLinInvSlsController* NewInvoiceLine(TInvoicesSlsController& AInvoices) {
+        QTest::mouseClick(AInvoices.DocumentView()->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(AInvoices, QStringLiteral("C2"));
+        QTest::mouseClick(AInvoices.DocumentView()->BtnNewLine, Qt::LeftButton);
+        TLinInvSlsController* lines = AInvoices.LineWindow();
+        return lines && lines->IsOpen() ? lines : nullptr;
+    }
+
     static void AddTaxedLine(TSalesDocumentsController& AScreen, const QString& AItem, const QString& ATax) {
         TCustomOrm& line = AScreen.LinesEditing()->NewLine();
         for (const auto& [name, value] :

@@ -11,7 +11,6 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
-#include "DB_ShippedReports.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
 #include "InvoiceReceivables.h"
@@ -23,14 +22,17 @@
 #include "ReportTestSupport.h"
 #include "SalesBookEntry.h"
 #include "SalesDocumentTestData.h"
+#include "ShippedLayoutsInstall.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "ViewFilterDocsSls.h"
 #include "ViewReporting.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -355,14 +357,7 @@ private slots:
         for (const auto& c : cases) {
             FDB->Exec("DELETE FROM REPORTS_USERS");
             FDB->Exec("DELETE FROM REPORTS");
-            // The groups of every layout the program ships.
-            for (const TShippedReport& report : ShippedReports(c.Language))
-                if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g",
-                               {{"g", report.Group}}) == 0)
-                    InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"),
-                              {{QStringLiteral("CD_REPORTGROUP"), report.Group}});
-            for (const TBoundStatement& statement : ShippedReportRows(c.Language, QStringLiteral("ADMIN")))
-                FDB->Exec(statement.SQL.join(u' '), statement.Values);
+            StoreShippedLayouts(*FDB, c.Language, QStringLiteral("ADMIN"));
             TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"));
             TDocumentView* view = invoices.DocumentView();
             QVERIFY(invoices.ShowDocument());
@@ -371,6 +366,14 @@ private slots:
             UsePrintSettings(*FSetup, QLatin1String(c.Report), 1);
             QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
             QCOMPARE(desktop->Opened.size(), 1);
+            // The file says what it holds: the layout's kind and the invoice's series and number
+            // (with a count once the same document was printed before).
+            const QString kind =
+                IsSpanishLanguage(c.Language) ? QStringLiteral("Factura") : QStringLiteral("Invoice");
+            QVERIFY2(QRegularExpression(QStringLiteral("^%1 F1-1( \\(\\d+\\))?\\.pdf$").arg(kind))
+                         .match(QFileInfo(desktop->Opened.back()).fileName())
+                         .hasMatch(),
+                     qPrintable(desktop->Opened.back()));
             const QString text = ReportTest::PdfText(desktop->Opened.back());
             for (const QString& expected : c.Texts)
                 QVERIFY2(text.contains(expected),

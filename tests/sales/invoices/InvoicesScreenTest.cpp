@@ -19,6 +19,7 @@
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewFilterDocsSls.h"
+#include "ViewFrameSelectASerie.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,6 +147,57 @@ private slots:
         QTest::keyClick(view->BtnDelete, Qt::Key_F2);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM INVOICES_SLS"), 0);
         QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_INV_SLS"), 0);
+        view->close();
+    }
+
+    // The number of a new invoice is typed only on a series with manual numbering: on an
+    // automatic one typing changes nothing and the series' next number is stored.
+    void theNumberIsTypedOnlyOnAManualSeries() {
+        FDB->Exec("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, COUNTER, ACTIVE, PRIORITY, IS_MANUAL) "
+                  "VALUES ('FM', 'Manual', 'INV_SLS', 5, 'Y', 99, 'Y')");
+        TInvoicesSlsController& invoices = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = invoices.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        QCOMPARE(invoices.EditCD_SERIES->text(), QStringLiteral("F1"));
+        QVERIFY(!Editable(invoices.EditNM_INV_SLS));
+        invoices.EditNM_INV_SLS->setFocus();
+        QTest::keyClicks(invoices.EditNM_INV_SLS, QStringLiteral("00"));
+        QCOMPARE(invoices.EditNM_INV_SLS->text(), QStringLiteral("1"));
+        TypeCustomer(invoices, QStringLiteral("C1"));
+        AddLine(invoices, QStringLiteral("I1"), QStringLiteral("1"), QStringLiteral("10"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT CD_SERIES || '/' || NM_INV_SLS FROM INVOICES_SLS"), QStringList{"F1/1"});
+
+        // Chosen in the picker, the manual series opens the number to typing, and back.
+        const auto choose = [&](const QString& ACode) {
+            QTest::mouseClick(invoices.BtnSelectSeries, Qt::LeftButton);
+            auto* frame = view->findChild<TFrameSelectASerieView*>();
+            QVERIFY(frame && frame->isVisible());
+            QAbstractItemModel* rows = frame->TreeView->model();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                if (rows->index(row, 0).data().toString() == ACode) frame->TreeView->selectRow(row);
+            QTest::mouseClick(frame->BtnAcceptSerie, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        choose(QStringLiteral("FM"));
+        QCOMPARE(invoices.EditCD_SERIES->text(), QStringLiteral("FM"));
+        QVERIFY(Editable(invoices.EditNM_INV_SLS));
+        QCOMPARE(invoices.EditNM_INV_SLS->text(), QStringLiteral("6"));
+        choose(QStringLiteral("F1"));
+        QVERIFY(!Editable(invoices.EditNM_INV_SLS));
+        choose(QStringLiteral("FM"));
+        invoices.EditNM_INV_SLS->selectAll();
+        QTest::keyClicks(invoices.EditNM_INV_SLS, QStringLiteral("100"));
+        TypeCustomer(invoices, QStringLiteral("C1"));
+        AddLine(invoices, QStringLiteral("I1"), QStringLiteral("1"), QStringLiteral("10"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT NM_INV_SLS FROM INVOICES_SLS WHERE CD_SERIES = 'FM'"),
+                 QStringList{"100"});
+        QCOMPARE(FDB->Column("SELECT COUNTER FROM SERIES WHERE CD_SERIES = 'FM'"), QStringList{"100"});
+        QCOMPARE(FDB->Column("SELECT COUNTER FROM SERIES WHERE CD_SERIES = 'F1'"), QStringList{"1"});
         view->close();
     }
 

@@ -10,7 +10,6 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
-#include "DB_ShippedReports.h"
 #include "DocumentCommandsSupport.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
@@ -19,6 +18,7 @@
 #include "OrderNoteTestData.h"
 #include "QuoteScreenTestBase.h"
 #include "ReportTestSupport.h"
+#include "ShippedLayoutsInstall.h"
 #include "TestServices.h"
 #include "ViewReporting.h"
 
@@ -229,6 +229,19 @@ private slots:
         QCOMPARE(StateOf("DELIVERYN_SLS"), QStringLiteral("CONVERTED"));
         QCOMPARE(FDB->Column("SELECT CD_DOC_STATE FROM DLN_SLS_STATES"), QStringList{"IN_COURSE"});
         QCOMPARE(TargetDocuments(), 1);
+        view->close();
+    }
+
+    // Outside the quotes the next-state menu says "Set state" in both languages.
+    void theNextStateMenuSaysSetStateInSpanishToo() {
+        auto& orders = Open<TOrdersSlsController>("TOrdersSlsController", {}, TLanguageLocation::es_ES);
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QMenu* menu = view->PopupMenuNextState;
+        menu->hide();
+        QVERIFY2(MenuItem(menu, "MenuItemSetStateREADY")->text().startsWith(QStringLiteral("Set state ")),
+                 qPrintable(MenuItem(menu, "MenuItemSetStateREADY")->text()));
         view->close();
     }
 
@@ -473,13 +486,7 @@ private slots:
         StoreTestDocument(FDB->DB(), QStringLiteral("DLN_SLS"), QStringLiteral("A-2"), QStringLiteral("W1"),
                           2, QStringLiteral("IN_COURSE"));
         const auto shipped = static_cast<TLanguageLocation>(language);
-        for (const TShippedReport& layout : ShippedReports(shipped))
-            if (FDB->Count("SELECT COUNT(*) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :g",
-                           {{"g", layout.Group}}) == 0)
-                InsertRow(FDB->DB(), QStringLiteral("REPORT_GROUPS"),
-                          {{QStringLiteral("CD_REPORTGROUP"), layout.Group}});
-        for (const TBoundStatement& statement : ShippedReportRows(shipped, QStringLiteral("ADMIN")))
-            FDB->Exec(statement.SQL.join(u' '), statement.Values);
+        StoreShippedLayouts(*FDB, shipped, QStringLiteral("ADMIN"));
         TCustomDocumentsController& documents = Open(qPrintable(screen));
         const bool order = screen == QLatin1String("TOrdersSlsController");
         UseUserPrintSettings(*FSetup, order ? QStringLiteral("ORD_SLS") : QStringLiteral("DLN_SLS"),
@@ -499,8 +506,9 @@ private:
     // The screen of that class for ADMIN in English, under a manager of its own; AStatus
     // answers for the profile's options, none grants every option.
     template <class TScreen = TCustomDocumentsController>
-    TScreen& Open(const char* AClass, TOptionStatusFunc AStatus = {}) {
-        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+    TScreen& Open(const char* AClass, TOptionStatusFunc AStatus = {},
+                  TLanguageLocation ALanguage = TLanguageLocation::en_GB) {
+        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), ALanguage);
         FManager = std::make_unique<TControllersManager>();
         FManager->SetOptionStatus(std::move(AStatus));
         return static_cast<TScreen&>(OpenAlso(AClass));

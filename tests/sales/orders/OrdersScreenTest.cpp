@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -418,6 +419,15 @@ private slots:
         QCOMPARE(states->itemWidget(states->topLevelItem(0), 0)->objectName(),
                  QStringLiteral("PedVtaStateStyle"));
         QCOMPARE(view->DragTreeView->Text(QStringLiteral("textNUM_DOC")), QStringLiteral("1"));
+        // Opened in series order, the card lights the series and number; by customer, the customer.
+        QCOMPARE(orders.LitOrderMark(), QStringLiteral("EffectNumDoc"));
+        QVERIFY(view->DragTreeView->IsLit(QStringLiteral("textSERIE")));
+        QVERIFY(view->DragTreeView->IsLit(QStringLiteral("textNUM_DOC")));
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        orders.OrderByPanel()->PartyChoice()->click();
+        QTest::mouseClick(view->BtnOrderBy, Qt::LeftButton);
+        QVERIFY(view->DragTreeView->IsLit(QStringLiteral("textCD_CLIENTE")));
+        QVERIFY(!view->DragTreeView->IsLit(QStringLiteral("textSERIE")));
         view->close();
         TBudgetsSlsController& quotes = static_cast<TBudgetsSlsController&>(
             OpenScreen(*FManager, *FSetup, QStringLiteral("TBudgetsSlsController")));

@@ -68,22 +68,26 @@ std::unique_ptr<THeader> StoreOfKind(TDBController& ADB, const TDocumentKind& AK
         FillLine(*row, line);
         document->AddLine(std::move(row));
     }
-    for (qsizetype i = 0; i < document->LineCount(); ++i) {
-        TCustomOrm& line = document->LineAt(i);
-        line.Edit();
-        AKind.CalcLine(line, *document);
-        line.Post();
-    }
-    document->Edit();
-    AKind.CalcDoc(*document);
-    document->Post();
-    TTransaction transaction(ADB);
-    TDocumentStore(ADB, AKind).Store(*document, true);
-    transaction.Commit();
+    CalculateAndStore(ADB, AKind, *document);
     return document;
 }
 
 } // namespace
+
+void CalculateAndStore(TDBController& ADB, const TDocumentKind& AKind, THeaderOrm& ADocument) {
+    for (qsizetype i = 0; i < ADocument.LineCount(); ++i) {
+        TCustomOrm& line = ADocument.LineAt(i);
+        line.Edit();
+        AKind.CalcLine(line, ADocument);
+        line.Post();
+    }
+    ADocument.Edit();
+    AKind.CalcDoc(ADocument);
+    ADocument.Post();
+    TTransaction transaction(ADB);
+    TDocumentStore(ADB, AKind).Store(ADocument, true);
+    transaction.Commit();
+}
 
 std::unique_ptr<TBudgetSlsOrm> Store(TDBController& ADB, const QString& AId, int ANumber,
                                      const QList<TLine>& ALines, const THeaderValues& AHeader) {

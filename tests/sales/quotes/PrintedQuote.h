@@ -32,6 +32,8 @@ struct TLine {
 using THeaderValues = QList<std::pair<const char*, QString>>;
 
 using ::EnterpriseFormats;
+// The document's lines and totals computed as the editor does, then the document stored.
+void CalculateAndStore(TDBController& ADB, const TDocumentKind& AKind, THeaderOrm& ADocument);
 // Customer C7, "Carpintería Ébano S.L.".
 void AddCustomer(TDBController& ADB);
 // A quote of C7 in series BS1 dated 2 March 2026, its totals computed as the editor does.

@@ -212,7 +212,8 @@ TEST_F(QuotePrintTest, TheNewEnterpriseListsTheQuoteTemplateForEveryUser) {
     mine.SetDefaultValues(own);
     own.Post();
     mine.Insert(own);
-    mine.DesactivateReportForThisUser(QStringLiteral("Presupuesto.fr3"), QStringLiteral("ANA"));
+    for (const QString& shipped : {QStringLiteral("Presupuesto.fr3"), QStringLiteral("Quote.fr3")})
+        mine.DesactivateReportForThisUser(shipped, QStringLiteral("ANA"));
     mine.DoInitialize();
     EXPECT_EQ(mine.RowCount(), 1);
     EXPECT_FALSE(mine.ReportIsActiveForThisUser(QStringLiteral("Presupuesto.fr3"), QStringLiteral("ANA")));

@@ -317,6 +317,76 @@ private slots:
         view->close();
     }
 
+    // A price is typed as the user's language writes numbers and stored exactly; a number
+    // written the other way, or with more decimals than a price holds, is refused in words.
+    void aPriceIsTypedAsTheLanguageWritesIt_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::addColumn<QString>("shown");  // the line's price, or the refusal
+        const auto row = [](const char* AName, bool ASpanish, const char* ATyped, const char* AStored,
+                            const QString& AShown) {
+            QTest::newRow(AName) << ASpanish << QString::fromUtf8(ATyped) << QString::fromUtf8(AStored)
+                                 << AShown;
+        };
+        row("es grouped", true, "1.234,5", "1234.5000000", QStringLiteral("1.234,50"));
+        row("es negative", true, "-1.234,5", "-1234.5000000", QStringLiteral("-1.234,50"));
+        row("es no thousands", true, "1234,5", "1234.5000000", QStringLiteral("1.234,50"));
+        row("es seven decimals", true, "0,1234567", "0.1234567", QStringLiteral("0,12"));
+        row("es English form", true, "1,234.5", "",
+            QStringLiteral("«1,234.5» no es un número válido para Precio/u."));
+        row("es too many decimals", true, "1,12345678", "",
+            QStringLiteral("«1,12345678» tiene demasiados decimales para Precio/u.: como mucho 7."));
+        row("en grouped", false, "1,234.5", "1234.5000000", QStringLiteral("1,234.50"));
+        row("en negative", false, "-1,234.5", "-1234.5000000", QStringLiteral("-1,234.50"));
+        row("en no thousands", false, "1234.5", "1234.5000000", QStringLiteral("1,234.50"));
+        row("en Spanish form", false, "1.234,5", "",
+            QStringLiteral("'1.234,5' is not a valid number for Price/u."));
+        row("en too many decimals", false, "1.12345678", "",
+            QStringLiteral("'1.12345678' has too many decimals for Price/u.: at most 7."));
+    }
+
+    void aPriceIsTypedAsTheLanguageWritesIt() {
+        QFETCH(bool, spanish);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TBudgetsSlsController& quotes =
+            Open(QStringLiteral("ADMIN"), spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB, {},
+                 EnterpriseFormats());
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(Active(form));
+        Type(QStringLiteral("I1"));
+        Press(Qt::Key_Return);
+        QVERIFY(TabTo(form->EditPRI_UNIT));
+        form->EditPRI_UNIT->selectAll();
+        Type(typed);
+        Press(Qt::Key_Tab);
+        if (stored.isEmpty()) {
+            QCOMPARE(form->StatusText(), shown);
+            QCOMPARE(form->EditPRI_UNIT->text(), typed);
+            Press(Qt::Key_F9);
+            QVERIFY(quotes.LineWindow()->IsOpen());
+            QCOMPARE(quotes.EditDocument()->LineCount(), 0);
+            Press(Qt::Key_Escape);
+            QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+            view->close();
+            return;
+        }
+        QCOMPARE(form->StatusText(), QString());
+        Press(Qt::Key_F9);
+        QCOMPARE(quotes.EditDocument()->LineCount(), 1);
+        QCOMPARE(view->TreeViewLines->Row(0).Text(QStringLiteral("textPRI_UNIDAD")), shown);
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT CAST(PRI_UNIT AS VARCHAR(30)) FROM LIN_BDG_SLS"), QStringList{stored});
+        view->close();
+    }
+
     void theLineWindowOpensCentredInsideTheScreen() {
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
@@ -379,9 +449,11 @@ private slots:
         QVERIFY(TabTo(view->BtnAccept));
         QVERIFY(TabTo(view->BtnNewLine, &round));
         QVERIFY2(round.count(QStringLiteral("qt_tabwidget_tabbar")) == 1, qPrintable(round.join(u' ')));
-        for (const char* name : {"BtnCancel", "EditNM_BDG_SLS", "EditHIS_DOCUMENT", "EditCD_CUSTOMER_H"})
+        for (const char* name : {"BtnCancel", "EditHIS_DOCUMENT", "EditCD_CUSTOMER_H"})
             QVERIFY2(round.contains(QLatin1String(name)), qPrintable(round.join(u' ')));
-        QVERIFY(round.indexOf(QStringLiteral("EditNM_BDG_SLS")) <
+        // The series numbers on its own: its number is no tab stop.
+        QVERIFY2(!round.contains(QStringLiteral("EditNM_BDG_SLS")), qPrintable(round.join(u' ')));
+        QVERIFY(round.indexOf(QStringLiteral("EditHIS_DOCUMENT")) <
                 round.indexOf(QStringLiteral("qt_tabwidget_tabbar")));
 
         const auto typeLine = [&](const QString& AItem, const QString& AQuantity, const QString& APrice) {

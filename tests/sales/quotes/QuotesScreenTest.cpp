@@ -898,12 +898,13 @@ private slots:
         // 250 less 10% and 5% over it is 213.75 (a real 14.5%): 21% of 171 and 10% of 42.75,
         // with surcharges of 5.2% and 1.4%.
         const QMap<QString, QString> shown = ShownAmounts(quotes);
-        // In the display formats: amounts "#.##", percentages "#.## %".
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_NET_B")), QStringLiteral("213.75"));
-        QCOMPARE(shown.value(QStringLiteral("EditPRC_REAL_DISC")), QStringLiteral("14.5 %"));
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_B")), QStringLiteral("40.19"));
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_SURCHARGE")), QStringLiteral("9.49"));
-        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_A")), QStringLiteral("49.68"));
+        // In the display formats, amounts "#.##" and percentages "#.## %", with the
+        // decimal comma of the Spanish user.
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_NET_B")), QStringLiteral("213,75"));
+        QCOMPARE(shown.value(QStringLiteral("EditPRC_REAL_DISC")), QStringLiteral("14,5 %"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_B")), QStringLiteral("40,19"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_SURCHARGE")), QStringLiteral("9,49"));
+        QCOMPARE(shown.value(QStringLiteral("EditIMP_TAXES_A")), QStringLiteral("49,68"));
         for (const QString& name : shown.keys()) {
             auto* edit = view->findChild<QLineEdit*>(name);
             QVERIFY2(edit->isReadOnly() || !edit->isEnabled(), qPrintable(name));

@@ -148,13 +148,15 @@ void CheckDatabase(const TSurvivorsPlan& APlan, TSurvivorsOutcome& AOutcome) {
         AOutcome.Quotes -
         Count(db, QStringLiteral(
                       "SELECT COUNT(*) FROM (SELECT DISTINCT CD_SERIES, NM_BDG_SLS FROM BUDGETS_SLS)"));
+    // Headers and lines grouped by quote in one sorted pass (no index on the lines'
+    // quote here: a subquery per quote grows with the square of a long run).
+    const QString byQuote = QStringLiteral("SELECT ID, SUM(1 - Q) AS HEADERS, SUM(Q) AS LINES FROM ("
+                                           "SELECT ID_BDG_SLS AS ID, 0 AS Q FROM BUDGETS_SLS UNION ALL "
+                                           "SELECT ID_BDG_SLS, 1 FROM LIN_BDG_SLS) GROUP BY ID");
     AOutcome.IncompleteQuotes =
-        Count(db, QStringLiteral("SELECT COUNT(*) FROM BUDGETS_SLS H WHERE (SELECT COUNT(*) "
-                                 "FROM LIN_BDG_SLS L WHERE L.ID_BDG_SLS = H.ID_BDG_SLS) <> 2"));
+        Count(db, QStringLiteral("SELECT COUNT(*) FROM (%1) WHERE HEADERS > 0 AND LINES <> 2").arg(byQuote));
     AOutcome.LinesWithoutQuote =
-        Count(db, QStringLiteral("SELECT COUNT(*) FROM LIN_BDG_SLS L WHERE NOT EXISTS "
-                                 "(SELECT 1 FROM BUDGETS_SLS H WHERE H.ID_BDG_SLS = "
-                                 "L.ID_BDG_SLS)"));
+        Count(db, QStringLiteral("SELECT COALESCE(SUM(LINES), 0) FROM (%1) WHERE HEADERS = 0").arg(byQuote));
 }
 
 } // namespace

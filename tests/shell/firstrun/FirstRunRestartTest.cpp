@@ -106,6 +106,18 @@ pid_t ChildOf(qint64 pid) {
         QString::fromLatin1(children.readAll()).split(u' ', Qt::SkipEmptyParts).value(0).toLongLong());
 }
 
+// The database program the helper runs, waiting for it a while: the first run makes the
+// enterprise's file itself and starts the database program on it a moment later.
+pid_t DatabaseProgramOf(const QProcess& helper) {
+    const QDeadlineTimer limit(10000);
+    pid_t program = ChildOf(helper.processId());
+    while (program == 0 && helper.state() == QProcess::Running && !limit.hasExpired()) {
+        QThread::msleep(5);
+        program = ChildOf(helper.processId());
+    }
+    return program;
+}
+
 // Which of the two programs is killed.
 enum class TKilled {
     Both,            // the first run and its database program together, as a power loss
@@ -139,13 +151,13 @@ TEST_P(FirstRunRestart, TheNextStartCompletesTheInstallation) {
                                             << first.Process.readAllStandardError().toStdString();
         QThread::msleep(moment.DelayMs);
         if (moment.Killed == TKilled::DatabaseProgram) {
-            const pid_t program = ChildOf(first.Process.processId());
+            const pid_t program = DatabaseProgramOf(first.Process);
             ASSERT_NE(program, 0) << "no database program was running";
             ::kill(program, SIGKILL);
             ASSERT_TRUE(first.Process.waitForFinished(BuildTimeoutMs));
             EXPECT_EQ(first.Process.exitCode(), 1);
         } else if (moment.Killed == TKilled::FirstRun) {
-            const pid_t program = ChildOf(first.Process.processId());
+            const pid_t program = DatabaseProgramOf(first.Process);
             ASSERT_NE(program, 0) << "no database program was running";
             ::kill(pid_t(first.Process.processId()), SIGKILL);
             ASSERT_TRUE(first.Process.waitForFinished(BuildTimeoutMs));

@@ -9,6 +9,7 @@
 #include "ShellScreenSupport.h"
 #include "TestServices.h"
 
+#include <QDoubleSpinBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,8 +183,13 @@ private slots:
         ClickItem(Item("MenuItemCustomers"));
         auto& screen = static_cast<TStubScreen&>(FManager->Controllers(0));
         screen.Messages.clear();
+        auto* measure = new QDoubleSpinBox(screen.View());
+        measure->setRange(-1e6, 1e6);
+        measure->setValue(-1234.5);
+        QCOMPARE(measure->text(), QStringLiteral("-1234,50"));
 
         ClickItem(Item("MenuItemEnglish"));
+        QCOMPARE(measure->text(), QStringLiteral("-1234.50"));
         QCOMPARE(FSetup->Language(), TLanguageLocation::en_GB);
         QCOMPARE(TConfigFileModule(configFile).ReadValues().Language, QStringLiteral("en_GB"));
         QCOMPARE(FDatabase->UserLanguage(), QStringLiteral("en_GB"));

@@ -3,6 +3,7 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.InstallationSettings.h"
 #include "MainMenus.h"
+#include "ShippedReportCatalogue.h"
 #include "StartUpFixture.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
@@ -65,7 +66,11 @@ private slots:
         QVERIFY(controller.StartUpView()->isVisible());
         QCOMPARE(controller.StartUpView()->size(), QSize(468, 321));
         QCOMPARE(controller.StartUpView()->TextMessage->text(), QString());
-        QCOMPARE(Data->Local.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS")), 1);
+        QCOMPARE(Data->Local.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS WHERE CD_REPORT = 'Stock'")),
+                 1);
+        // Beside the layouts the program ships.
+        QCOMPARE(Data->Local.Count(QStringLiteral("SELECT COUNT(1) FROM REPORTS")),
+                 1 + ShippedReportsOfEveryLanguage().size());
     }
 
     void withoutAServerTheMessageShowsForThreeSeconds() {

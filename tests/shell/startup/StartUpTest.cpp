@@ -1,7 +1,10 @@
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ReportTemplate.h"
+#include "ModelReporting.h"
 #include "ModelStartUp.h"
 #include "ReportStoreFixture.h"
+#include "ShippedReportCatalogue.h"
 #include "StartUpFixture.h"
 
 #include <QSettings>
@@ -210,4 +213,125 @@ TEST_F(StartUpTest, TheRemoteDatabaseFollowsTheLanguageAndFailsQuietly) {
     auto model = Model();
     EXPECT_FALSE(model->ConnectRemoteDB());
     EXPECT_EQ(model->Remote().LastError(), QStringLiteral("No reports server is configured"));
+}
+
+namespace {
+
+QDateTime Shipped(const char* ATime) {
+    return QDateTime::fromString(QLatin1String(ATime), Qt::ISODate);
+}
+
+const TShippedReport& ShippedLayout(TLanguageLocation ALanguage, const QString& AName) {
+    for (const TShippedReport& report : ShippedReports(ALanguage))
+        if (report.Name == AName) return report;
+    throw Exception(QStringLiteral("No shipped layout ") + AName);
+}
+
+class ShippedLayoutsTest : public StartUpTest {
+protected:
+    // A layout as an enterprise built earlier holds it.
+    void Hold(const QString& AGroup, const QString& AName, const QString& AVersion,
+              const QDateTime& AModified, const QByteArray& ATemplate,
+              const QStringList& AUsers = {QStringLiteral("DEFAULT")}) {
+        AddReport(Local, AGroup, AName, 1, AUsers, ATemplate);
+        Local.Exec(
+            QStringLiteral("UPDATE REPORTS SET VERSION = :prmV, DTT_MODIFY = :prmD WHERE CD_REPORT = :prmR"),
+            {{QStringLiteral("prmV"), AVersion},
+             {QStringLiteral("prmD"), AModified},
+             {QStringLiteral("prmR"), AName}});
+    }
+
+    QByteArray Stored(const QString& AName) {
+        auto query =
+            Local.DB().GetQuery({QStringLiteral("SELECT REPORT FROM REPORTS WHERE CD_REPORT = :prmR")});
+        query->SetParam(QStringLiteral("prmR"), AName);
+        query->Open();
+        return query->Value(0).toByteArray();
+    }
+
+    QStringList Listed(const QString& AGroup, const QString& AUser, TLanguageLocation ALanguage) {
+        TReportingModel reports(Local.DB(), TDisplayFormats(), false);
+        reports.Language = ALanguage;
+        reports.SetReportGroup(AGroup);
+        reports.SetReportUser(AUser);
+        reports.DoInitialize();
+        QStringList names;
+        for (; !reports.Eof(); reports.Next())
+            names << reports.GetCurrent()->FCD_REPORT->AsString();
+        return names;
+    }
+};
+
+} // namespace
+
+// An enterprise built before both languages shipped: its Spanish layouts as they were shipped
+// take the new versions, the English ones are added for the users who print from each group,
+// and what a user designed, a newer version and a row still waiting for its template are
+// dealt with as they should.
+TEST_F(ShippedLayoutsTest, AnEarlierEnterpriseGainsTheLayoutsAndKeepsWhatAUserChanged) {
+    const QString invoices = QStringLiteral("INV_SLS_DOCUMS");
+    const QStringList users{QStringLiteral("DEFAULT"), QStringLiteral("ANA")};
+    Hold(invoices, QStringLiteral("Factura.fr3"), QStringLiteral("01.01"), Shipped("2026-12-19T09:00:00"),
+         NamedTemplate(QStringLiteral("Factura")), users);
+    const QDateTime designed(QDate(2026, 12, 21), QTime(16, 42, 7, 315));
+    Hold(QStringLiteral("BDG_SLS_DOCUMS"), QStringLiteral("Presupuesto.fr3"), QStringLiteral("01.01"),
+         designed, NamedTemplate(QStringLiteral("Mi presupuesto")));
+    Hold(QStringLiteral("DLN_SLS_DOCUMS"), QStringLiteral("Albaran.fr3"), QStringLiteral("09.00"),
+         Shipped("2026-12-20T09:00:00"), NamedTemplate(QStringLiteral("Newer")));
+    // A row the synchronisation of an earlier version added without its template.
+    Hold(QStringLiteral("ORD_SLS_DOCUMS"), QStringLiteral("Order.fr3"), QStringLiteral("01.00"),
+         Shipped("2026-12-20T09:00:00"), QByteArray(), {QStringLiteral("ANA")});
+
+    const qsizetype shipped = ShippedReportsOfEveryLanguage().size();
+    EXPECT_EQ(Model()->InstallShippedReports(), shipped - 2);
+
+    const TShippedReport& factura = ShippedLayout(TLanguageLocation::es_ES, QStringLiteral("Factura.fr3"));
+    EXPECT_EQ(Stored(QStringLiteral("Factura.fr3")), factura.Template);
+    EXPECT_EQ(LocalValue(QStringLiteral("Factura.fr3"), QStringLiteral("VERSION")), factura.Version);
+    EXPECT_EQ(LinksOf(QStringLiteral("Factura.fr3")),
+              (QStringList{QStringLiteral("ANA"), QStringLiteral("DEFAULT")}));
+    EXPECT_EQ(LinksOf(QStringLiteral("Invoice.fr3")),
+              (QStringList{QStringLiteral("ANA"), QStringLiteral("DEFAULT")}));
+    EXPECT_EQ(Stored(QStringLiteral("Invoice.fr3")),
+              ShippedLayout(TLanguageLocation::en_GB, QStringLiteral("Invoice.fr3")).Template);
+    EXPECT_EQ(StoredTemplate(QStringLiteral("Presupuesto.fr3")), QStringLiteral("Mi presupuesto"));
+    EXPECT_EQ(LocalValue(QStringLiteral("Presupuesto.fr3"), QStringLiteral("VERSION")),
+              QStringLiteral("01.01"));
+    EXPECT_EQ(StoredTemplate(QStringLiteral("Albaran.fr3")), QStringLiteral("Newer"));
+    EXPECT_EQ(Stored(QStringLiteral("Order.fr3")),
+              ShippedLayout(TLanguageLocation::en_GB, QStringLiteral("Order.fr3")).Template);
+    // A group the enterprise did not have yet.
+    EXPECT_EQ(LinksOf(QStringLiteral("PedidoCompra.fr3")), QStringList{QStringLiteral("DEFAULT")});
+    EXPECT_EQ(Local.Count(QStringLiteral(
+                  "SELECT COUNT(1) FROM REPORT_GROUPS WHERE CD_REPORTGROUP = 'ORD_PRS_DOCUMS'")),
+              1);
+
+    // Nothing is left to do at the next start.
+    EXPECT_EQ(Model()->InstallShippedReports(), 0);
+    // Each user prints in his language; a user new to the group starts from DEFAULT's.
+    for (const QString& user : {QStringLiteral("ANA"), QStringLiteral("LUIS")}) {
+        EXPECT_EQ(Listed(invoices, user, TLanguageLocation::es_ES),
+                  QStringList{QStringLiteral("Factura.fr3")});
+        EXPECT_EQ(Listed(invoices, user, TLanguageLocation::en_GB),
+                  QStringList{QStringLiteral("Invoice.fr3")});
+    }
+    // The user's own design is neither language's: it stays in both lists.
+    EXPECT_EQ(Listed(QStringLiteral("BDG_SLS_DOCUMS"), QStringLiteral("DEFAULT"), TLanguageLocation::en_GB),
+              (QStringList{QStringLiteral("Presupuesto.fr3"), QStringLiteral("Quote.fr3")}));
+}
+
+// The reports server offers what it has besides the shipped layouts; those stay the program's.
+TEST_F(ShippedLayoutsTest, TheReportsServerLeavesTheShippedLayoutsAlone) {
+    Model()->InstallShippedReports();
+    const QByteArray invoice = Stored(QStringLiteral("Invoice.fr3"));
+    AddRemoteReport(QStringLiteral("INV_SLS_DOCUMS"), QStringLiteral("Invoice.fr3"), Day(1),
+                    QStringLiteral("From the server"), NamedTemplate(QStringLiteral("Server")));
+    AddRemoteReport(QStringLiteral("INV_SLS_DOCUMS"), QStringLiteral("Proforma"), Day(1));
+
+    ASSERT_TRUE(Synchronise());
+
+    EXPECT_EQ(Stored(QStringLiteral("Invoice.fr3")), invoice);
+    EXPECT_EQ(LocalValue(QStringLiteral("Invoice.fr3"), QStringLiteral("DS_REPORT")),
+              QStringLiteral("Invoice A4"));
+    EXPECT_EQ(LinksOf(QStringLiteral("Proforma")), QStringList{QStringLiteral("MASTER")});
 }

@@ -13,8 +13,8 @@ const QList<QPair<QString, qint64>> RowCounts{
     {"CONTROL", 1},
     {"USERS", 1},
     {"REPORT_GROUPS", 73},
-    {"REPORTS", 13},
-    {"REPORTS_USERS", 13},
+    {"REPORTS", 32}, // the sixteen shipped layouts in both languages, whatever the enterprise's
+    {"REPORTS_USERS", 32},
     {"FORMS_APPLICATION", 32},
     {"TAXES", 4},
     {"DOC_STATES", 20},
@@ -53,11 +53,11 @@ const QList<TProbe> LanguageProbes{
      "FORMASPAGO", "PÀYMENTFORMS"},
     {"SELECT DS_REPORTGROUP FROM REPORT_GROUPS WHERE CD_REPORTGROUP = 'INV_SLS_REPORTS'",
      "Facturas Venta (Informes)", "Invoices Sale (Reports)"},
-    // The quote's template, for DEFAULT.
-    {"SELECT R.CD_REPORT FROM REPORTS R JOIN REPORTS_USERS U ON U.CD_REPORTGROUP = R.CD_REPORTGROUP AND "
-     "U.CD_REPORT = R.CD_REPORT WHERE R.CD_REPORTGROUP = 'BDG_SLS_DOCUMS' AND U.CD_USER = 'DEFAULT' AND "
-     "R.REPORT IS NOT NULL",
-     "Presupuesto.fr3", "Quote.fr3"},
+    // The quote's templates of both languages, for DEFAULT.
+    {"SELECT LIST(CD_REPORT, ' ') FROM (SELECT R.CD_REPORT FROM REPORTS R JOIN REPORTS_USERS U ON "
+     "U.CD_REPORTGROUP = R.CD_REPORTGROUP AND U.CD_REPORT = R.CD_REPORT WHERE R.CD_REPORTGROUP = "
+     "'BDG_SLS_DOCUMS' AND U.CD_USER = 'DEFAULT' AND R.REPORT IS NOT NULL ORDER BY R.CD_REPORT)",
+     "Presupuesto.fr3 Quote.fr3", "Presupuesto.fr3 Quote.fr3"},
     {"SELECT DS_REPORTGROUP FROM REPORT_GROUPS WHERE CD_REPORTGROUP = 'EVT_COL_REPORTS'",
      "Eventos_Cobro (Informes)", "Events Collection (Reports)"},
     {"SELECT DS_TAX FROM TAXES WHERE CD_TAX = '4'", "Exento", "Exent"},

@@ -315,6 +315,30 @@ TEST_F(BulkComponentsModelTest, ARowGoneMeanwhileIsSkippedAndACancelWritesNothin
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = 'P1'")), 1);
 }
 
+TEST_F(BulkComponentsModelTest, ARowAnotherUserChangedMeanwhileKeepsHisFormulaAndIsNamed) {
+    ASSERT_TRUE(Search({{QStringLiteral("CD_PARENT"), QStringLiteral("P*")}}));
+    for (const QString& key : {QStringLiteral("P1/1"), QStringLiteral("P1/2"), QStringLiteral("P2/1")})
+        Edit(key, "FORMULA_PRICE", QStringLiteral("100"));
+    // Another user changes another written column of P1/2; his change of an unlisted column
+    // of P2/1 is no conflict.
+    FDB.Exec(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_COST = 'COST * 2' "
+                            "WHERE CD_PARENT = 'P1' AND NM_COMPONENT = 2"));
+    FDB.Exec(QStringLiteral("UPDATE CONFIGURATIONS SET DS_PIECE = 'Renamed' "
+                            "WHERE CD_PARENT = 'P2' AND NM_COMPONENT = 1"));
+    const TBulkComponentsModel::TSaveResult result = Save();
+    EXPECT_EQ(result.Written, 2);
+    EXPECT_EQ(result.Skipped, 0);
+    EXPECT_EQ(result.ChangedMeanwhile, QStringList{QStringLiteral("P1 / 2")});
+    EXPECT_EQ(FDB.Stored(QStringLiteral("P1"), 2, QStringLiteral("FORMULA_PRICE")), QStringLiteral("<null>"));
+    EXPECT_EQ(FDB.Stored(QStringLiteral("P1"), 2, QStringLiteral("FORMULA_COST")),
+              QStringLiteral("COST * 2"));
+    EXPECT_EQ(FDB.Stored(QStringLiteral("P2"), 1, QStringLiteral("FORMULA_PRICE")), QStringLiteral("100"));
+    EXPECT_EQ(FDB.Stored(QStringLiteral("P2"), 1, QStringLiteral("DS_PIECE")), QStringLiteral("Renamed"));
+    // The list still holds the user's entry for the row left out; the rows written save again.
+    EXPECT_EQ(Text(RowOf(QStringLiteral("P1/2")), "FORMULA_PRICE"), QStringLiteral("100"));
+    EXPECT_EQ(Save().ChangedMeanwhile, QStringList{QStringLiteral("P1 / 2")});
+}
+
 TEST_F(BulkComponentsModelTest, TheCommandsStatementsChangeOnlyTheListedParents) {
     FDB.AddRow(QStringLiteral("P1"), 7,
                {{QStringLiteral("FORMULA_CD_COMPONENT"), QStringLiteral("IF(L>1;\"A\";\"B\")")}});

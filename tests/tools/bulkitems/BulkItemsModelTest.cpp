@@ -225,6 +225,39 @@ TEST_F(BulkItemsModelTest, AnUpdateWritesTheListedColumnsOnly) {
     }
 }
 
+TEST_F(BulkItemsModelTest, AnItemAnotherUserChangedMeanwhileIsLeftOutAndNamed) {
+    Search({{QStringLiteral("CD_ITEM"), QStringLiteral("I0?")}});
+    const int listed = FModel.RowCount();
+    FModel.ChangeValue(TValueChanged::vcCD_COLOR, QStringLiteral("BLK"));
+    // Another user renames I02 on the item screen; another deletes I04.
+    const std::unique_ptr<TDBController> other = FDB.OpenController();
+    TItemsModel items(*other, TDisplayFormats(), false);
+    items.SetOpenListOnInitialize(false);
+    items.DoInitialize();
+    auto read = items.GetCurrent(QStringLiteral("I02"));
+    auto renamed = read->Clone();
+    renamed->Edit();
+    renamed->Field(QStringLiteral("DS_ITEM")).SetAsString(QStringLiteral("Renamed by another user"));
+    renamed->Post();
+    items.Update(*renamed, *read);
+    FDB.Exec(QStringLiteral("DELETE FROM ITEMS WHERE CD_ITEM = 'I04'"));
+
+    const TBulkSavePlan saved = FModel.SaveChanges();
+    EXPECT_EQ(saved.ChangedMeanwhile, (QStringList{QStringLiteral("I02"), QStringLiteral("I04")}));
+    EXPECT_EQ(saved.Updated, listed - 2);
+    EXPECT_EQ(saved.Created, 0);
+    EXPECT_EQ(Stored(QStringLiteral("DS_ITEM"), QStringLiteral("I02")),
+              QStringLiteral("Renamed by another user"));
+    EXPECT_NE(Stored(QStringLiteral("CD_COLOR"), QStringLiteral("I02")), QStringLiteral("BLK"));
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM = 'I04'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(FDB.Value(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_COLOR = 'BLK'")),
+              QString::number(listed - 2));
+    // The written rows compare with what they wrote.
+    EXPECT_EQ(FModel.SaveChanges().ChangedMeanwhile,
+              (QStringList{QStringLiteral("I02"), QStringLiteral("I04")}));
+}
+
 TEST_F(BulkItemsModelTest, AFailingRowSavesNothingAndKeepsTheFlags) {
     FDB.RefuseWritesOf(QStringLiteral("I03"));
     Search({{QStringLiteral("CD_ITEM"), QStringLiteral("I0?")},

@@ -100,8 +100,13 @@ TEST_F(BulkItemsToolsModelTest, SelectsRowsHoldingTheTextAndReplacesOnlyWholeWor
     EXPECT_EQ(model.FCount, 3);
     EXPECT_TRUE(model.FEOF);
     EXPECT_TRUE(Changes("FORMULA_DIM_Y", QStringLiteral("FONDO"), QStringLiteral("W")).empty());
-    // LIKE keeps its wildcards in the selection.
-    EXPECT_EQ(Changes("MNF_PATH", QStringLiteral("ST1_"), QStringLiteral("X")).size(), std::size_t(2));
+    // Every typed character is found as itself: "_" and "%" are no wildcards.
+    EXPECT_EQ(Changes("MNF_PATH", QStringLiteral("ST1-"), QStringLiteral("X")).size(), std::size_t(2));
+    EXPECT_TRUE(Changes("MNF_PATH", QStringLiteral("ST1_"), QStringLiteral("X")).empty());
+    EXPECT_TRUE(Changes("MNF_PATH", QStringLiteral("%"), QStringLiteral("X")).empty());
+    db.AddRow(QStringLiteral("P3"), 1, {{QStringLiteral("MNF_PATH"), QStringLiteral("ST1_%\\")}});
+    EXPECT_EQ(Keys(Changes("MNF_PATH", QStringLiteral("1_%\\"), QStringLiteral("X"))),
+              QStringList{"P3/1 ST1_%\\ => ST1_%\\"});
     // A text wider than the column selects nothing instead of failing.
     EXPECT_TRUE(Changes("MNF_PATH", QString(45, u'S'), QStringLiteral("X")).empty());
 }
@@ -112,11 +117,28 @@ TEST_F(BulkItemsToolsModelTest, ScriptsAreOneEntryEachAndWrittenWhole) {
     const auto changes = Changes("SCRIPT_INITIAL", QStringLiteral("X"), QStringLiteral("W"));
     EXPECT_EQ(Keys(changes),
               (QStringList{"P1/1 X := 1; => W := 1;", "P2/5 X := 1;\nY := x + 2; => W := 1;\nY := W + 2;"}));
-    ASSERT_TRUE(
-        model.WriteChanges(*BulkItemsToolsColumn(QStringLiteral("SCRIPT_INITIAL")), changes, nullptr));
+    ASSERT_TRUE(model.WriteChanges(*BulkItemsToolsColumn(QStringLiteral("SCRIPT_INITIAL")), changes, nullptr)
+                    .Written);
     EXPECT_EQ(db.Value(QStringLiteral("SELECT SCRIPT_INITIAL FROM CONFIGURATIONS WHERE CD_PARENT = 'P2' AND "
                                       "NM_COMPONENT = 5")),
               QStringLiteral("W := 1;\nY := W + 2;"));
+}
+
+TEST_F(BulkItemsToolsModelTest, ARowAnotherUserChangedMeanwhileKeepsHisTextAndIsNamed) {
+    const auto changes = Changes("FORMULA_DIM_Y", QStringLiteral("ancho"), QStringLiteral("W"));
+    ASSERT_EQ(changes.size(), std::size_t(3));
+    db.DB().ExecuteDirect(QStringLiteral("UPDATE CONFIGURATIONS SET FORMULA_DIM_Y = 'ancho * 3' "
+                                         "WHERE CD_PARENT = 'P2' AND NM_COMPONENT = 2"));
+    db.DB().ExecuteDirect(
+        QStringLiteral("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'P2' AND NM_COMPONENT = 3"));
+    const TBulkItemsToolsWriteResult result =
+        model.WriteChanges(*BulkItemsToolsColumn(QStringLiteral("FORMULA_DIM_Y")), changes, nullptr);
+    EXPECT_TRUE(result.Written);
+    EXPECT_EQ(result.ChangedMeanwhile, QStringList({"P2 / 2", "P2 / 3"}));
+    EXPECT_EQ(db.Stored(QStringLiteral("P2"), 2, QStringLiteral("FORMULA_DIM_Y")),
+              QStringLiteral("ancho * 3"));
+    EXPECT_EQ(db.Stored(QStringLiteral("P1"), 3, QStringLiteral("FORMULA_DIM_Y")),
+              QStringLiteral("W/2+ancho_total"));
 }
 
 TEST_F(BulkItemsToolsModelTest, ASimulationStopsAtAThousandRowsAndTheWriteTakesThemAll) {
@@ -128,8 +150,8 @@ TEST_F(BulkItemsToolsModelTest, ASimulationStopsAtAThousandRowsAndTheWriteTakesT
     const auto changes = Changes("FORMULA_DIM_X", QStringLiteral("L"), QStringLiteral("W"));
     ASSERT_EQ(changes.size(), std::size_t(1500));
     TStoppingProgress progress;
-    ASSERT_TRUE(
-        model.WriteChanges(*BulkItemsToolsColumn(QStringLiteral("FORMULA_DIM_X")), changes, &progress));
+    ASSERT_TRUE(model.WriteChanges(*BulkItemsToolsColumn(QStringLiteral("FORMULA_DIM_X")), changes, &progress)
+                    .Written);
     EXPECT_EQ(progress.Max, 1500);
     EXPECT_EQ(progress.Steps, 1500);
     EXPECT_EQ(db.Value(QStringLiteral("SELECT COUNT(*) FROM CONFIGURATIONS WHERE FORMULA_DIM_X = 'W + 1'")),
@@ -140,7 +162,7 @@ TEST_F(BulkItemsToolsModelTest, ACancelOrAFailureWritesNoRow) {
     const TBulkItemsToolsColumn& dimY = *BulkItemsToolsColumn(QStringLiteral("FORMULA_DIM_Y"));
     const auto changes = Changes("FORMULA_DIM_Y", QStringLiteral("ancho"), QStringLiteral("W"));
     TStoppingProgress cancelling(2);
-    EXPECT_FALSE(model.WriteChanges(dimY, changes, &cancelling));
+    EXPECT_FALSE(model.WriteChanges(dimY, changes, &cancelling).Written);
     db.RefuseUpdatesOf(QStringLiteral("P2"));
     EXPECT_THROW(model.WriteChanges(dimY, changes, nullptr), Exception);
     EXPECT_EQ(db.Stored(QStringLiteral("P1"), 3, QStringLiteral("FORMULA_DIM_Y")),
@@ -152,9 +174,16 @@ TEST_F(BulkItemsToolsModelTest, ACancelOrAFailureWritesNoRow) {
 TEST_F(BulkItemsToolsModelTest, OnlyTheToolsColumnsAreSelectedOrWritten) {
     EXPECT_THROW(model.SelectFormula(QStringLiteral("DS_PIECE"), QStringLiteral("A")), Exception);
     EXPECT_THROW(model.SelectFormula(QStringLiteral("SCRIPT_FINAL"), QStringLiteral("A")), Exception);
-    EXPECT_THROW(model.UpdateScript(QStringLiteral("FORMULA_COST; DROP"), QStringLiteral("P1"), 1, QString()),
+    EXPECT_THROW(model.UpdateScript(QStringLiteral("FORMULA_COST; DROP"), QStringLiteral("P1"), 1, QString(),
+                                    QString()),
                  Exception);
-    model.UpdateFormula(QStringLiteral("FORMULA_COST"), QStringLiteral("P1"), 2, QStringLiteral("O'Hara"));
+    const QString cost = db.Stored(QStringLiteral("P1"), 2, QStringLiteral("FORMULA_COST"));
+    EXPECT_TRUE(model.UpdateFormula(QStringLiteral("FORMULA_COST"), QStringLiteral("P1"), 2, cost,
+                                    QStringLiteral("O'Hara")));
+    EXPECT_EQ(db.Stored(QStringLiteral("P1"), 2, QStringLiteral("FORMULA_COST")), QStringLiteral("O'Hara"));
+    // Only over the text it was read with.
+    EXPECT_FALSE(model.UpdateFormula(QStringLiteral("FORMULA_COST"), QStringLiteral("P1"), 2, cost,
+                                     QStringLiteral("Again")));
     EXPECT_EQ(db.Stored(QStringLiteral("P1"), 2, QStringLiteral("FORMULA_COST")), QStringLiteral("O'Hara"));
 }
 

@@ -262,7 +262,7 @@ TEST_F(BulkPartiesModelTest, ClearingTheAgentWritesOnlyTheAgent) {
     const TBulkPartySavePlan plan = FCustomers->PlanSave();
     EXPECT_EQ(plan.Updates, 30);
     EXPECT_EQ(plan.Inserts, 0);
-    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr));
+    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
     EXPECT_FALSE(FCustomers->HasBeenChangedAnything());
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_AGENT IS NULL")), 30);
     QVariantMap expected = before;
@@ -271,8 +271,42 @@ TEST_F(BulkPartiesModelTest, ClearingTheAgentWritesOnlyTheAgent) {
     EXPECT_EQ(FDB.Customer(QStringLiteral("B001"), QStringLiteral("CD_AGENT")), QStringLiteral("AG1"));
     // The list keeps its flags; saving again stores the same.
     EXPECT_EQ(Column(*FCustomers, "WAS_MODIFIED"), QStringList(30, "Y"));
-    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr));
+    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
     EXPECT_EQ(FDB.CustomerRow(QStringLiteral("A007")), expected);
+}
+
+TEST_F(BulkPartiesModelTest, ARowAnotherUserSavedMeanwhileIsLeftOutAndNamed) {
+    Search(*FCustomers, {{"CD_CUSTOMER", "A00?"}}, QStringLiteral("CD_CUSTOMER"));
+    ASSERT_EQ(FCount, 9);
+    SetEvery(*FCustomers, QStringLiteral("CD_AGENT"), QString());
+    // Another user saves A003's contact on the customer screen, and deletes A005.
+    const std::unique_ptr<TDBController> other = FDB.NewController();
+    TCustomersModel screen(*other, TDisplayFormats(), TLanguageLocation::en_GB, true);
+    auto read = screen.GetCurrent(QStringLiteral("A003"));
+    auto edited = read->Clone();
+    edited->Edit();
+    edited->Field(QStringLiteral("DS_CONTACT")).SetAsString(QStringLiteral("Contact of the other user"));
+    edited->Post();
+    screen.Update(*edited, *read);
+    FDB.Exec(QStringLiteral("DELETE FROM CUSTOMERS WHERE CD_CUSTOMER = 'A005'"));
+
+    const TBulkPartySaveResult result = FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr);
+    ASSERT_TRUE(result.Saved);
+    EXPECT_EQ(result.ChangedMeanwhile, QStringList({"A003", "A005"}));
+    EXPECT_EQ(FDB.Customer(QStringLiteral("A003"), QStringLiteral("DS_CONTACT")),
+              QStringLiteral("Contact of the other user"));
+    EXPECT_EQ(FDB.Customer(QStringLiteral("A003"), QStringLiteral("CD_AGENT")), QStringLiteral("AG1"));
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = 'A005'")), 0);
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_AGENT IS NULL")), 7);
+    // The rows written compare with what they wrote; the one left out, still with its old version.
+    const TBulkPartySaveResult again = FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr);
+    EXPECT_EQ(again.ChangedMeanwhile, QStringList({"A003", "A005"}));
+    // A customer the list never read, under a new code another user took meanwhile.
+    Search(*FCustomers, {{"CD_CUSTOMER", "C001"}});
+    FCustomers->Table().SetValue(0, FCustomers->ColumnOf("CD_CUSTOMER"), QStringLiteral("A003"));
+    EXPECT_EQ(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr).ChangedMeanwhile,
+              QStringList{QStringLiteral("A003")});
+    EXPECT_EQ(FDB.Customer(QStringLiteral("A003"), QStringLiteral("DS_CUSTOMER")), QStringLiteral("Alpha 3"));
 }
 
 TEST_F(BulkPartiesModelTest, CopiedCustomersAreFullCopiesWithoutSubaccountOrSecrets) {
@@ -286,7 +320,7 @@ TEST_F(BulkPartiesModelTest, CopiedCustomersAreFullCopiesWithoutSubaccountOrSecr
     EXPECT_EQ(plan.Updates, 0);
     EXPECT_EQ(plan.Skipped, 1);
     const QVariantMap taken = FDB.CustomerRow(QStringLiteral("D001"));
-    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr));
+    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
     EXPECT_EQ(FDB.CustomerRow(QStringLiteral("D001")), taken);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS")), 67);
 
@@ -315,7 +349,7 @@ TEST_F(BulkPartiesModelTest, CopiedCustomersAreFullCopiesWithoutSubaccountOrSecr
 TEST_F(BulkPartiesModelTest, ANewCodeWithoutOriginTakesTheNewCustomerDefaults) {
     Search(*FCustomers, {{"CD_CUSTOMER", "C001"}});
     FCustomers->Table().SetValue(0, FCustomers->ColumnOf("CD_CUSTOMER"), QStringLiteral("NEW1"));
-    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr));
+    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
     EXPECT_EQ(FDB.Customer(QStringLiteral("NEW1"), QStringLiteral("DS_CUSTOMER")), QStringLiteral("Gamma 1"));
     EXPECT_EQ(FDB.Customer(QStringLiteral("NEW1"), QStringLiteral("ACTIVE")), QStringLiteral("Y"));
     EXPECT_EQ(FDB.Customer(QStringLiteral("NEW1"), QStringLiteral("NCOPIES_INV_SLS")), QStringLiteral("1"));
@@ -337,10 +371,10 @@ TEST_F(BulkPartiesModelTest, ASupplierSaveKeepsTheZoneAndIsOneTransaction) {
     // Cancelled at the third row: nothing either.
     FDB.Exec(QStringLiteral("DROP TRIGGER TR_KEEP_SUPPLIER"));
     TCancelAt cancel(QStringLiteral("S003"));
-    EXPECT_FALSE(FSuppliers->SaveChanges(TLanguageLocation::en_GB, &cancel));
+    EXPECT_FALSE(FSuppliers->SaveChanges(TLanguageLocation::en_GB, &cancel).Saved);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM SUPPLIERS WHERE CD_ROUTE = 'R2'")), 0);
 
-    ASSERT_TRUE(FSuppliers->SaveChanges(TLanguageLocation::en_GB, nullptr));
+    ASSERT_TRUE(FSuppliers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
     EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM SUPPLIERS WHERE CD_ROUTE = 'R2'")), 5);
     EXPECT_EQ(FDB.Column(QStringLiteral("SELECT CD_ZONE FROM SUPPLIERS WHERE CD_SUPPLIER IN ('S001', 'S005') "
                                         "ORDER BY 1")),
@@ -353,7 +387,7 @@ TEST_F(BulkPartiesModelTest, ACopiedSupplierSharesNoLogin) {
     Search(*FSuppliers, {{"CD_SUPPLIER", "S001"}});
     FDB.Exec(QStringLiteral("UPDATE SUPPLIERS SET VERIFICATION_KEY = 'key' WHERE CD_SUPPLIER = 'S001'"));
     ASSERT_EQ(FSuppliers->CopyToNewCodes(QStringLiteral("T")), TTemplateCheck::Valid);
-    ASSERT_TRUE(FSuppliers->SaveChanges(TLanguageLocation::en_GB, nullptr));
+    ASSERT_TRUE(FSuppliers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
     EXPECT_EQ(FDB.Supplier(QStringLiteral("T001"), QStringLiteral("DS_SUPPLIER")),
               QStringLiteral("Supplier 1"));
     EXPECT_EQ(FDB.Supplier(QStringLiteral("T001"), QStringLiteral("IBAN")), QStringLiteral("ES00 S001"));

@@ -473,6 +473,37 @@ TEST(ReportEngine, NamedFormatsShowFiguresAsTheScreensDo) {
                  EReportTemplateError);
 }
 
+// The program prints with the user's locale: its separators win over those a template
+// names, for the display formats, the masks and plain numbers alike.
+TEST(ReportEngine, TheUsersLocaleWinsOverTheTemplatesSeparators) {
+    auto rows = std::make_shared<TMemoryDataset>(QStringLiteral("Rows"));
+    rows->AddField(QStringLiteral("VALUE"), TReportFieldType::Number);
+    rows->AppendRow({QStringLiteral("-10760.6")});
+    TDisplayFormats enterprise;
+    enterprise.ImportFormat = QStringLiteral("#,##0.00;-#,##0.00;");
+    const auto print = [&](const char* ASeparators, std::optional<QLocale> ALocale) {
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(QStringLiteral(R"xml(<Formats %1/><MasterData dataset="Rows" height="15">
+            <Text width="60" height="5" format="amount">[Rows.VALUE]</Text>
+            <Text top="5" width="60" height="5" format="number:#,##0.000">[Rows.VALUE]</Text>
+            <Text top="10" width="60" height="5">[Rows.VALUE]</Text></MasterData>)xml")
+                                     .arg(QLatin1String(ASeparators))));
+        engine.Datasets().Add(rows);
+        engine.SetDisplayFormats(enterprise);
+        engine.SetLocale(ALocale);
+        engine.Prepare();
+        return AllTexts(engine.PreparedPages());
+    };
+    const char* const english = R"(decimalSeparator="." thousandSeparator=",")";
+    const char* const spanish = R"(decimalSeparator="," thousandSeparator=".")";
+    const QStringList inSpanish{"-10.760,60", "-10.760,600", "-10760,6"};
+    const QStringList inEnglish{"-10,760.60", "-10,760.600", "-10760.6"};
+    EXPECT_EQ(print(english, std::nullopt), inEnglish);
+    EXPECT_EQ(print(spanish, std::nullopt), inSpanish);
+    EXPECT_EQ(print(english, QLocale(QLocale::Spanish, QLocale::Spain)), inSpanish);
+    EXPECT_EQ(print(spanish, QLocale(QLocale::English, QLocale::UnitedKingdom)), inEnglish);
+}
+
 TEST(ReportEngine, ADatasetAnswersToItsTableNameWhateverItsShownName) {
     auto lines = Lines(3);
     lines->SetUserName(QStringLiteral("Líneas"));

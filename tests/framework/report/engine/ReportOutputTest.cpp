@@ -1,3 +1,4 @@
+#include "Corvelan.FolderFiles.h"
 #include "Corvelan.ReportOutput.h"
 
 #include "ReportTestSupport.h"
@@ -267,4 +268,36 @@ TEST(ReportExportText, HtmlAndRtfKeepTemplateTextsAsText) {
     EXPECT_TRUE(rtf.contains(QStringLiteral("<b>bold?</b> \\{\\\\rtf\\} \\u209?")));
     EXPECT_EQ(rtf.count(u'{') - rtf.count(QStringLiteral("\\{")),
               rtf.count(u'}') - rtf.count(QStringLiteral("\\}")));
+}
+
+TEST_F(ReportOutputTest, FilesAreNamedAfterTheReportAndTheDocumentTheyShow) {
+    Output.SetDocumentTitle(QStringLiteral("IS1/7"));
+    const QString first = Output.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    const QString second = Output.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    EXPECT_EQ(QFileInfo(first).fileName(), QStringLiteral("Quote IS1_7.pdf"));
+    EXPECT_EQ(QFileInfo(second).fileName(), QStringLiteral("Quote IS1_7 (2).pdf"));
+    EXPECT_EQ(PdfPageCount(second), 2);
+    EXPECT_EQ(QFileInfo(second).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    Output.SetDocumentTitle({});
+    EXPECT_EQ(QFileInfo(Output.ShowReport(TPrintMethod::pmPDF, false, false, 1)).fileName(),
+              QStringLiteral("Quote.pdf"));
+    // A report without a usable name gets a fresh temporary one.
+    Engine.SetReportName(QStringLiteral(".."));
+    EXPECT_TRUE(QFileInfo(Output.ShowReport(TPrintMethod::pmPDF, false, false, 1))
+                    .fileName()
+                    .startsWith(QStringLiteral("corvelan-report-")));
+}
+
+TEST(ReportOutputNames, TitlesBecomePlainFileNames) {
+    const std::pair<const char*, const char*> cases[] = {{"Factura IS1-7", "Factura IS1-7"},
+                                                         {"Albarán A/1", "Albarán A_1"},
+                                                         {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+                                                         {"  two   blanks ", "two blanks"},
+                                                         {"..hidden", "hidden"},
+                                                         {"..", ""},
+                                                         {"\t", ""},
+                                                         {"line\nbreak", "line break"}};
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(FileNameFromTitle(QString::fromUtf8(title)), QString::fromUtf8(name)) << title;
+    EXPECT_EQ(FileNameFromTitle(QString(300, u'x')).size(), 120);
 }

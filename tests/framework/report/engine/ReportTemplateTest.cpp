@@ -192,3 +192,25 @@ TEST(ReportTemplate, DefaultTemplatesFitThePage) {
     EXPECT_TRUE(blank.Data.empty());
     EXPECT_NO_THROW(TReportTemplate::FromXml(list.ToXml()));
 }
+
+TEST(ReportTemplate, NamesTheLanguageOfItsTextsAndKeepsIt) {
+    const TReportTemplate spanish =
+        TReportTemplate::FromXml("<CorvelanReport version=\"1\" name=\"Factura\" language=\" ES \"/>");
+    EXPECT_EQ(spanish.Language, QStringLiteral("es"));
+    EXPECT_EQ(ReportTemplateLanguage(spanish.ToXml()), QStringLiteral("es"));
+    EXPECT_TRUE(TReportTemplate::FromXml(spanish.ToXml()) == spanish);
+    // A template of no language writes none.
+    const TReportTemplate any = TReportTemplate::FromXml(Wrap(""));
+    EXPECT_TRUE(any.Language.isEmpty());
+    EXPECT_FALSE(any.ToXml().contains("language"));
+    for (const QByteArray& bytes :
+         {Wrap(""), QByteArray(), QByteArray("not xml"), QByteArray("<TfrxReport language=\"es\"/>")})
+        EXPECT_TRUE(ReportTemplateLanguage(bytes).isEmpty()) << bytes.toStdString();
+
+    const std::pair<TLanguageLocation, const char*> codes[] = {{TLanguageLocation::es_ES, "es"},
+                                                               {TLanguageLocation::es_MX, "es"},
+                                                               {TLanguageLocation::en_GB, "en"},
+                                                               {TLanguageLocation::fr_FR, "en"}};
+    for (const auto& [language, code] : codes)
+        EXPECT_EQ(ReportLanguageCode(language), QLatin1String(code));
+}

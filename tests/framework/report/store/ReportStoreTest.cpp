@@ -204,6 +204,42 @@ TEST_F(ReportStoreTest, OnlyLinkedReportsAreListedAndTheLinkChecksIgnoreCase) {
     EXPECT_EQ(Links(QStringLiteral("Shared")), 1);
 }
 
+// The print list holds the layouts of the model's language and those of none; a group with
+// none of that language lists what it has; the designer's list holds every language.
+TEST_F(ReportStoreTest, ThePrintListFollowsTheLanguageAndTheDesignersHoldsEvery) {
+    const auto layout = [](const char* ALanguage) {
+        return QStringLiteral("<CorvelanReport version=\"1\" name=\"L\" language=\"%1\"/>")
+            .arg(QLatin1String(ALanguage))
+            .toUtf8();
+    };
+    const QStringList master{QStringLiteral("MASTER")};
+    AddReport(QStringLiteral("DOCS"), QStringLiteral("Factura.fr3"), 1, master, layout("es"));
+    AddReport(QStringLiteral("DOCS"), QStringLiteral("Invoice.fr3"), 1, master, layout("en"));
+    AddReport(QStringLiteral("DOCS"), QStringLiteral("Mine"), 2, master);
+    AddReport(QStringLiteral("ENGLISH"), QStringLiteral("Invoice.fr3"), 1, master, layout("en"));
+    AddReport(QStringLiteral("ENGLISH"), QStringLiteral("Mine"), 2, master);
+    const struct {
+        const char* Group;
+        TLanguageLocation Language;
+        QStringList Listed;
+    } cases[] = {
+        {"DOCS", TLanguageLocation::es_MX, {QStringLiteral("Factura.fr3"), QStringLiteral("Mine")}},
+        {"DOCS", TLanguageLocation::en_GB, {QStringLiteral("Invoice.fr3"), QStringLiteral("Mine")}},
+        {"DOCS", TLanguageLocation::fr_FR, {QStringLiteral("Invoice.fr3"), QStringLiteral("Mine")}},
+        {"ENGLISH", TLanguageLocation::es_ES, {QStringLiteral("Invoice.fr3"), QStringLiteral("Mine")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Group) + ' ' + LanguageLocationToText(c.Language).toStdString());
+        auto model = Open(QLatin1String(c.Group));
+        model->Language = c.Language;
+        EXPECT_EQ(Listed(*model), c.Listed);
+        // The language switched: the next reading follows it.
+        model->Language = IsSpanishLanguage(c.Language) ? TLanguageLocation::en_GB : TLanguageLocation::es_ES;
+        model->ListEveryLanguage(true);
+        EXPECT_EQ(Listed(*model).size(), QLatin1String(c.Group) == QLatin1String("DOCS") ? 3 : 2);
+    }
+}
+
 TEST_F(ReportStoreTest, DeleteRemovesEveryLinkAndTheRowInOneGo) {
     AddReport(QStringLiteral("LISTS"), QStringLiteral("Shared"), 1,
               {QStringLiteral("MASTER"), QStringLiteral("ANA")});

@@ -132,7 +132,7 @@ QProgressDialog* ProgressWindow() {
 }
 
 QStringList OutputFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("corvelan-report-*")}, QDir::Files);
+    return QDir(folder).entryList(QDir::Files);
 }
 
 QString StatusOf(TFormCustomView* view) {
@@ -716,11 +716,74 @@ private slots:
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QCOMPARE((*Desktop)->Opened.size(), 1);
         QCOMPARE(AskedTexts().size(), 1);
-        QVERIFY2(AskedTexts().last().startsWith(QStringLiteral("The file ") +
-                                                QDir::toNativeSeparators((*Desktop)->Opened.first()) +
-                                                QStringLiteral(" was written, but no program")),
+        // The box's text comes in lines, the path whole.
+        QVERIFY2(AskedTexts().last().simplified().startsWith(
+                     QStringLiteral("The file ") + QDir::toNativeSeparators((*Desktop)->Opened.first()) +
+                     QStringLiteral(" was written, but no program")),
                  qPrintable(AskedTexts().last()));
+        const QString path = QDir::toNativeSeparators((*Desktop)->Opened.first());
+        for (const QString& line : AskedTexts().last().split(u'\n'))
+            QVERIFY2(line.size() <= 80 || line.contains(path), qPrintable(line));
         QCOMPARE(PdfPages((*Desktop)->Opened.first()), 3);
+    }
+
+    // The print list: the current language's layouts, starting on the default one, switched
+    // with the language at once; with no viewer the user saves a copy of the file, which is
+    // named after the layout and the document.
+    void thePrintListFollowsTheLanguageAndAFileWithoutViewerIsCopied() {
+        const auto layout = [](const QString& AName, const char* ALanguage) {
+            return QStringLiteral(R"(<CorvelanReport version="1" name="%1" language="%2">
+  <PageHeader height="12"><Text left="0" top="0" width="150" height="6">%1</Text></PageHeader>
+</CorvelanReport>)")
+                .arg(AName, QLatin1String(ALanguage))
+                .toUtf8();
+        };
+        const QStringList master{QStringLiteral("MASTER")};
+        AddReport(*Data, Group, QStringLiteral("Factura.fr3"), 1, master,
+                  layout(QStringLiteral("Factura"), "es"));
+        AddReport(*Data, Group, QStringLiteral("Invoice.fr3"), 1, master,
+                  layout(QStringLiteral("Invoice"), "en"));
+        AddReport(*Data, Group, QStringLiteral("Proforma.fr3"), 2, master,
+                  layout(QStringLiteral("Proforma"), "en"));
+        auto controller = NewController();
+        controller->SetIsDocuments(true);
+        controller->SetDocumentTitle(QStringLiteral("IS1-7"));
+        controller->SetDefaultReport(QStringLiteral("proforma.fr3"));
+        QVERIFY(controller->ShowReports(QStringLiteral("Invoices")));
+        TReportSelectView* view = controller->ViewSelectReport();
+        QCOMPARE(TreeNames(view->TreeView),
+                 (QStringList{QStringLiteral("Invoice.fr3"), QStringLiteral("Proforma.fr3")}));
+        QCOMPARE(view->TreeView->currentItem()->text(0), QStringLiteral("Proforma.fr3"));
+
+        Setup->SetLanguage(TLanguageLocation::es_ES);
+        controller->MessageListener(0, 2);
+        QCOMPARE(TreeNames(view->TreeView), QStringList{QStringLiteral("Factura.fr3")});
+        QCOMPARE(view->TreeView->currentItem()->text(0), QStringLiteral("Factura.fr3"));
+        QCOMPARE(view->BtnPrint->text(), QStringLiteral("Imprimir"));
+
+        (*Desktop)->BrowserMissing = true;
+        view->CheckOpenAfterExport->setChecked(true);
+        const QString copy = QDir(Folder.path()).filePath(QStringLiteral("copia.pdf"));
+        (*Messages)->Answer(TModalResult::mrYes);
+        (*Dialogs)->AnswerFile(copy);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE((*Desktop)->Opened.size(), 1);
+        const QString written = (*Desktop)->Opened.first();
+        QCOMPARE(QFileInfo(written).fileName(), QStringLiteral("Factura IS1-7.pdf"));
+        QVERIFY2(AskedTexts().last().simplified().startsWith(QStringLiteral("Se ha escrito el archivo ") +
+                                                             QDir::toNativeSeparators(written)),
+                 qPrintable(AskedTexts().last()));
+        QVERIFY(AskedTexts().last().endsWith(
+            QStringLiteral("¿Desea guardar una copia en la carpeta que elija?")));
+        QCOMPARE((*Dialogs)->Proposed, QStringList{QStringLiteral("Factura IS1-7.pdf")});
+        QCOMPARE((*Dialogs)->Asked.last(), QStringLiteral("Guardar una copia del archivo impreso"));
+        QCOMPARE(ReadAll(copy), ReadAll(written));
+        QVERIFY(PdfText(copy).contains(QStringLiteral("Factura")));
+
+        // Declined, nothing is asked further.
+        (*Messages)->Answer(TModalResult::mrNo);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE((*Dialogs)->Proposed.size(), 1);
     }
 
     void theDesignerAddsADroppedFieldAndSavesIt() {
