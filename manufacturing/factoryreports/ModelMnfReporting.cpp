@@ -109,6 +109,9 @@ void TMnfReportingModel::Refresh() {
         row->Post();
         FRows.push_back(std::move(row));
     }
+    KeepLanguageRows(FRows, Language, [](const std::unique_ptr<TMnfReportOrm>& ARow) {
+        return ARow->HasTemplate() ? ReportTemplateLanguage(ARow->FREPORT->AsBytes()) : QString();
+    });
     FCursor = 0;
 }
 

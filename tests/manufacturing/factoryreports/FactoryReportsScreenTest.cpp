@@ -220,11 +220,31 @@ private slots:
         QVERIFY(view->LayoutRoot->isEnabled());
     }
 
-    // Printing needs no right to design: the tile's Print opens the station's forms, which
-    // print the station's rows of the batch shown.
+    void aStationsShippedFormsPrintFromItsTile_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES << QStringLiteral("Imprimir")
+                                 << QStringLiteral("LISTA DE CORTE")
+                                 << QStringLiteral("Piezas en la lista: 2");
+        QTest::newRow("English") << TLanguageLocation::en_GB << QStringLiteral("Print")
+                                 << QStringLiteral("CUT LIST") << QStringLiteral("Parts on the list: 2");
+    }
+
+    // Printing needs no right to design: the tile's Print opens the station's forms of the
+    // user's language (the station holds those of both), which print the station's rows of
+    // the batch shown.
     void aStationsShippedFormsPrintFromItsTile() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, print);
+        QFETCH(QString, title);
+        QFETCH(QString, count);
         const auto batch = BatchOfTwoSawRows();
         TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW'")),
+                 4);
+        FSetup->SetLanguage(language);
         FManager->SetOptionStatus([](const QString&, TMode) { return TMode::fmHidden; });
         auto& screen = Open();
         TFactoryReportsView* view = screen.FactoryView();
@@ -233,10 +253,10 @@ private slots:
         screen.SetBatch(*batch);
         QPushButton* tile = Tile(*view, QStringLiteral("SAW"));
         QVERIFY(!tile->findChild<QPushButton*>(QStringLiteral("BtnDesign")));
-        auto* print = tile->findChild<QPushButton*>(QStringLiteral("BtnPrint"));
-        QVERIFY(print);
-        QCOMPARE(print->text(), QStringLiteral("Print"));
-        QTest::mouseClick(print, Qt::LeftButton);
+        auto* printButton = tile->findChild<QPushButton*>(QStringLiteral("BtnPrint"));
+        QVERIFY(printButton);
+        QCOMPARE(printButton->text(), print);
+        QTest::mouseClick(printButton, Qt::LeftButton);
 
         TMnfReportingController* forms = screen.StationReports();
         QVERIFY(forms && forms->ViewSelectReport() && forms->ViewSelectReport()->isVisible());
@@ -246,8 +266,9 @@ private slots:
         QTest::mouseClick(forms->ViewSelectReport()->BtnPrint, Qt::LeftButton);
         QTRY_COMPARE(desktop->Opened.size(), 1);
         const QString text = ReportTest::PdfText(desktop->Opened.back());
-        QVERIFY2(text.contains(QStringLiteral("LISTA DE CORTE")) && text.contains(QStringLiteral("PIEZA")) &&
-                     text.contains(QStringLiteral("Piezas en la lista: 2")),
+        QVERIFY2(text.contains(title) && text.contains(count), qPrintable(text));
+        QVERIFY2(!text.contains(language == TLanguageLocation::es_ES ? QStringLiteral("CUT LIST")
+                                                                     : QStringLiteral("LISTA DE CORTE")),
                  qPrintable(text));
 
         forms->ViewSelectReport()->close();
