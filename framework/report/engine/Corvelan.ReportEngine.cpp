@@ -27,6 +27,18 @@ struct TCompiledBand {
     std::vector<TCompiledObject> Objects;
 };
 
+// The page count of a run that fills it in afterwards, and the mark its texts hold meanwhile.
+constexpr int TotalPagesMark = -1;
+constexpr QChar TotalPagesMarkText(0xE000);
+
+void FillInTotalPages(std::vector<TPreparedPage>& pages, const QString& total) {
+    for (TPreparedPage& page : pages)
+        for (TPreparedBand& band : page.Bands)
+            for (TPreparedItem& item : band.Items)
+                for (TPreparedTextLine& line : item.Lines)
+                    line.Text.replace(TotalPagesMarkText, total);
+}
+
 struct TActiveGroup {
     int Start = -1;
     int End = -1;
@@ -46,6 +58,7 @@ public:
                 FConditions.emplace(&group, TReportExpression::Parse(group.Condition));
     }
 
+    // A total of TotalPagesMark leaves the page count as the mark in the texts, to fill in.
     std::vector<TPreparedPage> Execute(int copy, int totalPages, const TReportProgress& progress) {
         FCopy = copy;
         FTotalPages = totalPages;
@@ -70,8 +83,10 @@ public:
     TReportValue NameValue(const QString& name) override {
         const QString key = Key(name);
         if (key == QLatin1String("page")) return TReportDecimal::FromInteger(int(FPages.size()));
-        if (key == QLatin1String("totalpages"))
+        if (key == QLatin1String("totalpages")) {
+            if (FTotalPages == TotalPagesMark) return TReportValue(QString(TotalPagesMarkText));
             return TReportDecimal::FromInteger(std::max(FTotalPages, int(FPages.size())));
+        }
         if (key == QLatin1String("copy")) return TReportDecimal::FromInteger(FCopy);
         if (key == QLatin1String("line")) {
             if (InDetailBand()) return TReportDecimal::FromInteger(FDetailLine);
@@ -331,7 +346,7 @@ private:
     double Available() const { return BottomLimit() - FY; }
 
     void StartPage(bool first) {
-        if (FProgress && !FProgress(int(FPages.size()), FTotalPages)) throw ESilentAbort();
+        if (FProgress && !FProgress(int(FPages.size()), std::max(FTotalPages, 0))) throw ESilentAbort();
         FPages.push_back(TPreparedPage{Page().Width, Page().Height, int(FPages.size()) + 1, {}});
         FPageRows.clear();
         FY = Page().Top;
@@ -773,10 +788,14 @@ int TReportEngine::PrepareCopy(int copy) {
     if (FDisplayFormats) formats.Display = *FDisplayFormats;
     if (FLocale) formats.UseSeparatorsOf(*FLocale);
     TReportRun run(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages);
-    std::vector<TPreparedPage> pages = run.Execute(copy, 0, FProgress);
-    // The page count is known only after a run; a second run prints it.
     const bool countsPages = FTemplate.UsesTotalPages();
-    for (int pass = 0; pass < 2 && countsPages; ++pass) {
+    const bool fillsIn = countsPages && FTemplate.FillsInTotalPages();
+    std::vector<TPreparedPage> pages = run.Execute(copy, fillsIn ? TotalPagesMark : 0, FProgress);
+    if (fillsIn)
+        FillInTotalPages(
+            pages, TReportDisplayFormat{}.Apply(TReportDecimal::FromInteger(int(pages.size())), formats));
+    // Otherwise the page count is known only after a run; a second run prints it.
+    for (int pass = 0; pass < 2 && countsPages && !fillsIn; ++pass) {
         const int counted = int(pages.size());
         pages = TReportRun(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages)
                     .Execute(copy, counted, FProgress);

@@ -790,6 +790,21 @@ void TReportTemplate::Validate() const {
     });
 }
 
+bool TReportTemplate::FillsInTotalPages() const {
+    bool fills = true;
+    ForEachBand(*this, [&](const TReportBand& band) {
+        for (const TReportObject& object : band.Objects) {
+            if (object.Kind != TReportObjectKind::Text) continue;
+            const TReportTextExpression text = TReportTextExpression::Parse(object.Text);
+            if (text.UsesName(QStringLiteral("TotalPages")) &&
+                (!text.UsesNameBare(QStringLiteral("TotalPages")) ||
+                 TReportDisplayFormat::Parse(object.Format).Kind != TReportDisplayFormat::TKind::None))
+                fills = false;
+        }
+    });
+    return fills;
+}
+
 bool TReportTemplate::UsesTotalPages() const {
     bool uses = false;
     ForEachBand(*this, [&](const TReportBand& band) {

@@ -176,6 +176,9 @@ struct TReportTemplate {
     void Validate() const;
     // Whether any text needs the page count, which costs a second pass.
     bool UsesTotalPages() const;
+    // Whether every text that needs it shows the bare count without a display format, so that
+    // it can be filled in once the pages are laid out.
+    bool FillsInTotalPages() const;
 };
 
 // The language a template's root names; empty when it names none or the bytes are no

@@ -240,6 +240,34 @@ TEST(ReportEngine, NumbersPagesPerRunAndKnowsTheCopy) {
     EXPECT_TRUE(engine.PreparedPages().Pages.empty());
 }
 
+// The page count in every form a text can take: bare ones are filled in after one layout,
+// the others laid out again with the count known.
+TEST(ReportEngine, PrintsThePageCountInEveryFormOfText) {
+    struct TCase {
+        const char* Footer;
+        const char* First;
+        const char* Last;
+    };
+    const TCase cases[] = {
+        {R"(<Text width="100" height="8">Page [Page] of [TotalPages]</Text>)", "Page 1 of 3", "Page 3 of 3"},
+        {R"(<Text width="100" height="8">[TotalPages]/[TotalPages]</Text>)", "3/3", "3/3"},
+        {R"(<Text width="100" height="8">[TotalPages - Page] to go</Text>)", "2 to go", "0 to go"},
+        {R"(<Text width="100" height="8" format="number:#0.0">[TotalPages]</Text>)", "3.0", "3.0"},
+    };
+    for (const TCase& c : cases) {
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(QStringLiteral(R"xml(
+      <PageFooter height="8">%1</PageFooter>
+      <MasterData dataset="Lines" height="100"><Text width="50" height="5">[Lines.ITEM]</Text></MasterData>)xml")
+                                     .arg(QString::fromUtf8(c.Footer))));
+        engine.Datasets().Add(Lines(5));
+        ASSERT_EQ(engine.Prepare(), 3) << c.Footer;
+        const TPreparedReport& report = engine.PreparedPages();
+        EXPECT_TRUE(Texts(report.Pages[0]).contains(QString::fromUtf8(c.First))) << c.Footer;
+        EXPECT_TRUE(Texts(report.Pages[2]).contains(QString::fromUtf8(c.Last))) << c.Footer;
+    }
+}
+
 TEST(ReportEngine, PlacesTheSummaryAtTheBottomWhenAsked) {
     TReportEngine engine;
     engine.LoadTemplate(Wrap(R"xml(
