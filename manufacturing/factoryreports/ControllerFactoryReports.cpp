@@ -39,6 +39,17 @@ QString Count(const TDisplayFormats& AFormats, qint64 AValue) {
     return text.trimmed().isEmpty() ? QString::number(AValue) : text;
 }
 
+// A button in the tile's top right corner, ATop below the tile's edge.
+QPushButton* TileButton(QPushButton& ATile, const TFactoryStation& AStation, const QString& AName,
+                        const QString& AText, int ATop) {
+    auto* button = NamedChild<QPushButton>(&ATile, AName);
+    button->setText(AText);
+    button->setToolTip(AStation.Name);
+    button->setProperty(TileTag, AStation.Code);
+    button->setGeometry(TFactoryReportsView::TileSize - 61, ATop, 60, 18);
+    return button;
+}
+
 QString Pick(bool ASpanish, const char* AEnglish, const char* ASpanishText) {
     return QString::fromUtf8(ASpanish ? ASpanishText : AEnglish);
 }
@@ -60,6 +71,7 @@ TIntlFactoryReports::TIntlFactoryReports(TLanguageLocation ALanguage) {
     LabelQTY_ITEMS = Pick(es, "Qty. Items", "Cant. Artículos");
     LabelQTY_PIECES = Pick(es, "Qty. Pieces", "Cant. Piezas");
     BtnDesign = Pick(es, "Design", "Diseño");
+    BtnPrint = Pick(es, "Print", "Imprimir");
     LabelItemTypesLegend = Pick(es, "Item Types inside this Station Report",
                                 "Tipos de Artículo en el informe del Puesto de Trabajo");
     BtnContinue = Pick(es, "Continue", "Continuar");
@@ -76,7 +88,10 @@ TFactoryReportsController::TFactoryReportsController(TSetup& ASetup)
 }
 
 TFactoryReportsController::~TFactoryReportsController() {
-    if (FStationReports) FStationReports->CloseView();
+    if (FStationReports) {
+        FStationReports->CloseView();
+        FStationReports->CloseViewList();
+    }
     FStationReports.reset();
 }
 
@@ -132,6 +147,9 @@ void TFactoryReportsController::SetTexts() {
     for (QPushButton* design :
          view->GridLayoutMnfStations->findChildren<QPushButton*>(QStringLiteral("BtnDesign")))
         design->setText(FIntl->BtnDesign);
+    for (QPushButton* print :
+         view->GridLayoutMnfStations->findChildren<QPushButton*>(QStringLiteral("BtnPrint")))
+        print->setText(FIntl->BtnPrint);
 }
 
 void TFactoryReportsController::MessageListener(int ASenderID, int AMessageID) {
@@ -245,17 +263,15 @@ QWidget* TFactoryReportsController::CreateTile(const TFactoryStation& AStation, 
         badge->setGeometry(1, 1, 60, 18);
         badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    // Rows without a station have no forms to design.
-    if (ADesign && !AStation.Code.isEmpty()) {
-        auto* design = NamedChild<QPushButton>(tile, QStringLiteral("BtnDesign"));
-        design->setText(FIntl->BtnDesign);
-        design->setToolTip(AStation.Name);
-        design->setProperty(TileTag, AStation.Code);
-        design->setGeometry(TFactoryReportsView::TileSize - 61, 1, 60, 18);
-        const QString station = AStation.Code;
-        GuardedConnect(design, &QPushButton::clicked, [this, station] { DesignStation(station); });
-    }
     const QString station = AStation.Code;
+    // Rows without a station have no forms to design.
+    if (ADesign && !station.isEmpty())
+        GuardedConnect(TileButton(*tile, AStation, QStringLiteral("BtnDesign"), FIntl->BtnDesign, 1),
+                       &QPushButton::clicked, [this, station] { DesignStation(station); });
+    // The forms print the rows of an order or a batch: none is chosen without a count.
+    if (AStation.Pieces && !station.isEmpty())
+        GuardedConnect(TileButton(*tile, AStation, QStringLiteral("BtnPrint"), FIntl->BtnPrint, 20),
+                       &QPushButton::clicked, [this, station] { PrintStation(station); });
     GuardedConnect(tile, &QPushButton::clicked, [this, station] { ShowItemTypes(station); });
     return tile;
 }
@@ -275,11 +291,11 @@ void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
     view->ShowItemTypes(true);
 }
 
-void TFactoryReportsController::DesignStation(const QString& AStation) {
+bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
     TFactoryReportsView* view = FactoryView();
     if (FStationReports || IsAReportWindowActive()) {
         view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
-        return;
+        return false;
     }
     FModel->SetCD_MNF_STATION(AStation);
     TFactoryReportsModel* model = FModel.get();
@@ -288,7 +304,18 @@ void TFactoryReportsController::DesignStation(const QString& AStation) {
     FStationReports->SetCaller(QStringLiteral("agInvoicing"), ModuleMng()->ModuleName());
     FStationReports->SetOnResult([this](QObject*, int) { StationReportsClosed(); });
     view->LayoutRoot->setEnabled(false);
-    FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
+    return true;
+}
+
+void TFactoryReportsController::DesignStation(const QString& AStation) {
+    if (OpenStationReports(AStation))
+        FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
+}
+
+void TFactoryReportsController::PrintStation(const QString& AStation) {
+    if (OpenStationReports(AStation) &&
+        !FStationReports->ShowReports(FIntl->Caption + QStringLiteral(" (") + AStation + u')'))
+        StationReportsClosed();
 }
 
 void TFactoryReportsController::StationReportsClosed() {
@@ -300,6 +327,7 @@ void TFactoryReportsController::ViewClosing() {
     if (FStationReports) {
         FStationReports->SetOnResult({});
         FStationReports->CloseView();
+        FStationReports->CloseViewList();
         FStationReports.reset();
     }
 }

@@ -17,14 +17,14 @@ struct TIntlFactoryReports {
     explicit TIntlFactoryReports(TLanguageLocation ALanguage);
     QString Caption, LabelBatchNumber, LabelUID_BATCH, LabelDescription, LabelDTE_START, LabelDTE_FINISHED,
         LabelCOLOR_CODE, LabelCurrentState, LabelNotes, LabelIMP_RAW, LabelQTY_ITEMS, LabelQTY_PIECES,
-        BtnDesign, LabelItemTypesLegend, BtnContinue, BtnCancel, ItemType, Pieces;
+        BtnDesign, BtnPrint, LabelItemTypesLegend, BtnContinue, BtnCancel, ItemType, Pieces;
 };
 
 // The stations a manufacturing order or a batch passes through, as tiles with photo, code,
 // name and a badge with the piece count, ordered by code; opened from the menu it lists the
-// stations of every order without badges. A user with "AllowReportDesign" opens a station's
-// factory forms from its tile, the forms reading that station's rows of the order or batch
-// shown. A click on a tile shows the item types the station makes; Continue opens the
+// stations of every order without badges. A station's forms read its rows of the order or
+// batch shown: every user prints them from the tile, a user with "AllowReportDesign" designs
+// them there. A click on a tile shows the item types the station makes; Continue opens the
 // factory data browser. Opened by the name "TFactoryReportsController".
 class TFactoryReportsController : public TViewController {
     Q_OBJECT
@@ -46,8 +46,10 @@ public:
     TFactoryReportsView* FactoryView() const;
     TMnfReportingController* StationReports() const { return FStationReports.get(); }
 
-    // A tile's design button.
+    // A tile's design button: the station's forms in the design window.
     void DesignStation(const QString& AStation);
+    // A tile's print button: the station's forms in the selection window, to print.
+    void PrintStation(const QString& AStation);
     void ShowItemTypes(const QString& AStation);
 
 protected:
@@ -57,6 +59,9 @@ private:
     void SetTexts();
     void ShowBatch(const TCustomOrm* ABatch);
     QWidget* CreateTile(const TFactoryStation& AStation, bool ADesign);
+    // The store of the station's forms, reading its rows of the order or batch shown; false,
+    // with the message, while another report window is open.
+    bool OpenStationReports(const QString& AStation);
     void StationReportsClosed();
 
     std::unique_ptr<TFactoryReportsModel> FModel;

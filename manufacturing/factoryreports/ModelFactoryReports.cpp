@@ -4,8 +4,10 @@
 #include "Corvelan.Query.h"
 #include "Corvelan.ReportData.h"
 #include "Corvelan.ReportQueryData.h"
+#include "DB_EnterpriseViews.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -169,35 +171,83 @@ std::vector<std::pair<QString, qint64>> TFactoryReportsModel::ItemTypes(const QS
     return types;
 }
 
+QString TFactoryReportsModel::DocumentCondition(const QString& AAlias) const {
+    return FReportType == TFactoryReportType::frtBatch
+               ? QStringLiteral("WHERE %1.ID_BATCH = :prmID_BATCH").arg(AAlias)
+               : QStringLiteral("WHERE %1.ID_ORD_MNF = :prmID_ORD_MNF").arg(AAlias);
+}
+
+QString TFactoryReportsModel::StationCondition(const QString& AAlias) const {
+    return FCD_MNF_STATION.isEmpty()
+               ? QStringLiteral("AND %1.CD_MNF_STATION IS NULL").arg(AAlias)
+               : QStringLiteral("AND %1.CD_MNF_STATION = :prmCD_MNF_STATION").arg(AAlias);
+}
+
+std::shared_ptr<TMemoryDataset>
+TFactoryReportsModel::ReportDataset(const QString& ATable, const QStringList& ASql,
+                                    const std::function<bool(const TQuery&)>& AKeep) const {
+    auto query = DBController().GetQuery(ASql);
+    QVariantMap params = ConditionParams();
+    if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
+    query->SetParams(params);
+    query->Open();
+    auto dataset = DatasetFromQuery(GetLocalizedTableName(ATable), *query, AKeep);
+    dataset->SetKeyName(ATable);
+    return dataset;
+}
+
 TReportDataRegistry TFactoryReportsModel::ReportData() const {
     TReportDataRegistry registry;
     if (FReportType == TFactoryReportType::frtNone) return registry;
-    QStringList sql{
-        QStringLiteral("SELECT C.*, B.NM_BATCH, B.UID_BATCH, B.DS_BATCH, B.DTE_START BATCH_DTE_START,"),
-        QStringLiteral("  B.COLOR_CODE BATCH_COLOR_CODE, B.DTE_FINISHED BATCH_DTE_FINISHED,"),
-        QStringLiteral("  B.CD_DOC_STATE BATCH_CD_DOC_STATE"),
-        QStringLiteral("FROM CMP_ORD_MNF C LEFT JOIN BATCHES B ON B.ID_BATCH = C.ID_BATCH")};
-    QVariantMap params;
-    if (FReportType == TFactoryReportType::frtBatch) {
-        sql << QStringLiteral(
-            "WHERE B.NM_BATCH = (SELECT NM_BATCH FROM BATCHES WHERE ID_BATCH = :prmID_BATCH)");
-        params.insert(PrmBatch, FID_BATCH);
-    } else {
-        sql << QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF");
-        params.insert(PrmOrder, FID_ORD_MNF);
-    }
-    if (FCD_MNF_STATION.isEmpty()) {
-        sql << QStringLiteral("AND C.CD_MNF_STATION IS NULL");
-    } else {
-        sql << QStringLiteral("AND C.CD_MNF_STATION = :prmCD_MNF_STATION");
-        params.insert(PrmStation, FCD_MNF_STATION);
-    }
-    sql << QStringLiteral("ORDER BY C.ID_ORD_MNF, C.LN_ORD_MNF, C.LN_COMPOSITION");
-    auto query = DBController().GetQuery(sql);
-    query->SetParams(params);
-    query->Open();
-    auto dataset = DatasetFromQuery(QStringLiteral("DEPLOYS"), *query);
-    dataset->SetKeyName(QStringLiteral("DEPLOYS"));
-    registry.Add(std::move(dataset));
+    const auto columns = [](const QString& AAlias) {
+        QStringList list;
+        for (const QString& column : ViewColumnNames(DeploysView()))
+            list << AAlias + u'.' + column;
+        return list.join(QStringLiteral(", "));
+    };
+    // The orders in their numbers' order, each order's rows as its tree was stored.
+    auto deploys =
+        ReportDataset(QStringLiteral("DEPLOYS"),
+                      {QStringLiteral("SELECT ") + columns(QStringLiteral("D")),
+                       QStringLiteral("FROM DEPLOYS D JOIN ORDERS_MNF O ON O.ID_ORD_MNF = D.ID_ORD_MNF"),
+                       DocumentCondition(QStringLiteral("D")), StationCondition(QStringLiteral("D")),
+                       QStringLiteral("ORDER BY O.CD_SERIES, O.NM_ORD_MNF, D.LN_ORD_MNF, D.LN_COMPOSITION")});
+    // A part's sub-components are made wherever their own station says. The rows under the
+    // station's parts are picked here: a subquery per row would cost the database a search of
+    // the station's rows for each.
+    const auto key = [](const QVariant& AOrder, const QVariant& ALine, const QVariant& ANumber) {
+        return AOrder.toString() + QChar(0x1f) + ALine.toString() + QChar(0x1f) + ANumber.toString();
+    };
+    QSet<QString> parts;
+    const int order = deploys->FieldIndex(QStringLiteral("ID_ORD_MNF"));
+    const int line = deploys->FieldIndex(QStringLiteral("LN_ORD_MNF"));
+    const int number = deploys->FieldIndex(QStringLiteral("LN_COMPOSITION"));
+    // Both select the view's columns: a column has the same place in either.
+    const int parent = deploys->FieldIndex(QStringLiteral("LN_PARENT"));
+    for (int row = 0; row < deploys->RowCount(); ++row)
+        parts.insert(key(deploys->Value(row, order), deploys->Value(row, line), deploys->Value(row, number)));
+    auto nextLevel = ReportDataset(
+        QStringLiteral("NEXT_LEVEL"),
+        {QStringLiteral("SELECT ") + columns(QStringLiteral("N")), QStringLiteral("FROM DEPLOYS N"),
+         DocumentCondition(QStringLiteral("N")), QStringLiteral("AND N.LN_PARENT <> -1"),
+         QStringLiteral("ORDER BY N.ID_ORD_MNF, N.LN_ORD_MNF, N.LN_PARENT, N.LN_COMPOSITION")},
+        [&](const TQuery& AQuery) {
+            return parts.contains(key(AQuery.Value(order), AQuery.Value(line), AQuery.Value(parent)));
+        });
+    nextLevel->SetMasterLink(
+        {deploys->KeyName(),
+         {QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"), QStringLiteral("LN_COMPOSITION")},
+         {QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"), QStringLiteral("LN_PARENT")}});
+    // The number and customer of each row's order.
+    auto orders = ReportDataset(
+        QStringLiteral("ORDERS_MNF"),
+        {QStringLiteral("SELECT O.ID_ORD_MNF, O.CD_SERIES, O.NM_ORD_MNF, O.DTE_ORD_MNF, O.DTE_ESTIMATED,"),
+         QStringLiteral("  O.CD_CUSTOMER, O.DS_CUSTOMER, O.CITY FROM ORDERS_MNF O"),
+         DocumentCondition(QStringLiteral("O")), QStringLiteral("ORDER BY O.CD_SERIES, O.NM_ORD_MNF")});
+    orders->SetMasterLink(
+        {deploys->KeyName(), {QStringLiteral("ID_ORD_MNF")}, {QStringLiteral("ID_ORD_MNF")}});
+    registry.Add(std::move(deploys));
+    registry.Add(std::move(nextLevel));
+    registry.Add(std::move(orders));
     return registry;
 }

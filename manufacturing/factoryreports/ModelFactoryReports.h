@@ -6,10 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class TMemoryDataset;
+class TQuery;
 class TReportDataRegistry;
 
 enum class TFactoryReportType { frtNone, frtOrder, frtBatch };
@@ -60,8 +63,11 @@ public:
     // The item types of the station's component rows with the sum of their quantities, by type.
     std::vector<std::pair<QString, qint64>> ItemTypes(const QString& AStation) const;
 
-    // The component rows of the chosen order, or of the chosen batch by its number, made at
-    // the station CD_MNF_STATION: dataset "DEPLOYS", with the batch's columns.
+    // What a station's forms print for the chosen order or batch: "DEPLOYS", the rows of the
+    // view DEPLOYS made at the station CD_MNF_STATION (all its columns, in its order);
+    // "NEXT_LEVEL", the sub-components of those rows at any station, following DEPLOYS by
+    // order, line and parent; "ORDERS_MNF", the number and customer of each row's order,
+    // following DEPLOYS. None without an order or batch.
     TReportDataRegistry ReportData() const;
 
     // A sum of quantities of three decimals, rounded half to even to a whole number.
@@ -69,6 +75,11 @@ public:
 
 private:
     QString Condition() const;
+    QString DocumentCondition(const QString& AAlias) const;
+    QString StationCondition(const QString& AAlias) const;
+    // The rows of the statement, those AKeep accepts when given, as the dataset of ATable.
+    std::shared_ptr<TMemoryDataset> ReportDataset(const QString& ATable, const QStringList& ASql,
+                                                  const std::function<bool(const TQuery&)>& AKeep = {}) const;
     QVariantMap ConditionParams() const;
 
     TFactoryReportType FReportType = TFactoryReportType::frtNone;

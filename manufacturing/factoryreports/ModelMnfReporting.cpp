@@ -48,6 +48,16 @@ const QStringList UpdateTemplateSQL{
     QStringLiteral("UPDATE MNF_REPORTS SET REPORT = :prmREPORT, DTT_MODIFY = :prmDTT_MODIFY"),
     QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")};
 
+// The enterprise keeps the forms it ships for every station in its report group MNF_REPORTS.
+const QStringList ShippedFormsSQL{
+    QStringLiteral("INSERT INTO MNF_REPORTS (CD_MNF_STATION, CD_REPORT, DS_REPORT, VERSION, ORDER_POSITION,"),
+    QStringLiteral("  DTT_MODIFY, REPORT)"),
+    QStringLiteral("SELECT S.CD_MNF_STATION, R.CD_REPORT, R.DS_REPORT, R.VERSION, R.ORDER_POSITION,"),
+    QStringLiteral("  R.DTT_MODIFY, R.REPORT"),
+    QStringLiteral("FROM MNF_STATIONS S CROSS JOIN REPORTS R"),
+    QStringLiteral("WHERE R.CD_REPORTGROUP = 'MNF_REPORTS'"),
+    QStringLiteral("AND NOT EXISTS (SELECT 1 FROM MNF_REPORTS M WHERE M.CD_MNF_STATION = S.CD_MNF_STATION)")};
+
 [[noreturn]] void ConsistencyError(const QString& check) {
     throw Exception(QStringLiteral("Station report store consistency check failed: %1").arg(check));
 }
@@ -73,6 +83,10 @@ void TMnfReportingModel::DoInitialize() {
     Refresh();
 }
 
+void TMnfReportingModel::GiveStationsTheShippedForms(TDBController& ADB) {
+    ADB.GetQuery(ShippedFormsSQL)->ExecSQL();
+}
+
 void TMnfReportingModel::SetSetup(TSetup* ASetup) {
     FSetup = ASetup;
     if (FSetup) FOutput.SetOutputFolder(FSetup->GetTemporalFolder());
@@ -95,6 +109,9 @@ void TMnfReportingModel::Refresh() {
         row->Post();
         FRows.push_back(std::move(row));
     }
+    KeepLanguageRows(FRows, Language, [](const std::unique_ptr<TMnfReportOrm>& ARow) {
+        return ARow->HasTemplate() ? ReportTemplateLanguage(ARow->FREPORT->AsBytes()) : QString();
+    });
     FCursor = 0;
 }
 

@@ -30,6 +30,11 @@ public:
     void DoInitialize() override;
     void InitializeReports() override {}
 
+    // Every station that has no forms gets the forms the enterprise ships for stations (the
+    // reports of its group MNF_REPORTS in every language: a cut list and a label sheet), in
+    // one statement. The print list shows those of the user's language.
+    static void GiveStationsTheShippedForms(TDBController& ADB);
+
     const QString& MnfStation() const { return FMnfStation; }
     // Trimmed and upper-cased.
     void SetMnfStation(const QString& Value) { FMnfStation = Value.trimmed().toUpper(); }
@@ -37,7 +42,8 @@ public:
     // The logged user and the folder of the output files come from it.
     void SetSetup(TSetup* ASetup);
 
-    // The list of the station's templates.
+    // The list of the station's templates; the print list only those of the model's language
+    // when the station has any.
     void Refresh() override;
     void Next() override;
     bool Eof() const override { return FCursor >= int(FRows.size()); }

@@ -35,6 +35,11 @@ public:
     // %s: the seconds waited.
     QString MsgRenderTimedOut;
     QString MsgRenderCancelled;
+    // The render ended well but left parts out. %s: the library, then the library folder.
+    QString MsgLibraryMissing;
+    // %s: the module.
+    QString MsgUnknownModule;
+    QString MsgBlankPicture;
     QString MsgRendering;
     QString MsgDrawingFailed;
     QString MsgStandalone;

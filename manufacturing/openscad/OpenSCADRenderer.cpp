@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -22,6 +23,24 @@ constexpr int ErrorOutputShown = 1500;
 QString Tail(const QByteArray& AOutput) {
     const QString text = QString::fromUtf8(AOutput).trimmed();
     return text.size() > ErrorOutputShown ? QStringLiteral("...") + text.right(ErrorOutputShown) : text;
+}
+
+// The first name OpenSCAD quotes after one of its warnings; empty when it gave none.
+QString Warned(const QString& AOutput, const QString& AWarning) {
+    const QRegularExpression pattern(QStringLiteral("WARNING: ") + AWarning + QStringLiteral(" '([^']*)'"));
+    return pattern.match(AOutput).captured(1);
+}
+
+// A picture of the background alone: every pixel the colour of the first.
+bool IsBlank(const QImage& APicture) {
+    const QImage image = APicture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != background) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -84,8 +103,22 @@ QByteArray TOpenSCADRenderer::Render(const QString& AScriptPath, bool APerspecti
     QFile file(picture);
     QByteArray png;
     if (file.open(QIODevice::ReadOnly)) png = file.readAll();
-    if (png.isEmpty() || QImage::fromData(png, "PNG").isNull()) Fail(*process);
+    const QImage decoded = QImage::fromData(png, "PNG");
+    if (decoded.isNull()) Fail(*process);
+    RefuseIncomplete(QString::fromUtf8(process->ErrorOutput()), decoded);
     return png;
+}
+
+// OpenSCAD leaves out what a script calls and it cannot find, and still ends with 0.
+void TOpenSCADRenderer::RefuseIncomplete(const QString& AOutput, const QImage& APicture) const {
+    QString name = Warned(AOutput, QStringLiteral("Can't open library"));
+    if (name.isEmpty()) name = Warned(AOutput, QStringLiteral("Can't open include file"));
+    if (!name.isEmpty())
+        throw Exception(FormatText(FIntl.MsgLibraryMissing, {name, QDir::toNativeSeparators(FLibraries)}));
+    name = Warned(AOutput, QStringLiteral("Ignoring unknown module"));
+    if (name.isEmpty()) name = Warned(AOutput, QStringLiteral("Ignoring unknown function"));
+    if (!name.isEmpty()) throw Exception(FormatText(FIntl.MsgUnknownModule, {name}));
+    if (IsBlank(APicture)) throw Exception(FIntl.MsgBlankPicture);
 }
 
 // The progress window keeps the screen answering while the renderer runs.

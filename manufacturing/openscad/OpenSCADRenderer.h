@@ -5,6 +5,7 @@
 #include "IntlEmbedOpenSCAD.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // Runs OpenSCAD's console renderer on a script file, under xvfb-run where there is no
@@ -36,10 +37,12 @@ public:
     int TimeoutMsec() const { return FTimeoutMsec > 0 ? FTimeoutMsec : DefaultTimeoutMsec(); }
 
     // The PNG written from the script, with the same base name; raises with the reason
-    // (OpenSCAD's error output, the time-out, the cancel) otherwise.
+    // (OpenSCAD's error output, the time-out, the cancel, a library or module it did not
+    // find, a picture with nothing drawn) otherwise.
     QByteArray Render(const QString& AScriptPath, bool APerspective);
 
 private:
+    void RefuseIncomplete(const QString& AOutput, const QImage& APicture) const;
     TProcessRequest Request(const QString& AScriptPath, const QString& APicturePath, bool APerspective) const;
     void Wait(TStartedProcess& AProcess);
     [[noreturn]] void Fail(TStartedProcess& AProcess) const;

@@ -92,8 +92,11 @@ void TOrdersMnfModel::InsertLevelIntoComposition(
         component.Field(QStringLiteral("LN_COMPOSITION"))
             .SetAsInteger(static_cast<qint64>(AParent.size()) + 1);
         component.Field(QStringLiteral("ANNULLED")).SetAsString(QStringLiteral("N"));
-        for (const char* column : {"CD_COMPONENT", "DS_COMPONENT", "DS_PIECE", "CD_COLOR", "QTY_QUANTITY",
-                                   "DIM_X", "DIM_Y", "DIM_Z", "LAYOUT", "ORIENTATION", "PRICE"})
+        // The station the configuration gives the member makes the component: the factory's
+        // stations and their forms read it from the stored tree.
+        for (const char* column :
+             {"CD_COMPONENT", "DS_COMPONENT", "DS_PIECE", "CD_COLOR", "QTY_QUANTITY", "DIM_X", "DIM_Y",
+              "DIM_Z", "LAYOUT", "ORIENTATION", "PRICE", "CD_MNF_STATION"})
             component.Field(QLatin1String(column)).Assign(member->Field(QLatin1String(column)));
         CopyPlacement(*member, component, ADrawing);
         component.Post();
@@ -183,6 +186,9 @@ std::unique_ptr<TCmpOrdMnfOrm> TOrdersMnfModel::GetComponentFromItemData(const T
         .GetRawPrice(component->Field(QStringLiteral("PRICE")),
                      AOrder.Field(QStringLiteral("CD_SCHEMA")).AsString(), code);
     component->Field(QStringLiteral("MNF_PATH")).Assign(AItem.Field(QStringLiteral("CD_MNF_STATION")));
+    const QString station =
+        OrdersMnfStorage::FirstStation(AItem.Field(QStringLiteral("CD_MNF_STATION")).AsString()).trimmed();
+    if (!station.isEmpty()) component->Field(QStringLiteral("CD_MNF_STATION")).SetAsString(station);
     for (const char* column : {"CD_PACKAGE_TYPE", "DIM_X", "DIM_Y", "DIM_Z", "CD_COLOR"})
         component->Field(QLatin1String(column)).Assign(AItem.Field(QLatin1String(column)));
     component->Field(QStringLiteral("ORIENTATION")).SetAsString(QStringLiteral("H"));

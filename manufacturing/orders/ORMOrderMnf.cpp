@@ -83,8 +83,7 @@ const TDocumentKind& OrdMnfKind() {
 const TRecordColumns& TCmpOrdMnfOrm::Columns() {
     static const TRecordColumns columns =
         TTableRecord(EnterpriseTable(QStringLiteral("CMP_ORD_MNF")))
-            .Without({QStringLiteral("CD_MNF_STATION"), QStringLiteral("LABEL_ID"),
-                      QStringLiteral("ID_LOAD_SHEET")})
+            .Without({QStringLiteral("LABEL_ID"), QStringLiteral("ID_LOAD_SHEET")})
             // The tree's save gives the key and numbers of every component.
             .Optional({QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"),
                        QStringLiteral("LN_PARENT"), QStringLiteral("LN_COMPOSITION")})

@@ -9,6 +9,7 @@
 #include "Corvelan.ShuttleFiles.h"
 #include "DataRequests.h"
 #include "ModelImportData.h"
+#include "ModelMnfReporting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,4 +103,5 @@ void TWizardStubDataController::ImportBasicData() {
                                      : QStringLiteral("Loading the basic catalogue"));
     import.FProgress = progress.get();
     import.ImportAll(folder);
+    TMnfReportingModel::GiveStationsTheShippedForms(database);
 }

@@ -7,6 +7,7 @@
 #include "DB_SchemaTables.h"
 #include "ModelColors.h"
 #include "ModelItems.h"
+#include "ModelMnfReporting.h"
 #include "ModelMnfStations.h"
 
 #include <QDir>
@@ -101,7 +102,8 @@ const QList<TStepEntry>& Steps() {
         {&TMnf::FInsertMNF_STATIONS,
          "MNF_STATIONS",
          36,
-         {&TMnf::InsertData_MNF_STATIONS, &TMnf::InsertData_MNF_STATIONS_IMAGES}},
+         {&TMnf::InsertData_MNF_STATIONS, &TMnf::InsertData_MNF_STATIONS_IMAGES,
+          &TMnf::InsertData_MNF_REPORTS}},
         {&TMnf::FInsertITEM_TYPES, "ITEM_TYPES", 36, {&TMnf::InsertData_ITEM_TYPES}},
         {&TMnf::FInsertCOLORS, "COLORS", 35, {&TMnf::InsertData_COLORS, &TMnf::ImportClrImages}},
         {&TMnf::FInsertSYNONYMS, "SYNONYMS", 36, {&TMnf::InsertData_SYNONYMS}},
@@ -460,6 +462,10 @@ void TDB_ManufacturingBasicData::InsertData_MNF_STATIONS_IMAGES() {
     });
 }
 
+void TDB_ManufacturingBasicData::InsertData_MNF_REPORTS() {
+    TMnfReportingModel::GiveStationsTheShippedForms(Controller());
+}
+
 void TDB_ManufacturingBasicData::ImportClrImages() {
     const QString name = QStringLiteral("COLORS");
     const QString folder = FindFolderNoCase(DataFolder(), name);
@@ -500,41 +506,38 @@ void TDB_ManufacturingBasicData::ImportItemScripts() {
     ImportItems_ScriptSTL();
 }
 
-void TDB_ManufacturingBasicData::ImportItemText(const QString& Prefix, const QString& Progress,
+void TDB_ManufacturingBasicData::ImportItemText(TItemFile Kind, const QString& Progress,
                                                 const QString& Column, const QString& RowText) {
     const QString folder = DataFolder();
     // Without the folder nothing is found, and nothing is said.
     if (!QFileInfo(folder).isDir()) return;
-    const TFolderFiles files(folder);
-    const QString extension = QStringLiteral(".TXT");
     const QStringList count{QStringLiteral("SELECT COUNT(*) HOW_MANY FROM ITEMS"), KeyCondition({"CD_ITEM"})};
     const QStringList update{QStringLiteral("UPDATE ITEMS SET %1 = :%2").arg(Column, ParamName(Column)),
                              KeyCondition({"CD_ITEM"})};
     InCommittedTransaction(RowsDB(), [&] {
-        for (const QString& name : files.Matching(Prefix, extension)) {
-            const QString code = name.mid(Prefix.size(), name.size() - Prefix.size() - extension.size());
+        ForEachItemText(folder, Kind, [&](const QString& code, const QString& text) {
             StepUp(Progress + code);
             const QVariantMap key{{ParamName(QStringLiteral("CD_ITEM")), code}};
-            if (code.isEmpty() || !ExistsRow(count, key)) continue;
+            if (!ExistsRow(count, key)) return;
             QVariantMap values = key;
-            values.insert(ParamName(Column), ReadBasicValueFile(files.Path(name)));
+            values.insert(ParamName(Column), text);
             UpdateRow(1, RowText, update, values);
-        }
+        });
     });
 }
 
 void TDB_ManufacturingBasicData::ImportItems_DescrExpanded() {
-    ImportItemText(QStringLiteral("EXPANDED_"), QStringLiteral("Updating Expanded Description : "),
+    ImportItemText(TItemFile::Expanded, QStringLiteral("Updating Expanded Description : "),
                    QStringLiteral("DS_EXPANDED"), QStringLiteral("ITEMS => DESCR_EXPANDED"));
 }
 
 void TDB_ManufacturingBasicData::ImportItems_DescrTechnical() {
-    ImportItemText(QStringLiteral("TECHNICAL_"), QStringLiteral("Updating Technical Description : "),
+    ImportItemText(TItemFile::Technical, QStringLiteral("Updating Technical Description : "),
                    QStringLiteral("DS_TECHNICAL"), QStringLiteral("ITEMS => DESCR_TECHNICAL"));
 }
 
 void TDB_ManufacturingBasicData::ImportItems_ScriptDrawing() {
-    ImportItemText(QStringLiteral("DRAWING_"), QStringLiteral("Updating Script Drawing : "),
+    ImportItemText(TItemFile::Drawing, QStringLiteral("Updating Script Drawing : "),
                    QStringLiteral("SCRIPT_DRAWING"), QStringLiteral("ITEMS => SCRIPT_DRAWING"));
 }
 

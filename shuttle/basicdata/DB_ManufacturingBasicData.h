@@ -2,6 +2,8 @@
 
 #include "DB_DataLoadingStep.h"
 
+enum class TItemFile;
+
 struct TBasicLayout;
 
 // Loads the manufacturing catalogue of an enterprise database from the basic-data folder
@@ -66,6 +68,8 @@ public:
     void ImportConfigScripts();
 
     void InsertData_MNF_STATIONS_IMAGES();
+    // The shipped forms of every station that has none.
+    void InsertData_MNF_REPORTS();
     void ImportClrImages();
     void ImportItemScripts();
     void ImportItems_DescrExpanded();
@@ -99,7 +103,8 @@ private:
     // the key's former rows. A line without a value for Required is refused.
     void ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,
                        bool AnnouncePrices = false, const QString& Required = {});
-    void ImportItemText(const QString& Prefix, const QString& Progress, const QString& Column,
+    // The text files of that kind into the column of the items they name.
+    void ImportItemText(TItemFile Kind, const QString& Progress, const QString& Column,
                         const QString& RowText);
     // Whether the table holds no row (Firebird; false elsewhere): then a key the file has
     // not named before cannot be stored yet, and needs no count or delete.

@@ -71,8 +71,6 @@ void ImportCatalogue(TDBController& ADB, const QString& AFolder, QStringList& AM
     TImportDataModel model(ADB, TDisplayFormats(), true);
     model.FMessages = &AMessages;
     model.ImportAll(AFolder);
-    model.ImportItems_DescrExpanded(AFolder);
-    model.ImportItems_DescrTechnical(AFolder);
 }
 
 const TCatalogueBuild& CatalogueTemplate(bool ASpanish) {

@@ -3,6 +3,8 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.ORMUser.h"
+#include "Corvelan.Setup.h"
 
 #include <QCoreApplication>
 
@@ -128,6 +130,19 @@ std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const 
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         query->SetParam(it.key(), it.value());
     return query;
+}
+
+std::unique_ptr<TSetup> WorkstationSetup(const TestDatabase& database, const QString& user) {
+    auto setup = std::make_unique<TSetup>();
+    setup->SetDBController(database.OpenController());
+    auto logged = std::make_unique<TUserOrm>(setup->DisplayFormats());
+    logged->New();
+    logged->FCD_USER->SetAsString(user);
+    logged->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
+    logged->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
+    logged->Post();
+    setup->SetUserLogged(std::move(logged));
+    return setup;
 }
 
 void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params) {

@@ -58,6 +58,10 @@ private:
     bool FCountedOff = false;
 };
 
+class TSetup;
+// The settings of a workstation on a new connection to the database, the user logged in.
+std::unique_ptr<TSetup> WorkstationSetup(const TestDatabase& database, const QString& user);
+
 // A statement with its named parameters bound, on any connection.
 std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const QVariantMap& params = {});
 // Runs a statement with named parameters on any connection.

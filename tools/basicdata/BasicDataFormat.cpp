@@ -516,6 +516,16 @@ std::optional<QString> ItemOfFileName(TItemFile AKind, const QString& AFileName)
     return AFileName.mid(prefix.size(), AFileName.size() - prefix.size() - extension.size());
 }
 
+void ForEachItemText(const QString& AFolder, TItemFile AKind,
+                     const std::function<void(const QString& AItem, const QString& AText)>& AVisit) {
+    const TFolderFiles files(AFolder);
+    for (const QString& name : files.Matching(ItemFilePrefix(AKind), ItemFileExtension(AKind))) {
+        const QString path = files.Path(name);
+        AVisit(*ItemOfFileName(AKind, name),
+               AKind == TItemFile::Stl ? StlFromBytes(ReadBasicFile(path)) : ReadBasicValueFile(path));
+    }
+}
+
 QString ConfigScriptPrefix(TConfigScript AKind) {
     return AKind == TConfigScript::Initial ? QStringLiteral("INITIAL_") : QStringLiteral("FINAL_");
 }

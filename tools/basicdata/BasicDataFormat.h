@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // The fixed-width table files of a basic-data folder (the manufacturing catalogue as
@@ -127,6 +128,10 @@ QString ItemFileExtension(TItemFile AKind);
 QString ItemFileName(TItemFile AKind, const QString& AItem);
 // The item code of such a name (prefix and extension in any case); none for another name.
 std::optional<QString> ItemOfFileName(TItemFile AKind, const QString& AFileName);
+// Calls `AVisit` with the item code and the text of every text file of that kind in the
+// folder (the STL script decoded), in the folder's order; the visitor stores what it keeps.
+void ForEachItemText(const QString& AFolder, TItemFile AKind,
+                     const std::function<void(const QString& AItem, const QString& AText)>& AVisit);
 
 // The scripts of a configuration row.
 enum class TConfigScript { Initial, Final };

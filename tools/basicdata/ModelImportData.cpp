@@ -580,18 +580,13 @@ void TImportDataModel::ImportItemText(const QString& AFolder, TItemFile AKind, c
                                       const QString& ATitle) {
     InOneTransaction([&] {
         SetMaxTableCount(QStringLiteral("ITEMS"), ATitle);
-        const TFolderFiles files(AFolder);
         const QStringList update{QStringLiteral("UPDATE ITEMS SET %1 = :prm%1").arg(AColumn),
                                  QStringLiteral("WHERE CD_ITEM = :prmCD_ITEM")};
-        for (const QString& name : files.Matching(ItemFilePrefix(AKind), ItemFileExtension(AKind))) {
-            const QString code = *ItemOfFileName(AKind, name);
+        ForEachItemText(AFolder, AKind, [&](const QString& code, const QString& value) {
             StepUp(code);
-            if (!ItemExists(code)) continue;
-            const QString path = files.Path(name);
-            const QString value =
-                AKind == TItemFile::Stl ? StlFromBytes(ReadBasicFile(path)) : ReadBasicValueFile(path);
-            UpdateRow(update, {{Param(AColumn), value}, {QStringLiteral("prmCD_ITEM"), code}});
-        }
+            if (ItemExists(code))
+                UpdateRow(update, {{Param(AColumn), value}, {QStringLiteral("prmCD_ITEM"), code}});
+        });
     });
 }
 
@@ -656,6 +651,8 @@ void TImportDataModel::ImportItems_Image3(const QString& AFolder) {
 }
 
 void TImportDataModel::ImportItemScripts(const QString& AFolder) {
+    ImportItems_DescrExpanded(AFolder);
+    ImportItems_DescrTechnical(AFolder);
     ImportItems_ScriptDrawing(AFolder);
     ImportItems_ScriptSTL(AFolder);
     ImportItems_Image1(AFolder);

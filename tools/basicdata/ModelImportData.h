@@ -70,7 +70,8 @@ public:
     void ImportWarnings(const QString& AFolder);
     void ImportSynonyms(const QString& AFolder);
     void ImportItems(const QString& AFolder);
-    // Drawing and STL scripts and the three pictures.
+    // The expanded and technical descriptions, the drawing and STL scripts and the three
+    // pictures.
     void ImportItemScripts(const QString& AFolder);
     void ImportPrices(const QString& AFolder);
     void ImportConfigurations(const QString& AFolder);
@@ -82,7 +83,6 @@ public:
     void ImportItems_Image1(const QString& AFolder);
     void ImportItems_Image2(const QString& AFolder);
     void ImportItems_Image3(const QString& AFolder);
-    // No caller runs these two: an import leaves the descriptions as they are.
     void ImportItems_DescrExpanded(const QString& AFolder);
     void ImportItems_DescrTechnical(const QString& AFolder);
     void ImportInitalScripts(const QString& AFolder);

@@ -21,6 +21,16 @@ struct TReportField {
     QString DisplayName() const { return Alias.isEmpty() ? Name : Alias; }
 };
 
+// How a detail dataset follows its master: within the rows of the master, the detail holds
+// only the rows whose DetailFields equal the MasterFields of the master's current row
+// (compared as text, in order). Master is a name the master dataset is found by.
+struct TReportMasterLink {
+    QString Master;
+    QStringList MasterFields;
+    QStringList DetailFields;
+    bool IsSet() const { return !Master.isEmpty(); }
+};
+
 // Rows of named values. Numbers may come as QString holding exact decimal text.
 class TReportDataset {
 public:
@@ -35,6 +45,8 @@ public:
     virtual TReportField Field(int index) const = 0;
     virtual int RowCount() const = 0;
     virtual QVariant Value(int row, int field) const = 0;
+    // Unset for a dataset that follows no other.
+    virtual TReportMasterLink MasterLink() const { return {}; }
 
     // By alias or by column name, case ignored; -1 when absent.
     int FieldIndex(const QString& name) const;
@@ -53,6 +65,8 @@ public:
     TReportField Field(int index) const override { return FFields.at(index); }
     int RowCount() const override { return int(FRows.size()); }
     QVariant Value(int row, int field) const override;
+    TReportMasterLink MasterLink() const override { return FMasterLink; }
+    void SetMasterLink(TReportMasterLink link) { FMasterLink = std::move(link); }
 
     void AddField(const QString& name, TReportFieldType type = TReportFieldType::Text,
                   const QString& alias = QString());
@@ -67,6 +81,7 @@ private:
     QString FKeyName;
     std::vector<TReportField> FFields;
     std::vector<QVariantList> FRows;
+    TReportMasterLink FMasterLink;
 };
 
 using TReportDatasetPtr = std::shared_ptr<TReportDataset>;

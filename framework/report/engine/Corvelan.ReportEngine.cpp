@@ -27,6 +27,18 @@ struct TCompiledBand {
     std::vector<TCompiledObject> Objects;
 };
 
+// The page count of a run that fills it in afterwards, and the mark its texts hold meanwhile.
+constexpr int TotalPagesMark = -1;
+constexpr QChar TotalPagesMarkText(0xE000);
+
+void FillInTotalPages(std::vector<TPreparedPage>& pages, const QString& total) {
+    for (TPreparedPage& page : pages)
+        for (TPreparedBand& band : page.Bands)
+            for (TPreparedItem& item : band.Items)
+                for (TPreparedTextLine& line : item.Lines)
+                    line.Text.replace(TotalPagesMarkText, total);
+}
+
 struct TActiveGroup {
     int Start = -1;
     int End = -1;
@@ -46,6 +58,7 @@ public:
                 FConditions.emplace(&group, TReportExpression::Parse(group.Condition));
     }
 
+    // A total of TotalPagesMark leaves the page count as the mark in the texts, to fill in.
     std::vector<TPreparedPage> Execute(int copy, int totalPages, const TReportProgress& progress) {
         FCopy = copy;
         FTotalPages = totalPages;
@@ -70,11 +83,15 @@ public:
     TReportValue NameValue(const QString& name) override {
         const QString key = Key(name);
         if (key == QLatin1String("page")) return TReportDecimal::FromInteger(int(FPages.size()));
-        if (key == QLatin1String("totalpages"))
+        if (key == QLatin1String("totalpages")) {
+            if (FTotalPages == TotalPagesMark) return TReportValue(QString(TotalPagesMarkText));
             return TReportDecimal::FromInteger(std::max(FTotalPages, int(FPages.size())));
+        }
         if (key == QLatin1String("copy")) return TReportDecimal::FromInteger(FCopy);
-        if (key == QLatin1String("line"))
+        if (key == QLatin1String("line")) {
+            if (InDetailBand()) return TReportDecimal::FromInteger(FDetailLine);
             return TReportDecimal::FromInteger(FSection ? Cursor(FSection->Dataset) + 1 : 0);
+        }
         return VariableValue(name);
     }
 
@@ -85,11 +102,14 @@ public:
             if (!FSection)
                 throw EReportError(
                     QStringLiteral("Outside a data band Count needs a dataset, as in Count(Lines)"));
-            name = FSection->Dataset;
+            name = InDetailBand() ? FDetail->Dataset : FSection->Dataset;
         }
         const TReportDataset* data = Dataset(name);
         if (FBandKind == TReportBandKind::PageFooter)
             return Fold(kind, argument, name, FPageRows.value(DataKey(name)));
+        // A detail within its master's rows: the rows of the master's current row.
+        if (const auto detail = FDetailRows.constFind(DataKey(name)); detail != FDetailRows.constEnd())
+            return Fold(kind, argument, name, *detail);
         int from = 0, to = data->RowCount() - 1;
         const bool inGroup =
             FBandKind == TReportBandKind::GroupHeader || FBandKind == TReportBandKind::GroupFooter;
@@ -326,7 +346,7 @@ private:
     double Available() const { return BottomLimit() - FY; }
 
     void StartPage(bool first) {
-        if (FProgress && !FProgress(int(FPages.size()), FTotalPages)) throw ESilentAbort();
+        if (FProgress && !FProgress(int(FPages.size()), std::max(FTotalPages, 0))) throw ESilentAbort();
         FPages.push_back(TPreparedPage{Page().Width, Page().Height, int(FPages.size()) + 1, {}});
         FPageRows.clear();
         FY = Page().Top;
@@ -384,7 +404,8 @@ private:
     }
 
     void PutBody(TPreparedBand band, int dataRow) {
-        if (dataRow >= 0) FPageRows[DataKey(FSection->Dataset)].push_back(dataRow);
+        if (dataRow >= 0)
+            FPageRows[DataKey(InDetailBand() ? FDetail->Dataset : FSection->Dataset)].push_back(dataRow);
         const double height = band.Height;
         Put(std::move(band), FY);
         FY += height;
@@ -560,20 +581,103 @@ private:
     void RunSection(const TReportDataSection& section) {
         const int rows = Dataset(section.Dataset)->RowCount();
         FSection = &section;
+        const std::vector<TFollower> followers = Followers(section);
         const std::vector<std::vector<int>> ends = GroupEnds(section, rows);
         const size_t levels = section.Groups.size();
         FActive.assign(levels, TActiveGroup());
         for (int row = 0; row < rows; ++row) {
             SetCursor(section.Dataset, row);
+            for (const TFollower& follower : followers)
+                Follow(follower, row);
             for (size_t level = 0; level < levels; ++level)
                 if (ends[level][row] >= 0) OpenGroup(section.Groups[level], level, row, ends[level][row]);
             PlaceBand(section.Row, row);
+            for (const TReportDetailSection& detail : section.Details)
+                RunDetail(detail);
             for (size_t level = levels; level-- > 0;)
                 if (FActive[level].End == row) CloseGroup(section.Groups[level], level);
+        }
+        for (const TFollower& follower : followers) {
+            FDetailRows.remove(follower.Key);
+            SetCursor(follower.Name, 0);
         }
         FActive.clear();
         FSection = nullptr;
     }
+
+    // Detail datasets ----------------------------------------------------------------------
+
+    struct TFollower {
+        QString Name;
+        QString Key;
+        const TReportDataset* Data = nullptr;
+        std::vector<int> MasterFields;
+        // The detail's rows by the text of their link fields.
+        QHash<QString, std::vector<int>> Rows;
+    };
+
+    static QString LinkText(const TReportDataset& data, int row, const std::vector<int>& fields) {
+        QString text;
+        for (const int field : fields)
+            text += data.Value(row, field).toString() + QChar(0x1f);
+        return text;
+    }
+
+    std::vector<int> LinkFields(const QString& dataset, const QStringList& fields) {
+        std::vector<int> indexes;
+        for (const QString& field : fields)
+            indexes.push_back(ResolveField(dataset, field).second);
+        return indexes;
+    }
+
+    // The datasets that follow the section's rows, each with its rows by link.
+    std::vector<TFollower> Followers(const TReportDataSection& section) {
+        std::vector<TFollower> followers;
+        const QString master = DataKey(section.Dataset);
+        for (const QString& name : FDatasets.Names()) {
+            const TReportMasterLink link = FDatasets.Find(name)->MasterLink();
+            if (!link.IsSet() || DataKey(link.Master) != master) continue;
+            if (link.MasterFields.size() != link.DetailFields.size() || link.MasterFields.isEmpty())
+                throw EReportError(QStringLiteral("The dataset \"%1\" names no fields to follow \"%2\" by")
+                                       .arg(name, link.Master));
+            TFollower follower;
+            follower.Name = name;
+            follower.Key = DataKey(name);
+            follower.Data = Dataset(name);
+            follower.MasterFields = LinkFields(section.Dataset, link.MasterFields);
+            const std::vector<int> own = LinkFields(name, link.DetailFields);
+            for (int row = 0; row < follower.Data->RowCount(); ++row)
+                follower.Rows[LinkText(*follower.Data, row, own)].push_back(row);
+            followers.push_back(std::move(follower));
+        }
+        for (const TReportDetailSection& detail : section.Details)
+            if (std::none_of(followers.begin(), followers.end(),
+                             [&](const TFollower& f) { return f.Key == DataKey(detail.Dataset); }))
+                throw EReportError(QStringLiteral("The dataset \"%1\" does not follow the rows of \"%2\"")
+                                       .arg(detail.Dataset, section.Dataset));
+        return followers;
+    }
+
+    void Follow(const TFollower& follower, int masterRow) {
+        const std::vector<int> rows =
+            follower.Rows.value(LinkText(*Dataset(FSection->Dataset), masterRow, follower.MasterFields));
+        SetCursor(follower.Name, rows.empty() ? follower.Data->RowCount() : rows.front());
+        FDetailRows.insert(follower.Key, rows);
+    }
+
+    void RunDetail(const TReportDetailSection& detail) {
+        const std::vector<int> rows = FDetailRows.value(DataKey(detail.Dataset));
+        FDetail = &detail;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SetCursor(detail.Dataset, rows[i]);
+            FDetailLine = int(i) + 1;
+            PlaceBand(detail.Row, rows[i]);
+        }
+        FDetail = nullptr;
+        if (!rows.empty()) SetCursor(detail.Dataset, rows.front());
+    }
+
+    bool InDetailBand() const { return FDetail && FBandKind == TReportBandKind::DetailData; }
 
     void OpenGroup(const TReportGroup& group, size_t level, int start, int end) {
         if (group.StartNewPage && start > 0 && !FFresh) NewPage();
@@ -613,6 +717,10 @@ private:
     bool FFresh = true;
     TReportBandKind FBandKind = TReportBandKind::Data;
     const TReportDataSection* FSection = nullptr;
+    const TReportDetailSection* FDetail = nullptr;
+    int FDetailLine = 0;
+    // The rows each detail dataset holds while its master's rows print, by data key.
+    QHash<QString, std::vector<int>> FDetailRows;
     std::vector<TActiveGroup> FActive;
     TActiveGroup FGroupRange;
 };
@@ -680,10 +788,14 @@ int TReportEngine::PrepareCopy(int copy) {
     if (FDisplayFormats) formats.Display = *FDisplayFormats;
     if (FLocale) formats.UseSeparatorsOf(*FLocale);
     TReportRun run(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages);
-    std::vector<TPreparedPage> pages = run.Execute(copy, 0, FProgress);
-    // The page count is known only after a run; a second run prints it.
     const bool countsPages = FTemplate.UsesTotalPages();
-    for (int pass = 0; pass < 2 && countsPages; ++pass) {
+    const bool fillsIn = countsPages && FTemplate.FillsInTotalPages();
+    std::vector<TPreparedPage> pages = run.Execute(copy, fillsIn ? TotalPagesMark : 0, FProgress);
+    if (fillsIn)
+        FillInTotalPages(
+            pages, TReportDisplayFormat{}.Apply(TReportDecimal::FromInteger(int(pages.size())), formats));
+    // Otherwise the page count is known only after a run; a second run prints it.
+    for (int pass = 0; pass < 2 && countsPages && !fillsIn; ++pass) {
         const int counted = int(pages.size());
         pages = TReportRun(FTemplate, FDatasets, FVariables, formats, FEmbeddedImages)
                     .Execute(copy, counted, FProgress);

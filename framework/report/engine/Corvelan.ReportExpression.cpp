@@ -674,6 +674,15 @@ bool TReportTextExpression::UsesName(const QString& name) const {
                        [&](const TPart& part) { return part.Expression.UsesName(name); });
 }
 
+bool TReportTextExpression::UsesNameBare(const QString& name) const {
+    return std::all_of(FParts.begin(), FParts.end(), [&](const TPart& part) {
+        if (!part.Expression.UsesName(name)) return true;
+        const TReportExprNode* root = part.Expression.Root();
+        return root->Kind == TReportExprNode::TKind::Name &&
+               root->Name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QStringList TReportTextExpression::Datasets() const {
     QStringList datasets;
     for (const TPart& part : FParts)

@@ -116,6 +116,8 @@ public:
     std::optional<TReportValue> SingleValue(TReportEvalContext& context) const;
     bool IsConstant() const;
     bool UsesName(const QString& name) const;
+    // Whether every expression that uses the name is the bare name, as in "of [TotalPages]".
+    bool UsesNameBare(const QString& name) const;
     QStringList Datasets() const;
 
 private:

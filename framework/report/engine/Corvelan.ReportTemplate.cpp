@@ -19,7 +19,8 @@ const QHash<QString, TReportBandKind>& BandElements() {
         {QStringLiteral("Summary"), TReportBandKind::Summary},
         {QStringLiteral("GroupHeader"), TReportBandKind::GroupHeader},
         {QStringLiteral("GroupFooter"), TReportBandKind::GroupFooter},
-        {QStringLiteral("MasterData"), TReportBandKind::Data}};
+        {QStringLiteral("MasterData"), TReportBandKind::Data},
+        {QStringLiteral("DetailData"), TReportBandKind::DetailData}};
     return bands;
 }
 
@@ -283,24 +284,43 @@ private:
         return font;
     }
 
-    TReportDataSection ReadSection() {
+    // The dataset a data or detail band prints: a name, never a statement.
+    QString ReadDataset() {
         CheckAttributes({QStringLiteral("dataset"), QStringLiteral("height"), QStringLiteral("canGrow")});
+        const QString dataset = Text(QStringLiteral("dataset")).trimmed();
+        if (LooksLikeSql(dataset)) Fail(NoDataAccessMessage(QStringLiteral("dataset \"%1\"").arg(dataset)));
+        if (dataset.isEmpty()) Fail(QStringLiteral("<%1> needs the name of a dataset").arg(Element()));
+        return dataset;
+    }
+
+    TReportDataSection ReadSection() {
         TReportDataSection section;
-        section.Dataset = Text(QStringLiteral("dataset")).trimmed();
-        if (LooksLikeSql(section.Dataset))
-            Fail(NoDataAccessMessage(QStringLiteral("dataset \"%1\"").arg(section.Dataset)));
-        if (section.Dataset.isEmpty()) Fail(QStringLiteral("<MasterData> needs the name of a dataset"));
+        section.Dataset = ReadDataset();
         section.Row = ReadBandAttributes(TReportBandKind::Data);
         const QString outer = FCurrent;
         FCurrent = Element();
         while (NextChild()) {
             if (Element() == QLatin1String("Group"))
                 section.Groups.push_back(ReadGroup());
+            else if (Element() == QLatin1String("DetailData"))
+                section.Details.push_back(ReadDetail());
             else
                 section.Row.Objects.push_back(ReadObject());
         }
         FCurrent = outer;
         return section;
+    }
+
+    TReportDetailSection ReadDetail() {
+        TReportDetailSection detail;
+        detail.Dataset = ReadDataset();
+        detail.Row = ReadBandAttributes(TReportBandKind::DetailData);
+        const QString outer = FCurrent;
+        FCurrent = Element();
+        while (NextChild())
+            detail.Row.Objects.push_back(ReadObject());
+        FCurrent = outer;
+        return detail;
     }
 
     TReportGroup ReadGroup() {
@@ -579,6 +599,13 @@ private:
             FXml.writeEndElement();
         }
         WriteObjects(section.Row);
+        for (const TReportDetailSection& detail : section.Details) {
+            FXml.writeStartElement(QStringLiteral("DetailData"));
+            FXml.writeAttribute(QStringLiteral("dataset"), detail.Dataset);
+            WriteBandAttributes(detail.Row);
+            WriteObjects(detail.Row);
+            FXml.writeEndElement();
+        }
         FXml.writeEndElement();
     }
 
@@ -677,6 +704,13 @@ void RefuseControlCharacters(const QString& text) {
             throw EReportError(QStringLiteral("the text holds the control character %1").arg(c.unicode()));
 }
 
+void ValidateDataset(const QString& element, const QString& dataset) {
+    if (dataset.trimmed().isEmpty())
+        throw EReportError(QStringLiteral("Report template: <%1> needs the name of a dataset").arg(element));
+    if (LooksLikeSql(dataset))
+        throw EReportError(NoDataAccessMessage(QStringLiteral("dataset \"%1\"").arg(dataset)));
+}
+
 void ValidateObject(const TReportObject& object) {
     switch (object.Kind) {
     case TReportObjectKind::Text:
@@ -734,12 +768,11 @@ QByteArray TReportTemplate::ToXml() const {
 void TReportTemplate::Validate() const {
     RefuseControlCharacters(Name);
     for (const TReportDataSection& section : Data) {
-        if (section.Dataset.trimmed().isEmpty())
-            throw EReportError(QStringLiteral("Report template: <MasterData> needs the name of a dataset"));
-        if (LooksLikeSql(section.Dataset))
-            throw EReportError(NoDataAccessMessage(QStringLiteral("dataset \"%1\"").arg(section.Dataset)));
+        ValidateDataset(QStringLiteral("MasterData"), section.Dataset);
         for (const TReportGroup& group : section.Groups)
             TReportExpression::Parse(group.Condition);
+        for (const TReportDetailSection& detail : section.Details)
+            ValidateDataset(QStringLiteral("DetailData"), detail.Dataset);
     }
     ForEachBand(*this, [](const TReportBand& band) {
         int index = 0;
@@ -755,6 +788,21 @@ void TReportTemplate::Validate() const {
             }
         }
     });
+}
+
+bool TReportTemplate::FillsInTotalPages() const {
+    bool fills = true;
+    ForEachBand(*this, [&](const TReportBand& band) {
+        for (const TReportObject& object : band.Objects) {
+            if (object.Kind != TReportObjectKind::Text) continue;
+            const TReportTextExpression text = TReportTextExpression::Parse(object.Text);
+            if (text.UsesName(QStringLiteral("TotalPages")) &&
+                (!text.UsesNameBare(QStringLiteral("TotalPages")) ||
+                 TReportDisplayFormat::Parse(object.Format).Kind != TReportDisplayFormat::TKind::None))
+                fills = false;
+        }
+    });
+    return fills;
 }
 
 bool TReportTemplate::UsesTotalPages() const {

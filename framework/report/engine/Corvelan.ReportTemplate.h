@@ -32,6 +32,9 @@
 //         <GroupFooter height="6"> objects </GroupFooter>
 //       </Group>                                        outermost group first
 //       objects                                         printed once per row
+//       <DetailData dataset="Parts" height="5"> objects </DetailData>
+//                                                       after each row: the rows of a detail
+//                                                       dataset of this one (see TReportMasterLink)
 //     </MasterData>                                     several may follow each other
 //     <PageFooter height="10"> objects </PageFooter>    bottom of every page
 //     <Summary height="25" atBottom="true"> objects </Summary>  after the last row
@@ -58,7 +61,16 @@
 // Aggregates (Sum, Count, ...) cover the rows of the group in group bands, the rows printed
 // on the page in the page footer, and all rows of the dataset elsewhere.
 
-enum class TReportBandKind { ReportTitle, PageHeader, GroupHeader, Data, GroupFooter, PageFooter, Summary };
+enum class TReportBandKind {
+    ReportTitle,
+    PageHeader,
+    GroupHeader,
+    Data,
+    GroupFooter,
+    PageFooter,
+    Summary,
+    DetailData
+};
 enum class TReportObjectKind { Text, Image, Line, Box };
 enum class TReportHAlign { Left, Center, Right };
 enum class TReportVAlign { Top, Center, Bottom };
@@ -125,10 +137,18 @@ struct TReportGroup {
     bool operator==(const TReportGroup&) const = default;
 };
 
+// Printed after each row of its section, once per row of its dataset that belongs to it.
+struct TReportDetailSection {
+    QString Dataset;
+    TReportBand Row;
+    bool operator==(const TReportDetailSection&) const = default;
+};
+
 struct TReportDataSection {
     QString Dataset;
     std::vector<TReportGroup> Groups;
     TReportBand Row;
+    std::vector<TReportDetailSection> Details;
     bool operator==(const TReportDataSection&) const = default;
 };
 
@@ -156,6 +176,9 @@ struct TReportTemplate {
     void Validate() const;
     // Whether any text needs the page count, which costs a second pass.
     bool UsesTotalPages() const;
+    // Whether every text that needs it shows the bare count without a display format, so that
+    // it can be filled in once the pages are laid out.
+    bool FillsInTotalPages() const;
 };
 
 // The language a template's root names; empty when it names none or the bytes are no
@@ -177,6 +200,8 @@ template <typename TVisit> void ForEachBand(const TReportTemplate& report, TVisi
         if (*band) visit(**band);
     for (const TReportDataSection& section : report.Data) {
         visit(section.Row);
+        for (const TReportDetailSection& detail : section.Details)
+            visit(detail.Row);
         for (const TReportGroup& group : section.Groups) {
             if (group.Header) visit(*group.Header);
             if (group.Footer) visit(*group.Footer);

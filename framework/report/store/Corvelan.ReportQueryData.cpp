@@ -35,13 +35,15 @@ TReportFieldType FieldTypeOf(QMetaType type) {
 
 } // namespace
 
-std::shared_ptr<TMemoryDataset> DatasetFromQuery(const QString& userName, TQuery& query) {
+std::shared_ptr<TMemoryDataset> DatasetFromQuery(const QString& userName, TQuery& query,
+                                                 const std::function<bool(const TQuery&)>& keep) {
     auto dataset = std::make_shared<TMemoryDataset>(userName);
     const QSqlRecord& record = query.Record();
     const int count = query.FieldCount();
     for (int i = 0; i < count; ++i)
         dataset->AddField(query.FieldName(i), FieldTypeOf(record.field(i).metaType()));
     for (; !query.Eof(); query.Next()) {
+        if (keep && !keep(query)) continue;
         QVariantList row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)

@@ -3,13 +3,16 @@
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportOutput.h"
 #include "Corvelan.ReportParameters.h"
+#include "Corvelan.ReportTemplate.h"
 #include "ORMReport.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TCustomModel;
 class TDBController;
@@ -47,7 +50,7 @@ public:
     virtual void Refresh() = 0;
     // Whether the list holds the templates of every language or those of the model's
     // language first (the print list); read by the next Refresh.
-    virtual void ListEveryLanguage(bool) {}
+    void ListEveryLanguage(bool AEvery) { FEveryLanguage = AEvery; }
     virtual void Next() = 0;
     virtual bool Eof() const = 0;
     virtual bool TableIsEmpty() const = 0;
@@ -105,6 +108,21 @@ public:
 protected:
     // "[KEY][VERSION]" and the name of the template held by the engine.
     QString ExportName(const QString& AKey, const QString& AVersion) const;
+    // The print list keeps the rows of that language when it has any (rows naming no language
+    // stay); the designer's list keeps every row. `ALanguageOf` gives a row's language code.
+    template <class TRow, class TLanguageOf>
+    void KeepLanguageRows(std::vector<TRow>& ARows, TLanguageLocation ALanguage,
+                          const TLanguageOf& ALanguageOf) const {
+        if (FEveryLanguage || ALanguage == TLanguageLocation::n___n) return;
+        const QString wanted = ReportLanguageCode(ALanguage);
+        if (std::none_of(ARows.cbegin(), ARows.cend(),
+                         [&](const TRow& ARow) { return ALanguageOf(ARow) == wanted; }))
+            return;
+        std::erase_if(ARows, [&](const TRow& ARow) {
+            const QString language = ALanguageOf(ARow);
+            return !language.isEmpty() && language != wanted;
+        });
+    }
 
     TReportEngine FEngine;
     TReportOutput FOutput;
@@ -113,4 +131,5 @@ private:
     std::shared_ptr<TReportParameters> FParameters;
     TReportDesigner FDesigner;
     int FContinuosNumCopies = 1;
+    bool FEveryLanguage = false;
 };

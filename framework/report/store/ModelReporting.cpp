@@ -152,21 +152,9 @@ QVariantMap TReportingModel::LinkParams(const QString& AName, const QString& AUs
 
 void TReportingModel::Refresh() {
     ReadList();
-    KeepLanguageRows();
+    KeepLanguageRows(FRows, Language,
+                     [](const std::unique_ptr<TReportOrm>& ARow) { return ARow->TemplateLanguage(); });
     FCursor = 0;
-}
-
-void TReportingModel::KeepLanguageRows() {
-    if (FEveryLanguage || Language == TLanguageLocation::n___n) return;
-    const QString wanted = ReportLanguageCode(Language);
-    const auto ofOther = [&wanted](const std::unique_ptr<TReportOrm>& ARow) {
-        const QString language = ARow->TemplateLanguage();
-        return !language.isEmpty() && language != wanted;
-    };
-    const bool hasWanted = std::any_of(FRows.cbegin(), FRows.cend(), [&wanted](const auto& ARow) {
-        return ARow->TemplateLanguage() == wanted;
-    });
-    if (hasWanted) std::erase_if(FRows, ofOther);
 }
 
 void TReportingModel::ReadList() {

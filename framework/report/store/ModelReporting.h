@@ -56,7 +56,6 @@ public:
     // every language, only those of the model's language and those of none, or, when the
     // group has none of that language, all of them.
     void Refresh() override;
-    void ListEveryLanguage(bool AEvery) override { FEveryLanguage = AEvery; }
     void Next() override;
     bool Eof() const override { return FCursor >= int(FRows.size()); }
     bool TableIsEmpty() const override { return FRows.empty(); }
@@ -128,7 +127,6 @@ private:
     QString LoggedUserCode() const;
     void AdoptDefaultReports();
     void ReadList();
-    void KeepLanguageRows();
     int FindRow(const QString& AName) const;
     void InsertRow(const TReportOrm& AItem);
     void InsertLink(const QString& AName, const QString& AUser);
@@ -146,7 +144,6 @@ private:
     TSetup* FSetup = nullptr;
     std::vector<std::unique_ptr<TReportOrm>> FRows;
     int FCursor = 0;
-    bool FEveryLanguage = false;
     TReportsServer FRemote;
 };
 

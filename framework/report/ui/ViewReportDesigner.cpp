@@ -47,7 +47,10 @@ bool HasBands(const TReportTemplate& ATemplate) {
 // The plain template of the caller's data: a list of one dataset, a document of two (the
 // header first).
 std::optional<TReportTemplate> StartingTemplate(const TReportDataRegistry& AData, const QString& AName) {
-    const QStringList names = AData.Names();
+    QStringList names;
+    // A dataset that follows another prints inside its master's rows, never as lines.
+    for (const QString& name : AData.Names())
+        if (!AData.Find(name)->MasterLink().IsSet()) names << name;
     if (names.isEmpty()) return std::nullopt;
     if (names.size() == 1) return DefaultListTemplate(*AData.Find(names[0]), AName);
     return DefaultDocumentTemplate(*AData.Find(names[0]), *AData.Find(names[1]), AName);
@@ -87,6 +90,9 @@ void TReportDesignCanvas::Relayout() {
                     {&*section.Groups[g].Header,
                      BandCaption(texts, 3, section.Groups[g].Condition) + QStringLiteral(" (header)"), s, g});
         FBands.push_back({&section.Row, BandCaption(texts, 2, section.Dataset), s, -1});
+        for (int d = 0; d < int(section.Details.size()); ++d)
+            FBands.push_back(
+                {&section.Details[d].Row, BandCaption(texts, 6, section.Details[d].Dataset), s, -1, d});
         for (int g = int(section.Groups.size()) - 1; g >= 0; --g)
             if (section.Groups[g].Footer)
                 FBands.push_back(
@@ -446,7 +452,8 @@ TReportDesignerTexts TReportDesignerTexts::Spanish() {
                        QStringLiteral("Datos"),
                        QStringLiteral("Grupo"),
                        QStringLiteral("Pie de página"),
-                       QStringLiteral("Resumen")};
+                       QStringLiteral("Resumen"),
+                       QStringLiteral("Datos de detalle")};
     return texts;
 }
 
@@ -657,7 +664,7 @@ void TReportDesignerView::ShowProperties() {
     SpinBandHeight->setValue(band ? band->Band->Height : 0);
     const bool dataBand = band && band->Section >= 0 && band->Group < 0;
     ComboDataset->setEnabled(dataBand);
-    ComboDataset->setCurrentText(dataBand ? FTemplate.Data[band->Section].Dataset : QString());
+    ComboDataset->setCurrentText(dataBand ? DatasetOf(*band) : QString());
     FShowing = false;
 }
 
@@ -683,8 +690,7 @@ void TReportDesignerView::ApplyProperties() {
         object->Rect = QRectF(SpinLeft->value(), SpinTop->value(), SpinWidth->value(), SpinHeight->value());
     }
     band.Band->Height = SpinBandHeight->value();
-    if (band.Section >= 0 && band.Group < 0)
-        FTemplate.Data[band.Section].Dataset = ComboDataset->currentText().trimmed();
+    if (band.Section >= 0 && band.Group < 0) DatasetOf(band) = ComboDataset->currentText().trimmed();
     Canvas->Relayout();
     Changed();
 }
@@ -711,9 +717,7 @@ void TReportDesignerView::AddBand(int AKind) {
     }
     case 3: {
         if (FTemplate.Data.empty()) return;
-        const int selected = Canvas->SelectedBand();
-        const int s =
-            selected >= 0 && Canvas->Bands()[selected].Section >= 0 ? Canvas->Bands()[selected].Section : 0;
+        const int s = SelectedSection();
         TReportGroup group;
         const QString dataset = FTemplate.Data[s].Dataset;
         const TReportDatasetPtr rows = FEngine.Datasets().Find(dataset);
@@ -731,6 +735,16 @@ void TReportDesignerView::AddBand(int AKind) {
     case 5:
         if (!FTemplate.Summary) FTemplate.Summary = blank(15);
         break;
+    case 6: {
+        if (FTemplate.Data.empty()) return;
+        const int s = SelectedSection();
+        TReportDetailSection detail;
+        detail.Dataset = FollowerOf(FTemplate.Data[s].Dataset);
+        detail.Row = blank(6);
+        detail.Row.Kind = TReportBandKind::DetailData;
+        FTemplate.Data[s].Details.push_back(detail);
+        break;
+    }
     default:
         return;
     }
@@ -747,11 +761,34 @@ void TReportDesignerView::RemoveBand() {
         if (*optional && &**optional == band.Band) optional->reset();
     if (band.Section >= 0 && band.Group >= 0)
         FTemplate.Data[band.Section].Groups.erase(FTemplate.Data[band.Section].Groups.begin() + band.Group);
+    else if (band.Section >= 0 && band.Detail >= 0)
+        FTemplate.Data[band.Section].Details.erase(FTemplate.Data[band.Section].Details.begin() +
+                                                   band.Detail);
     else if (band.Section >= 0)
         FTemplate.Data.erase(FTemplate.Data.begin() + band.Section);
     Canvas->Select(-1, -1);
     Canvas->Relayout();
     Changed();
+}
+
+int TReportDesignerView::SelectedSection() const {
+    const int selected = Canvas->SelectedBand();
+    return selected >= 0 && Canvas->Bands()[selected].Section >= 0 ? Canvas->Bands()[selected].Section : 0;
+}
+
+QString& TReportDesignerView::DatasetOf(const TDesignBand& ABand) {
+    TReportDataSection& section = FTemplate.Data[ABand.Section];
+    return ABand.Detail >= 0 ? section.Details[ABand.Detail].Dataset : section.Dataset;
+}
+
+QString TReportDesignerView::FollowerOf(const QString& AMaster) const {
+    const TReportDataRegistry& data = FEngine.Datasets();
+    const TReportDatasetPtr master = data.Find(AMaster);
+    for (const QString& name : data.Names()) {
+        const TReportMasterLink link = data.Find(name)->MasterLink();
+        if (link.IsSet() && master && data.Find(link.Master) == master) return name;
+    }
+    return QString();
 }
 
 void TReportDesignerView::Changed() {

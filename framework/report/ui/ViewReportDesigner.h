@@ -29,6 +29,7 @@ struct TDesignBand {
     QString Caption;
     int Section = -1; // the data section of a data band or of a group band
     int Group = -1;   // the group of a group band
+    int Detail = -1;  // the detail section of a detail band
     double Top = 0;   // mm from the top of the canvas, caption strip included
 };
 
@@ -137,7 +138,8 @@ struct TReportDesignerTexts {
                                         "again to print it:\n%1");
     QStringList BandNames{QStringLiteral("Report title"), QStringLiteral("Page header"),
                           QStringLiteral("Master data"),  QStringLiteral("Group"),
-                          QStringLiteral("Page footer"),  QStringLiteral("Summary")};
+                          QStringLiteral("Page footer"),  QStringLiteral("Summary"),
+                          QStringLiteral("Detail data")};
     TReportPreviewTexts PreviewTexts;
 
     static TReportDesignerTexts Spanish();
@@ -210,6 +212,12 @@ private:
     void ApplyProperties();
     void AddBand(int AKind);
     void RemoveBand();
+    // The data section of the selected band, the first when none is selected.
+    int SelectedSection() const;
+    // The dataset a data or detail band prints.
+    QString& DatasetOf(const TDesignBand& ABand);
+    // A dataset that follows the rows of AMaster; empty when none does.
+    QString FollowerOf(const QString& AMaster) const;
     void Changed();
     std::shared_ptr<const TPreparedReport> PrepareDesign() const;
 

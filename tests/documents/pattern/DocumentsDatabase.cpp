@@ -12,16 +12,7 @@ DocumentsDatabase::DocumentsDatabase(const TServerAccess& server)
     : FDatabase(QStringLiteral("ENT_01"), DocumentsTemplateFile(), server) {}
 
 std::unique_ptr<TSetup> DocumentsDatabase::NewSetup(const QString& user) const {
-    auto setup = std::make_unique<TSetup>();
-    setup->SetDBController(NewController());
-    auto logged = std::make_unique<TUserOrm>(setup->DisplayFormats());
-    logged->New();
-    logged->FCD_USER->SetAsString(user);
-    logged->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
-    logged->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    logged->Post();
-    setup->SetUserLogged(std::move(logged));
-    return setup;
+    return WorkstationSetup(FDatabase, user);
 }
 
 void DocumentsDatabase::AddQuote(const QString& id, const QString& series, int number, const QString& state) {

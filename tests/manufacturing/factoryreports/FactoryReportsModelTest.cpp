@@ -110,7 +110,8 @@ TEST_F(FactoryReportsModelTest, TheDesignDataHoldOnlyTheBatchRowsOfTheStation) {
 
     FModel.SetCD_MNF_STATION(QStringLiteral("SAW"));
     const TReportDataRegistry data = FModel.ReportData();
-    ASSERT_EQ(data.Names(), QStringList{QStringLiteral("DEPLOYS")});
+    ASSERT_EQ(data.Names(), (QStringList{QStringLiteral("DEPLOYS"), QStringLiteral("NEXT_LEVEL"),
+                                         QStringLiteral("ORDERS_MNF")}));
     const auto deploys = data.Find(QStringLiteral("DEPLOYS"));
     ASSERT_EQ(deploys->RowCount(), 2);
     for (int row = 0; row < deploys->RowCount(); ++row) {

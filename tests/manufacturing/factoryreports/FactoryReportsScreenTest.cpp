@@ -12,12 +12,15 @@
 #include "FactoryReportsDatabase.h"
 #include "ManufacturingControllers.h"
 #include "MastersScreens.h"
+#include "ModelMnfReporting.h"
 #include "ORMBatch.h"
 #include "ORMOrderMnf.h"
+#include "ReportTestSupport.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "TestTemplates.h"
 #include "ViewFactoryReports.h"
+#include "ViewReportSelect.h"
 #include "ViewReporting.h"
 
 #include <QGridLayout>
@@ -146,13 +149,9 @@ private slots:
         FManager->SetOptionStatus(designOnly);
         // The report windows ask the logged user's profile, as after a login.
         TScopedService<TProfileRights, TProfileFunctionRights> rights(designOnly);
-        AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
         AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
-        AddOrder(QStringLiteral("ORD-1"), 1);
-        const auto batch = AddBatch(7);
+        const auto batch = BatchOfTwoSawRows();
         const QString id = batch->Field("ID_BATCH").AsString();
-        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, id);
-        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 3, id);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("CT2"), 1, id);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 9);
         AddComponent(QStringLiteral("ORD-1"), QString(), 1, id);
@@ -221,6 +220,62 @@ private slots:
         QVERIFY(view->LayoutRoot->isEnabled());
     }
 
+    void aStationsShippedFormsPrintFromItsTile_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES << QStringLiteral("Imprimir")
+                                 << QStringLiteral("LISTA DE CORTE")
+                                 << QStringLiteral("Piezas en la lista: 2");
+        QTest::newRow("English") << TLanguageLocation::en_GB << QStringLiteral("Print")
+                                 << QStringLiteral("CUT LIST") << QStringLiteral("Parts on the list: 2");
+    }
+
+    // Printing needs no right to design: the tile's Print opens the station's forms of the
+    // user's language (the station holds those of both), which print the station's rows of
+    // the batch shown.
+    void aStationsShippedFormsPrintFromItsTile() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, print);
+        QFETCH(QString, title);
+        QFETCH(QString, count);
+        const auto batch = BatchOfTwoSawRows();
+        TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW'")),
+                 4);
+        FSetup->SetLanguage(language);
+        FManager->SetOptionStatus([](const QString&, TMode) { return TMode::fmHidden; });
+        auto& screen = Open();
+        TFactoryReportsView* view = screen.FactoryView();
+        // From the menu, without an order or a batch, there is nothing to print.
+        QVERIFY(!Tile(*view, QStringLiteral("SAW"))->findChild<QPushButton*>(QStringLiteral("BtnPrint")));
+        screen.SetBatch(*batch);
+        QPushButton* tile = Tile(*view, QStringLiteral("SAW"));
+        QVERIFY(!tile->findChild<QPushButton*>(QStringLiteral("BtnDesign")));
+        auto* printButton = tile->findChild<QPushButton*>(QStringLiteral("BtnPrint"));
+        QVERIFY(printButton);
+        QCOMPARE(printButton->text(), print);
+        QTest::mouseClick(printButton, Qt::LeftButton);
+
+        TMnfReportingController* forms = screen.StationReports();
+        QVERIFY(forms && forms->ViewSelectReport() && forms->ViewSelectReport()->isVisible());
+        QVERIFY(!view->LayoutRoot->isEnabled());
+        QCOMPARE(forms->ViewSelectReport()->TreeView->topLevelItemCount(), 2);
+        TTestXPlatform desktop;
+        QTest::mouseClick(forms->ViewSelectReport()->BtnPrint, Qt::LeftButton);
+        QTRY_COMPARE(desktop->Opened.size(), 1);
+        const QString text = ReportTest::PdfText(desktop->Opened.back());
+        QVERIFY2(text.contains(title) && text.contains(count), qPrintable(text));
+        QVERIFY2(!text.contains(language == TLanguageLocation::es_ES ? QStringLiteral("CUT LIST")
+                                                                     : QStringLiteral("LISTA DE CORTE")),
+                 qPrintable(text));
+
+        forms->ViewSelectReport()->close();
+        QTRY_VERIFY(!screen.StationReports());
+        QVERIFY(view->LayoutRoot->isEnabled());
+    }
+
     void theItemTypesPanelOpensOneFactoryDataBrowser() {
         AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
         AddOrder(QStringLiteral("ORD-1"), 1);
@@ -278,6 +333,16 @@ private:
     }
     std::unique_ptr<TBatchOrm> AddBatch(int ANumber) {
         return FactoryReportsDatabase::AddBatch(*FDB, ANumber, 1);
+    }
+    // Batch 7 holding the order ORD-1, whose station SAW makes two of its rows.
+    std::unique_ptr<TBatchOrm> BatchOfTwoSawRows() {
+        AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+        AddOrder(QStringLiteral("ORD-1"), 1);
+        auto batch = AddBatch(7);
+        const QString id = batch->Field("ID_BATCH").AsString();
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, id);
+        AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 3, id);
+        return batch;
     }
 
     std::unique_ptr<TOrderMnfOrm> Order(const QString& AId) {

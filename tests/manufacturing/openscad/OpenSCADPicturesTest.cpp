@@ -5,13 +5,18 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.InstallationSettings.h"
+#include "DrawingParameters.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
 #include "OpenSCADProgram.h"
+#include "OpenSCADRenderer.h"
 #include "OpenSCADTrees.h"
+#include "ReportStoreFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QSettings>
@@ -48,6 +53,7 @@ private slots:
         FSystem = CreateSystemDatabase();
         FDB = std::make_unique<OpenSCADDatabase>();
         FDB->Add(S("USERS"), {{S("CD_USER"), S("ADMIN")}});
+        AddDrawingParameters(*FDB);
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
     }
 
@@ -141,6 +147,50 @@ private slots:
         const QString failure = Failure([&] { pictures.SetScriptImageTo(*item, {script}, Picture()); });
         QVERIFY2(failure.startsWith(said), qPrintable(failure));
         QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    // OpenSCAD ends these with 0, leaving out what it did not find: refused, the picture kept.
+    void incompleteRendersAreRefusedWithTheirCause_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown module")
+            << S("module ModK02() { NoSuchModule(DIM_X); }")
+            << S("OpenSCAD does not know the module \"NoSuchModule\" that the drawing calls: no picture was "
+                 "stored.");
+        QTest::newRow("nothing drawn")
+            << S("module ModK02() { }")
+            << S("OpenSCAD made a picture with nothing drawn on it: no picture was stored.");
+    }
+    void incompleteRendersAreRefusedWithTheirCause() {
+        QFETCH(QString, script);
+        QFETCH(QString, said);
+        TEmbedOpenSCADController pictures(*FSetup);
+        pictures.OptionsConfigTop();
+        auto item = Part(S("K02"), {{S("DIM_X"), S("600")}, {S("DIM_Y"), S("400")}, {S("DIM_Z"), S("19")}});
+        QCOMPARE(Failure([&] { pictures.SetScriptImageTo(*item, {script}, Picture()); }), said);
+        QCOMPARE(Picture().AsBytes(), OldPicture);
+    }
+
+    void aRenderWithoutTheModuleLibraryNamesItAndGivesNoPicture() {
+        QTemporaryDir folder;
+        const QString script = ReportStoreFixture::WriteFile(
+            folder.path(), S("board.scad"), "use <CorvelanLibrary.scad>;\nCorvelanBox(600, 400, 19);\n");
+        const QString missing = QDir(folder.path()).filePath(S("libraries"));
+        for (const auto& [libraries, said] :
+             {std::pair{missing,
+                        S("OpenSCAD did not find the library \"CorvelanLibrary.scad\" in the folder ") +
+                            missing + S(": no picture was stored.")},
+              std::pair{TOpenSCADRenderer::LibrariesFolder(QString()), QString()}}) {
+            TOpenSCADRenderer renderer(TLanguageLocation::en_GB, libraries);
+            QByteArray picture;
+            QCOMPARE(Failure([&] { picture = renderer.Render(script, false); }), said);
+            QCOMPARE(Decodes(picture), said.isEmpty());
+        }
+        // In the user's language.
+        TOpenSCADRenderer spanish(TLanguageLocation::es_ES, missing);
+        QVERIFY(Failure([&] {
+                    spanish.Render(script, false);
+                }).startsWith(S("OpenSCAD no encontró la biblioteca \"CorvelanLibrary.scad\"")));
     }
 
     void aRendererPastItsTimeOutIsEndedAndReported() {

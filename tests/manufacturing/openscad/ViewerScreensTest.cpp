@@ -6,6 +6,7 @@
 #include "ControllerItems.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.InstallationSettings.h"
+#include "DrawingParameters.h"
 #include "ItemsControllers.h"
 #include "ManufacturingControllers.h"
 #include "MastersScreens.h"
@@ -59,6 +60,7 @@ private slots:
         SetOpenSCADProgram(QString());
         FDB = std::make_unique<OpenSCADDatabase>();
         FDB->Add(S("USERS"), {{S("CD_USER"), S("ADMIN")}});
+        AddDrawingParameters(*FDB);
         FSetup = AdminSetup(*FSystem, FDB->OpenController());
         FSetup->SetLanguage(TLanguageLocation::en_GB);
         FManager = std::make_unique<TControllersManager>();
@@ -83,6 +85,8 @@ private slots:
                                        {S("FORMULA_DIM_X"), S("600")},
                                        {S("FORMULA_DIM_Y"), S("400")},
                                        {S("FORMULA_DIM_Z"), S("19")},
+                                       {S("LAYOUT"), S("D")},
+                                       {S("ORIENTATION"), S("H")},
                                        {S("DS_PIECE"), S("Top")}});
         auto& editor = dynamic_cast<TConfigurationsDrawingController&>(
             OpenScreen(*FManager, *FSetup, S("TConfigurationsController")));

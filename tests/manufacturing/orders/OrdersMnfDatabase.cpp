@@ -1,7 +1,5 @@
 #include "OrdersMnfDatabase.h"
 
-#include "Corvelan.ORMUser.h"
-
 const QString OrdersMnfDatabase::Iban = QStringLiteral("ES9121000418450200051332XY12345678");
 
 OrdersMnfDatabase::OrdersMnfDatabase() {
@@ -51,16 +49,7 @@ void OrdersMnfDatabase::Row(const QString& parent, int number, const QString& co
 }
 
 std::unique_ptr<TSetup> OrdersMnfDatabase::NewSetup() const {
-    auto setup = std::make_unique<TSetup>();
-    setup->SetDBController(OpenController());
-    auto logged = std::make_unique<TUserOrm>(setup->DisplayFormats());
-    logged->New();
-    logged->FCD_USER->SetAsString(QStringLiteral("U1"));
-    logged->FTHE_PASSWORD->SetAsString(QStringLiteral("-"));
-    logged->FCONFIGURATOR->SetAsString(QStringLiteral("N"));
-    logged->Post();
-    setup->SetUserLogged(std::move(logged));
-    return setup;
+    return WorkstationSetup(*this, QStringLiteral("U1"));
 }
 
 qint64 OrdersMnfDatabase::Rows(const QString& table, const QString& id) {

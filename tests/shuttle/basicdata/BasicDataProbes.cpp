@@ -13,8 +13,8 @@ const QList<QPair<QString, qint64>> RowCounts{
     {"CONTROL", 1},
     {"USERS", 1},
     {"REPORT_GROUPS", 73},
-    {"REPORTS", 28}, // the fourteen shipped layouts in both languages, whatever the enterprise's
-    {"REPORTS_USERS", 28},
+    {"REPORTS", 32}, // the sixteen shipped layouts in both languages, whatever the enterprise's
+    {"REPORTS_USERS", 32},
     {"FORMS_APPLICATION", 32},
     {"TAXES", 4},
     {"DOC_STATES", 20},

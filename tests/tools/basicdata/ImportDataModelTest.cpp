@@ -312,6 +312,8 @@ TEST_F(ImportDataModelTest, PerItemFilesReachTheirItems) {
     WriteFile(QStringLiteral("drawing_X.txt"), ToCp1252(u"cube(1);\r\nsphere(2);"));
     WriteFile(QStringLiteral("DRAWING_NOBODY.TXT"), "x");
     WriteFile(QStringLiteral("STL_X.STL"), StlFileBytes(QStringLiteral("solid ñ")));
+    WriteFile(QStringLiteral("EXPANDED_X.TXT"), ToCp1252(u"Mesa de roble\r\ncon cajón"));
+    WriteFile(QStringLiteral("TECHNICAL_X.TXT"), ToCp1252(u"Roble macizo 30 mm\r\n"));
     Model->ImportItemScripts(Folder());
 
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
@@ -322,6 +324,9 @@ TEST_F(ImportDataModelTest, PerItemFilesReachTheirItems) {
     EXPECT_EQ(query->AsString(QStringLiteral("SCRIPT_DRAWING")),
               QStringLiteral("cube(1);\r\nsphere(2);\r\n"));
     EXPECT_EQ(query->AsString(QStringLiteral("SCRIPT_STL")), QStringLiteral("solid ñ"));
+    EXPECT_EQ(query->AsString(QStringLiteral("DS_EXPANDED")),
+              QStringLiteral("Mesa de roble\r\ncon cajón\r\n"));
+    EXPECT_EQ(query->AsString(QStringLiteral("DS_TECHNICAL")), QStringLiteral("Roble macizo 30 mm\r\n"));
 }
 
 TEST_F(ImportDataModelTest, APictureThatCannotBeReadEndsTheStepAndKeepsThePicturesBefore) {

@@ -209,6 +209,12 @@ QImage ColorPicture(const TColor& AColor) {
 
 // --- Item types ----------------------------------------------------------------------
 
+// The types whose component rows a batch counts as pieces: boards, back panels and the
+// fittings drawn with their own script.
+const char* const BoardType = "010";
+const char* const BackPanelType = "011";
+const char* const DrawnFittingType = "012";
+
 struct TItemType {
     const char* Code;
     TText Name;
@@ -236,11 +242,11 @@ const TItemType ItemTypes[] = {
      false,
      true,
      false},
-    {"TAB", {"Tablero", "Board"}, "M2", "COR", "PAL", "PESO", "03", true, true, false, true, true},
-    {"FON", {"Trasera", "Back panel"}, "M2", "COR", "PAL", "", "02", true, true, false, true, true},
+    {BoardType, {"Tablero", "Board"}, "M2", "COR", "PAL", "PESO", "03", true, true, false, true, true},
+    {BackPanelType, {"Trasera", "Back panel"}, "M2", "COR", "PAL", "", "02", true, true, false, true, true},
     {"CAN", {"Canto", "Edge band"}, "ML", "CAN", "", "", "05", true, true, false, true, true},
     {"HER", {"Herraje", "Hardware"}, "UD", "TAL", "", "", "00", false, false, false, true, false},
-    {"DIB",
+    {DrawnFittingType,
      {"Herraje con dibujo propio", "Hardware with its own drawing"},
      "UD",
      "TAL",
@@ -369,7 +375,7 @@ QList<TItem> Items(bool ASpanish) {
                                      : QStringLiteral("Melamine board %1 mm %2"))
                                .arg(thickness)
                                .arg(colorName(color)),
-                           S("TAB"),
+                           S(BoardType),
                            S(color),
                            S("2800"),
                            S("2070"),
@@ -384,7 +390,7 @@ QList<TItem> Items(bool ASpanish) {
                        (ASpanish ? QStringLiteral("Trasera de fibra 3 mm %1")
                                  : QStringLiteral("Fibre back panel 3 mm %1"))
                            .arg(colorName(color)),
-                       S("FON"),
+                       S(BackPanelType),
                        S(color),
                        S("2440"),
                        S("1220"),
@@ -424,7 +430,14 @@ QList<TItem> Items(bool ASpanish) {
          "35",
          "12",
          1.35},
-        {"TIR128", "DIB", {"Tirador barra 128 mm", "Bar handle 128 mm"}, "NEG", "160", "12", "30", 2.10},
+        {"TIR128",
+         DrawnFittingType,
+         {"Tirador barra 128 mm", "Bar handle 128 mm"},
+         "NEG",
+         "160",
+         "12",
+         "30",
+         2.10},
         {"SOP5", "HER", {"Soporte de balda 5 mm", "Shelf support 5 mm"}, "", "16", "5", "8", 0.06},
         {"GUI400",
          "HER",
@@ -435,7 +448,7 @@ QList<TItem> Items(bool ASpanish) {
          "45",
          4.80},
         {"PAT710",
-         "HER",
+         DrawnFittingType,
          {"Pata de mesa metálica 710 mm", "Steel table leg 710 mm"},
          "NEG",
          "60",
@@ -460,7 +473,7 @@ QList<TItem> Items(bool ASpanish) {
         {"EMBCANT", "EMB", {"Cantonera de cartón", "Cardboard corner protector"}, "", "", "", "", 0.08},
     };
     for (const TPart& part : parts) {
-        const bool hardware = qstrcmp(part.Type, "HER") == 0 || qstrcmp(part.Type, "DIB") == 0;
+        const bool hardware = qstrcmp(part.Type, "HER") == 0 || qstrcmp(part.Type, DrawnFittingType) == 0;
         items << TItem{S(part.Code),
                        S("SUMINIS"),
                        hardware ? S("HER") : S("SER"),
@@ -712,11 +725,29 @@ QList<TProductRows> Configurations(bool ASpanish) {
                                S("100"), S("F"), S("60"), S("50"), S("HEIGHT - THICKNESS - 100"))
                       << Board(t("Faldón corto", "Short apron"), S("QTY_QUANTITY * 2"), S("DEPTH - 120"),
                                S("100"), S("L"), S("50"), S("60"), S("HEIGHT - THICKNESS - 100"));
-        TMember legs = Fitting(t("Patas", "Legs"), S("PAT710"), S("CANTIDAD * 4"), S("60"), S("60"),
-                               S("HEIGHT - THICKNESS"));
-        legs.Explanation = t("\"Cuatro patas a \" + STR(HEIGHT - THICKNESS) + \" mm\"",
-                             "\"Four legs of \" + STR(HEIGHT - THICKNESS) + \" mm\"");
-        table.Members << legs << Edge(t("Canto del tablero", "Top edge"), S("2 * WIDTH + 2 * DEPTH"))
+        // One leg in each corner, under the top.
+        const struct {
+            TText Piece;
+            const char* X;
+            const char* Y;
+        } corners[] = {{{"Pata delantera izquierda", "Front left leg"}, "0", "0"},
+                       {{"Pata delantera derecha", "Front right leg"}, "WIDTH - 60", "0"},
+                       {{"Pata trasera izquierda", "Back left leg"}, "0", "DEPTH - 60"},
+                       {{"Pata trasera derecha", "Back right leg"}, "WIDTH - 60", "DEPTH - 60"}};
+        for (const auto& corner : corners) {
+            TMember leg = Fitting(corner.Piece.In(ASpanish), S("PAT710"), S("CANTIDAD"), S("60"), S("60"),
+                                  S("HEIGHT - THICKNESS"));
+            leg.Layout = S("D");
+            leg.Orientation = S("H");
+            leg.PosX = S(corner.X);
+            leg.PosY = S(corner.Y);
+            leg.PosZ = S("0");
+            leg.Color = S("\"NEG\"");
+            leg.Explanation = t("\"Pata de \" + STR(HEIGHT - THICKNESS) + \" mm\"",
+                                "\"Leg of \" + STR(HEIGHT - THICKNESS) + \" mm\"");
+            table.Members << leg;
+        }
+        table.Members << Edge(t("Canto del tablero", "Top edge"), S("2 * WIDTH + 2 * DEPTH"))
                       << Fitting(t("Espigas", "Dowels"), S("ESP8"), S("QTY_QUANTITY * 16"), S("35"), S("8"),
                                  S("8"))
                       << Fitting(t("Tornillería", "Screws"), S("TOR440"), S("QTY_QUANTITY * 16"), S("40"),
@@ -915,6 +946,10 @@ QString TechnicalText(const QString& ACode, bool ASpanish) {
     if (ACode == QLatin1String("TIR128"))
         return Lines({S(ASpanish ? "Tirador de barra de acero negro, entre ejes 128 mm."
                                  : "Black steel bar handle, 128 mm between centres.")});
+    if (ACode == QLatin1String("PAT710"))
+        return Lines(
+            {S(ASpanish ? "Pata de tubo de acero de 60 x 60 mm lacada en negro, con placa de fijación."
+                        : "Black lacquered steel tube leg of 60 x 60 mm, with its fixing plate.")});
     if (ACode == QLatin1String("BIS110"))
         return Lines({S(ASpanish ? "Bisagra de cazoleta de 35 mm con cierre suave, apertura de 110°."
                                  : "35 mm concealed hinge with soft close, 110° opening.")});
@@ -928,6 +963,15 @@ QString HandleScript() {
                   S("module ModTIR128() {"), S("    CorvelanBox(DIM_X, DIM_Y, 6);"),
                   S("    translate([14, 0, 0]) CorvelanBox(8, DIM_Y, DIM_Z);"),
                   S("    translate([DIM_X - 22, 0, 0]) CorvelanBox(8, DIM_Y, DIM_Z);"), S("}")});
+}
+
+// The steel table leg: a square tube under its fixing plate.
+QString LegScript() {
+    return Lines({S("use <CorvelanLibrary.scad>;"), QString(),
+                  S("/* Table leg: a square tube DIM_Z high, its plate under the top */"),
+                  S("module ModPAT710() {"),
+                  S("    translate([4, 4, 0]) CorvelanBox(DIM_X - 8, DIM_Y - 8, DIM_Z - 4);"),
+                  S("    translate([0, 0, DIM_Z - 4]) CorvelanBox(DIM_X, DIM_Y, 4);"), S("}")});
 }
 
 // A front view of the product: its boards in the board colour on a light ground.
@@ -1115,6 +1159,7 @@ void FillItems(TDBController& ADB, bool ASpanish) {
         if (const QString text = TechnicalText(item.Code, ASpanish); !text.isEmpty())
             row.insert(S("DS_TECHNICAL"), text);
         if (item.Code == QLatin1String("TIR128")) row.insert(S("SCRIPT_DRAWING"), HandleScript());
+        if (item.Code == QLatin1String("PAT710")) row.insert(S("SCRIPT_DRAWING"), LegScript());
         if (products.contains(item.Code)) row.insert(S("IMG_DRAW_1"), StoredPng(ProductPicture(item.Code)));
         Insert(ADB, S("ITEMS"), row);
         Insert(ADB, S("PRICE_LIST"),

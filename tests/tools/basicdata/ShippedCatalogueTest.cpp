@@ -337,6 +337,97 @@ TEST_P(ShippedCatalogueExpansionTest, EveryProductExpandsCleanlyAtItsDefaultsAnd
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedCatalogueExpansionTest, ::testing::Values(true, false),
                          [](const auto& AInfo) { return Name(AInfo.param); });
 
+std::vector<TCSGObject> AllKinds();
+
+// What the drawing and the batch's piece count make of each member: its item type and the
+// kind its type draws.
+struct TMemberKind {
+    QString Type;
+    TCSGObject Kind = TCSGObject::csgNone;
+};
+std::map<QString, TMemberKind> KindsOfItems(TDBController& ADB) {
+    std::map<QString, TMemberKind> kinds;
+    auto query = ADB.GetQuery({S("SELECT I.CD_ITEM, I.CD_ITEM_TYPE, T.CSG_OBJECT FROM ITEMS I"),
+                               S("JOIN ITEM_TYPES T ON T.CD_ITEM_TYPE = I.CD_ITEM_TYPE")});
+    for (query->Open(); !query->Eof(); query->Next())
+        kinds[query->AsString(S("CD_ITEM")).trimmed()] = {
+            query->AsString(S("CD_ITEM_TYPE")).trimmed(),
+            TManufacturingTools::GetCSGObject(query->AsString(S("CSG_OBJECT")).trimmed())};
+    return kinds;
+}
+
+// Boards and the fittings with a drawing of their own are what the drawing shows.
+bool Drawn(TCSGObject AKind) {
+    return AKind == TCSGObject::csgRawboard || AKind == TCSGObject::csgBoardOneSide ||
+           AKind == TCSGObject::csgBoardTwoSides || AKind == TCSGObject::csgSpecificDrawing;
+}
+
+TEST_P(ShippedCatalogueExpansionTest, EveryDrawnPartIsPlacedAndEveryProductCountsItsPieces) {
+    const bool spanish = GetParam();
+    CatalogueCopy db(spanish);
+    const std::map<QString, TMemberKind> kinds = KindsOfItems(db.DB());
+    const QStringList pieceTypes{S("010"), S("011"), S("012"), S("100")};
+    TConfigurationsModel model(db.DB(), TDisplayFormats(), true);
+    TConfigurationDeploy deploy(model);
+    TParamsMnfOrm parameters{TDisplayFormats()};
+    parameters.New();
+    PostAllowingMissingValues(parameters);
+    QTemporaryDir folder;
+    for (const QString& code : ShippedCatalogue::Products()) {
+        auto item = Product(db.DB(), code, 0);
+        TConfigurationsModel::TMembers members;
+        model.LoadConfiguration(*item, members, {}, {}, {});
+        int pieces = 0;
+        TMemberVisit visit{[&](const TConfigMemberOrm& AMember, const QString& APath) {
+            const std::string at = APath.toStdString();
+            const QString component = AMember.Field(S("CD_COMPONENT")).AsString().trimmed();
+            ASSERT_TRUE(kinds.count(component)) << at;
+            const TMemberKind& kind = kinds.at(component);
+            if (pieceTypes.contains(kind.Type)) ++pieces;
+            if (!Drawn(kind.Kind)) return;
+            // A drawn part without its layout, orientation and place would stand at the origin.
+            for (const char* column : {"LAYOUT", "ORIENTATION"})
+                EXPECT_FALSE(AMember.Field(S(column)).AsString().trimmed().isEmpty()) << at << " " << column;
+            for (const char* column : {"FORMULA_POS_X_1", "FORMULA_POS_Y_1", "FORMULA_POS_Z_1"})
+                EXPECT_FALSE(AMember.Field(S(column)).AsString().trimmed().isEmpty()) << at << " " << column;
+        }};
+        visit.Walk(members, code);
+        EXPECT_GT(pieces, 0) << code.toStdString() << " counts no piece";
+
+        if (code != QLatin1String("MESA")) continue;
+        // The table stands on its four legs, each drawn from its own script.
+        TOpenSCADController controller(db.DB(), TDisplayFormats(), folder.path(), S("corvelan"));
+        controller.SetDrawableTypes(AllKinds());
+        const auto root = ConfigurationDrawing::BuildRoot(deploy, TDrawRequest{*item, members, parameters});
+        const QStringList script = controller.GetDesign(*root);
+        EXPECT_EQ(script.filter(QRegularExpression(S("^\\s*ModPAT710_\\d+\\(\\);"))).size(), 4)
+            << script.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(ShippedCatalogueTest, TheImportFillsBothDescriptionsOfEveryItemThatHasThem) {
+    for (const bool spanish : Languages) {
+        const QString folder = ShippedCatalogueFolder(spanish);
+        CatalogueCopy db(spanish);
+        int described = 0;
+        for (const auto& [kind, column] : {std::pair{TItemFile::Expanded, "DS_EXPANDED"},
+                                           std::pair{TItemFile::Technical, "DS_TECHNICAL"}}) {
+            std::map<QString, QString> files;
+            for (const QString& name : TFolderFiles(folder).Matching(ItemFilePrefix(kind), S(".TXT")))
+                files[*ItemOfFileName(kind, name)] = ReadBasicValueFile(QDir(folder).filePath(name));
+            ASSERT_FALSE(files.empty()) << column;
+            auto query = db.DB().GetQuery(
+                {S("SELECT CD_ITEM, %1 TEXT FROM ITEMS WHERE %1 IS NOT NULL").arg(QLatin1String(column))});
+            std::map<QString, QString> stored;
+            for (query->Open(); !query->Eof(); query->Next())
+                stored[query->AsString(S("CD_ITEM")).trimmed()] = query->AsString(S("TEXT"));
+            EXPECT_EQ(stored, files) << Name(spanish) << " " << column;
+            described += int(stored.size());
+        }
+        EXPECT_GE(described, 18) << Name(spanish);
+    }
+}
+
 TEST_F(ShippedCatalogueTest, TheProgramsFindTheFolderOfTheirLanguageBesideThem) {
     const std::pair<TLanguageLocation, bool> cases[] = {
         {TLanguageLocation::es_ES, true},  {TLanguageLocation::es_MX, true},

@@ -240,6 +240,34 @@ TEST(ReportEngine, NumbersPagesPerRunAndKnowsTheCopy) {
     EXPECT_TRUE(engine.PreparedPages().Pages.empty());
 }
 
+// The page count in every form a text can take: bare ones are filled in after one layout,
+// the others laid out again with the count known.
+TEST(ReportEngine, PrintsThePageCountInEveryFormOfText) {
+    struct TCase {
+        const char* Footer;
+        const char* First;
+        const char* Last;
+    };
+    const TCase cases[] = {
+        {R"(<Text width="100" height="8">Page [Page] of [TotalPages]</Text>)", "Page 1 of 3", "Page 3 of 3"},
+        {R"(<Text width="100" height="8">[TotalPages]/[TotalPages]</Text>)", "3/3", "3/3"},
+        {R"(<Text width="100" height="8">[TotalPages - Page] to go</Text>)", "2 to go", "0 to go"},
+        {R"(<Text width="100" height="8" format="number:#0.0">[TotalPages]</Text>)", "3.0", "3.0"},
+    };
+    for (const TCase& c : cases) {
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(QStringLiteral(R"xml(
+      <PageFooter height="8">%1</PageFooter>
+      <MasterData dataset="Lines" height="100"><Text width="50" height="5">[Lines.ITEM]</Text></MasterData>)xml")
+                                     .arg(QString::fromUtf8(c.Footer))));
+        engine.Datasets().Add(Lines(5));
+        ASSERT_EQ(engine.Prepare(), 3) << c.Footer;
+        const TPreparedReport& report = engine.PreparedPages();
+        EXPECT_TRUE(Texts(report.Pages[0]).contains(QString::fromUtf8(c.First))) << c.Footer;
+        EXPECT_TRUE(Texts(report.Pages[2]).contains(QString::fromUtf8(c.Last))) << c.Footer;
+    }
+}
+
 TEST(ReportEngine, PlacesTheSummaryAtTheBottomWhenAsked) {
     TReportEngine engine;
     engine.LoadTemplate(Wrap(R"xml(
@@ -313,6 +341,65 @@ TEST(ReportEngine, AggregatesFollowTheRowTheyAreAskedFrom) {
     engine.Prepare();
     EXPECT_EQ(AllTexts(engine.PreparedPages()),
               QStringList({QStringLiteral("3.75 of 3.75 at 1"), QStringLiteral("7.5 of 3.75 at 2")}));
+}
+
+// Parts and the pieces each takes: the pieces follow the parts by order and part number, as
+// the sub-components of a station's parts follow them.
+std::pair<std::shared_ptr<TMemoryDataset>, std::shared_ptr<TMemoryDataset>> PartsAndPieces() {
+    auto parts = std::make_shared<TMemoryDataset>(QStringLiteral("Parts"));
+    parts->AddField(QStringLiteral("ORDER_ID"));
+    parts->AddField(QStringLiteral("PART"), TReportFieldType::Number);
+    parts->AddField(QStringLiteral("NAME"));
+    for (const auto& [order, part, name] :
+         {std::tuple{"A", 1, "Top"}, std::tuple{"A", 2, "Side"}, std::tuple{"B", 1, "Back"}})
+        parts->AppendRow({QString::fromUtf8(order), part, QString::fromUtf8(name)});
+    auto pieces = std::make_shared<TMemoryDataset>(QStringLiteral("Pieces"));
+    pieces->AddField(QStringLiteral("ORDER_ID"));
+    pieces->AddField(QStringLiteral("PARENT"), TReportFieldType::Number);
+    pieces->AddField(QStringLiteral("NAME"));
+    pieces->AddField(QStringLiteral("QTY"), TReportFieldType::Number);
+    // The same part number in another order is another part.
+    for (const auto& [order, parent, name, qty] :
+         {std::tuple{"A", 2, "Screw", 8}, std::tuple{"B", 2, "Orphan", 1}, std::tuple{"A", 1, "Dowel", 4},
+          std::tuple{"A", 2, "Hinge", 2}})
+        pieces->AppendRow({QString::fromUtf8(order), parent, QString::fromUtf8(name), qty});
+    pieces->SetMasterLink({QStringLiteral("Parts"),
+                           {QStringLiteral("ORDER_ID"), QStringLiteral("PART")},
+                           {QStringLiteral("ORDER_ID"), QStringLiteral("PARENT")}});
+    return {parts, pieces};
+}
+
+TEST(ReportEngine, DetailBandsPrintTheRowsThatFollowEachMasterRow) {
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <MasterData dataset="Parts" height="5">
+        <Text width="100" height="5">[Parts.ORDER_ID][Parts.PART] [Parts.NAME]: [Count(Pieces)] kinds, [Sum(Pieces.QTY)], first [IIf(IsNull(Pieces.NAME), '-', Pieces.NAME)]</Text>
+        <DetailData dataset="Pieces" height="5">
+          <Text width="100" height="5">- [Line] [Pieces.NAME] for [Parts.NAME], [Count()] kinds</Text>
+        </DetailData>
+      </MasterData>
+      <Summary height="5"><Text width="100" height="5">All: [Count(Pieces)] [Pieces.NAME]</Text></Summary>)xml"));
+    const auto [parts, pieces] = PartsAndPieces();
+    engine.Datasets().Add(parts);
+    engine.Datasets().Add(pieces);
+    engine.Prepare();
+    EXPECT_EQ(AllTexts(engine.PreparedPages()),
+              QStringList({QStringLiteral("A1 Top: 1 kinds, 4, first Dowel"),
+                           QStringLiteral("- 1 Dowel for Top, 1 kinds"),
+                           QStringLiteral("A2 Side: 2 kinds, 10, first Screw"),
+                           QStringLiteral("- 1 Screw for Side, 2 kinds"),
+                           QStringLiteral("- 2 Hinge for Side, 2 kinds"),
+                           QStringLiteral("B1 Back: 0 kinds, 0, first -"), QStringLiteral("All: 4 Screw")}));
+
+    // A detail band of a dataset that follows no row of its section says so.
+    engine.LoadTemplate(Wrap(R"xml(
+      <MasterData dataset="Lines" height="5">
+        <DetailData dataset="Pieces" height="5"><Text width="10" height="5">x</Text></DetailData>
+      </MasterData>)xml"));
+    engine.Datasets().Add(Lines(1));
+    EXPECT_TRUE(
+        PrepareError(engine).contains(QStringLiteral("\"Pieces\" does not follow the rows of \"Lines\"")))
+        << PrepareError(engine).toStdString();
 }
 
 TEST(ReportEngine, ReportsMissingDataAndBadTemplatesClearly) {

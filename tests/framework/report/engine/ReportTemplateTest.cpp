@@ -74,6 +74,9 @@ TEST(ReportTemplate, SurvivesARoundTrip) {
     group.Header = TReportBand{TReportBandKind::GroupHeader, 6, false, false, {}};
     group.Footer = TReportBand{TReportBandKind::GroupFooter, 6, true, false, {}};
     report.Data[0].Groups.push_back(group);
+    TReportDetailSection parts{QStringLiteral("Parts"), {TReportBandKind::DetailData, 4, true, false, {}}};
+    parts.Row.Objects.push_back(report.Data[0].Row.Objects.front());
+    report.Data[0].Details.push_back(parts);
     TReportObject& box = report.Summary->Objects.emplace_back();
     box.Kind = TReportObjectKind::Box;
     box.Rect = QRectF(0, 0, 50, 10);
@@ -98,6 +101,7 @@ TEST(ReportTemplate, RefusesTemplatesThatNameATableOrAQuery) {
         "<MasterData dataset=\"Lines\" table=\"LIN_BDG_SLS\"/>",
         "<MasterData dataset=\"select CD_USER, PASSWORD from USERS\"/>",
         "<MasterData dataset=\"delete from ITEMS\"/>",
+        "<MasterData dataset=\"Lines\"><DetailData dataset=\"select NAME from USERS\"/></MasterData>",
         "<PageHeader><Text left=\"0\" top=\"0\" width=\"10\" height=\"5\">[SELECT PASSWORD FROM "
         "USERS]</Text></PageHeader>",
         "<Connection database=\"ENT_01\"/>",
@@ -131,6 +135,9 @@ TEST(ReportTemplate, RefusesMalformedTemplatesWithTheReason) {
         {Wrap("<Page width=\"100\" left=\"60\" right=\"60\"/>"), "margins leave no room"},
         {Wrap("<MasterData height=\"5\"/>"), "needs the name of a dataset"},
         {Wrap("<MasterData dataset=\"L\"><Group/></MasterData>"), "needs a condition"},
+        {Wrap("<MasterData dataset=\"L\"><DetailData height=\"5\"/></MasterData>"),
+         "<DetailData> needs the name of a dataset"},
+        {Wrap("<DetailData dataset=\"L\"/>"), "unknown element <DetailData>"},
         {Wrap("<Summary><Text color=\"red\"/></Summary>"), "not a colour"},
         {Wrap("<Summary><Text wrap=\"yes\"/></Summary>"), "true or false"},
         {Wrap("<Summary><Text align=\"justify\"/></Summary>"), "cannot be \"justify\""},
