@@ -79,7 +79,7 @@ const TCommonText CommonTexts[] = {
     {&TIntlCommon::BtnSave, "Save", "Guardar"},
     {&TIntlCommon::BtnOK, "Ok", "Ok"},
     {&TIntlCommon::BtnContinue, "Continue", "Continuar"},
-    {&TIntlCommon::BtnReport, "Report", "Report"},
+    {&TIntlCommon::BtnReport, "Report", "Informe"},
     {&TIntlCommon::BtnNewLine, "Line", "Línea"},
     {&TIntlCommon::LabelCode, "Code", "Código"},
     {&TIntlCommon::LabelDescription, "Description", "Descripción"},

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(TLanguageLocation)
+
 namespace {
 
 // Another screen, open beside the one under test: keeps every message it hears.
@@ -325,6 +327,27 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("Impuestos"));
         QCOMPARE(view->LabelSurcharge->text(), QStringLiteral("Recargo de Equivalencia"));
         QCOMPARE(view->BtnNew->text(), QStringLiteral("Nuevo"));
+        view->close();
+    }
+
+    void theButtonsFollowTheLanguage_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QString>("reportText");
+        QTest::newRow("es_MX") << TLanguageLocation::es_MX << "Nuevo"
+                               << "Informe";
+        QTest::newRow("en_GB") << TLanguageLocation::en_GB << "New"
+                               << "Report";
+    }
+
+    void theButtonsFollowTheLanguage() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, newText);
+        QFETCH(QString, reportText);
+        FSetup->SetLanguage(language);
+        TTaxesView* view = OpenTaxes().TaxesView();
+        QCOMPARE(view->BtnNew->text(), newText);
+        QCOMPARE(view->BtnReport->text(), reportText);
         view->close();
     }
 
