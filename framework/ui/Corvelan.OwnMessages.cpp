@@ -206,6 +206,7 @@ void TMessage::PlaceOver(TOwnMessagesView& Box, QWidget* AForm) {
     Box.SetPosition(TFormPosition::poDesigned);
     Box.move(AForm->width() / 2 + AForm->x() - Box.width() / 2,
              AForm->height() / 2 + AForm->y() - Box.height() / 2);
+    Box.KeepOnScreen();
 }
 
 int TMessage::Confirmation(const QString& aText, TBtnMessage DefButton) {

@@ -21,8 +21,9 @@ enum TShow {
     ShowDimensions
 };
 
-// Widths of the display texts, in ShowColumns() order.
-constexpr int ShowWidths[] = {69, 26, 26, 56, 56, 56, 61, 26};
+// Widths of the display texts, in ShowColumns() order; the dimensions hold three whole
+// measures of up to fourteen characters.
+constexpr int ShowWidths[] = {69, 26, 26, 56, 56, 56, 61, 48};
 
 const QString Arrow = QStringLiteral(" -> ");
 
@@ -146,9 +147,10 @@ QString TItemsListModel::Dimensions(const std::vector<QVariant>& ARow) const {
         any = any || (column >= 0 && !ARow[size_t(column)].isNull());
     }
     if (!any) return {};
+    // Padded to five, never cut: a cut measure would read as another number.
     QStringList parts;
     for (const char* measure : measures)
-        parts << Fit(FormattedNumber(ARow, measure, FFormats.DimensionsFormat), 5);
+        parts << FormattedNumber(ARow, measure, FFormats.DimensionsFormat).rightJustified(5, u' ');
     return parts.join(QStringLiteral(" x "));
 }
 

@@ -76,7 +76,7 @@ TRecordColumns BuildItemColumns() {
     // Made by the list's query: whether a configuration exists, and the texts it shows.
     record.Computed({QStringLiteral("HAS_CONFIGURATION"), ftWideString, 1});
     const QList<QPair<const char*, int>> shown{
-        {"SHOW_WARNING", 61},   {"SHOW_DIMENSIONS", 26}, {"SHOW_FAMILY", 69},    {"SHOW_TAX", 20},
+        {"SHOW_WARNING", 61},   {"SHOW_DIMENSIONS", 48}, {"SHOW_FAMILY", 69},    {"SHOW_TAX", 20},
         {"SHOW_CATALOGUE", 26}, {"SHOW_COLOR", 56},      {"SHOW_ITEM_TYPE", 56}, {"SHOW_PACKAGE_TYPE", 56}};
     for (const auto& [name, size] : shown)
         record.Computed({QLatin1String(name), ftWideString, size});

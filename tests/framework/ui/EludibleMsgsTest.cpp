@@ -85,7 +85,7 @@ private slots:
 
     void aTickedYesIsRememberedAndAppliedNextTime() {
         TFormCustomView form;
-        form.setGeometry(100, 80, 800, 600);
+        form.setGeometry(50, 40, 700, 500);
         TTestMessages messages;
         TSeenBox seen;
         messages->SetUser([&seen](TOwnMessagesView& box) {
@@ -110,7 +110,7 @@ private slots:
         const QSize built = plain->size() + QSize(0, 30);
         QCOMPARE(seen.RememberGeometry.topLeft(), QPoint(12, built.height() - 25));
         QCOMPARE(seen.RememberGeometry.width(), 280);
-        QCOMPARE(seen.Position, QPoint(400 + 100 - built.width() / 2, 300 + 80 - built.height() / 2));
+        QCOMPARE(seen.Position, QPoint(350 + 50 - built.width() / 2, 250 + 40 - built.height() / 2));
         QCOMPARE(seen.Size, built + QSize(2, 2));
         QCOMPARE(Stored(QStringLiteral("ANA"), LostChanges).Elude, QStringLiteral("Y"));
         QCOMPARE(Stored(QStringLiteral("ANA"), LostChanges).Answer, QVariant(QStringLiteral("mbYes")));

@@ -4,8 +4,10 @@
 #include "TestDatabase.h"
 #include "TestServices.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -258,6 +260,25 @@ private slots:
         TMessage::MessagePos(QStringLiteral("Saved."), TMessageType::mtUser, {TBtnMessage::mbOK},
                              TDefaultBtn::dbFirst, 40, 30);
         QCOMPARE(probe->Placed.topLeft(), QPoint(40, 30));
+    }
+
+    // A box over a form near a screen's edge is pulled back inside the screen.
+    void aBoxOverAFormAtTheEdgeStaysOnScreen() {
+        TScopedService<TMessagePresenter, TPositionProbe> probe;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect forms[] = {QRect(area.topLeft(), QSize(300, 40)),
+                               QRect(area.right() - 100, area.bottom() - 20, 300, 40),
+                               QRect(area.left() - 200, area.top() + 100, 250, 60)};
+        for (const QRect& at : forms) {
+            QWidget form;
+            form.setGeometry(at);
+            TMessage::Error(&form, QStringLiteral("No web browser could be started."));
+            QVERIFY2(area.contains(probe->Placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(probe->Placed.x())
+                                                                  .arg(probe->Placed.y())
+                                                                  .arg(probe->Placed.width())
+                                                                  .arg(probe->Placed.height())));
+        }
     }
 };
 

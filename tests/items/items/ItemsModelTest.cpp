@@ -1,4 +1,5 @@
 #include "Corvelan.Clock.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "DMItems.h"
 #include "ItemsDatabase.h"
@@ -167,6 +168,42 @@ TEST_F(ItemsModelTest, DisplayTextsAreWorkedOutFromTheRow) {
     EXPECT_EQ(list.data(list.index(a2, column)).toString(), QStringLiteral("WHT -> White"));
     EXPECT_EQ(model->GetCurrent()->Field(QStringLiteral("SHOW_COLOR")).AsString(),
               QStringLiteral("WHT -> White"));
+}
+
+// Every measure shows whole in the enterprise's dimension format, with the separators of
+// the user's locale: none is cut to the column's width.
+TEST_F(ItemsModelTest, TheDimensionsShowWholeInOneNumberForm) {
+    FDB.AddItem(QStringLiteral("BOARD"), {{QStringLiteral("DIM_X"), QStringLiteral("2440")},
+                                          {QStringLiteral("DIM_Y"), QStringLiteral("1220.5")},
+                                          {QStringLiteral("DIM_Z"), QStringLiteral("3")}});
+    FDB.AddItem(QStringLiteral("SHELF"), {{QStringLiteral("DIM_X"), QStringLiteral("800")},
+                                          {QStringLiteral("DIM_Y"), QStringLiteral("450")}});
+    TDisplayFormats formats;
+    formats.DimensionsFormat = QStringLiteral("#,##0.00");
+    const struct {
+        const char* Locale;
+        const char* Board;
+        const char* Shelf;
+    } cases[] = {{"en_GB", "2,440.00 x 1,220.50 x  3.00", "800.00 x 450.00 x      "},
+                 {"es_ES", "2.440,00 x 1.220,50 x  3,00", "800,00 x 450,00 x      "}};
+    const QLocale before = DisplayLocale();
+    for (const auto& c : cases) {
+        SetDisplayLocale(QLocale(QLatin1String(c.Locale)));
+        TItemsModel model(FDB.DB(), formats, true);
+        const TItemsListModel& list = model.List();
+        ASSERT_TRUE(model.Locate(QStringLiteral("BOARD")));
+        EXPECT_EQ(list.ShowText(model.CurrentRow(), QStringLiteral("SHOW_DIMENSIONS")),
+                  QLatin1String(c.Board))
+            << c.Locale;
+        EXPECT_EQ(model.GetCurrent()->Field(QStringLiteral("SHOW_DIMENSIONS")).AsString(),
+                  QLatin1String(c.Board))
+            << c.Locale;
+        ASSERT_TRUE(model.Locate(QStringLiteral("SHELF")));
+        EXPECT_EQ(list.ShowText(model.CurrentRow(), QStringLiteral("SHOW_DIMENSIONS")),
+                  QLatin1String(c.Shelf))
+            << c.Locale;
+    }
+    SetDisplayLocale(before);
 }
 
 // The grid shows the price in the enterprise's price format, right-aligned; the stored

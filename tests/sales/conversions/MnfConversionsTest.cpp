@@ -10,6 +10,7 @@
 #include "Corvelan.Setup.h"
 #include "DocumentConversions.h"
 #include "DocumentsDatabase.h"
+#include "InvoiceReceivables.h"
 #include "ModelBudgetsSls.h"
 #include "ModelBudgetsSlsConversions.h"
 #include "ModelOrdersMnf.h"
@@ -24,6 +25,19 @@
 namespace {
 
 const TDisplayFormats Formats;
+
+// Due dates that name the customer and the payment form they were planned for.
+class TNamedDueDates final : public IInvoiceReceivables {
+public:
+    QList<TIdDocument> InvoiceSlsToEventCollection(TSetup&, const QString&,
+                                                   const TShowMessageEvent&) override {
+        return {};
+    }
+    QString GetDS_DUE_DATES(TSetup&, const QString& ACustomer, const QDateTime&, const QString& APaymentForm,
+                            const TShowMessageEvent&) override {
+        return APaymentForm.isEmpty() ? QString() : ACustomer + QLatin1Char(':') + APaymentForm;
+    }
+};
 
 } // namespace
 
@@ -182,6 +196,28 @@ TEST_F(MnfConversionsTest, AQuoteBecomesAManufacturingOrderNumberedAmongItsOwnKi
               "1:QUOTE-1/1/30.0000000/30.000|2:QUOTE-1/2/30.0000000/60.000");
     EXPECT_EQ(
         Db.Count("SELECT COUNT(*) FROM CMP_ORD_MNF") + Db.Count("SELECT COUNT(*) FROM LIN_ORD_MNF_PROPS"), 0);
+}
+
+// The quote's payment form travels through its manufacturing order and that order's note
+// into the invoice, which plans its due dates from it.
+TEST_F(MnfConversionsTest, TheInvoiceOfAManufacturingOrdersNotePlansItsDueDates) {
+    AddConversionSeries(Db, "QP", "BDG_SLS", "P", "D", "F");
+    auto quote = NewTestQuote("QUOTE-1", "QP");
+    SetTestText(*quote, "CD_PAYMENT_FORM", "30");
+    AddTestSalesLine(*quote, QStringLiteral("Quoted"), "2", "10");
+    CalculateTestDocument(*quote, BdgSlsKind());
+    TBudgetsSlsModel quotes(*Setup->DBController(), Formats, true);
+    quotes.SaveDocument(*Series, *quote, TNumbering::nmFix, true);
+
+    const TIdDocument order = Service->BudgetSlsToOrderMnf("QUOTE-1");
+    const TIdDocument note = Service->OrderMnfToDeliveryNSls(order.ID_DOC_TARGET);
+    SetInvoiceReceivables(std::make_shared<TNamedDueDates>());
+    const TIdDocument invoice = Service->DeliveryNSlsToInvoiceSls(note.ID_DOC_TARGET);
+    SetInvoiceReceivables(nullptr);
+    EXPECT_EQ(Text("SELECT CD_PAYMENT_FORM || ' ' || COALESCE(DS_DUE_DATES, 'null') FROM INVOICES_SLS "
+                   "WHERE ID_INV_SLS = :i",
+                   {{"i", invoice.ID_DOC_TARGET}}),
+              "30 C1:30");
 }
 
 // Only the quote-to-manufacturing-order member takes a series of another kind: every
