@@ -4,6 +4,7 @@
 #include "Corvelan.BindDataSet.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportExport.h"
@@ -73,6 +74,7 @@ private slots:
     // TOP: BOARD, SUB(BOARD, SUB2(LEG)), HOLE (an openwork), BAD (a failing formula);
     // the board is a material used in two branches.
     void init() {
+        FLocaleBefore = DisplayLocale();
         FDB = std::make_unique<ItemsDatabase>();
         Type(QStringLiteral("BRD"), QStringLiteral("03"));
         Type(QStringLiteral("OPW"), QStringLiteral("51"));
@@ -107,6 +109,8 @@ private slots:
         FlushDeletes();
         FSetup.reset();
         FDB.reset();
+        // A case that switches the language switches the process's number locale too.
+        SetDisplayLocale(FLocaleBefore);
     }
 
     // Showing a configuration, the editor stays low enough to leave a screen 1000 pixels
@@ -874,6 +878,7 @@ private:
 
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<ItemsDatabase> FDB;
+    QLocale FLocaleBefore;
     std::unique_ptr<TSetup> FSetup;
     std::unique_ptr<TControllersManager> FManager;
     TTestConfigurationsController* FEditor = nullptr;
