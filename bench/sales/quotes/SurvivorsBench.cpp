@@ -81,12 +81,13 @@ int main(int argc, char** argv) {
             << Figure(MedianOf(roundAll)) << " (median), "
             << Figure(worst == std::numeric_limits<qint64>::max() ? -1 : worst) << " (worst); "
             << outcome.Quotes << " quotes, " << outcome.DuplicateNumbers << " numbers twice, "
-            << outcome.IncompleteQuotes << " incomplete, " << outcome.LinesWithoutQuote
-            << " lines without quote; a program started afterwards "
+            << outcome.MissingNumbers << " numbers missing, " << outcome.IncompleteQuotes << " incomplete, "
+            << outcome.LinesWithoutQuote << " lines without quote; a program started afterwards "
             << (outcome.NewProgramSaved ? "saved" : "did NOT save") << Qt::endl;
         if (!outcome.Failures.isEmpty()) out << "  failures: " << outcome.Failures.trimmed() << Qt::endl;
         whole = whole && outcome.NewProgramSaved && outcome.DuplicateNumbers == 0 &&
-                outcome.IncompleteQuotes == 0 && outcome.LinesWithoutQuote == 0;
+                outcome.MissingNumbers == 0 && outcome.IncompleteQuotes == 0 &&
+                outcome.LinesWithoutQuote == 0;
     }
     const auto worstOf = [](const std::vector<qint64>& AValues) {
         const qint64 worst = AValues.empty() ? -1 : *std::max_element(AValues.begin(), AValues.end());

@@ -158,6 +158,10 @@ void CheckDatabase(const TSurvivorsPlan& APlan, TSurvivorsOutcome& AOutcome) {
         AOutcome.Quotes -
         Count(db, QStringLiteral(
                       "SELECT COUNT(*) FROM (SELECT DISTINCT CD_SERIES, NM_BDG_SLS FROM BUDGETS_SLS)"));
+    AOutcome.MissingNumbers = Count(
+        db, QStringLiteral("SELECT COALESCE(SUM(MAX_NM - MIN_NM + 1 - TAKEN), 0) FROM (SELECT CD_SERIES, "
+                           "MIN(NM_BDG_SLS) AS MIN_NM, MAX(NM_BDG_SLS) AS MAX_NM, COUNT(DISTINCT NM_BDG_SLS) "
+                           "AS TAKEN FROM BUDGETS_SLS GROUP BY CD_SERIES)"));
     // Headers and lines grouped by quote in one sorted pass (no index on the lines'
     // quote here: a subquery per quote grows with the square of a long run).
     const QString byQuote = QStringLiteral("SELECT ID, SUM(1 - Q) AS HEADERS, SUM(Q) AS LINES FROM ("

@@ -33,6 +33,7 @@ struct TSurvivorsOutcome {
     std::vector<TKillRecovery> Kills;
     qint64 Quotes = 0;           // quotes stored
     qint64 DuplicateNumbers = 0; // quotes whose (series, number) another quote holds too
+    qint64 MissingNumbers = 0;   // numbers of a series between its first and last that no quote holds
     qint64 IncompleteQuotes = 0; // quotes without exactly their two lines
     qint64 LinesWithoutQuote = 0;
     bool NewProgramSaved = false; // a program started afterwards saved a quote

@@ -15,6 +15,7 @@ TEST(Survivors, TheOtherProgramsGoOnAfterEachKill) {
     EXPECT_TRUE(outcome.NewProgramSaved) << outcome.Failures.toStdString();
     EXPECT_GT(outcome.Quotes, 4);
     EXPECT_EQ(outcome.DuplicateNumbers, 0);
+    EXPECT_EQ(outcome.MissingNumbers, 0);
     EXPECT_EQ(outcome.IncompleteQuotes, 0);
     EXPECT_EQ(outcome.LinesWithoutQuote, 0);
     EXPECT_EQ(outcome.Failures, QString());
