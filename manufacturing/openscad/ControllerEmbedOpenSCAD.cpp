@@ -308,7 +308,8 @@ void TEmbedOpenSCADController::ShowDraw(const TComponentOrm& ARoot) {
     if (FTempFileName.isEmpty())
         FTempFileName = QDir(Setup().GetTemporalFolder())
                             .filePath(RandomName(8) + u'.' + RandomName(3) + QStringLiteral(".scad"));
-    if (FProcesses.empty() || FForceNewOpenSCAD) {
+    // A viewer the user closed meanwhile is opened again.
+    if (RunningProcesses() == 0 || FForceNewOpenSCAD) {
         FForceNewOpenSCAD = false;
         // OpenSCAD opens a file that already holds the drawing.
         FTimerRedraw->Stop();

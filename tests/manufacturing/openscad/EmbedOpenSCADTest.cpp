@@ -114,6 +114,18 @@ private slots:
         QCOMPARE((*FProcesses)->Requests[1].Arguments, QStringList{file});
     }
 
+    // The user closed OpenSCAD: the next drawing opens it again, on the new drawing.
+    void aDrawingAfterOpenSCADWasClosedOpensItAgain() {
+        TEmbedOpenSCADController& viewer = Open();
+        viewer.ShowDraw(*Tree("600"));
+        QCOMPARE((*FProcesses)->Requests.size(), size_t(1));
+        (*FProcesses)->States[0]->Running = false;
+        viewer.ShowDraw(*Tree("750"));
+        QCOMPARE((*FProcesses)->Requests.size(), size_t(2));
+        QVERIFY(Read(viewer.TempFileName()).contains(S("BoardOneSide(750.00")));
+        QCOMPARE(viewer.RunningProcesses(), 1);
+    }
+
     // A new OpenSCAD opens on the whole model: its first drawing carries the camera of
     // OpenSCAD's view all (OpenSCAD keeps its own small view otherwise) and no reset is
     // sent before it has drawn; later drawings leave the camera the user turned.

@@ -268,6 +268,20 @@ TEST(ReportEngine, PrintsThePageCountInEveryFormOfText) {
     }
 }
 
+// A document without lines (a remittance without events) is one page, counted once.
+TEST(ReportEngine, ADocumentWithoutRowsIsOnePage) {
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(R"xml(
+      <ReportTitle height="60"><Text width="50" height="5">Title</Text></ReportTitle>
+      <MasterData dataset="Lines" height="5" canGrow="true"><Text width="50" height="5">[Lines.ITEM]</Text></MasterData>
+      <PageFooter height="9"><Text width="70" height="5">Page [Page] of [TotalPages]</Text></PageFooter>
+      <Summary height="30" canGrow="true"><Text width="80" height="5">Total [Sum(Lines.AMOUNT)]</Text></Summary>)xml"));
+    engine.Datasets().Add(Lines(0));
+    ASSERT_EQ(engine.Prepare(), 1);
+    ASSERT_EQ(engine.PreparedPages().Pages.size(), size_t(1));
+    EXPECT_TRUE(Texts(engine.PreparedPages().Pages[0]).contains(QStringLiteral("Page 1 of 1")));
+}
+
 TEST(ReportEngine, PlacesTheSummaryAtTheBottomWhenAsked) {
     TReportEngine engine;
     engine.LoadTemplate(Wrap(R"xml(
