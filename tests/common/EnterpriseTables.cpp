@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QPair>
 
 namespace {
 
@@ -56,6 +57,24 @@ QString TemplateFile(const QStringList& tables) {
 
 EnterpriseTables::EnterpriseTables(const QStringList& tables, const QString& name)
     : FDatabase(name, TemplateFile(tables)) {}
+
+void AddThreeStepWorkflow(TDBController& db, const QString& docType) {
+    const QList<QPair<QString, int>> steps{{"IN_COURSE", 1}, {"READY", 2}, {"CONVERTED", 3}};
+    for (const auto& [state, step] : steps) {
+        auto insert =
+            db.GetQuery({QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) "
+                                        "VALUES (:prmT, :prmS, :prmN)")});
+        insert->SetParam(QStringLiteral("prmT"), docType);
+        insert->SetParam(QStringLiteral("prmS"), state);
+        insert->SetParam(QStringLiteral("prmN"), step);
+        insert->ExecSQL();
+    }
+    auto next =
+        db.GetQuery({QStringLiteral("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, "
+                                    "NEXT_STATE, NM_STATE) VALUES (:prmT, 'IN_COURSE', 'READY', 1)")});
+    next->SetParam(QStringLiteral("prmT"), docType);
+    next->ExecSQL();
+}
 
 void CreateEnterpriseTables(TDBController& db, const QStringList& tables) {
     TDB_Invoicing_Create builder;

@@ -11,6 +11,10 @@
 // that may not be null.
 void InsertRow(TDBController& db, const QString& table, const QVariantMap& values);
 
+// The workflow of a document type in three steps, IN_COURSE, READY and CONVERTED, with
+// READY the one next state of IN_COURSE.
+void AddThreeStepWorkflow(TDBController& db, const QString& docType);
+
 // Adds the tables to the database as the enterprise build makes them ("SUPPLIERS", ...).
 void CreateEnterpriseTables(TDBController& db, const QStringList& tables);
 

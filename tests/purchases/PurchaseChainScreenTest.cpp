@@ -87,13 +87,7 @@ private slots:
                 "INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE, CD_STATE_READY_FOR_01, "
                 "CD_STATE_CONVERTED_01) VALUES (:t, :t, 'IN_COURSE', 'READY', 'CONVERTED')",
                 t);
-            for (const auto& [state, step] :
-                 QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"CONVERTED", 3}})
-                FDB->Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES (:t, :s, :n)",
-                          {{"t", QLatin1String(type)}, {"s", state}, {"n", step}});
-            FDB->Exec("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, NEXT_STATE, NM_STATE) VALUES "
-                      "(:t, 'IN_COURSE', 'READY', 1)",
-                      t);
+            AddThreeStepWorkflow(FDB->DB(), QLatin1String(type));
         }
         for (const auto& [code, type, notes, invoices] :
              QList<std::tuple<QString, QString, QVariant, QVariant>>{

@@ -77,13 +77,7 @@ private slots:
             FDB->Exec("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES (:t, :t, "
                       "'IN_COURSE')",
                       {{"t", QLatin1String(type)}});
-            for (const auto& [state, step] :
-                 QList<QPair<QString, int>>{{"IN_COURSE", 1}, {"READY", 2}, {"CONVERTED", 3}})
-                FDB->Exec("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) VALUES (:t, :s, :n)",
-                          {{"t", QLatin1String(type)}, {"s", state}, {"n", step}});
-            FDB->Exec("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, NEXT_STATE, NM_STATE) VALUES "
-                      "(:t, 'IN_COURSE', 'READY', 1)",
-                      {{"t", QLatin1String(type)}});
+            AddThreeStepWorkflow(FDB->DB(), QLatin1String(type));
         }
         FDB->Exec("INSERT INTO SERIES (CD_SERIES, DS_SERIES, DOCUMENT, ACTIVE, PRIORITY, IS_MANUAL) VALUES "
                   "('W1', 'Notes', 'DLN_SLS', 'Y', 1, 'N')");
