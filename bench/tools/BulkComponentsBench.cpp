@@ -1,5 +1,5 @@
 // The configuration-components bulk tool on 20,000 configuration rows: the search (count
-// and rows, one progress step per row), the save of 10,000 modified rows in one
+// and rows, one progress step per row), the save of 1,000 and 10,000 modified rows in one
 // transaction, a column change over 10,000 listed rows and the component added to 2,000
 // listed parents.
 #include "BulkComponentsDatabase.h"
@@ -67,22 +67,24 @@ void SearchOf20000ConfigurationRows(benchmark::State& state) {
 }
 BENCHMARK(SearchOf20000ConfigurationRows)->Unit(benchmark::kMillisecond);
 
-void SaveOf10000ModifiedRows(benchmark::State& state) {
+// The save of 1,000 or 10,000 of the 20,000 rows, each modified.
+void SaveOfModifiedRows(benchmark::State& state) {
     TBulkComponents components;
+    const int every = Rows / static_cast<int>(state.range(0));
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
         components.Search();
         TMemTable& results = components.model.Results();
         const int quantity = results.ColumnOf(QStringLiteral("FORMULA_QTY_QUANTITY"));
-        for (int row = 0; row < results.RowCount(); row += 2)
+        for (int row = 0; row < results.RowCount(); row += every)
             results.SetValue(row, quantity, QStringLiteral("QTY_QUANTITY * 3"));
         state.ResumeTiming();
         written = components.model.SaveChanges(components.progress, {}, TLanguageLocation::en_GB).Written;
     }
     state.counters["written"] = written;
 }
-BENCHMARK(SaveOf10000ModifiedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SaveOfModifiedRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ColumnChangeOf10000Rows(benchmark::State& state) {
     // B00000 to B00999: ten rows each.

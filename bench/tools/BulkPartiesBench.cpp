@@ -1,5 +1,5 @@
 // The bulk customers tool on 20,000 active customers: the search (count and rows) and
-// the save of 5,000 modified customers in one transaction.
+// the save of 500 and 5,000 modified customers in one transaction.
 #include "BenchDigits.h"
 #include "ModelBulkParties.h"
 #include "PartiesDatabase.h"
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int Customers = 20000;
-constexpr int Modified = 5000;
 
 struct TBulkCustomers {
     TBulkCustomers() {
@@ -59,17 +58,19 @@ void SearchOf20000Customers(benchmark::State& state) {
 }
 BENCHMARK(SearchOf20000Customers)->Unit(benchmark::kMillisecond);
 
-void SaveOf5000ModifiedCustomers(benchmark::State& state) {
+// The save of 500 or 5,000 modified customers of the 20,000.
+void SaveOfModifiedCustomers(benchmark::State& state) {
     TBulkCustomers customers;
     customers.Search();
     TMemTable& table = customers.model.Table();
     const int contact = table.ColumnOf(QStringLiteral("DS_CONTACT"));
-    for (int row = 0; row < Modified; ++row)
-        table.SetValue(row * (Customers / Modified), contact, QStringLiteral("Changed %1").arg(row));
+    const int modified = static_cast<int>(state.range(0));
+    for (int row = 0; row < modified; ++row)
+        table.SetValue(row * (Customers / modified), contact, QStringLiteral("Changed %1").arg(row));
     for (auto _ : state)
         customers.model.SaveChanges(TLanguageLocation::en_GB, nullptr);
     state.counters["written"] = customers.model.PlanSave().Updates;
 }
-BENCHMARK(SaveOf5000ModifiedCustomers)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOfModifiedCustomers)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,6 +18,7 @@ namespace {
 bool KeepForcedWrites = false;
 int TemplateBuilds = 0;
 TForcedWritesTally Tally;
+TServerAccess DefaultServer;
 
 bool ForcedWritesApply() {
     return KeepForcedWrites && TemplateBuilds == 0;
@@ -25,7 +26,7 @@ bool ForcedWritesApply() {
 
 } // namespace
 
-TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name), FServer(DefaultServer) {
     Create(copyOf);
 }
 
@@ -166,6 +167,14 @@ void UnsetReportsDatabases() {
 
 void WriteAsynchronously(const QString& path) {
     if (!ForcedWritesApply()) SetFirebirdForcedWrites(path, false, QStringLiteral("SYSDBA"));
+}
+
+void MakeDatabasesOnServer(const TServerAccess& AServer) {
+    DefaultServer = AServer;
+}
+
+bool DatabasesOnServer() {
+    return !DefaultServer.HostName.isEmpty();
 }
 
 void KeepForcedWritesOn() {
