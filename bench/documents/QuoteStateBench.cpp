@@ -11,6 +11,8 @@ namespace {
 
 struct TQuotes {
     explicit TQuotes(int ACount) {
+        // The key the enterprise build gives the quotes.
+        db.DB().ExecuteDirect(QStringLiteral("ALTER TABLE BUDGETS_SLS ADD PRIMARY KEY (ID_BDG_SLS)"));
         TTransaction transaction(db.DB());
         for (int quote = 1; quote <= ACount; ++quote)
             db.AddQuote(QStringLiteral("Q%1").arg(quote), QStringLiteral("A"), quote,

@@ -261,6 +261,14 @@ TFirebirdStatement::~TFirebirdStatement() {
     if (FSession) static_cast<TFirebirdSession*>(FSession.data())->Forget(this);
 }
 
+int TFirebirdStatement::ColumnIndex(const QString& AName) const {
+    if (const auto found = FColumnsByName.constFind(AName); found != FColumnsByName.constEnd()) return *found;
+    if (const auto found = FColumnsByName.constFind(AName.toUpper()); found != FColumnsByName.constEnd())
+        return *found;
+    // A name with its table ("T.COLUMN") is the record's to find.
+    return AName.contains(u'.') ? FRecord.indexOf(AName) : -1;
+}
+
 bool TFirebirdStatement::IsSelect() const {
     return FKind == isc_info_sql_stmt_select || FKind == isc_info_sql_stmt_select_for_upd;
 }
@@ -304,6 +312,7 @@ void TFirebirdStatement::DescribeOutput() {
     FOutput.assign(static_cast<size_t>(count), TColumn());
     FRecord.clear();
     FScales.clear();
+    FColumnsByName.clear();
     size_t size = 0;
     std::vector<size_t> offsets(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -326,6 +335,8 @@ void TFirebirdStatement::DescribeOutput() {
         field.setSqlType(column.sqltype);
         FRecord.append(field);
         FScales << (field.metaType().id() == QMetaType::Double ? field.precision() : 0);
+        FColumnsByName.insert(field.name(), FColumnsByName.value(field.name(), i));
+        FColumnsByName.insert(field.name().toUpper(), FColumnsByName.value(field.name().toUpper(), i));
     }
     FRowBuffer.assign(std::max<size_t>(size, 8), 0);
     FRowNulls.assign(static_cast<size_t>(count), 0);

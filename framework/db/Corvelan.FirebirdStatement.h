@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSqlRecord>
@@ -68,6 +69,8 @@ public:
 
     // The result's columns: names, Qt types and decimal places.
     const QSqlRecord& Record() const { return FRecord; }
+    // The column of that name, as QSqlRecord::indexOf finds it (case ignored); -1 if none.
+    int ColumnIndex(const QString& AName) const;
     const QList<int>& Scales() const { return FScales; }
 
 private:
@@ -109,6 +112,7 @@ private:
 
     QSqlRecord FRecord;
     QList<int> FScales;
+    QHash<QString, int> FColumnsByName; // the first of each name, as written and upper-case
 
     bool FCursorOpen = false;
     bool FEngineCursor = false; // the engine holds the cursor (its rows are not all kept)

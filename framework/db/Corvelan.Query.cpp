@@ -443,11 +443,13 @@ QString TQuery::FieldName(int index) const {
 }
 
 int TQuery::FieldIndex(const QString& name) const {
+    // The record's own lookup compares the name with every column, ignoring case.
+    if (FOnFirebird && FFirebird && !FSkipped) return FFirebird->ColumnIndex(name);
     return Columns().indexOf(name);
 }
 
 int TQuery::RequireField(const QString& name) const {
-    const int index = Columns().indexOf(name);
+    const int index = FieldIndex(name);
     if (index < 0) throw Exception(QStringLiteral("Field '%1' not found").arg(name));
     return index;
 }

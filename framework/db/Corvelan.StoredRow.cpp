@@ -146,14 +146,17 @@ namespace {
 TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, const QStringList& AKey,
                                const QStringList& AColumns,
                                const std::function<QVariant(const QString&)>& AKeyValue,
-                               const std::function<bool(const TQuery&)>& AHolds) {
+                               const std::function<bool(const TQuery&)>& AHolds,
+                               TRowCheck ACheck = TRowCheck::Locked) {
     // Locked until the caller's transaction ends, so nobody changes it between this look
-    // and the caller's write.
+    // and the caller's write. SQL Server's reads see no snapshot: there it is always locked.
     const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
-    auto query = ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
-                                   .arg(AColumns.join(QStringLiteral(", ")), ATable,
-                                        msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-                               KeyCondition(AKey) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    const bool lock = msSQL || ACheck == TRowCheck::Locked;
+    auto query =
+        ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
+                          .arg(AColumns.join(QStringLiteral(", ")), ATable,
+                               msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                      KeyCondition(AKey) + (lock && !msSQL ? QStringLiteral(" WITH LOCK") : QString())});
     for (const QString& column : AKey)
         query->SetParam(ParamOf(column), AKeyValue(column));
     try {
@@ -182,7 +185,7 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
 
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
                                const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
-                               const QStringList& AOnly) {
+                               const QStringList& AOnly, TRowCheck ACheck) {
     if (AKey.isEmpty()) return TStoredRowState::NotRead;
     for (const QString& column : AKey)
         if (!AVersion.contains(column.toUpper())) return TStoredRowState::NotRead;
@@ -200,7 +203,19 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
             for (const QString& column : columns)
                 if (!SameValue(ARow.Value(column), AVersion.value(column))) return false;
             return true;
-        });
+        },
+        ACheck);
+}
+
+bool WriteCheckedRow(TQuery& AWrite) {
+    try {
+        AWrite.ExecSQL();
+    } catch (const EDatabaseError& e) {
+        // The engine undoes the refused statement alone; the transaction goes on.
+        if (e.IsLockConflict()) return false;
+        throw;
+    }
+    return true;
 }
 
 QHash<QString, QVariant> ReadVersion(const TQuery& AQuery, const QStringList& AColumns) {

@@ -39,3 +39,11 @@ QDateTime EngineNow(TDBController& AObserver) {
     query->Open();
     return query->Value(0).toDateTime();
 }
+
+qint64 PageWrites(TDBController& ADB) {
+    auto query = ADB.GetQuery({QStringLiteral("SELECT S.MON$PAGE_WRITES FROM MON$IO_STATS S"),
+                               QStringLiteral("JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = S.MON$STAT_ID"),
+                               QStringLiteral("WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")});
+    query->Open();
+    return query->Value(0).toLongLong();
+}

@@ -35,3 +35,5 @@ QList<TMonitoredTransaction> OpenTransactions(TDBController& AObserver, qint64 A
 TTransactionMarks TransactionMarks(TDBController& AObserver);
 // The engine's clock, as the transactions' start times are written.
 QDateTime EngineNow(TDBController& AObserver);
+// The pages the engine has written into the database file for the connection so far.
+qint64 PageWrites(TDBController& ADB);

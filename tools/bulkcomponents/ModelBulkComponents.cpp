@@ -351,8 +351,9 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
         const qint64 number = FResults.Number(row, FNumberColumn).value_or(0);
         const QString name = QStringLiteral("%1 / %2").arg(parent).arg(number);
         AProgress.StepUp(name);
-        const TStoredRowState state = StoredRowState(
-            DBController(), ConfigurationsTable, FResults.StoredVersion(row), KeyColumns(), VersionColumns());
+        const TStoredRowState state =
+            StoredRowState(DBController(), ConfigurationsTable, FResults.StoredVersion(row), KeyColumns(),
+                           VersionColumns(), TRowCheck::ThenWritten);
         if (state == TStoredRowState::Missing) {
             ++result.Skipped;
             if (ASkipped) ASkipped();
@@ -374,7 +375,10 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
         }
         update->SetKeyParam(QStringLiteral("prmCD_PARENT"), parent, 18);
         update->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
-        update->ExecSQL();
+        if (!WriteCheckedRow(*update)) {
+            result.ChangedMeanwhile << name;
+            continue;
+        }
         ++result.Written;
         written.emplace_back(row,
                              CurrentVersion(DBController(), ConfigurationsTable,

@@ -207,6 +207,10 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
         return result;
     }
     if (AProgress) AProgress->SetMax(int(rows.size()));
+    // Written in the order of their codes, not of the list: the engine then changes each of
+    // its pages once, where the list's order has it read and write the same pages again and
+    // again once they no longer fit its cache.
+    std::stable_sort(rows.begin(), rows.end(), [this](int A, int B) { return Code(A) < Code(B); });
     TTransaction transaction(DBController());
     // The party model only for the inserts: a save of stored parties needs none.
     std::unique_ptr<TPartyModel> parties;
@@ -217,20 +221,28 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     const auto storedNow = [&](int ARow) {
         return CurrentVersion(DBController(), FDef.Table, {{FDef.KeyField.toUpper(), Code(ARow)}}, compared);
     };
+    // Told in the list's order.
+    std::vector<std::pair<int, QString>> changed;
+    const auto tell = [&result, &changed] {
+        std::sort(changed.begin(), changed.end());
+        for (const auto& entry : changed)
+            result.ChangedMeanwhile << entry.second;
+        return result;
+    };
     for (int row : rows) {
-        if (AProgress && AProgress->CancelRequested()) return result;
+        if (AProgress && AProgress->CancelRequested()) return tell();
         const QString code = Code(row);
         if (IsListedParty(row)) {
             if (StoredRowState(DBController(), FDef.Table, FTable.StoredVersion(row), {FDef.KeyField},
-                               compared) == TStoredRowState::Unchanged) {
-                WriteStored(*update, row);
+                               compared, TRowCheck::ThenWritten) == TStoredRowState::Unchanged &&
+                WriteStored(*update, row)) {
                 written.emplace_back(row, storedNow(row));
             } else {
-                result.ChangedMeanwhile << code;
+                changed.emplace_back(row, code);
             }
         } else if (ExistsCode(code)) {
             // A party this row never read: nothing is written over it.
-            result.ChangedMeanwhile << code;
+            changed.emplace_back(row, code);
         } else {
             if (!parties) parties = CreatePartyModel(ALanguage);
             InsertCopy(*parties, row);
@@ -238,8 +250,9 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
         }
         if (AProgress) AProgress->StepUp(code);
     }
-    if (AProgress && AProgress->CancelRequested()) return result;
+    if (AProgress && AProgress->CancelRequested()) return tell();
     transaction.Commit();
+    tell();
     for (auto& [row, version] : written)
         FTable.SetStoredVersion(row, std::move(version));
     FTable.SetChangedAnything(false);
@@ -247,14 +260,14 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     return result;
 }
 
-void TBulkPartiesModel::WriteStored(TQuery& AUpdate, int ARow) const {
+bool TBulkPartiesModel::WriteStored(TQuery& AUpdate, int ARow) const {
     AUpdate.SetKeyParam(QStringLiteral("prm") + FDef.KeyField, Code(ARow), CodeWidth);
     for (const TBulkPartyWrite& write : FDef.Written) {
         QString value = FTable.Text(ARow, ColumnOf(QLatin1String(write.Row)));
         if (FDef.NameField == QLatin1String(write.Row)) value = value.trimmed();
         AUpdate.SetParam(QStringLiteral("prm") + QLatin1String(write.Column), StoredText(value));
     }
-    AUpdate.ExecSQL();
+    return WriteCheckedRow(AUpdate);
 }
 
 void TBulkPartiesModel::InsertCopy(TPartyModel& AModel, int ARow) const {
