@@ -49,6 +49,19 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
 // The write of a row checked ThenWritten; false, with nothing written, when another
 // user's change of the row came first.
 bool WriteCheckedRow(TQuery& AWrite);
+// The same check of many list rows at once, ThenWritten, each state at its version's
+// place: one statement reads the rows of up to ListRowsPerRead versions, where a check of
+// each would take a statement (a round trip to a server) per row. The versions share
+// their columns.
+QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& ATable,
+                                       const QList<QHash<QString, QVariant>>& AVersions,
+                                       const QStringList& AKey, const QStringList& AOnly = {});
+// What the rows of ATable whose keys the AKeys hold hold now over AColumns (the key among
+// them), read as CurrentVersion reads one, each at its key's place (empty when gone).
+QList<QHash<QString, QVariant>> CurrentVersions(const TDBController& ADB, const QString& ATable,
+                                                const QList<QHash<QString, QVariant>>& AKeys,
+                                                const QStringList& AColumns);
+constexpr int ListRowsPerRead = 64;
 // The version of the query's current row over AColumns (upper-case names), as
 // StoredRowState of a list row compares it.
 QHash<QString, QVariant> ReadVersion(const TQuery& AQuery, const QStringList& AColumns);

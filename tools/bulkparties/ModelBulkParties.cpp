@@ -216,11 +216,21 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     std::unique_ptr<TPartyModel> parties;
     auto update = DBController().GetQuery(DMBulkParties::UpdateWritten(FDef));
     const QStringList compared = VersionColumns();
-    // What each written row's party holds now: the version a later save compares with.
-    std::vector<std::pair<int, TMemTable::TVersion>> written;
-    const auto storedNow = [&](int ARow) {
-        return CurrentVersion(DBController(), FDef.Table, {{FDef.KeyField.toUpper(), Code(ARow)}}, compared);
-    };
+    // The listed parties are compared with what is stored in groups, before any is written.
+    QHash<int, TStoredRowState> states;
+    {
+        QList<int> listed;
+        QList<TMemTable::TVersion> versions;
+        for (int row : rows)
+            if (IsListedParty(row)) {
+                listed << row;
+                versions << FTable.StoredVersion(row);
+            }
+        const QList<TStoredRowState> found =
+            StoredRowStates(DBController(), FDef.Table, versions, {FDef.KeyField}, compared);
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            states.insert(listed.at(i), found.at(i));
+    }
     // Told in the list's order.
     std::vector<std::pair<int, QString>> changed;
     const auto tell = [&result, &changed] {
@@ -229,28 +239,34 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
             result.ChangedMeanwhile << entry.second;
         return result;
     };
+    QList<int> writtenRows;
     for (int row : rows) {
         if (AProgress && AProgress->CancelRequested()) return tell();
         const QString code = Code(row);
-        if (IsListedParty(row)) {
-            if (StoredRowState(DBController(), FDef.Table, FTable.StoredVersion(row), {FDef.KeyField},
-                               compared, TRowCheck::ThenWritten) == TStoredRowState::Unchanged &&
-                WriteStored(*update, row)) {
-                written.emplace_back(row, storedNow(row));
-            } else {
+        if (states.contains(row)) {
+            if (states.value(row) == TStoredRowState::Unchanged && WriteStored(*update, row))
+                writtenRows << row;
+            else
                 changed.emplace_back(row, code);
-            }
         } else if (ExistsCode(code)) {
             // A party this row never read: nothing is written over it.
             changed.emplace_back(row, code);
         } else {
             if (!parties) parties = CreatePartyModel(ALanguage);
             InsertCopy(*parties, row);
-            written.emplace_back(row, storedNow(row));
+            writtenRows << row;
         }
         if (AProgress) AProgress->StepUp(code);
     }
     if (AProgress && AProgress->CancelRequested()) return tell();
+    // What each written row's party holds now: the version a later save compares with.
+    QList<TMemTable::TVersion> keys;
+    for (int row : writtenRows)
+        keys << TMemTable::TVersion{{FDef.KeyField.toUpper(), Code(row)}};
+    const QList<TMemTable::TVersion> now = CurrentVersions(DBController(), FDef.Table, keys, compared);
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
+    for (qsizetype i = 0; i < writtenRows.size(); ++i)
+        written.emplace_back(writtenRows.at(i), now.at(i));
     transaction.Commit();
     tell();
     for (auto& [row, version] : written)
