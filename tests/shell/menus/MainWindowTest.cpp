@@ -16,6 +16,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsModel.h"
 #include "Corvelan.ViewShowProgress.h"
+#include "DestroyedWindow.h"
 #include "FirebirdServer.h"
 #include "InstanceLock.h"
 #include "IntlWizardFirebird.h"
@@ -749,6 +750,63 @@ private slots:
         QTRY_COMPARE(window.Controllers().Count(), 1);
         QVERIFY(qobject_cast<TMenuGraphicAdminController*>(&window.Controllers().Controllers(0)));
         QVERIFY(run.Messages->Asked().empty());
+    }
+
+    // A screen whose window went without a close request (a tool destroyed it), on an
+    // enterprise without its first data, opens again from the menu and the graphic menu.
+    void AScreenWhoseWindowWasDestroyedOpensAgain_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("controller");
+        QTest::newRow("customers") << "MenuItemCustomers"
+                                   << "BtnCustomers"
+                                   << "TCustomersController";
+        QTest::newRow("price schemas") << "MenuItemPriceSchema"
+                                       << "BtnPriceSchemas"
+                                       << "TPriceSchemaController";
+        QTest::newRow("quotes") << "MenuItemBudgetsSls"
+                                << "BtnBudgetsSls"
+                                << "TBudgetsSlsController";
+    }
+    void AScreenWhoseWindowWasDestroyedOpensAgain() {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, controller);
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        auto* action = window.findChild<QAction*>(item);
+        QVERIFY(action && action->isEnabled());
+        const auto open = [&window, &controller]() -> TFormCustomView* {
+            const int index = window.Controllers().Search(controller);
+            auto* screen = index < 0
+                               ? nullptr
+                               : qobject_cast<TViewController*>(&window.Controllers().Controllers(index));
+            return screen && screen->View() && screen->View()->isVisible() ? screen->View() : nullptr;
+        };
+        action->trigger();
+        QTRY_VERIFY(open());
+        QPointer<TFormCustomView> gone = open();
+        DestroyNativeWindow(*gone);
+        QTRY_VERIFY(!gone);
+        action->trigger();
+        QTRY_VERIFY(open());
+        gone = open();
+        DestroyNativeWindow(*gone);
+        QTRY_VERIFY(!gone);
+        QToolButton* graphic = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = top->findChild<QToolButton*>(button); found && found->isVisible())
+                graphic = found;
+        QVERIFY(graphic && graphic->isEnabled());
+        Click(graphic);
+        QTRY_VERIFY(open());
+        QPointer<TFormCustomView> again = open();
+        DestroyNativeWindow(*again);
+        QTRY_VERIFY(!again);
+        QTRY_VERIFY(window.Controllers().Search(controller) < 0);
+        QVERIFY2(run.Messages->Asked().empty(), qPrintable(ReportedIssue(window)));
     }
 
     void AMissingSystemDatabaseEndsTheLoginUnasked() {
