@@ -39,11 +39,11 @@ QString DatabaseFailureMeaning(TLanguageLocation ALanguage, const QString& AEngi
         return Choose(
                    ALanguage,
                    "The connection with the database server%1 was lost: what was being done was not "
-                   "completed. Check that the server runs and that the network reaches it, then do it "
-                   "again.",
+                   "completed. Check that the server runs and that the network reaches it; then, should "
+                   "the program not connect again, close it and start it again.",
                    "Se perdió la conexión con el servidor de la base de datos%1: lo que se estaba haciendo "
-                   "no se completó. Compruebe que el servidor funciona y que la red llega a él, y vuelva a "
-                   "hacerlo.")
+                   "no se completó. Compruebe que el servidor funciona y que la red llega a él; después, si "
+                   "el programa no vuelve a conectar, ciérrelo y ábralo de nuevo.")
             .arg(server);
     if (IsFirebirdServerUnreachableError(AEngineText))
         return Choose(
