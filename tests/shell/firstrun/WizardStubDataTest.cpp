@@ -164,6 +164,28 @@ private slots:
         QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 2);
     }
 
+    // On a server every request names the server and the server's folder.
+    void theRequestsNameTheServerAndItsFolder() {
+        Setup->SetDBConfiguration(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"),
+                                  QStringLiteral("dbstFBServer"), QStringLiteral("127.0.0.1/1"),
+                                  QStringLiteral("CORVELAN"), QStringLiteral("CORVELAN"),
+                                  EncodePassword(QStringLiteral("secret")), QStringLiteral("/srv/corvelan"));
+        TRecordingShuttle shuttle;
+        Setup->SetDataDBShuttle(shuttle.Program());
+        TWizardStubDataController wizard(*Setup);
+        // No server answers there: the master data stops the run, after the first request.
+        const QString failure = MessageOf([&wizard] { wizard.Run(); });
+        QVERIFY2(failure.contains(QStringLiteral("El servidor de la base de datos 127.0.0.1/1 no responde")),
+                 qPrintable(failure));
+        QCOMPARE(shuttle.Operations(), QStringList{"INSERT_AUX_DATA"});
+        const QStringList request = shuttle.Requests().value(0);
+        QCOMPARE(RequestValue(request, QStringLiteral("HostName")), QStringLiteral("127.0.0.1/1"));
+        QCOMPARE(RequestValue(request, QStringLiteral("DataFolder")), QStringLiteral("/srv/corvelan"));
+        QCOMPARE(RequestValue(request, QStringLiteral("DBSubType")), QStringLiteral("dbstFBServer"));
+        QCOMPARE(RequestValue(request, QStringLiteral("UserName")), QStringLiteral("CORVELAN"));
+        QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 1);
+    }
+
     // A kind stored before a failure is not asked for again.
     void theMasterDataAsksOnlyForTheKindsStillEmpty() {
         CopyEnterprise();

@@ -86,12 +86,25 @@ public:
 using TTestProgramEnd = TScopedService<TProgramEnd, TRecordingProgramEnd>;
 
 // A user's own home for one test: the configuration file and the databases go below it.
+// Its configuration folder too: a program started in it finds its key there, whatever
+// XDG_CONFIG_HOME the tests run with.
 struct THome {
     QTemporaryDir Folder;
     QByteArray Saved = qgetenv("HOME");
+    QByteArray SavedConfig = qgetenv("XDG_CONFIG_HOME");
 
-    THome() { qputenv("HOME", QFile::encodeName(Folder.path())); }
-    ~THome() { qputenv("HOME", Saved); }
+    THome() {
+        qputenv("HOME", QFile::encodeName(Folder.path()));
+        qputenv("XDG_CONFIG_HOME",
+                QFile::encodeName(QDir(Folder.path()).filePath(QStringLiteral(".config"))));
+    }
+    ~THome() {
+        qputenv("HOME", Saved);
+        if (SavedConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", SavedConfig);
+    }
     QString Installation() const {
         return QDir(Folder.path()).filePath(QStringLiteral(".local/share/Corvelan/INVOICING"));
     }
@@ -494,6 +507,34 @@ private slots:
         QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("CORVELAN.FDB"))));
         QVERIFY(!QFile::exists(run.Home.DataFile(QStringLiteral("ENT_01.FDB"))));
         QVERIFY(!window.LoginController());
+    }
+
+    // The first data that fails is said whole in a box, the login follows, and the step
+    // is still due at the next start.
+    void AFailedFirstDataIsSaidWholeAndDueAgain() {
+        TRun run;
+        run.Home.Connect(QStringLiteral("CORVELAN"))
+            ->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'Y'")})
+            ->ExecSQL();
+        TStandInProgram program;
+        TFormMainMenu& window = run.Start(program.Program());
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoginController(), 60000);
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        const QString message = run.Messages->Asked().front().Text;
+        QVERIFY2(
+            message.startsWith(QStringLiteral(
+                "The first data of the enterprise ENT_01 is not complete: the step \"auxiliary data "
+                "(currencies, payment forms, price schemas and the other catalogues)\" (INSERT_AUX_DATA) "
+                "failed.\nThe database program could not do it (exit code 1).")),
+            qPrintable(message));
+        QVERIFY2(message.contains(
+                     QStringLiteral("(The database program said: Error: the tables could not be created)")),
+                 qPrintable(message));
+        QVERIFY(message.endsWith(QStringLiteral("Corvelan goes on with this step the next time it starts.")));
+        QVERIFY(!IssueReport(window));
+        QCOMPARE(run.Home.Value(QStringLiteral("CORVELAN"), QStringLiteral("SELECT INIT_STUB FROM CONTROL"))
+                     .toString(),
+                 QStringLiteral("Y"));
     }
 
     void AnExistingSystemDatabaseIsKeptAndAnUnbuiltEnterpriseIsNotRegistered() {
