@@ -212,9 +212,9 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
                        QStringLiteral("FROM DEPLOYS D JOIN ORDERS_MNF O ON O.ID_ORD_MNF = D.ID_ORD_MNF"),
                        DocumentCondition(QStringLiteral("D")), StationCondition(QStringLiteral("D")),
                        QStringLiteral("ORDER BY O.CD_SERIES, O.NM_ORD_MNF, D.LN_ORD_MNF, D.LN_COMPOSITION")});
-    // A part's sub-components are made wherever their own station says. The rows under the
-    // station's parts are picked here: a subquery per row would cost the database a search of
-    // the station's rows for each.
+    // A part's sub-components made at the same station. The rows under the station's parts
+    // are picked here: a subquery per row would cost the database a search of the station's
+    // rows for each.
     const auto key = [](const QVariant& AOrder, const QVariant& ALine, const QVariant& ANumber) {
         return AOrder.toString() + QChar(0x1f) + ALine.toString() + QChar(0x1f) + ANumber.toString();
     };
@@ -229,7 +229,8 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
     auto nextLevel = ReportDataset(
         QStringLiteral("NEXT_LEVEL"),
         {QStringLiteral("SELECT ") + columns(QStringLiteral("N")), QStringLiteral("FROM DEPLOYS N"),
-         DocumentCondition(QStringLiteral("N")), QStringLiteral("AND N.LN_PARENT <> -1"),
+         DocumentCondition(QStringLiteral("N")), StationCondition(QStringLiteral("N")),
+         QStringLiteral("AND N.LN_PARENT <> -1"),
          QStringLiteral("ORDER BY N.ID_ORD_MNF, N.LN_ORD_MNF, N.LN_PARENT, N.LN_COMPOSITION")},
         [&](const TQuery& AQuery) {
             return parts.contains(key(AQuery.Value(order), AQuery.Value(line), AQuery.Value(parent)));
@@ -250,4 +251,13 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
     registry.Add(std::move(nextLevel));
     registry.Add(std::move(orders));
     return registry;
+}
+
+std::vector<TUnmeasurablePiece> TFactoryReportsModel::UnmeasurablePieces(TLanguageLocation ALanguage) const {
+    if (FReportType == TFactoryReportType::frtNone) return {};
+    QVariantMap params = ConditionParams();
+    if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
+    return PieceMeasures::Stored(
+        DBController(), ALanguage,
+        {DocumentCondition(QStringLiteral("C")), StationCondition(QStringLiteral("C"))}, params);
 }

@@ -23,6 +23,7 @@
 #include "ModelPriceSchema.h"
 #include "ORMComponent.h"
 #include "ORMItems.h"
+#include "OrderPieceMeasures.h"
 #include "ViewComponentOrdMnf.h"
 #include "ViewItemProperties.h"
 #include "ViewLineOrdMnf.h"
@@ -563,6 +564,19 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
     ShowAlphaColor(*LineView()->ColorBoxALPHA_COLOR, alpha);
 }
 
+bool TLineOrdMnfController::EnterTaken() {
+    if (TPricedLinesController::EnterTaken()) return true;
+    TLineOrdMnfView* view = LineView();
+    QWidget* focus = view ? view->focusWidget() : nullptr;
+    if (!focus || qobject_cast<QAbstractButton*>(focus)) return false;
+    // A property value waits for Deploy, as one left by Tab does.
+    if (view->TreeViewProperties->isAncestorOf(focus))
+        view->TreeViewProperties->TakeTypedValue();
+    else
+        view->Submit();
+    return true;
+}
+
 // The colours come first: the line's colour is chosen among them.
 bool TLineOrdMnfController::MayStartNewLine() {
     if (!FOrder.Colors.empty()) return true;
@@ -779,6 +793,9 @@ void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
     if (!OrderLine() || !Setup() || !Manager() || !TControllerClass::IsRegistered(TOpenSCADViewer::ClassName))
         return;
     const auto cursor = TSmartCursor::HourGlass();
+    const QString unmeasurable = PieceMeasures::Warning(
+        Language(), PieceMeasures::InTree(OrderLine()->Composition()), PieceMeasures::TAdvice::aLine);
+    if (!unmeasurable.isEmpty()) ShowOwnMessage(unmeasurable);
     const std::unique_ptr<TComponentOrm> root = DrawingOfLine();
     TCustomController& screen = Manager()->Controllers(
         Manager()->Instantiate(TControllerClass::Named(TOpenSCADViewer::ClassName), *Setup(), false));

@@ -135,9 +135,8 @@ void TOrdersMnfModel::DeployComposition(TLinOrdMnfOrm& ALine) {
     if (ALine.LineState != rsNew) ALine.LineState = rsModified;
     // A piece measured zero or less is kept, marked, and the user is told which.
     PieceMeasures::MarkTree(Language, ALine.Composition());
-    const QString warning =
-        PieceMeasures::Warning(Language, PieceMeasures::InTree(DisplayFormats(), ALine.Composition()),
-                               PieceMeasures::TAdvice::aLine);
+    const QString warning = PieceMeasures::Warning(Language, PieceMeasures::InTree(ALine.Composition()),
+                                                   PieceMeasures::TAdvice::aLine);
     if (!warning.isEmpty()) ShowMessage(warning);
 }
 

@@ -17,12 +17,11 @@ std::optional<TFixed> Measure(const QVariant& AValue) {
     return TFixed::Parse(text);
 }
 
-QString Shown(const TDisplayFormats& AFormats, const QVariant& AValue) {
+// Two decimals with the user's separators: a measure shows, zero too, whatever the
+// enterprise's formats leave out.
+QString Shown(const QVariant& AValue) {
     const std::optional<TFixed> value = Measure(AValue);
-    if (!value) return QStringLiteral("–");
-    const QString format = AFormats.DimensionsFormat.trimmed().isEmpty() ? QStringLiteral("###,##0.00")
-                                                                         : AFormats.DimensionsFormat;
-    return FormatFixed(format, *value);
+    return value ? FormatFixed(QStringLiteral("#,##0.00"), *value) : QStringLiteral("–");
 }
 
 QVariant ValueOf(const TCustomOrm& ARecord, const char* AColumn) {
@@ -35,23 +34,25 @@ bool UnmeasurableComponent(const TCustomOrm& AComponent) {
                                        ValueOf(AComponent, "DIM_Z"));
 }
 
-void Collect(const TDisplayFormats& AFormats, const TCmpOrdMnfList& AComponents,
-             std::vector<TUnmeasurablePiece>& APieces) {
+void Collect(const TCmpOrdMnfList& AComponents, std::vector<TUnmeasurablePiece>& APieces) {
     for (const auto& component : AComponents) {
         if (UnmeasurableComponent(*component))
             APieces.push_back(PieceMeasures::Describe(
-                AFormats, component->Field(QStringLiteral("DS_PIECE")).AsString(),
+                component->Field(QStringLiteral("DS_PIECE")).AsString(),
                 component->Field(QStringLiteral("DS_COMPONENT")).AsString(),
                 component->Field(QStringLiteral("CD_COMPONENT")).AsString(), ValueOf(*component, "DIM_X"),
                 ValueOf(*component, "DIM_Y"), ValueOf(*component, "DIM_Z")));
-        Collect(AFormats, component->Composition(), APieces);
+        Collect(component->Composition(), APieces);
     }
 }
 
 QString Named(const TUnmeasurablePiece& APiece, bool ASpanish) {
-    const QString where = APiece.Where.isEmpty() ? QString() : APiece.Where + QStringLiteral(": ");
     const QString name = ASpanish ? QStringLiteral("«%1»").arg(APiece.Piece) : u'"' + APiece.Piece + u'"';
-    return where + name + QStringLiteral(" (") + APiece.Component + QStringLiteral(") ") + APiece.Measures;
+    return name + QStringLiteral(" (") + APiece.Component + QStringLiteral(") ") + APiece.Measures;
+}
+
+QString Where(const TUnmeasurablePiece& APiece) {
+    return APiece.Where.isEmpty() ? QString() : APiece.Where + QStringLiteral(": ");
 }
 
 } // namespace
@@ -65,28 +66,25 @@ bool Unmeasurable(const QVariant& AX, const QVariant& AY, const QVariant& AZ) {
     return false;
 }
 
-TUnmeasurablePiece Describe(const TDisplayFormats& AFormats, const QString& APiece,
-                            const QString& ADescription, const QString& AComponent, const QVariant& AX,
-                            const QVariant& AY, const QVariant& AZ) {
+TUnmeasurablePiece Describe(const QString& APiece, const QString& ADescription, const QString& AComponent,
+                            const QVariant& AX, const QVariant& AY, const QVariant& AZ) {
     TUnmeasurablePiece piece;
     piece.Component = AComponent.trimmed();
     piece.Piece = !APiece.trimmed().isEmpty()         ? APiece.trimmed()
                   : !ADescription.trimmed().isEmpty() ? ADescription.trimmed()
                                                       : piece.Component;
-    piece.Measures = Shown(AFormats, AX) + QStringLiteral(" × ") + Shown(AFormats, AY) +
-                     QStringLiteral(" × ") + Shown(AFormats, AZ);
+    piece.Measures = Shown(AX) + QStringLiteral(" × ") + Shown(AY) + QStringLiteral(" × ") + Shown(AZ);
     return piece;
 }
 
-std::vector<TUnmeasurablePiece> InTree(const TDisplayFormats& AFormats, const TCmpOrdMnfList& AComponents) {
+std::vector<TUnmeasurablePiece> InTree(const TCmpOrdMnfList& AComponents) {
     std::vector<TUnmeasurablePiece> pieces;
-    Collect(AFormats, AComponents, pieces);
+    Collect(AComponents, pieces);
     return pieces;
 }
 
-std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, const TDisplayFormats& AFormats,
-                                       TLanguageLocation ALanguage, const QStringList& AConditions,
-                                       const QVariantMap& AParams) {
+std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, TLanguageLocation ALanguage,
+                                       const QStringList& AConditions, const QVariantMap& AParams) {
     QStringList sql{
         QStringLiteral("SELECT O.CD_SERIES, O.NM_ORD_MNF, C.LN_ORD_MNF, C.DS_PIECE, C.DS_COMPONENT,"),
         QStringLiteral("  C.CD_COMPONENT, C.DIM_X, C.DIM_Y, C.DIM_Z"),
@@ -99,11 +97,10 @@ std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, const TDisplayFormats
                                                        : QStringLiteral("Order %1-%2, line %3");
     std::vector<TUnmeasurablePiece> pieces;
     for (query->Open(); !query->Eof(); query->Next()) {
-        TUnmeasurablePiece piece =
-            Describe(AFormats, query->AsString(QStringLiteral("DS_PIECE")),
-                     query->AsString(QStringLiteral("DS_COMPONENT")),
-                     query->AsString(QStringLiteral("CD_COMPONENT")), query->Value(QStringLiteral("DIM_X")),
-                     query->Value(QStringLiteral("DIM_Y")), query->Value(QStringLiteral("DIM_Z")));
+        TUnmeasurablePiece piece = Describe(
+            query->AsString(QStringLiteral("DS_PIECE")), query->AsString(QStringLiteral("DS_COMPONENT")),
+            query->AsString(QStringLiteral("CD_COMPONENT")), query->Value(QStringLiteral("DIM_X")),
+            query->Value(QStringLiteral("DIM_Y")), query->Value(QStringLiteral("DIM_Z")));
         piece.Where = where.arg(query->AsString(QStringLiteral("CD_SERIES")).trimmed(),
                                 query->AsString(QStringLiteral("NM_ORD_MNF")),
                                 query->AsString(QStringLiteral("LN_ORD_MNF")));
@@ -128,13 +125,18 @@ QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiec
     const bool es = IsSpanishLanguage(ALanguage);
     QString text;
     if (APieces.size() == 1) {
-        text = es ? QStringLiteral("La pieza %1 tiene una medida de cero o menos, que no se puede fabricar.")
-                  : QStringLiteral("The piece %1 has a measure of zero or less, which cannot be made.");
-        text = text.arg(Named(APieces.front(), es));
+        const TUnmeasurablePiece& piece = APieces.front();
+        text =
+            es ? QStringLiteral("%1 pieza %2 tiene una medida de cero o menos, que no se puede fabricar.")
+                     .arg(piece.Where.isEmpty() ? QStringLiteral("La") : Where(piece) + QStringLiteral("la"))
+               : QStringLiteral("%1 piece %2 has a measure of zero or less, which cannot be made.")
+                     .arg(piece.Where.isEmpty() ? QStringLiteral("The")
+                                                : Where(piece) + QStringLiteral("the"));
+        text = text.arg(Named(piece, es));
     } else {
         QStringList named;
         for (size_t i = 0; i < APieces.size() && i < size_t(NamedPieces); ++i)
-            named << Named(APieces[i], es);
+            named << Where(APieces[i]) + Named(APieces[i], es);
         QString list = named.join(QStringLiteral("; "));
         if (APieces.size() > size_t(NamedPieces))
             list += (es ? QStringLiteral(" y %1 más") : QStringLiteral(" and %1 more"))

@@ -9,7 +9,6 @@
 #include <vector>
 
 class TDBController;
-class TDisplayFormats;
 
 // A piece that cannot be made as it is measured: a component with a measure of zero or
 // less. A measure left empty is none of the piece's own (labour, packing without sizes)
@@ -18,7 +17,7 @@ struct TUnmeasurablePiece {
     QString Where;     // the order and line it belongs to, when told apart from others
     QString Piece;     // its piece text, else its description, else its code
     QString Component; // its item code
-    QString Measures;  // "22,00 × 0,00 × 16,00" in the user's dimension format
+    QString Measures;  // "22,00 × 0,00 × 16,00" with the user's separators
 };
 
 namespace PieceMeasures {
@@ -26,17 +25,15 @@ namespace PieceMeasures {
 // Whether one of the three measures is given and is zero or less.
 bool Unmeasurable(const QVariant& AX, const QVariant& AY, const QVariant& AZ);
 // The piece as the user is told of it.
-TUnmeasurablePiece Describe(const TDisplayFormats& AFormats, const QString& APiece,
-                            const QString& ADescription, const QString& AComponent, const QVariant& AX,
-                            const QVariant& AY, const QVariant& AZ);
+TUnmeasurablePiece Describe(const QString& APiece, const QString& ADescription, const QString& AComponent,
+                            const QVariant& AX, const QVariant& AY, const QVariant& AZ);
 // The unmeasurable pieces of a component tree, a component before its children.
-std::vector<TUnmeasurablePiece> InTree(const TDisplayFormats& AFormats, const TCmpOrdMnfList& AComponents);
+std::vector<TUnmeasurablePiece> InTree(const TCmpOrdMnfList& AComponents);
 // The stored components (CMP_ORD_MNF C) that the conditions (each beginning "WHERE" or
 // "AND") pick and are measured zero or less, each with its order and line, in the order of
 // their orders and lines.
-std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, const TDisplayFormats& AFormats,
-                                       TLanguageLocation ALanguage, const QStringList& AConditions,
-                                       const QVariantMap& AParams);
+std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, TLanguageLocation ALanguage,
+                                       const QStringList& AConditions, const QVariantMap& AParams);
 // Marks each unmeasurable component of the tree with its error text (shown beside it).
 void MarkTree(TLanguageLocation ALanguage, TCmpOrdMnfList& AComponents);
 // What the user is to do about them.

@@ -143,7 +143,7 @@ TEST_F(ConvertedProductsTest, EachProductFromTheQuoteExpandsAsTheTypedLine) {
         ASSERT_FALSE(typed->Composition().empty());
         EXPECT_EQ(Tree(converted), Tree(*typed));
         EXPECT_EQ(converted.GetSUM_PRICES(), typed->GetSUM_PRICES());
-        EXPECT_TRUE(PieceMeasures::InTree(Formats, converted.Composition()).empty());
+        EXPECT_TRUE(PieceMeasures::InTree(converted.Composition()).empty());
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ConvertedProductsTest, ALineWithoutItsMeasuresNamesThePiecesItCannotMake)
     ASSERT_TRUE(Orders->SetItemMeasuresToLine(line));
     Orders->DeployComposition(line);
     EXPECT_EQ(shown.size(), 2);
-    EXPECT_TRUE(PieceMeasures::InTree(Formats, line.Composition()).empty());
+    EXPECT_TRUE(PieceMeasures::InTree(line.Composition()).empty());
 }
 
 } // namespace
