@@ -303,7 +303,7 @@ void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
     view->ShowItemTypes(true);
 }
 
-bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
+bool TFactoryReportsController::OpenStationReports(const QString& AStation, bool AForPrinting) {
     TFactoryReportsView* view = FactoryView();
     if (FStationReports || IsAReportWindowActive()) {
         view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
@@ -311,8 +311,14 @@ bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
     }
     FModel->SetCD_MNF_STATION(AStation);
     TFactoryReportsModel* model = FModel.get();
-    FStationReports = std::make_unique<TMnfReportingController>(
-        Setup(), [model] { return model->ReportData(); }, AStation);
+    // A form printed reads only the columns it shows; one designed sees them all.
+    TMnfReportingController::TDataProvider data = [model] { return model->ReportData(); };
+    if (AForPrinting)
+        data = [this, model] {
+            return model->ReportData(TFactoryReportsModel::ColumnsUsedBy(
+                FStationReports ? FStationReports->Model().Engine().SaveTemplate() : QByteArray()));
+        };
+    FStationReports = std::make_unique<TMnfReportingController>(Setup(), std::move(data), AStation);
     FStationReports->SetCaller(QStringLiteral("agInvoicing"), ModuleMng()->ModuleName());
     FStationReports->SetOnResult([this](QObject*, int) { StationReportsClosed(); });
     view->LayoutRoot->setEnabled(false);
@@ -320,7 +326,7 @@ bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
 }
 
 void TFactoryReportsController::DesignStation(const QString& AStation) {
-    if (OpenStationReports(AStation))
+    if (OpenStationReports(AStation, false))
         FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
 }
 
@@ -333,7 +339,7 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
         TMessage::Attention(FactoryView(), refusal);
         return;
     }
-    if (!OpenStationReports(AStation)) return;
+    if (!OpenStationReports(AStation, true)) return;
     // The papers are named after the form, the station and the order or the batch.
     FStationReports->SetDocumentTitle(AStation + u' ' + PrintedDocument());
     if (!FStationReports->ShowReports(FIntl->Caption + QStringLiteral(" (") + AStation + u')'))

@@ -64,7 +64,7 @@ private:
     QWidget* CreateTile(const TFactoryStation& AStation, bool ADesign);
     // The store of the station's forms, reading its rows of the order or batch shown; false,
     // with the message, while another report window is open.
-    bool OpenStationReports(const QString& AStation);
+    bool OpenStationReports(const QString& AStation, bool AForPrinting);
     void StationReportsClosed();
     // "lote 12" or "pedido OM1-5" in the user's language; empty when none is shown.
     QString PrintedDocument() const;

@@ -7,6 +7,7 @@
 #include "DB_EnterpriseViews.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -196,13 +197,32 @@ TFactoryReportsModel::ReportDataset(const QString& ATable, const QStringList& AS
     return dataset;
 }
 
-TReportDataRegistry TFactoryReportsModel::ReportData() const {
+QStringList TFactoryReportsModel::ColumnsUsedBy(const QByteArray& ATemplate) {
+    // A field follows its dataset's name and a point, bare or in double quotes (written
+    // as &quot; inside an attribute).
+    static const QRegularExpression field(QStringLiteral("\\.\\s*(?:\"|&quot;)?([A-Za-z_][A-Za-z0-9_]*)"));
+    QSet<QString> named;
+    const QString text = QString::fromUtf8(ATemplate);
+    for (auto match = field.globalMatch(text); match.hasNext();)
+        named.insert(match.next().captured(1).toUpper());
+    QStringList used;
+    for (const QString& column : ViewColumnNames(DeploysView()))
+        if (named.contains(column)) used << column;
+    return used;
+}
+
+TReportDataRegistry TFactoryReportsModel::ReportData(const QStringList& AColumns) const {
     TReportDataRegistry registry;
     if (FReportType == TFactoryReportType::frtNone) return registry;
-    const auto columns = [](const QString& AAlias) {
+    // The rows are linked by order, line and number; the rest only as asked.
+    static const QStringList links{QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"),
+                                   QStringLiteral("LN_PARENT"), QStringLiteral("LN_COMPOSITION")};
+    const auto columns = [&AColumns](const QString& AAlias) {
         QStringList list;
         for (const QString& column : ViewColumnNames(DeploysView()))
-            list << AAlias + u'.' + column;
+            if (AColumns.isEmpty() || links.contains(column) ||
+                AColumns.contains(column, Qt::CaseInsensitive))
+                list << AAlias + u'.' + column;
         return list.join(QStringLiteral(", "));
     };
     // The orders in their numbers' order, each order's rows as its tree was stored.

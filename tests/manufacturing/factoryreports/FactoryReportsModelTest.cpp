@@ -53,6 +53,24 @@ TEST(FactoryReportsRounding, SumsRoundHalfToEven) {
         EXPECT_EQ(TFactoryReportsModel::RoundHalfEven(c.Sum), c.Pieces) << c.Sum.toString().toStdString();
 }
 
+// The view's columns a form names, in the view's order, however it writes them; a form
+// that names none reads them all.
+TEST(FactoryReportsColumns, AFormReadsTheColumnsItNames) {
+    const struct {
+        const char* Template;
+        QStringList Columns;
+    } cases[] = {
+        {"<Text>[DEPLOYS.DIM_X] x [deploys.dim_y]</Text>", {"DIM_X", "DIM_Y"}},
+        {"<Group condition=\"DEPLOYS.ID_ORD_MNF\"/><Text>[NEXT_LEVEL.&quot;CD_COLOR&quot;]</Text>",
+         {"ID_ORD_MNF", "CD_COLOR"}},
+        {"<Text>[IIf(IsNull(DEPLOYS.DS_PIECE), DEPLOYS.DS_COMPONENT, DEPLOYS.DS_PIECE)]</Text>",
+         {"DS_COMPONENT", "DS_PIECE"}},
+        {"<Text>[ORDERS_MNF.DS_CUSTOMER] [Count(DEPLOYS)] 0.5</Text>", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFactoryReportsModel::ColumnsUsedBy(QByteArray(c.Template)), c.Columns) << c.Template;
+}
+
 TEST_F(FactoryReportsModelTest, ListsTheStationsOfTheOrderByCodeWithTheirPieces) {
     AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
     AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"), "N");

@@ -209,9 +209,21 @@ TEST_P(ShippedStationReportsTest, EveryStationGetsTheShippedFormsAndTheCutListPr
     forms.Output().SetOutputFolder(folder.path());
     forms.DoInitialize();
     ASSERT_TRUE(forms.ReportExistsPreviously(cutList));
-    forms.LoadReport(*forms.NamedReport(cutList));
-    forms.AssignDataToReport(nullptr, factory.ReportData());
-    const QString text = ReportTest::PdfText(forms.ShowReport(TPrintMethod::pmPDF, false, false, 1));
+    // Printed, a form reads only the columns it shows, and prints the same.
+    const auto printed = [&](const QString& AForm, bool AOnlyItsColumns) {
+        forms.LoadReport(*forms.NamedReport(AForm));
+        const QStringList columns = AOnlyItsColumns
+                                        ? TFactoryReportsModel::ColumnsUsedBy(forms.Engine().SaveTemplate())
+                                        : QStringList();
+        if (AOnlyItsColumns) {
+            EXPECT_LT(columns.size(), 30) << AForm.toStdString();
+        }
+        forms.AssignDataToReport(nullptr, factory.ReportData(columns));
+        return forms.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    };
+    const QString text = ReportTest::PdfText(printed(cutList, false));
+    EXPECT_EQ(ReportTest::PdfText(printed(cutList, true)), text);
+    EXPECT_EQ(ReportTest::PdfText(printed(labels, true)), ReportTest::PdfText(printed(labels, false)));
     // The table's top of 1200 x 800 x 19 and its order, in the enterprise's formats (written
     // with the separators of the process's locale, C here).
     if (spanish)
