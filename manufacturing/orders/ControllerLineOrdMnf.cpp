@@ -710,6 +710,7 @@ void TLineOrdMnfController::ResultOfComponentController(bool AAccepted) {
     TLinOrdMnfOrm* line = OrderLine();
     if (view) view->Body()->setEnabled(true);
     if (!FComponentController) return;
+    QString unmeasurable;
     if (AAccepted && FComponent && line && FComponent->OwnerList()) {
         TCmpOrdMnfList& list = *FComponent->OwnerList();
         const auto at = std::find_if(list.begin(), list.end(), [this](const auto& AComponent) {
@@ -726,15 +727,21 @@ void TLineOrdMnfController::ResultOfComponentController(bool AAccepted) {
         }
         line->SetSaveDeploy(true);
         if (line->LineState != rsNew) line->LineState = rsModified;
+        // A size typed in the component window is told as a deployment's is.
+        PieceMeasures::MarkTree(Language(), line->Composition());
         SyncComposition();
         LineCalculate();
         RefreshView();
         SetAvoidEditingLine(true);
         DoCalcPriceAndRedraw();
+        unmeasurable = PieceMeasures::Warning(Language(), PieceMeasures::InTree(line->Composition()),
+                                              PieceMeasures::TAdvice::aLine);
     } else if (!AAccepted) {
         ShowMessage(QString::fromLatin1(IntlLineOrdMnf::LineChangesCanceled));
     }
     CloseComponentController();
+    // Told here, once the component window is gone.
+    if (!unmeasurable.isEmpty()) ShowMessage(unmeasurable);
 }
 
 void TLineOrdMnfController::CloseComponentController() {

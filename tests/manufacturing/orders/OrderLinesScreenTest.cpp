@@ -477,6 +477,21 @@ private slots:
         QCOMPARE(Value(*edited.Composition().at(1), "QTY_QUANTITY").toDouble(), 4.0);
         QCOMPARE(Value(*edited.Composition().at(1), "ORIENTATION"), QStringLiteral("V"));
         QCOMPARE(edited.Composition().at(1)->OwnerList(), &edited.Composition());
+
+        // A size of zero typed there is told on the line window and marked beside the part.
+        line->TreeViewComposition->setCurrentItem(RowOf(*line->TreeViewComposition, QStringLiteral("Q")));
+        QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
+        component = window.ComponentController()->View();
+        QApplication::setActiveWindow(component);
+        QVERIFY(QTest::qWaitForWindowActive(component));
+        component->EditDIM_Y->setFocus();
+        component->EditDIM_Y->selectAll();
+        QTest::keyClicks(component->EditDIM_Y, QStringLiteral("0"));
+        QTest::keyClick(component, Qt::Key_F9);
+        QVERIFY(!window.ComponentController());
+        QVERIFY2(line->StatusText().contains(QStringLiteral("\"Q\" (Q) – × 0.00 × –")),
+                 qPrintable(line->StatusText()));
+        QCOMPARE(edited.Composition().at(1)->TagString, QStringLiteral("Measure of zero or less"));
         line->close();
     }
 
