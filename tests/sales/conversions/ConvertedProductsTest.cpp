@@ -17,6 +17,7 @@
 #include "QuoteTestData.h"
 #include "SalesDocumentTestData.h"
 
+#include <QMap>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,25 @@ TEST_F(ConvertedProductsTest, EachProductFromTheQuoteExpandsAsTheTypedLine) {
         EXPECT_EQ(converted.GetSUM_PRICES(), typed->GetSUM_PRICES());
         EXPECT_TRUE(PieceMeasures::InTree(converted.Composition()).empty());
     }
+}
+
+// The wardrobe from the quote made 1000 wide by its property and expanded again: its boards
+// follow the width, while the line's own measures stay as the item gave them.
+TEST_F(ConvertedProductsTest, TheWardrobesWidthChangedFollowsInItsBoards) {
+    const auto order = ConvertedOrder({S("ARM2P")});
+    TLinOrdMnfOrm& line = *order->Lines.front();
+    for (const auto& property : line.Properties())
+        if (property->Field(S("CD_PROPERTY_TYPE")).AsString() == S("WIDTH"))
+            WriteInEdit(*property, [&] { property->Field(S("PROPERTY_VALUE")).SetAsString(S("1000")); });
+    Orders->DeployComposition(line);
+    QMap<QString, QString> widths;
+    for (const auto& component : line.Composition())
+        widths.insert(component->Field(S("DS_PIECE")).AsString(), component->Field(S("DIM_X")).AsString());
+    EXPECT_EQ(widths.value(S("Techo")), S("962"));
+    EXPECT_EQ(widths.value(S("Trasera")), S("998"));
+    EXPECT_EQ(widths.value(S("Puertas")), S("496"));
+    EXPECT_EQ(line.Field(S("DIM_X")).AsString(), S("800"));
+    EXPECT_TRUE(PieceMeasures::InTree(line.Composition()).empty());
 }
 
 // A line that lacks its item's measures and property values (as conversions stored them
