@@ -1,5 +1,6 @@
 #include "Corvelan.FirebirdSession.h"
 
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.StatementCache.h"
 
@@ -261,7 +262,7 @@ void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)
         throw;
     }
     if (isc_commit_transaction(status, &transaction)) {
-        const EDatabaseError refusal(FirebirdErrorText(status), FirebirdErrorCode(status));
+        const EDatabaseError refusal(EngineFailureText(FirebirdErrorText(status)), FirebirdErrorCode(status));
         isc_rollback_transaction(status, &transaction);
         throw refusal;
     }

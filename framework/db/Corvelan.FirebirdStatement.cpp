@@ -1,5 +1,6 @@
 #include "Corvelan.FirebirdStatement.h"
 
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdSession.h"
 
@@ -247,7 +248,7 @@ QString FirebirdErrorCode(const ISC_STATUS* AStatus) {
 void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction) {
     QString text = FirebirdErrorText(AStatus).trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(AAction);
-    throw EDatabaseError(text, FirebirdErrorCode(AStatus));
+    throw EDatabaseError(EngineFailureText(text), FirebirdErrorCode(AStatus));
 }
 
 TFirebirdStatement::TFirebirdStatement(TFirebirdSession& ASession, const QString& AText)
