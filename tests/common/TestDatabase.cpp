@@ -23,6 +23,15 @@ bool ForcedWritesApply() {
     return KeepForcedWrites && TemplateBuilds == 0;
 }
 
+// Nothing the developer's home, an earlier run or another test program left decides a
+// result: settings, caches, OpenSCAD's configuration, the private temporary folder.
+void UseAHomeOfItsOwn() {
+    static QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(folder);
+}
+
 } // namespace
 
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
@@ -150,6 +159,9 @@ void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params) {
 }
 
 void PrepareTestEnvironment() {
+    // A test that set a home of its own keeps it when a helper prepares again.
+    static const bool homed = (UseAHomeOfItsOwn(), true);
+    Q_UNUSED(homed);
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
     InstallationSettings::SetSettingsFileName(
