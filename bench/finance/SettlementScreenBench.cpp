@@ -35,6 +35,7 @@ struct TFilled {
             "(LPAD(:I, 32, '0'), DATEADD(:L HOUR TO TIMESTAMP '2024-01-01 08:00'), 'IN_COURSE', "
             "(SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER)); "
             "L = L + 1; END END I = I + 1; END END"));
+        Db.AddLoggedUser();
         Setup = Db.NewSetup();
         Manager = std::make_unique<TControllersManager>();
     }
