@@ -7,16 +7,53 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "TestDatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <ibase.h>
+#include <unistd.h>
+
+// SIGTERM or SIGINT ends the program at once, its databases and files removed with its
+// folder, and says so. The embedded engine's own answer, shutting its connections down under
+// the benchmark that runs (which then fails or goes on without them), is refused.
+inline void EndOnTerminationSignals() {
+    static int wakeUp[2] = {-1, -1};
+    if (::pipe(wakeUp) != 0) return;
+    ISC_STATUS_ARRAY status{};
+    fb_shutdown_callback(
+        status, [](const int AReason, const int, void*) { return AReason == fb_shutrsn_signal ? 1 : 0; },
+        fb_shut_confirmation, nullptr);
+    struct sigaction action {};
+    action.sa_handler = [](int ASignal) {
+        const auto signal = static_cast<unsigned char>(ASignal);
+        [[maybe_unused]] const ssize_t written = ::write(wakeUp[1], &signal, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+    std::thread([] {
+        unsigned char signal = 0;
+        while (::read(wakeUp[0], &signal, 1) < 0 && errno == EINTR) {
+        }
+        std::printf("ended by signal %d before its end\n", signal);
+        std::fflush(stdout);
+        QDir(TestProgramFolder()).removeRecursively();
+        std::_Exit(128 + signal);
+    }).detach();
+}
+
 inline void PrepareBenchEnvironment() {
     PrepareTestEnvironment();
+    EndOnTerminationSignals();
     KeepForcedWritesOn();
     std::printf("forced writes: on in every database of this run\n");
     std::fflush(stdout);

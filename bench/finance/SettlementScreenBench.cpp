@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 void FlushDeletes() {
@@ -55,9 +57,14 @@ struct TFilled {
     std::unique_ptr<TControllersManager> Manager;
 };
 
+// Freed before the application ends: its screens and connections need it.
 TFilled& Filled() {
-    static TFilled filled;
-    return filled;
+    static std::unique_ptr<TFilled> filled;
+    if (!filled) {
+        filled = std::make_unique<TFilled>();
+        FreeAtBenchEnd([] { filled.reset(); });
+    }
+    return *filled;
 }
 
 void OpenTheListOf10000(benchmark::State& state) {
@@ -156,6 +163,7 @@ BENCHMARK(SaveOfTheAcceptOfANewSettlementOf500Lines)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
@@ -163,5 +171,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    FreeBenchFixtures();
     return 0;
 }
