@@ -22,10 +22,11 @@
 #include <ibase.h>
 #include <unistd.h>
 
-// SIGTERM or SIGINT ends the program at once, its databases and files removed with its
-// folder, and says so. The embedded engine's own answer, shutting its connections down under
-// the benchmark that runs (which then fails or goes on without them), is refused.
-inline void EndOnTerminationSignals() {
+// SIGTERM or SIGINT ends the program at once, its databases and files removed with the
+// folder that holds them, and says so. The embedded engine's own answer, shutting its
+// connections down under the benchmark that runs (which then fails, or waits for ever for
+// what it measures), is refused.
+inline void EndOnTerminationSignals(const QString& AFolder) {
     static int wakeUp[2] = {-1, -1};
     if (::pipe(wakeUp) != 0) return;
     ISC_STATUS_ARRAY status{};
@@ -40,20 +41,20 @@ inline void EndOnTerminationSignals() {
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGTERM, SIGINT})
         sigaction(signal, &action, nullptr);
-    std::thread([] {
+    std::thread([folder = AFolder] {
         unsigned char signal = 0;
         while (::read(wakeUp[0], &signal, 1) < 0 && errno == EINTR) {
         }
         std::printf("ended by signal %d before its end\n", signal);
         std::fflush(stdout);
-        QDir(TestProgramFolder()).removeRecursively();
+        QDir(folder).removeRecursively();
         std::_Exit(128 + signal);
     }).detach();
 }
 
 inline void PrepareBenchEnvironment() {
     PrepareTestEnvironment();
-    EndOnTerminationSignals();
+    EndOnTerminationSignals(TestProgramFolder());
     KeepForcedWritesOn();
     std::printf("forced writes: on in every database of this run\n");
     std::fflush(stdout);
