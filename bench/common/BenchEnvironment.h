@@ -7,7 +7,7 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "TestDatabase.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -20,19 +20,41 @@
 #include <vector>
 
 #include <ibase.h>
+#include <spawn.h>
 #include <unistd.h>
 
-// SIGTERM or SIGINT ends the program at once, its databases and files removed with the
-// folder that holds them, and says so. The embedded engine's own answer, shutting its
-// connections down under the benchmark that runs (which then fails, or waits for ever for
-// what it measures), is refused.
+// The folder removed by a process of its own once this one has ended (at most five seconds
+// later), so that nothing this one still runs meanwhile finds its files gone.
+inline void RemoveOnceEnded(const QString& AFolder) {
+    const QByteArray process = QByteArray::number(::getpid());
+    const QByteArray folder = QFile::encodeName(AFolder);
+    const char* const arguments[] = {
+        "sh",
+        "-c",
+        "n=0; while kill -0 \"$1\" 2>/dev/null && [ $n -lt 100 ]; do sleep 0.05; n=$((n + 1)); done; "
+        "rm -rf \"$2\"",
+        "sh",
+        process.constData(),
+        folder.constData(),
+        nullptr};
+    pid_t remover = 0;
+    posix_spawn(&remover, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), environ);
+}
+
+// SIGTERM or SIGINT ends the program at once, says so, and the folder that holds its
+// databases and files goes after it; a program that stops on them by itself keeps its own
+// way. The embedded engine's own answer, shutting its connections down under the benchmark
+// that runs (which then fails, or waits for ever for what it measures), is refused.
 inline void EndOnTerminationSignals(const QString& AFolder) {
-    static int wakeUp[2] = {-1, -1};
-    if (::pipe(wakeUp) != 0) return;
     ISC_STATUS_ARRAY status{};
     fb_shutdown_callback(
         status, [](const int AReason, const int, void*) { return AReason == fb_shutrsn_signal ? 1 : 0; },
         fb_shut_confirmation, nullptr);
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) return;
+    static int wakeUp[2] = {-1, -1};
+    if (::pipe(wakeUp) != 0) return;
     struct sigaction action {};
     action.sa_handler = [](int ASignal) {
         const auto signal = static_cast<unsigned char>(ASignal);
@@ -47,7 +69,7 @@ inline void EndOnTerminationSignals(const QString& AFolder) {
         }
         std::printf("ended by signal %d before its end\n", signal);
         std::fflush(stdout);
-        QDir(folder).removeRecursively();
+        RemoveOnceEnded(folder);
         std::_Exit(128 + signal);
     }).detach();
 }
