@@ -24,6 +24,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -85,6 +86,13 @@ TOptions ReadOptions(const QApplication& AApp) {
 void Say(const QString& ALine) {
     std::printf("%s\n", qPrintable(ALine));
     std::fflush(stdout);
+}
+
+// The machine's load over the last minute, as uptime says it.
+QString MachineLoad() {
+    QFile average(QStringLiteral("/proc/loadavg"));
+    if (!average.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(average.readLine()).section(u' ', 0, 0);
 }
 
 // Lets the program run its events for a while, as it does while the user looks.
@@ -282,7 +290,7 @@ int RunController(const TOptions& AOptions) {
     }
 
     Say(QStringLiteral("minute  | A: state open holding oldest(s) | B: state open holding oldest(s) | "
-                       "enterprise OAT OST next | system OAT OST next"));
+                       "enterprise OAT OST next | system OAT OST next | load"));
     QElapsedTimer run;
     run.start();
     qint64 worstIdle = 0;
@@ -346,6 +354,7 @@ int RunController(const TOptions& AOptions) {
                    .arg(systemMarks.OldestActive)
                    .arg(systemMarks.OldestSnapshot)
                    .arg(systemMarks.Next);
+        row += QStringLiteral(" | %1").arg(MachineLoad());
         Say(row);
     }
     for (TWorkstation& station : stations) {
