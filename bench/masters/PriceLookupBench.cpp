@@ -24,33 +24,29 @@ struct TPricedSchema {
     TPriceListOrm Target{TDisplayFormats()};
 };
 
-void RawPriceOfLinesWithAModelPerLine(benchmark::State& state) {
+// Every line priced with a model of its own, read as the screen reads it or left unread.
+void RawPriceOfLinesWithTheirModels(benchmark::State& state, bool ARead) {
     TPricedSchema schema(state);
     int found = 0;
     for (auto _ : state) {
         found = 0;
         for (int line = 0; line < schema.Lines; ++line) {
-            TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
+            TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), ARead);
             found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
         }
     }
     state.counters["found"] = found;
+}
+
+void RawPriceOfLinesWithAModelPerLine(benchmark::State& state) {
+    RawPriceOfLinesWithTheirModels(state, true);
 }
 BENCHMARK(RawPriceOfLinesWithAModelPerLine)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A model for each line left unread, as the lines of documents and orders take theirs: the
 // lookup alone.
 void RawPriceOfLinesWithAnUnreadModelPerLine(benchmark::State& state) {
-    TPricedSchema schema(state);
-    int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (int line = 0; line < schema.Lines; ++line) {
-            TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), false);
-            found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
-        }
-    }
-    state.counters["found"] = found;
+    RawPriceOfLinesWithTheirModels(state, false);
 }
 BENCHMARK(RawPriceOfLinesWithAnUnreadModelPerLine)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
