@@ -11,6 +11,10 @@ bool ApplyWindowBounds(QWidget& AWindow, const TCustomViewLayout& ALayout) {
     if (ALayout.Width == 0 || ALayout.Height == 0) return false;
     AWindow.move(ALayout.Left, ALayout.Top);
     AWindow.resize(ALayout.Width, ALayout.Height);
+    if (auto* form = qobject_cast<TFormCustomView*>(&AWindow)) {
+        form->KeepPlace();
+        form->KeepOnScreen();
+    }
     return true;
 }
 
@@ -36,7 +40,6 @@ bool TWindowLayout::Restore(TFormCustomView& AWindow, QAbstractButton* AAutoDraw
     FModuleMng->SetOnApplyViewLayout([&](TCustomViewLayout& ALayout) {
         if (!ApplyWindowBounds(AWindow, ALayout)) return;
         applied = true;
-        AWindow.KeepOnScreen();
         if (AAutoDraw) AAutoDraw->setChecked(ALayout.AutoDraw);
     });
     FModuleMng->LoadViewLayout();
