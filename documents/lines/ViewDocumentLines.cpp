@@ -3,6 +3,7 @@
 #include "Corvelan.FormControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -381,11 +382,42 @@ bool TDocumentLinesView::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return TFormCustomView::eventFilter(AWatched, AEvent);
 }
 
-void TDocumentLinesView::SetTaxCodes(const QStringList& ACodes) {
+namespace {
+
+constexpr int TaxTextRole = Qt::UserRole + 1;
+
+// A tax code in the open list, followed by its tax.
+class TTaxChoiceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        const QString text = AIndex.data(TaxTextRole).toString();
+        if (!text.isEmpty()) AOption->text += QStringLiteral("   ") + text;
+    }
+};
+
+} // namespace
+
+void TDocumentLinesView::SetTaxChoices(const QList<std::pair<QString, QString>>& AChoices) {
     if (!ComboCD_TAX) return;
+    if (!dynamic_cast<TTaxChoiceDelegate*>(ComboCD_TAX->itemDelegate()))
+        ComboCD_TAX->setItemDelegate(new TTaxChoiceDelegate(ComboCD_TAX));
     ComboCD_TAX->clear();
     ComboCD_TAX->addItem(QString());
-    ComboCD_TAX->addItems(ACodes);
+    int widest = 0;
+    for (const auto& [code, text] : AChoices) {
+        ComboCD_TAX->addItem(code);
+        const int index = ComboCD_TAX->count() - 1;
+        ComboCD_TAX->setItemData(index, text, TaxTextRole);
+        ComboCD_TAX->setItemData(index, text, Qt::ToolTipRole);
+        widest =
+            qMax(widest, ComboCD_TAX->fontMetrics().horizontalAdvance(code + QStringLiteral("   ") + text));
+    }
+    // The open list as wide as its texts, the box as narrow as its codes.
+    ComboCD_TAX->view()->setMinimumWidth(widest + 3 * ComboCD_TAX->fontMetrics().height());
 }
 
 void TDocumentLinesView::ApplyPriceType(const QString& APriceType, bool AEditing) {

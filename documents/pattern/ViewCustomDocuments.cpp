@@ -1,6 +1,7 @@
 #include "ViewCustomDocuments.h"
 
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.FormControls.h"
 
 #include <QAbstractButton>
@@ -80,7 +81,7 @@ TDocumentLineRow::TDocumentLineRow(QWidget* AParent, const QStringList& ANames)
     file->hide();
     layout->addWidget(file);
     for (const QString& name : FNames) {
-        auto* text = NamedChild<QLabel>(this, name);
+        auto* text = NamedChild<TElidedLabel>(this, name);
         layout->addWidget(text, name == QStringLiteral("textDESCRIPCION") ? 4 : 1);
         FTexts.push_back(text);
     }
@@ -146,6 +147,26 @@ void TDocumentLineRow::SetCurrent(bool AValue) {
     setAutoFillBackground(AValue);
 }
 
+void TDocumentLineRow::MakeHeading() {
+    const auto keepRoom = [](QWidget* AWidget) {
+        QSizePolicy policy = AWidget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        AWidget->setSizePolicy(policy);
+    };
+    ShowState(0);
+    FStates.front()->clear();
+    for (QPushButton* button : {BtnModifyLine, BtnDuplicateLine, BtnDeleteLine}) {
+        keepRoom(button);
+        button->hide();
+    }
+    for (QLabel* text : FTexts) {
+        QFont font = text->font();
+        font.setBold(true);
+        text->setFont(font);
+    }
+    setFixedHeight(TDocumentLinesTree::HeadingHeight);
+}
+
 void TDocumentLineRow::mousePressEvent(QMouseEvent* AEvent) {
     emit Clicked();
     QFrame::mousePressEvent(AEvent);
@@ -168,6 +189,39 @@ TDocumentLinesTree::TDocumentLinesTree(QWidget* AParent) : QScrollArea(AParent) 
     layout->setSpacing(1);
     layout->addStretch(1);
     setWidget(FBody);
+}
+
+void TDocumentLinesTree::SetTextNames(const QStringList& ANames) {
+    FTextNames = ANames;
+    // The headings follow the rows' texts.
+    delete FHeading;
+    FHeading = nullptr;
+    setViewportMargins(0, 0, 0, 0);
+}
+
+void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
+    if (!FHeading) {
+        FHeading = FTextNames.isEmpty() ? new TDocumentLineRow(this) : new TDocumentLineRow(this, FTextNames);
+        FHeading->setObjectName(QStringLiteral("LinesHeading"));
+        FHeading->MakeHeading();
+        setViewportMargins(0, HeadingHeight, 0, 0);
+    }
+    const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        FHeading->SetText(names[i], AHeadings.value(i));
+    PlaceHeading();
+    FHeading->show();
+}
+
+void TDocumentLinesTree::PlaceHeading() {
+    if (!FHeading) return;
+    const QRect area = viewport()->geometry();
+    FHeading->setGeometry(area.x(), area.y() - HeadingHeight, area.width(), HeadingHeight);
+}
+
+bool TDocumentLinesTree::viewportEvent(QEvent* AEvent) {
+    if (AEvent->type() == QEvent::Resize) PlaceHeading();
+    return QScrollArea::viewportEvent(AEvent);
 }
 
 void TDocumentLinesTree::SetRowStyle(const QString& AName) {
@@ -333,7 +387,7 @@ TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     for (const QString& name : TextNames) {
-        auto* text = NamedChild<QLabel>(this, name);
+        auto* text = NamedChild<TElidedLabel>(this, name);
         layout->addWidget(text, name == QStringLiteral("textCD_CLIENTE") ? 4 : 1);
         FTexts.push_back(text);
     }

@@ -48,6 +48,9 @@ public:
     QString ShownState() const;
     bool IsCurrent() const { return FCurrent; }
     void SetCurrent(bool AValue);
+    // The row of column headings: its texts bold, its state and buttons kept as blank
+    // room, so that each heading stands over its column.
+    void MakeHeading();
 
 signals:
     void Clicked();
@@ -76,6 +79,7 @@ class TDocumentLinesTree : public QScrollArea {
 
 public:
     static constexpr int RowHeight = 52;
+    static constexpr int HeadingHeight = 24;
 
     // Whether the rows' buttons act.
     struct TRowButtons {
@@ -100,7 +104,11 @@ public:
     // The name of the rows, those shown and those made later.
     void SetRowStyle(const QString& AName);
     // The texts of the rows made from now on; none: TDocumentLineRow::TextNames.
-    void SetTextNames(const QStringList& ANames) { FTextNames = ANames; }
+    void SetTextNames(const QStringList& ANames);
+    // The headings over the columns, one per text of the rows, in order; they stay in sight
+    // as the lines scroll.
+    void SetHeadings(const QStringList& AHeadings);
+    TDocumentLineRow* HeadingRow() const { return FHeading; }
 
 signals:
     void CurrentChanged(int AIndex);
@@ -114,8 +122,10 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     void focusInEvent(QFocusEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
+    bool viewportEvent(QEvent* AEvent) override;
 
 private:
+    void PlaceHeading();
     void ApplyButtonTexts(TDocumentLineRow& ARow) const;
     void ApplyButtons(TDocumentLineRow& ARow) const;
     // Runs AChange with the rows laid out once after it.
@@ -123,6 +133,7 @@ private:
     void ShowRows(int ACount);
 
     QWidget* FBody = nullptr;
+    TDocumentLineRow* FHeading = nullptr;
     std::vector<TDocumentLineRow*> FRows;
     int FCount = 0;
     QString FRowStyle = QStringLiteral("PtoVtaLineStyle");

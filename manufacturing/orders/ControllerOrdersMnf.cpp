@@ -399,6 +399,17 @@ void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels
     }
 }
 
+QStringList TOrdersMnfController::LineHeadings() const {
+    return {Text("Code", "Código"),
+            Text("Description", "Descripción"),
+            Text("Quantity", "Cantidad"),
+            Text("Price/u.", "Precio/u."),
+            Text("%Inc/Dec", "%Inc/Dec"),
+            QString(),
+            QString(),
+            Text("Import Net", "Importe Neto")};
+}
+
 void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
     const auto text = [&ALine](const char* AField) {
         return ALine.Field(QLatin1String(AField)).DisplayText();

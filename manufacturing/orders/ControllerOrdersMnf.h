@@ -111,6 +111,7 @@ protected:
     void SetKindTexts() override;
     QString CodeLabel() const override;
     void FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const override;
+    QStringList LineHeadings() const override;
     QString SeriesScreen() const override { return QStringLiteral("TSeriesOrdMnfController"); }
 
 private:
