@@ -386,6 +386,10 @@ namespace {
 
 constexpr int TaxTextRole = Qt::UserRole + 1;
 
+QString TaxChoiceShown(const QString& ACode, const QString& AText) {
+    return AText.isEmpty() ? ACode : ACode + QStringLiteral("   ") + AText;
+}
+
 // A tax code in the open list, followed by its tax.
 class TTaxChoiceDelegate : public QStyledItemDelegate {
 public:
@@ -394,8 +398,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
         QStyledItemDelegate::initStyleOption(AOption, AIndex);
-        const QString text = AIndex.data(TaxTextRole).toString();
-        if (!text.isEmpty()) AOption->text += QStringLiteral("   ") + text;
+        AOption->text = TaxChoiceShown(AOption->text, AIndex.data(TaxTextRole).toString());
     }
 };
 
@@ -413,11 +416,16 @@ void TDocumentLinesView::SetTaxChoices(const QList<std::pair<QString, QString>>&
         const int index = ComboCD_TAX->count() - 1;
         ComboCD_TAX->setItemData(index, text, TaxTextRole);
         ComboCD_TAX->setItemData(index, text, Qt::ToolTipRole);
-        widest =
-            qMax(widest, ComboCD_TAX->fontMetrics().horizontalAdvance(code + QStringLiteral("   ") + text));
+        widest = qMax(widest, ComboCD_TAX->fontMetrics().horizontalAdvance(TaxChoiceShown(code, text)));
     }
     // The open list as wide as its texts, the box as narrow as its codes.
     ComboCD_TAX->view()->setMinimumWidth(widest + 3 * ComboCD_TAX->fontMetrics().height());
+}
+
+QString TDocumentLinesView::TaxChoiceText(int AIndex) const {
+    if (!ComboCD_TAX) return {};
+    return TaxChoiceShown(ComboCD_TAX->itemText(AIndex),
+                          ComboCD_TAX->itemData(AIndex, TaxTextRole).toString());
 }
 
 void TDocumentLinesView::ApplyPriceType(const QString& APriceType, bool AEditing) {

@@ -342,10 +342,10 @@ QList<std::pair<QString, QString>> TPricedDocumentsModel::TaxChoices() const {
         const bool inForce = begins.isNull() || begins.toDateTime() <= now;
         // Of a code's rows, the last one in force today; its first while none is yet.
         if (!choices.isEmpty() && choices.last().first == code && !inForce) continue;
-        const QString text = QStringLiteral("%1 (%2 %)")
-                                 .arg(query->AsString(QStringLiteral("DS_TAX")).trimmed(),
-                                      TTools::DisplayText(QStringLiteral("PRC_TAX"), query->Value(rate),
-                                                          query->FieldScale(rate), DisplayFormats()));
+        const QString text =
+            QStringLiteral("%1 (%2)").arg(query->AsString(QStringLiteral("DS_TAX")).trimmed(),
+                                          TTools::DisplayText(QStringLiteral("PRC_TAX"), query->Value(rate),
+                                                              query->FieldScale(rate), DisplayFormats()));
         if (!choices.isEmpty() && choices.last().first == code)
             choices.last().second = text;
         else

@@ -115,7 +115,7 @@ public:
     // code at the document's date; no code, or a code without its tax row, leaves none.
     void SetLineTaxes(const THeaderOrm& ADocument, TCustomOrm& ALine);
     // The tax codes a line may take, each with its tax as in force today:
-    // ("G", "IVA General (21,00 %)").
+    // ("1", "General (21,00%)"), the rate in the enterprise's format.
     QList<std::pair<QString, QString>> TaxChoices() const;
     // Whether the enterprise opens the item picker on every new line.
     bool ShowItemListAuto() const;

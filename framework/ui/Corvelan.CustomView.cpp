@@ -359,7 +359,11 @@ void TFormCustomView::BuildStatusBar() {
 void TFormCustomView::FitStatusLine() {
     int width = FTextMessages->width();
     if (width < StatusBarHeight) width = qMax(StatusBarHeight, this->width() - 2 * StatusBarHeight);
-    const int needed = FTextMessages->text().isEmpty() ? 0 : FTextMessages->heightForWidth(width) + 4;
+    // The status line's own room around the text, as it lays it out.
+    const int around = FTextMessages->height() > 0 && FStatusBar->height() > FTextMessages->height()
+                           ? FStatusBar->height() - FTextMessages->height()
+                           : 6;
+    const int needed = FTextMessages->text().isEmpty() ? 0 : FTextMessages->heightForWidth(width) + around;
     const int height = qMax(StatusBarHeight, needed);
     if (FStatusBar->height() != height || FStatusBar->minimumHeight() != height)
         FStatusBar->setFixedHeight(height);
