@@ -66,6 +66,8 @@ QTreeWidgetItem* TShowTargetDocumentView::AddRow(const TIdDocument& ADocument) {
     auto* item = new QTreeWidgetItem(TreeViewShow, {ADocument.DS_DOCUMENT});
     item->setSizeHint(0, QSize(0, RowHeight));
     auto* row = NamedChild<QWidget>(TreeViewShow, QStringLiteral("ShowTargetLineStyle"));
+    // It covers the row's own text, which the list would paint beneath it.
+    row->setAutoFillBackground(true);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(0);

@@ -315,7 +315,8 @@ protected:
     virtual void SetKindTexts() = 0;
     virtual void FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const = 0;
     virtual void FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const;
-    // The headings over the lines' columns, one per text FillLine sets, in the user's language.
+    // The headings over the lines' columns, one per text FillLine sets, in the user's language;
+    // none where the screen has a header of its own.
     virtual QStringList LineHeadings() const;
     // The name a user knows a line's column by, in his language; empty for a column he
     // does not type.

@@ -167,6 +167,10 @@ void TDocumentLineRow::MakeHeading() {
     setFixedHeight(TDocumentLinesTree::HeadingHeight);
 }
 
+void TDocumentLineRow::SetTextMinimumWidth(const QString& AName, int AWidth) {
+    if (QLabel* label = TextLabel(AName)) label->setMinimumWidth(AWidth);
+}
+
 void TDocumentLineRow::mousePressEvent(QMouseEvent* AEvent) {
     emit Clicked();
     QFrame::mousePressEvent(AEvent);
@@ -200,6 +204,17 @@ void TDocumentLinesTree::SetTextNames(const QStringList& ANames) {
 }
 
 void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
+    if (AHeadings.isEmpty()) {
+        delete FHeading;
+        FHeading = nullptr;
+        setViewportMargins(0, 0, 0, 0);
+        for (int& width : FMinimumWidths)
+            width = 0;
+        for (TDocumentLineRow* row : FRows)
+            ApplyMinimumWidths(*row);
+        FMinimumWidths.clear();
+        return;
+    }
     if (!FHeading) {
         FHeading = FTextNames.isEmpty() ? new TDocumentLineRow(this) : new TDocumentLineRow(this, FTextNames);
         FHeading->setObjectName(QStringLiteral("LinesHeading"));
@@ -207,10 +222,29 @@ void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
         setViewportMargins(0, HeadingHeight, 0, 0);
     }
     const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
-    for (qsizetype i = 0; i < names.size(); ++i)
+    // A column is as wide as its heading and a large amount at least; the description takes
+    // what is left.
+    const int amount = fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99"));
+    FMinimumWidths.clear();
+    for (qsizetype i = 0; i < names.size(); ++i) {
         FHeading->SetText(names[i], AHeadings.value(i));
+        const QLabel* heading = FHeading->findChild<QLabel*>(names[i]);
+        const QString text = AHeadings.value(i);
+        FMinimumWidths << (text.isEmpty() || names[i] == QLatin1String("textDESCRIPCION")
+                               ? 0
+                               : qMax(amount, heading->fontMetrics().horizontalAdvance(text)) + 4);
+    }
+    ApplyMinimumWidths(*FHeading);
+    for (TDocumentLineRow* row : FRows)
+        ApplyMinimumWidths(*row);
     PlaceHeading();
     FHeading->show();
+}
+
+void TDocumentLinesTree::ApplyMinimumWidths(TDocumentLineRow& ARow) const {
+    const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
+    for (qsizetype i = 0; i < names.size() && i < FMinimumWidths.size(); ++i)
+        ARow.SetTextMinimumWidth(names[i], FMinimumWidths[i]);
 }
 
 void TDocumentLinesTree::PlaceHeading() {
@@ -266,6 +300,7 @@ void TDocumentLinesTree::ShowRows(int ACount) {
                 [this, index] { emit DeleteClicked(index); });
         ApplyButtonTexts(*row);
         ApplyButtons(*row);
+        ApplyMinimumWidths(*row);
         FRows.push_back(row);
     }
     for (size_t i = 0; i < FRows.size(); ++i)
@@ -386,21 +421,36 @@ TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
     setFixedHeight(43);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(14);
     for (const QString& name : TextNames) {
         auto* text = NamedChild<TElidedLabel>(this, name);
-        layout->addWidget(text, name == QStringLiteral("textCD_CLIENTE") ? 4 : 1);
+        // Each text whole while the card has room; the party's name takes the rest and is
+        // the first cut.
+        text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        layout->addWidget(text, name == QStringLiteral("textCD_CLIENTE") ? 1 : 0);
+        text->hide();
         FTexts.push_back(text);
     }
 }
 
 void TDocumentCard::SetText(const QString& AName, const QString& AText) {
     const qsizetype index = TextNames.indexOf(AName);
-    if (index >= 0) FTexts[static_cast<size_t>(index)]->setText(AText);
+    if (index < 0) return;
+    QLabel* text = FTexts[static_cast<size_t>(index)];
+    text->setText(AText);
+    // An empty text leaves no gap between the others.
+    text->setVisible(!AText.isEmpty());
+    // Cut first, the party keeps room for its code and the start of its name.
+    if (AName == QLatin1String("textCD_CLIENTE"))
+        text->setMinimumWidth(
+            qMin(text->fontMetrics().horizontalAdvance(AText), 36 * text->fontMetrics().averageCharWidth()));
 }
 
 void TDocumentCard::Clear() {
-    for (QLabel* text : FTexts)
+    for (QLabel* text : FTexts) {
         text->clear();
+        text->hide();
+    }
 }
 
 namespace {

@@ -51,6 +51,8 @@ public:
     // The row of column headings: its texts bold, its state and buttons kept as blank
     // room, so that each heading stands over its column.
     void MakeHeading();
+    // The text of that name is never narrower.
+    void SetTextMinimumWidth(const QString& AName, int AWidth);
 
 signals:
     void Clicked();
@@ -106,7 +108,7 @@ public:
     // The texts of the rows made from now on; none: TDocumentLineRow::TextNames.
     void SetTextNames(const QStringList& ANames);
     // The headings over the columns, one per text of the rows, in order; they stay in sight
-    // as the lines scroll.
+    // as the lines scroll. None: no heading row (the screen has a header of its own).
     void SetHeadings(const QStringList& AHeadings);
     TDocumentLineRow* HeadingRow() const { return FHeading; }
 
@@ -126,6 +128,8 @@ protected:
 
 private:
     void PlaceHeading();
+    // Each column of the row as wide as the headings ask at least.
+    void ApplyMinimumWidths(TDocumentLineRow& ARow) const;
     void ApplyButtonTexts(TDocumentLineRow& ARow) const;
     void ApplyButtons(TDocumentLineRow& ARow) const;
     // Runs AChange with the rows laid out once after it.
@@ -134,6 +138,7 @@ private:
 
     QWidget* FBody = nullptr;
     TDocumentLineRow* FHeading = nullptr;
+    QList<int> FMinimumWidths; // by text of the rows
     std::vector<TDocumentLineRow*> FRows;
     int FCount = 0;
     QString FRowStyle = QStringLiteral("PtoVtaLineStyle");

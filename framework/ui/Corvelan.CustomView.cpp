@@ -634,6 +634,9 @@ void TFormCustomView::KeepInsideOnceFramed() {
     if (FFramedChecked || !isVisible() || !testAttribute(Qt::WA_Moved) || frameGeometry() == geometry())
         return;
     FFramedChecked = true;
+    // Some platforms put the inside of the window, not its frame, at the place it was given
+    // before it showed.
+    if (geometry().topLeft() == FAskedPlace && frameGeometry().topLeft() != FAskedPlace) move(FAskedPlace);
     KeepOnScreen();
 }
 
@@ -852,6 +855,7 @@ void TFormCustomView::showEvent(QShowEvent* event) {
     if (event->spontaneous() || FPlaced) return;
     FPlaced = true;
     if (!FPlaceKept) PlaceOnFirstShow();
+    FAskedPlace = pos();
     KeepInsideOnceFramed();
     if (FActiveControl) FActiveControl->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -287,7 +287,8 @@ private:
     void NoteUserAction(QObject* AWatched, const QEvent& AEvent);
     void PlaceOnFirstShow();
     void CenterOn(const QRect& AReference);
-    // A window the program placed, checked once more when its frame is first known.
+    // A window the program placed, put where its frame was asked to stand and checked once
+    // more when its frame is first known.
     void KeepInsideOnceFramed();
 
     QWidget* FBody = nullptr;
@@ -316,6 +317,7 @@ private:
     bool FAnnounced = false;
     bool FPlaceKept = false;
     bool FFramedChecked = false;
+    QPoint FAskedPlace; // of the frame, when the window first showed
     QPointer<QWidget> FViewport;
     QSize FSavedSize;
     std::vector<TKeyBinding> FKeyBindings;

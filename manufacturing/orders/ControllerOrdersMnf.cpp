@@ -7,6 +7,7 @@
 #include "ControllerLineOrdMnf.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.Setup.h"
@@ -235,17 +236,21 @@ void TOrdersMnfController::BuildLinesTab() {
     auto* header = NamedChild<QWidget>(view->TabLines, QStringLiteral("HeaderLines"));
     // Laid out as a line row is (TDocumentLineRow): the state mark, the texts with the
     // description four times as wide, the three row buttons; the last space is the
-    // lines' scroll bar.
+    // lines' scroll bar while it shows.
     auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(5, 0, 5 + view->TreeViewLines->verticalScrollBar()->sizeHint().width(),
-                                     0);
+    QScrollBar* scroll = view->TreeViewLines->verticalScrollBar();
+    const auto fitScroll = [headerLayout, scroll](int, int AMaximum) {
+        headerLayout->setContentsMargins(5, 0, 5 + (AMaximum > 0 ? scroll->sizeHint().width() : 0), 0);
+    };
+    fitScroll(0, scroll->maximum());
+    connect(scroll, &QScrollBar::rangeChanged, header, fitScroll);
     auto* state = NamedChild<QLabel>(header, QStringLiteral("HeaderItemState"));
     state->setFixedWidth(12);
     headerLayout->addWidget(state);
     for (const char* name : {"HeaderItemCode", "HeaderItemDescription", "HeaderItemQuantity",
                              "HeaderItemPRI_UNIT", "HeaderItemPRC_VARIATION", "HeaderItemX", "HeaderItemY",
                              "HeaderItemZ", "HeaderItemCOLOR", "HeaderItemIMP_RAW"})
-        headerLayout->addWidget(NamedChild<QLabel>(header, QLatin1String(name)),
+        headerLayout->addWidget(NamedChild<TElidedLabel>(header, QLatin1String(name)),
                                 qstrcmp(name, "HeaderItemDescription") == 0 ? 4 : 1);
     headerLayout->addSpacing(3 * 28 + 3 * headerLayout->spacing());
     HeaderItemX = header->findChild<QLabel*>(QStringLiteral("HeaderItemX"));
@@ -400,14 +405,8 @@ void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels
 }
 
 QStringList TOrdersMnfController::LineHeadings() const {
-    return {Text("Code", "Código"),
-            Text("Description", "Descripción"),
-            Text("Quantity", "Cantidad"),
-            Text("Price/u.", "Precio/u."),
-            Text("%Inc/Dec", "%Inc/Dec"),
-            QString(),
-            QString(),
-            Text("Import Net", "Importe Neto")};
+    // The lines' header of the screen names the columns.
+    return {};
 }
 
 void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {

@@ -132,6 +132,27 @@ private slots:
                                  "textDIM_X", "textDIM_Y", "textDIM_Z", "textCD_COLOR", "textIMP_NETO"})
             QVERIFY2(row.findChild<QLabel*>(QLatin1String(name)), name);
         QVERIFY(!row.findChild<QLabel*>(QStringLiteral("textDIM_X"))->text().contains(u'x'));
+        // That header is the only one, and each caption stands over its text.
+        QVERIFY(!view->TreeViewLines->HeadingRow());
+        const std::pair<const char*, const char*> columns[] = {{"HeaderItemCode", "textCD_ARTICULO"},
+                                                               {"HeaderItemDescription", "textDESCRIPCION"},
+                                                               {"HeaderItemQuantity", "textQTY_CANTIDAD"},
+                                                               {"HeaderItemIMP_RAW", "textIMP_NETO"}};
+        for (const auto& [caption, text] : columns) {
+            const QLabel* over = header->findChild<QLabel*>(QLatin1String(caption));
+            const QLabel* under = row.findChild<QLabel*>(QLatin1String(text));
+            const int left = over->mapToGlobal(QPoint(0, 0)).x();
+            const int below = under->mapToGlobal(QPoint(0, 0)).x();
+            QVERIFY2(qAbs(left - below) <= 2 && under->width() > 0 &&
+                         qAbs(over->width() - under->width()) <= 2,
+                     qPrintable(QStringLiteral("%1 at %2 wide %3, %4 at %5 wide %6")
+                                    .arg(caption)
+                                    .arg(left)
+                                    .arg(over->width())
+                                    .arg(text)
+                                    .arg(below)
+                                    .arg(under->width())));
+        }
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
 

@@ -66,9 +66,10 @@ QString Bounds(const QRect& ARect) {
     return QStringLiteral("%1,%2 %3x%4").arg(ARect.x()).arg(ARect.y()).arg(ARect.width()).arg(ARect.height());
 }
 
-// Once the window manager framed it (at once offscreen).
+// Once the window manager framed it (at once offscreen; a busy machine may take seconds to
+// start the window manager).
 bool Framed(const QWidget* AWindow) {
-    return QTest::qWaitFor([AWindow] { return AWindow->frameGeometry() != AWindow->geometry(); }, 2000);
+    return QTest::qWaitFor([AWindow] { return AWindow->frameGeometry() != AWindow->geometry(); }, 20000);
 }
 
 // A place inside the screen for a window of that frame: centred, or at the top left corner
