@@ -208,11 +208,6 @@ void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
         delete FHeading;
         FHeading = nullptr;
         setViewportMargins(0, 0, 0, 0);
-        for (int& width : FMinimumWidths)
-            width = 0;
-        for (TDocumentLineRow* row : FRows)
-            ApplyMinimumWidths(*row);
-        FMinimumWidths.clear();
         return;
     }
     if (!FHeading) {
@@ -225,20 +220,25 @@ void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
     // A column is as wide as its heading and a large amount at least; the description takes
     // what is left.
     const int amount = fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99"));
-    FMinimumWidths.clear();
+    QList<int> widths;
     for (qsizetype i = 0; i < names.size(); ++i) {
         FHeading->SetText(names[i], AHeadings.value(i));
         const QLabel* heading = FHeading->findChild<QLabel*>(names[i]);
         const QString text = AHeadings.value(i);
-        FMinimumWidths << (text.isEmpty() || names[i] == QLatin1String("textDESCRIPCION")
-                               ? 0
-                               : qMax(amount, heading->fontMetrics().horizontalAdvance(text)) + 4);
+        widths << (text.isEmpty() || names[i] == QLatin1String("textDESCRIPCION")
+                       ? 0
+                       : qMax(amount, heading->fontMetrics().horizontalAdvance(text)) + 4);
     }
-    ApplyMinimumWidths(*FHeading);
-    for (TDocumentLineRow* row : FRows)
-        ApplyMinimumWidths(*row);
+    SetColumnMinimumWidths(widths);
     PlaceHeading();
     FHeading->show();
+}
+
+void TDocumentLinesTree::SetColumnMinimumWidths(const QList<int>& AWidths) {
+    FMinimumWidths = AWidths;
+    if (FHeading) ApplyMinimumWidths(*FHeading);
+    for (TDocumentLineRow* row : FRows)
+        ApplyMinimumWidths(*row);
 }
 
 void TDocumentLinesTree::ApplyMinimumWidths(TDocumentLineRow& ARow) const {
@@ -415,6 +415,9 @@ const QStringList TDocumentCard::TextNames{
     QStringLiteral("textEMAIL"),      QStringLiteral("textIMP_NETO"), QStringLiteral("textIMP_TOTAL"),
     QStringLiteral("textSTATE"),      QStringLiteral("textREMESA"),   QStringLiteral("textIMP_COBRO")};
 
+const QStringList TDocumentCard::CutTextNames{QStringLiteral("textCD_CLIENTE"), QStringLiteral("textNIF"),
+                                              QStringLiteral("textTELEFONO"), QStringLiteral("textEMAIL")};
+
 TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
     setObjectName(QStringLiteral("PtoVtaStyle"));
     setFrameShape(QFrame::StyledPanel);
@@ -440,10 +443,13 @@ void TDocumentCard::SetText(const QString& AName, const QString& AText) {
     text->setText(AText);
     // An empty text leaves no gap between the others.
     text->setVisible(!AText.isEmpty());
-    // Cut first, the party keeps room for its code and the start of its name.
+    // Numbers, dates and the state are never cut; the party is cut first but keeps room for
+    // its code and the start of its name; the contact texts give way as well.
+    const int whole = text->fontMetrics().horizontalAdvance(AText) + 2;
     if (AName == QLatin1String("textCD_CLIENTE"))
-        text->setMinimumWidth(
-            qMin(text->fontMetrics().horizontalAdvance(AText), 36 * text->fontMetrics().averageCharWidth()));
+        text->setMinimumWidth(qMin(whole, 36 * text->fontMetrics().averageCharWidth()));
+    else if (!CutTextNames.contains(AName))
+        text->setMinimumWidth(whole);
 }
 
 void TDocumentCard::Clear() {

@@ -111,6 +111,9 @@ public:
     // as the lines scroll. None: no heading row (the screen has a header of its own).
     void SetHeadings(const QStringList& AHeadings);
     TDocumentLineRow* HeadingRow() const { return FHeading; }
+    // The least width of each text of the rows, in order (the headings set them too).
+    void SetColumnMinimumWidths(const QList<int>& AWidths);
+    const QList<int>& ColumnMinimumWidths() const { return FMinimumWidths; }
 
 signals:
     void CurrentChanged(int AIndex);
@@ -157,6 +160,8 @@ class TDocumentCard : public QFrame {
 
 public:
     static const QStringList TextNames;
+    // The texts cut (with "…") when the card is narrow; the others are always whole.
+    static const QStringList CutTextNames;
 
     explicit TDocumentCard(QWidget* AParent);
     void SetText(const QString& AName, const QString& AText);

@@ -39,6 +39,12 @@ namespace {
 const QString ColorsScreen = QStringLiteral("TColorsController");
 const QString FactoryReportsScreen = QStringLiteral("TFactoryReportsController");
 
+// The captions of the lines' header, in the order of the rows' texts.
+const char* const LinesHeaderNames[] = {
+    "HeaderItemCode",          "HeaderItemDescription", "HeaderItemQuantity", "HeaderItemPRI_UNIT",
+    "HeaderItemPRC_VARIATION", "HeaderItemX",           "HeaderItemY",        "HeaderItemZ",
+    "HeaderItemCOLOR",         "HeaderItemIMP_RAW"};
+
 TOrderMnfOrm& Order(THeaderOrm& AHeader) {
     return static_cast<TOrderMnfOrm&>(AHeader);
 }
@@ -247,9 +253,7 @@ void TOrdersMnfController::BuildLinesTab() {
     auto* state = NamedChild<QLabel>(header, QStringLiteral("HeaderItemState"));
     state->setFixedWidth(12);
     headerLayout->addWidget(state);
-    for (const char* name : {"HeaderItemCode", "HeaderItemDescription", "HeaderItemQuantity",
-                             "HeaderItemPRI_UNIT", "HeaderItemPRC_VARIATION", "HeaderItemX", "HeaderItemY",
-                             "HeaderItemZ", "HeaderItemCOLOR", "HeaderItemIMP_RAW"})
+    for (const char* name : LinesHeaderNames)
         headerLayout->addWidget(NamedChild<TElidedLabel>(header, QLatin1String(name)),
                                 qstrcmp(name, "HeaderItemDescription") == 0 ? 4 : 1);
     headerLayout->addSpacing(3 * 28 + 3 * headerLayout->spacing());
@@ -376,6 +380,25 @@ void TOrdersMnfController::SetKindTexts() {
             {"HeaderItemIMP_RAW", "Import Net", "Importe Neto"}};
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
     SetDimensionCaptions();
+    FitLinesHeader();
+}
+
+void TOrdersMnfController::FitLinesHeader() {
+    TDocumentView* view = DocumentView();
+    auto* header = view ? view->TabLines->findChild<QWidget*>(QStringLiteral("HeaderLines")) : nullptr;
+    if (!header) return;
+    // Each caption whole, the code a usual item code at least; the description takes the rest.
+    QList<int> widths;
+    for (const char* name : LinesHeaderNames) {
+        auto* caption = header->findChild<QLabel*>(QLatin1String(name));
+        const QFontMetrics metrics = caption->fontMetrics();
+        int width = metrics.horizontalAdvance(caption->text()) + 4;
+        if (qstrcmp(name, "HeaderItemCode") == 0) width = qMax(width, 13 * metrics.averageCharWidth());
+        if (qstrcmp(name, "HeaderItemDescription") == 0) width = 0;
+        caption->setMinimumWidth(width);
+        widths << width;
+    }
+    view->TreeViewLines->SetColumnMinimumWidths(widths);
 }
 
 QString TOrdersMnfController::DimensionCaption(const QString& ABase, const QString& ASynonym) {

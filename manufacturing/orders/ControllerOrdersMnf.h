@@ -118,6 +118,8 @@ private:
     void BuildLinesTab();
     void BuildSide();
     void SetDimensionCaptions();
+    // The header's captions and the rows' texts under them as wide as the captions ask.
+    void FitLinesHeader();
     TOrderMnfOrm* EditedOrder() const;
     const TOrderMnfOrm* DisplayedOrder() const;
 

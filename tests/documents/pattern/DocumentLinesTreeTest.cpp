@@ -157,11 +157,16 @@ private slots:
         for (const auto& [name, text] : texts)
             QVERIFY2(QLatin1String(name) == QLatin1String("textCD_CLIENTE") || !label(name)->IsElided(),
                      name);
-        // Narrower still, the others give way too while the party keeps its start.
+        // Narrower still, the contact texts give way too while the party keeps its start;
+        // numbers, dates and the state stay whole.
         card->setGeometry(0, 0, 700, 43);
         QCoreApplication::processEvents();
         QVERIFY2(shown->ShownText().startsWith(QStringLiteral("C7     -     NNNN")),
                  qPrintable(shown->ShownText()));
+        QVERIFY(label("textEMAIL")->IsElided());
+        for (const auto& [name, text] : texts)
+            QVERIFY2(TDocumentCard::CutTextNames.contains(QLatin1String(name)) || !label(name)->IsElided(),
+                     name);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ControllerShowTargetDocument.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "DB_ShippedReports.h"
@@ -132,7 +133,10 @@ private slots:
                                  "textDIM_X", "textDIM_Y", "textDIM_Z", "textCD_COLOR", "textIMP_NETO"})
             QVERIFY2(row.findChild<QLabel*>(QLatin1String(name)), name);
         QVERIFY(!row.findChild<QLabel*>(QStringLiteral("textDIM_X"))->text().contains(u'x'));
-        // That header is the only one, and each caption stands over its text.
+        // That header is the only one, each caption whole over its text, the code whole.
+        QVERIFY(!row.findChild<TElidedLabel*>(QStringLiteral("textCD_ARTICULO"))->IsElided());
+        for (auto* caption : header->findChildren<TElidedLabel*>())
+            QVERIFY2(!caption->IsElided(), qPrintable(caption->objectName()));
         QVERIFY(!view->TreeViewLines->HeadingRow());
         const std::pair<const char*, const char*> columns[] = {{"HeaderItemCode", "textCD_ARTICULO"},
                                                                {"HeaderItemDescription", "textDESCRIPCION"},
