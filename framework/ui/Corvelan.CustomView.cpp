@@ -850,6 +850,13 @@ void TFormCustomView::setVisible(bool AVisible) {
     QWidget::setVisible(AVisible);
 }
 
+void TFormCustomView::NativeWindowDestroyed() {
+    // Qt's handle of the window that is gone goes first; showing makes a new one.
+    destroy(true, true);
+    hide();
+    if (!close()) show();
+}
+
 void TFormCustomView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || FPlaced) return;

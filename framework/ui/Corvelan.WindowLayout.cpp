@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 
+// The place is the frame's, as everywhere else; a platform that puts the window's inside
+// there instead is corrected once the frame is known (TFormCustomView::KeepPlace).
 bool ApplyWindowBounds(QWidget& AWindow, const TCustomViewLayout& ALayout) {
     if (ALayout.Width == 0 || ALayout.Height == 0) return false;
     AWindow.move(ALayout.Left, ALayout.Top);
