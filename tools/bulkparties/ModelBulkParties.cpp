@@ -269,6 +269,7 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
         written.emplace_back(writtenRows.at(i), now.at(i));
     transaction.Commit();
     tell();
+    result.Written = static_cast<int>(written.size());
     for (auto& [row, version] : written)
         FTable.SetStoredVersion(row, std::move(version));
     FTable.SetChangedAnything(false);
