@@ -1,12 +1,10 @@
 #include "ModelOldAccConnection.h"
 
 #include "Corvelan.Clock.h"
-#include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ReportsServer.h"
-#include "Corvelan.StatementCache.h"
 #include "Corvelan.TextFormat.h"
 #include "DMOldAccConnection.h"
 #include "ModelCustomers.h"
@@ -125,7 +123,7 @@ TOldAccConnection::TOldAccConnection(const QString& AHost, int APort, const QStr
 
 TOldAccConnection::~TOldAccConnection() {
     Rollback();
-    StatementCache::Drop(FDB);
+    EndConnectionWork(FDB);
     if (FDB.isOpen()) FDB.close();
     FDB = QSqlDatabase();
     QSqlDatabase::removeDatabase(FName);
@@ -138,9 +136,8 @@ std::unique_ptr<TQuery> TOldAccConnection::GetQuery(const QStringList& ASQL) con
 void TOldAccConnection::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on the accounting connection."));
-    if (!FDB.transaction()) ThrowDatabaseError(FDB.lastError(), QStringLiteral("start a transaction for"));
+    StartConnectionTransaction(FDB, TDBType::dbtFirebird);
     FInTransaction = true;
-    SetConnectionTransaction(FDB, true);
 }
 
 void TOldAccConnection::Commit() {
@@ -151,14 +148,12 @@ void TOldAccConnection::Commit() {
         ThrowDatabaseError(refusal, QStringLiteral("commit"));
     }
     FInTransaction = false;
-    SetConnectionTransaction(FDB, false);
 }
 
 void TOldAccConnection::Rollback() {
     if (!FInTransaction) return;
     FInTransaction = false;
-    SetConnectionTransaction(FDB, false);
-    FDB.rollback();
+    RollbackConnection(FDB, TDBType::dbtFirebird);
 }
 
 // Parties

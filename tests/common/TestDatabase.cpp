@@ -18,6 +18,7 @@ namespace {
 bool KeepForcedWrites = false;
 int TemplateBuilds = 0;
 TForcedWritesTally Tally;
+TServerAccess DefaultServer;
 
 bool ForcedWritesApply() {
     return KeepForcedWrites && TemplateBuilds == 0;
@@ -43,7 +44,7 @@ void UseAFolderOfItsOwn() {
 
 } // namespace
 
-TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name), FServer(DefaultServer) {
     Create(copyOf);
 }
 
@@ -191,6 +192,14 @@ void UnsetReportsDatabases() {
 
 void WriteAsynchronously(const QString& path) {
     if (!ForcedWritesApply()) SetFirebirdForcedWrites(path, false, QStringLiteral("SYSDBA"));
+}
+
+void MakeDatabasesOnServer(const TServerAccess& AServer) {
+    DefaultServer = AServer;
+}
+
+bool DatabasesOnServer() {
+    return !DefaultServer.HostName.isEmpty();
 }
 
 void KeepForcedWritesOn() {
