@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.LocalTimeZone.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 
@@ -150,6 +151,7 @@ void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params) {
 }
 
 void PrepareTestEnvironment() {
+    ReadLocalTimeZoneOnce();
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
     InstallationSettings::SetSettingsFileName(
