@@ -462,8 +462,7 @@ void TQuery::Close() {
 }
 
 void TQuery::Release() {
-    Close();
-    FStatement = TPreparedStatement();
+    ReturnStatement();
 }
 
 void TQuery::Next() {

@@ -47,8 +47,9 @@ public:
     void Open();
     void ExecSQL();
     void Close();
-    // Closes and frees the engine's statement with the transaction the driver ran it in
-    // outside an explicit one; the next Open prepares it again.
+    // Closes and gives up the engine's statement: within an explicit transaction the
+    // connection keeps it for the next run of the text (see StatementCache); outside one
+    // it is freed with the transaction the driver ran it in.
     void Release();
     bool Active() const { return FActive; }
     // How the engine runs the statement with the values set ("PLAN ..."), prepared for it;
