@@ -416,6 +416,12 @@ void TQuery::Close() {
 }
 
 void TQuery::Release() {
+    // Within an explicit transaction the connection keeps the statement for the next run of
+    // the text; outside one nothing stays prepared, so the statement holds nothing back.
+    if (ConnectionTransaction(FDB) != 0) {
+        ReturnStatement();
+        return;
+    }
     Close();
     FStatement = TPreparedStatement();
     FFirebird.reset();

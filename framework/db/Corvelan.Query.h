@@ -51,7 +51,9 @@ public:
     void Open();
     void ExecSQL();
     void Close();
-    // Closes and frees the engine's statement; the next Open prepares it again.
+    // Closes and gives up the engine's statement: within an explicit transaction the
+    // connection keeps it for the next run of the text; outside one it is freed and the
+    // next Open prepares it again.
     void Release();
     bool Active() const { return FActive; }
     // How the engine runs the statement with the values set ("PLAN ..."), prepared for it;

@@ -281,7 +281,7 @@ std::unique_ptr<TOldAccConnection> TOldAccConnectionModel::GetConnectionToAccoun
 void TOldAccConnectionModel::SetAccounting(std::unique_ptr<TOldAccConnection> AConnection) {
     FAccounting = std::move(AConnection);
     FTables.clear();
-    FGeneratorBefore.reset();
+    ForgetTransaction();
     if (FAccounting) DoInitializeOlderAccounting();
 }
 
@@ -534,7 +534,14 @@ QString TOldAccConnectionModel::SyncronizeParty(const TAccountingParty& AParty, 
     write->SetParam(QStringLiteral("prmKEY"), key);
     write->ExecSQL();
     transaction.Commit();
+    if (InAccountingTransaction()) FPushedParties.insert(key, code);
     return code;
+}
+
+std::optional<QString> TOldAccConnectionModel::PushedInTransaction(const QString& AKey) const {
+    const auto found = FPushedParties.constFind(AKey);
+    if (!InAccountingTransaction() || found == FPushedParties.constEnd()) return std::nullopt;
+    return *found;
 }
 
 int TOldAccConnectionModel::SyncronizeCustomers(TCustomersModel& ACustomers, const QString& APrefix,
@@ -587,6 +594,7 @@ std::unique_ptr<TOldParametrosOrm> TOldAccConnectionModel::GetOldParametros(bool
                                              : DMOldAccConnection::Select(table, columns));
     auto record = std::make_unique<TOldParametrosOrm>(DisplayFormats());
     if (!ReadRecord(*query, *record)) throw Exception(FTexts.TextNoParameters);
+    if (ALock && InAccountingTransaction()) FJournalLocked = true;
     return record;
 }
 
@@ -631,19 +639,26 @@ QString TOldAccConnectionModel::SaveBookEntry(TBookEntryLines& ALines, int AEntr
     const bool assigned = AEntryNumber <= 0;
     int entry = AEntryNumber;
     if (assigned) {
-        entry = GetNextBookEntryNumber();
+        entry = NextNewEntry();
     } else {
         auto replaced = Connection().GetQuery(DMOldAccConnection::DeleteBookEntry());
         replaced->SetParam(QStringLiteral("prmASIENTO"), entry);
         replaced->ExecSQL();
     }
-    for (const std::unique_ptr<TOldDiarioOrm>& line : ALines) {
-        line->Edit();
-        line->Field(QStringLiteral("ASIENTO")).SetAsInteger(entry);
-        line->Post();
-        SetColumnParams(*insert, RecordValues(table, *line));
-        insert->ExecSQL();
+    try {
+        for (const std::unique_ptr<TOldDiarioOrm>& line : ALines) {
+            line->Edit();
+            line->Field(QStringLiteral("ASIENTO")).SetAsInteger(entry);
+            line->Post();
+            SetColumnParams(*insert, RecordValues(table, *line));
+            insert->ExecSQL();
+        }
+    } catch (...) {
+        // Rows of the entry may stay in the transaction: the next number is read again.
+        FNextEntry.reset();
+        throw;
     }
+    if (FNextEntry && entry >= *FNextEntry) FNextEntry = entry + 1;
     if (assigned) UpdateGenerator(entry);
     auto first = Connection().GetQuery(DMOldAccConnection::FirstJournalOfBookEntry());
     first->SetParam(QStringLiteral("prmASIENTO"), entry);
@@ -680,9 +695,44 @@ QString TOldAccConnectionModel::GetBookEntryFor(int AJournalId) const {
     return entry ? QString::number(*entry) : QString();
 }
 
+int TOldAccConnectionModel::NextNewEntry() {
+    if (!InAccountingTransaction() || !FJournalLocked) return GetNextBookEntryNumber();
+    if (!FNextEntry) FNextEntry = GetNextBookEntryNumber();
+    return *FNextEntry;
+}
+
+void TOldAccConnectionModel::ForgetTransaction() {
+    FGeneratorBefore.reset();
+    FJournalLocked = false;
+    FNextEntry.reset();
+    FPushedParties.clear();
+    FSavepoint.reset();
+}
+
+void TOldAccConnectionModel::StartAccountingSavepoint() {
+    if (!InAccountingTransaction())
+        throw Exception(QStringLiteral("A savepoint needs a running transaction."));
+    Connection().GetQuery({QStringLiteral("SAVEPOINT BOOK_ENTRY")})->ExecSQL();
+    FSavepoint = TAtSavepoint{FNextEntry, FPushedParties};
+}
+
+void TOldAccConnectionModel::ReleaseAccountingSavepoint() {
+    if (!FSavepoint) return;
+    Connection().GetQuery({QStringLiteral("RELEASE SAVEPOINT BOOK_ENTRY ONLY")})->ExecSQL();
+    FSavepoint.reset();
+}
+
+void TOldAccConnectionModel::RollbackToAccountingSavepoint() {
+    if (!FSavepoint) return;
+    Connection().GetQuery({QStringLiteral("ROLLBACK TO SAVEPOINT BOOK_ENTRY")})->ExecSQL();
+    FNextEntry = FSavepoint->NextEntry;
+    FPushedParties = FSavepoint->PushedParties;
+    FSavepoint.reset();
+}
+
 void TOldAccConnectionModel::StartAccountingTransaction() {
     Connection().StartTransaction();
-    FGeneratorBefore.reset();
+    ForgetTransaction();
 }
 
 void TOldAccConnectionModel::CommitAccounting() {
@@ -692,10 +742,10 @@ void TOldAccConnectionModel::CommitAccounting() {
         // The engine rolled the transaction back, the generator's new value aside.
         if (FGeneratorBefore)
             Connection().GetQuery(DMOldAccConnection::SetBookEntryGenerator(*FGeneratorBefore))->ExecSQL();
-        FGeneratorBefore.reset();
+        ForgetTransaction();
         throw;
     }
-    FGeneratorBefore.reset();
+    ForgetTransaction();
 }
 
 void TOldAccConnectionModel::RollbackAccounting() {
@@ -708,7 +758,7 @@ void TOldAccConnectionModel::RollbackAccounting() {
             // The roll-back below undoes what the transaction could.
         }
     }
-    FGeneratorBefore.reset();
+    ForgetTransaction();
     Connection().Rollback();
 }
 

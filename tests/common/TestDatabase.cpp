@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.LocalTimeZone.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 
@@ -172,6 +173,7 @@ void PrepareTestEnvironment() {
     // A test that set a home of its own keeps it when a helper prepares again.
     static const bool homed = (UseAFolderOfItsOwn(), true);
     Q_UNUSED(homed);
+    ReadLocalTimeZoneOnce();
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
     InstallationSettings::SetSettingsFileName(

@@ -379,6 +379,17 @@ TEST(Query, AStatementIsPreparedOncePerConnection) {
                 pairs << outer->AsString(QStringLiteral("ID")) + inner->AsString(QStringLiteral("ID"));
         }
         EXPECT_EQ(pairs, (QStringList{"11", "12", "21", "22"}));
+        // A query kept by its owner and released after each read, as a document load does
+        // for every document of a batch, takes its statement back from the connection.
+        auto kept = database.DB().GetQuery({QStringLiteral("SELECT V FROM K WHERE ID = :prmID")});
+        const int before = StatementCache::PrepareCount(connection);
+        for (int id : {1, 2, 1}) {
+            kept->SetParam(QStringLiteral("prmID"), id);
+            kept->Open();
+            EXPECT_FALSE(kept->Eof());
+            kept->Release();
+        }
+        EXPECT_EQ(StatementCache::PrepareCount(connection), before);
         transaction.Commit();
     }
     ExecOn(*observer, QStringLiteral("UPDATE K SET V = 3 WHERE ID = 1"));
