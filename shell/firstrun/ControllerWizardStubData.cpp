@@ -96,6 +96,7 @@ void TWizardStubDataController::ImportBasicData() {
     database.SetDataFolder(Setup().GetDataFolder());
     database.OpenConnection();
     TImportDataModel import(database, Setup().DisplayFormats(), true);
+    import.Language = FLanguage;
     import.FUpdateOn = true;
     import.FMessages = &FImportProblems;
     const auto progress = TShowProgressController::CreatePlain(

@@ -12,7 +12,8 @@ struct TShuttleDataTexts;
 // The first data of the first enterprise "ENT_01", once, at the first login after the
 // databases were made: the auxiliary catalogues and the sample master data from the
 // database program, the catalogue shipped beside the program, then the document
-// request. A failed phase stops the phases after it.
+// request. A failed phase stops the phases after it; the catalogue goes in whole or not
+// at all (a refused file or row raises EBasicDataFile, in the wizard's language).
 class TWizardStubDataController : public TCustomController {
     Q_OBJECT
 public:

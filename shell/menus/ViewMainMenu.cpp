@@ -1,5 +1,6 @@
 #include "ViewMainMenu.h"
 
+#include "BasicDataFormat.h"
 #include "ConfigFileModule.h"
 #include "ControllerIssueReporting.h"
 #include "ControllerLogin.h"
@@ -320,7 +321,15 @@ void TFormMainMenu::RunFirstData() {
         TExceptionGuard::Run(objectName(), [this] { TWizardStubDataController::MarkAsGenerated(*FSetup); });
     });
     setEnabled(false);
-    TExceptionGuard::Run(objectName(), [&wizard] { wizard.Run(); });
+    TExceptionGuard::Run(objectName(), [this, &wizard] {
+        // A refused catalogue stored nothing: said in words, no issue report.
+        try {
+            wizard.Run();
+        } catch (const EBasicDataFile& refused) {
+            setEnabled(true);
+            TMessage::Error(this, refused.Message());
+        }
+    });
     setEnabled(true);
     const QStringList& problems = wizard.ImportProblems();
     if (problems.isEmpty()) return;
