@@ -1,5 +1,7 @@
 #include "Corvelan.DBController.h"
 
+#include "Corvelan.DamagedDatabase.h"
+
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
@@ -42,12 +44,6 @@ QString ServerClientLibrary() {
 QString ConnectionErrorText(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
     return text.isEmpty() ? error.text().trimmed() : text;
-}
-
-QString DamagedDatabaseText(const QString& APath, const QString& AEngineText) {
-    return QStringLiteral("The database \"%1\" is damaged: the engine cannot read it as a database. Nothing "
-                          "was changed in it. Restore the file from a backup.\n(%2)")
-        .arg(QDir::toNativeSeparators(APath), AEngineText);
 }
 
 // Asks the engine to cancel the running statement of an attachment once the time is up.
@@ -258,10 +254,7 @@ void TDBController::OpenConnection() {
     if (!FDBConnection.open()) {
         const QString text = ConnectionErrorText(FDBConnection.lastError());
         if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(text))
-            throw Exception(DamagedDatabaseText(FDBSubtype == TDBSubtype::dbstFBServer
-                                                    ? FirebirdServerPath(FHostName, DatabasePath())
-                                                    : DatabasePath(),
-                                                text));
+            RaiseDamagedDatabase(DamageName(), text, FDBConnection.lastError().nativeErrorCode());
         throw Exception(text);
     }
     FReopenPending = false;
@@ -354,15 +347,6 @@ bool IsFirebirdFileMissingError(const QString& errorText) {
            errorText.contains(QLatin1String("The system cannot find the file"));
 }
 
-bool IsFirebirdDamagedFileError(const QString& errorText) {
-    static const QRegularExpression damaged(
-        QStringLiteral("is not a valid database|appears corrupt|unsupported on-disk structure|checksum error|"
-                       "wrong page type|consistency check|CHARACTER SET \\S+ is not defined|"
-                       "I/O error during \"read|short read|page \\d+.* not found"),
-        QRegularExpression::CaseInsensitiveOption);
-    return damaged.match(errorText).hasMatch();
-}
-
 bool IsFirebirdLoginRefusedError(const QString& errorText) {
     return errorText.contains(QLatin1String("user name and password are not defined"));
 }
@@ -430,8 +414,9 @@ void TDBController::SetPassword(const QString& encoded) {
 }
 
 void TDBController::ExecuteDirect(const QString& sql) {
+    RefuseWritesIfDamaged(DamageName());
     QSqlQuery query(FDBConnection);
-    if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"));
+    if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), FDBConnection);
 }
 
 bool TDBController::ForcedWrites() const {
@@ -466,9 +451,30 @@ void TDBController::RunWithTimeout(int msec, const std::function<void()>& statem
     if (failure) std::rethrow_exception(failure);
 }
 
+QString TDBController::DamageName() const {
+    return FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerPath(FHostName, DatabasePath())
+                                                  : DatabasePath();
+}
+
+void TDBController::RefuseIfDamaged() {
+    if (FDBType != TDBType::dbtFirebird) return;
+    RefuseWritesIfDamaged(DamageName());
+    const QString server = FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(FHostName) : QString();
+    QStringList errors;
+    try {
+        errors = ValidateDatabase(server, DatabasePath(), FUserName, FPassword);
+    } catch (const Exception& e) {
+        if (!IsFirebirdDamagedFileError(e.Message())) return;
+        errors << e.Message();
+    }
+    if (!errors.isEmpty()) RaiseDamagedDatabase(DamageName(), errors.join(QStringLiteral("; ")));
+}
+
 void TDBController::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
+    // A database the engine reported damaged takes no more writes.
+    RefuseWritesIfDamaged(DamageName());
     // A reconnection that failed after a failed rollback is tried again first.
     if (FReopenPending) Reconnect();
     if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
@@ -514,6 +520,8 @@ void TDBController::Commit() {
 
 void TDBController::RollbackAndRaise(const QSqlError& error) {
     Rollback();
+    if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(ConnectionErrorText(error)))
+        RaiseDamagedDatabase(DamageName(), ConnectionErrorText(error), error.nativeErrorCode());
     throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
 }
 

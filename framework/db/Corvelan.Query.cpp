@@ -1,5 +1,8 @@
 #include "Corvelan.Query.h"
 
+#include "Corvelan.DBController.h"
+#include "Corvelan.DamagedDatabase.h"
+
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Exceptions.h"
 
@@ -16,6 +19,21 @@
 #include <ibase.h>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// A statement that only reads (a SELECT, or a WITH that leads to one).
+bool IsReading(const QStringList& ASQL) {
+    for (const QString& line : ASQL) {
+        const QString text = line.trimmed();
+        if (text.isEmpty()) continue;
+        return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+               text.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+    }
+    return true;
+}
+
+} // namespace
 
 namespace {
 
@@ -348,7 +366,7 @@ void TQuery::Prepare() {
             statement.Text = text;
             statement.Transaction = transaction;
             if (!statement.Query.prepare(text))
-                ThrowDatabaseError(statement.Query.lastError(), QStringLiteral("prepare"));
+                ThrowDatabaseError(statement.Query.lastError(), QStringLiteral("prepare"), FDB);
             StatementCache::CountPrepare(FDB);
             FStatement = std::move(statement);
         }
@@ -404,6 +422,7 @@ bool TQuery::BindAndExec() {
     CheckParamsSet();
     FSkipped = KeyValueTooLong();
     if (FSkipped) return false;
+    if (!IsReading(FSQL)) RefuseWritesIfDamaged(DamageNameOf(FDB));
     Prepare();
     for (int i = 0; i < FStatement.Positional.size(); ++i)
         FStatement.Query.bindValue(i, FParams.value(FStatement.Positional[i]));
@@ -412,7 +431,7 @@ bool TQuery::BindAndExec() {
 }
 
 void TQuery::FailWith(const QString& action) const {
-    ThrowDatabaseError(FStatement.Query.lastError(), action);
+    ThrowDatabaseError(FStatement.Query.lastError(), action, FDB);
 }
 
 void ThrowDatabaseError(const QSqlError& error, const QString& action) {
@@ -420,6 +439,18 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     if (text.isEmpty()) text = error.text().trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(action);
     throw EDatabaseError(text, error.nativeErrorCode());
+}
+
+void ThrowDatabaseError(const QSqlError& error, const QString& action, const QSqlDatabase& database) {
+    const QString text = error.databaseText().trimmed();
+    if (database.driverName() == QLatin1String("QIBASE") && IsFirebirdDamagedFileError(text))
+        RaiseDamagedDatabase(DamageNameOf(database), text, error.nativeErrorCode());
+    ThrowDatabaseError(error, action);
+}
+
+QString DamageNameOf(const QSqlDatabase& database) {
+    const QString host = database.hostName();
+    return host.isEmpty() ? database.databaseName() : FirebirdServerPath(host, database.databaseName());
 }
 
 void TQuery::Open() {

@@ -124,3 +124,9 @@ QString ScaledIntegerText(double value, int scale);
 // Raises the driver's failure as EDatabaseError, with the engine's text and code;
 // `action` ("execute", "prepare") names the step when the driver gives no text.
 [[noreturn]] void ThrowDatabaseError(const QSqlError& error, const QString& action);
+// The same on a connection: an error meaning the database is damaged raises
+// EDatabaseDamaged, naming it, and marks it damaged.
+[[noreturn]] void ThrowDatabaseError(const QSqlError& error, const QString& action,
+                                     const QSqlDatabase& database);
+// The database of a connection as a damage names it.
+QString DamageNameOf(const QSqlDatabase& database);

@@ -2,6 +2,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.RobustSharedMutexes.h"
 #include "Corvelan.Savepoint.h"
 #include "EngineFaults.h"
@@ -392,6 +393,69 @@ TEST(DBController, AConnectionIsCleanAfterARefusedRollback) {
 
 // However the engine words it (not a database, a missing character set, a short read),
 // a damaged file is named and called damaged.
+namespace {
+
+// A database of two tables of one row each, the first one then damaged.
+void TwoTablesOneDamaged(TestDatabase& ADatabase) {
+    for (const char* table : {"SPOILED", "SOUND"}) {
+        ADatabase.Exec(QStringLiteral("CREATE TABLE %1 (ID INTEGER)").arg(QLatin1String(table)));
+        ADatabase.Exec(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(table)));
+    }
+    DamageTable(ADatabase, QStringLiteral("SPOILED"));
+}
+
+// Whether a write of each kind is refused as one on a damaged database.
+void ExpectNoWrite(TestDatabase& ADatabase) {
+    EXPECT_THROW(ADatabase.Exec(QStringLiteral("INSERT INTO SOUND VALUES (2)")), EDatabaseDamaged);
+    EXPECT_THROW(TTransaction transaction(ADatabase.DB()), EDatabaseDamaged);
+    EXPECT_THROW(ADatabase.DB().ExecuteDirect(QStringLiteral("DROP TABLE SOUND")), EDatabaseDamaged);
+    EXPECT_EQ(ADatabase.Count(QStringLiteral("SELECT COUNT(*) FROM SOUND")), 1);
+}
+
+} // namespace
+
+// A page the engine cannot trust, read by a statement, is said as the database being
+// damaged, in the program's language, naming the file and what to do; from then on
+// nothing is written into it, while what can still be read is.
+TEST(DBController, ADamagedPageReadIsSaidAndNothingIsWrittenAfterwards) {
+    TestDatabase database;
+    TwoTablesOneDamaged(database);
+    SetMessagesLanguage(TLanguageLocation::es_ES);
+    try {
+        database.Count(QStringLiteral("SELECT COUNT(*) FROM SPOILED"));
+        ADD_FAILURE() << "read";
+    } catch (const EDatabaseDamaged& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("La base de datos «%1» está dañada: ")
+                                               .arg(QDir::toNativeSeparators(database.Path()))))
+            << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("restaure el archivo desde una copia de seguridad")))
+            << e.what();
+    }
+    SetMessagesLanguage(TLanguageLocation::en_GB);
+    EXPECT_EQ(database.Count(QStringLiteral("SELECT COUNT(*) FROM SOUND")), 1);
+    ExpectNoWrite(database);
+}
+
+// Damage no statement has read yet is found by the engine's validation, which a program
+// runs before it writes: the database is then refused the same way.
+TEST(DBController, TheEnginesValidationFindsDamageNoStatementRead) {
+    TestDatabase sound;
+    sound.Exec(QStringLiteral("CREATE TABLE SOUND (ID INTEGER)"));
+    EXPECT_NO_THROW(sound.DB().RefuseIfDamaged());
+    TestDatabase database;
+    TwoTablesOneDamaged(database);
+    EXPECT_EQ(database.Count(QStringLiteral("SELECT COUNT(*) FROM SOUND")), 1);
+    try {
+        database.DB().RefuseIfDamaged();
+        ADD_FAILURE() << "found sound";
+    } catch (const EDatabaseDamaged& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The database \"%1\" is damaged: ")
+                                               .arg(QDir::toNativeSeparators(database.Path()))))
+            << e.what();
+    }
+    ExpectNoWrite(database);
+}
+
 TEST(DBController, ADamagedDatabaseIsNamedAndCalledDamaged) {
     struct TCase {
         const char* Name;
