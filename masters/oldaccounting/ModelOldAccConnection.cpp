@@ -2,8 +2,8 @@
 
 #include "Corvelan.Clock.h"
 #include "Corvelan.ConnectionTransaction.h"
-#include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ReportsServer.h"
 #include "Corvelan.StatementCache.h"
@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSqlError>
 
 namespace {
@@ -63,7 +62,7 @@ QString AccountingUser() {
 }
 
 QString AccountingPassword() {
-    return DecodePassword(InstallationSettings::ShippedText(PasswordSetting));
+    return StoredSecret::ReadSetting(PasswordSetting);
 }
 
 // A set value of the record: null and blank texts are no value.
@@ -718,14 +717,8 @@ void TOldAccConnectionModel::RollbackAccounting() {
 }
 
 void TOldAccConnectionModel::SetAccountingLogin(const QString& AUser, const QString& APlainPassword) {
-    const QString file = InstallationSettings::SettingsFileName();
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(UserSetting, AUser);
-        settings.setValue(PasswordSetting, EncodePassword(APlainPassword));
-        settings.sync();
-    }
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    InstallationSettings::SetText(UserSetting, AUser);
+    StoredSecret::WriteSetting(PasswordSetting, APlainPassword);
 }
 
 // The push of one party
