@@ -457,17 +457,21 @@ QString TDBController::DamageName() const {
 }
 
 void TDBController::RefuseIfDamaged() {
-    if (FDBType != TDBType::dbtFirebird) return;
     RefuseWritesIfDamaged(DamageName());
-    const QString server = FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(FHostName) : QString();
-    QStringList errors;
-    try {
-        errors = ValidateDatabase(server, DatabasePath(), FUserName, FPassword);
-    } catch (const Exception& e) {
-        if (!IsFirebirdDamagedFileError(e.Message())) return;
-        errors << e.Message();
-    }
+    const QStringList errors = Validation()();
     if (!errors.isEmpty()) RaiseDamagedDatabase(DamageName(), errors.join(QStringLiteral("; ")));
+}
+
+std::function<QStringList()> TDBController::Validation() const {
+    if (FDBType != TDBType::dbtFirebird) return [] { return QStringList(); };
+    const QString server = FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(FHostName) : QString();
+    return [server, path = DatabasePath(), user = FUserName, password = FPassword] {
+        try {
+            return ValidateDatabase(server, path, user, password);
+        } catch (const Exception& e) {
+            return IsFirebirdDamagedFileError(e.Message()) ? QStringList{e.Message()} : QStringList();
+        }
+    };
 }
 
 void TDBController::StartTransaction() {

@@ -57,6 +57,9 @@ public:
     // EDatabaseDamaged, and marks it, when the engine finds it damaged. A validation that
     // cannot run (no right to it on a server) finds nothing.
     void RefuseIfDamaged();
+    // That validation as a call of its own, runnable on another thread: the engine's error
+    // lines, none for a sound database (or another engine).
+    std::function<QStringList()> Validation() const;
 
     // Runs one statement as it stands (no parameters); for DDL and trigger bodies.
     void ExecuteDirect(const QString& sql);

@@ -168,3 +168,28 @@ QStringList ValidateDatabase(const QString& AServer, const QString& APath, const
             errors << line->trimmed();
     return errors;
 }
+
+TBackgroundValidation::TBackgroundValidation(const QString& ADamageName,
+                                             std::function<QStringList()> AValidation, QObject* AParent)
+    : QObject(AParent), FDamageName(ADamageName) {
+    FThread = std::thread([this, validation = std::move(AValidation)] {
+        const QStringList errors = validation();
+        QMetaObject::invokeMethod(
+            this, [this, errors] { Found(errors); }, Qt::QueuedConnection);
+    });
+}
+
+TBackgroundValidation::~TBackgroundValidation() {
+    if (FThread.joinable()) FThread.join();
+}
+
+void TBackgroundValidation::Found(const QStringList& AErrors) {
+    if (!AErrors.isEmpty()) {
+        try {
+            RaiseDamagedDatabase(FDamageName, AErrors.join(QStringLiteral("; ")));
+        } catch (const EDatabaseDamaged& e) {
+            emit Damaged(e.Message());
+        }
+    }
+    emit Finished();
+}

@@ -3,10 +3,13 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.LanguageLocation.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <thread>
 
 // A database the engine reports damaged: the message, in the program's language
 // (MessagesLanguage), names the file and says what to do. Once raised for a file, no
@@ -36,3 +39,28 @@ bool IsMarkedDamaged(const QString& APath);
 // AServer is empty for the embedded engine. Raises when the validation cannot run.
 QStringList ValidateDatabase(const QString& AServer, const QString& APath, const QString& AUser,
                              const QString& APassword);
+
+// A validation run on a thread of its own, so that nobody waits for it (the desktop
+// program's start): a damage found marks the database, so that no write starts on it from
+// then on, and is told on the object's thread.
+class TBackgroundValidation : public QObject {
+    Q_OBJECT
+
+public:
+    // ADamageName and AValidation as TDBController gives them (DamageName, Validation).
+    TBackgroundValidation(const QString& ADamageName, std::function<QStringList()> AValidation,
+                          QObject* AParent = nullptr);
+    // Waits for the validation to end.
+    ~TBackgroundValidation() override;
+
+signals:
+    // The message of the damage found; the database is marked by then.
+    void Damaged(const QString& AMessage);
+    void Finished();
+
+private:
+    void Found(const QStringList& AErrors);
+
+    QString FDamageName;
+    std::thread FThread;
+};

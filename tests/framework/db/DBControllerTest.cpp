@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -454,6 +455,34 @@ TEST(DBController, TheEnginesValidationFindsDamageNoStatementRead) {
             << e.what();
     }
     ExpectNoWrite(database);
+}
+
+// The desktop program's validation runs while the user works: a damage found is told on
+// the program's thread, and from then on nothing is written; a sound database is told
+// nothing.
+TEST(DBController, AValidationOnAThreadOfItsOwnMarksADamagedDatabase) {
+    TestDatabase sound;
+    sound.Exec(QStringLiteral("CREATE TABLE SOUND (ID INTEGER)"));
+    TestDatabase database;
+    TwoTablesOneDamaged(database);
+    for (TestDatabase* checked : {&sound, &database}) {
+        QStringList told;
+        TBackgroundValidation validation(checked->DB().DamageName(), checked->DB().Validation());
+        QObject::connect(&validation, &TBackgroundValidation::Damaged,
+                         [&told](const QString& AMessage) { told << AMessage; });
+        QEventLoop loop;
+        QObject::connect(&validation, &TBackgroundValidation::Finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (checked == &sound) {
+            EXPECT_EQ(told, QStringList());
+            sound.Exec(QStringLiteral("INSERT INTO SOUND VALUES (1)"));
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The database \"%1\" is damaged: ")
+                                           .arg(QDir::toNativeSeparators(database.Path()))));
+        ExpectNoWrite(database);
+    }
 }
 
 TEST(DBController, ADamagedDatabaseIsNamedAndCalledDamaged) {
