@@ -408,7 +408,6 @@ struct TFaultTexts {
     const char* Line; // %1 file, %2 line, %3 what
     const char* Utf8;
     const char* Empty;
-    const char* Headings;
     const char* Cut;       // %1 line, %2 characters, %3 row length
     const char* Short;     // %1 characters, %2 row length, %3 field
     const char* TooLong;   // %1 field, %2 width
@@ -427,7 +426,6 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "está escrito en UTF-8, y los archivos de datos básicos son texto Windows-1252: sus letras "
         "acentuadas se guardarían mal. Guárdelo como Windows-1252 e impórtelo de nuevo",
         "está vacío",
-        "solo tiene sus líneas de encabezado y ninguna fila",
         "está cortado: su última línea (la %1) termina tras %2 de los %3 caracteres de una fila",
         "la línea termina tras %1 de los %2 caracteres de una fila, en el campo %3",
         "el campo %1 es más largo que sus %2 caracteres",
@@ -444,7 +442,6 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "is written in UTF-8, but basic-data files are Windows-1252 text: its accented letters "
         "would be stored wrongly. Save it as Windows-1252 and import it again",
         "is empty",
-        "holds only its heading lines and no row",
         "is cut short: its last line (line %1) ends after %2 of the %3 characters of a row",
         "the line ends after %1 of the %2 characters of a row, in the field %3",
         "the field %1 is longer than its %2 characters",
@@ -581,7 +578,6 @@ QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath
     if (std::all_of(lines.cbegin(), lines.cend(),
                     [](const QString& line) { return TrimBasic(line).isEmpty(); }))
         throw FileRefusal(ALanguage, APath, Text(texts.Empty));
-    if (lines.size() <= 2) throw FileRefusal(ALanguage, APath, Text(texts.Headings));
     if (!bytes.endsWith('\n') && lines.last().size() < ALayout.RowLength())
         throw FileRefusal(
             ALanguage, APath,

@@ -113,7 +113,8 @@ public:
 };
 // The lines of a table file, its two heading lines first. Raises EBasicDataFile for a
 // file written in UTF-8 (the files are Windows-1252: its letters would be stored
-// wrongly), an empty one, one of its heading lines only, one holding a byte Windows-1252
+// wrongly), an empty one (its heading lines alone are a table without rows, as the
+// export writes one), one holding a byte Windows-1252
 // does not define (0x81, 0x8D, 0x8F, 0x90, 0x9D), and one with a data line that does not
 // lay out as a row: shorter than a row, a field longer than its width (a character where
 // the blank after it belongs, or past the row's end), or a text longer than its column

@@ -139,7 +139,6 @@ TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
         {"utf-8 with its mark", "\xEF\xBB\xBF" + whole, "is written in UTF-8"},
         {"empty", QByteArray(), "is empty"},
         {"blank lines only", "\r\n  \r\n", "is empty"},
-        {"heading only", heading, "holds only its heading lines"},
         {"cut short", whole.left(whole.size() - 12), "is cut short: its last line (line 3)"},
     };
     const QString file = QDir::toNativeSeparators(QDir(Folder()).filePath(layout.FileName));
@@ -157,6 +156,10 @@ TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
             << c.Name;
         EXPECT_FALSE(Db.DB().InTransaction());
     }
+    // The heading lines alone are a table without rows, as the export writes one.
+    WriteFile(layout.FileName, heading);
+    Model->ImportCatalogues(Folder());
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     // The same row in Windows-1252, and a last line that only lost its line end, are read.
     Messages.clear();
     WriteFile(layout.FileName, whole.chopped(2));
