@@ -3,6 +3,7 @@
 #include "Corvelan.DamagedDatabase.h"
 
 #include "Corvelan.ConnectionTransaction.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -43,7 +44,7 @@ QString ServerClientLibrary() {
 
 QString ConnectionErrorText(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
+    return EngineFailureText(text.isEmpty() ? error.text().trimmed() : text);
 }
 
 // Asks the engine to cancel the running statement of an attachment once the time is up.

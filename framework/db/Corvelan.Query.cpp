@@ -4,6 +4,7 @@
 #include "Corvelan.DamagedDatabase.h"
 
 #include "Corvelan.ConnectionTransaction.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 
 #include <QDateTime>
@@ -438,7 +439,7 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.text().trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(action);
-    throw EDatabaseError(text, error.nativeErrorCode());
+    throw EDatabaseError(EngineFailureText(text), error.nativeErrorCode());
 }
 
 void ThrowDatabaseError(const QSqlError& error, const QString& action, const QSqlDatabase& database) {
