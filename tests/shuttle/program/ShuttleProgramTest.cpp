@@ -297,14 +297,14 @@ TEST(ShuttleCreateCorvelan, AnEmptyInitialPasswordIsRefusedBeforeAnythingIsBuilt
 }
 
 // The database of a request is a plain name in the data folder: anything that could
-// reach another folder is refused before any file is touched.
+// reach another folder is refused before any file is touched. (The absolute path is short
+// whatever the temporary folder: a name over 64 characters is refused for its length.)
 TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
     QTemporaryDir root;
     const QString data = QDir(root.path()).filePath(QStringLiteral("a/data"));
     ASSERT_TRUE(QDir().mkpath(data));
-    const QString outside = QDir(root.path()).filePath(QStringLiteral("outside"));
     for (const QString& name :
-         {QStringLiteral("../x"), outside + QStringLiteral("/ESC"), QStringLiteral("a/b"), QString(),
+         {QStringLiteral("../x"), QStringLiteral("/corvelan-outside/ESC"), QStringLiteral("a/b"), QString(),
           QStringLiteral(".."), QStringLiteral("../../outside/ESC")}) {
         const QString request = RequestIn(data);
         CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_ENTERPRISE"), name, data,
@@ -318,6 +318,8 @@ TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
         for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
             made << it.next();
         EXPECT_EQ(made, QStringList()) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(name) + QStringLiteral(".FDB")))
+            << name.toStdString();
     }
 }
 
