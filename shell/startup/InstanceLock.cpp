@@ -57,13 +57,19 @@ bool TInstanceLock::TryLock() {
     return TakeAll();
 }
 
-QString TInstanceLock::RefusalMessage() const {
+QString TInstanceLock::RefusalMessage(TLanguageLocation ALanguage) const {
+    const bool spanish = IsSpanishLanguage(ALanguage);
     if (!FTakenDatabase.isEmpty())
-        return QStringLiteral(
-                   "Corvelan is already running with the database \"%1\". Use that window, or close "
-                   "it before starting Corvelan again.")
+        return (spanish
+                    ? QStringLiteral("Corvelan ya está abierto con la base de datos «%1». Use esa ventana, o "
+                                     "ciérrela antes de abrir Corvelan de nuevo.")
+                    : QStringLiteral("Corvelan is already running with the database \"%1\". Use that window, "
+                                     "or close it before starting Corvelan again."))
             .arg(QDir::toNativeSeparators(FTakenDatabase));
-    return QStringLiteral("Corvelan is already running with the data in \"%1\". Use that window, or close it "
-                          "before starting Corvelan again.")
+    return (spanish
+                ? QStringLiteral("Corvelan ya está abierto con los datos de «%1». Use esa ventana, o "
+                                 "ciérrela antes de abrir Corvelan de nuevo.")
+                : QStringLiteral("Corvelan is already running with the data in \"%1\". Use that window, or "
+                                 "close it before starting Corvelan again."))
         .arg(QDir::toNativeSeparators(FFolder));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.FileLock.h"
+#include "Corvelan.LanguageLocation.h"
 
 #include <QString>
 
@@ -21,8 +22,8 @@ public:
     bool TryLock();
     QString FileName() const { return FFileName; }
     QString Folder() const { return FFolder; }
-    // The text shown when the folder or a database is taken.
-    QString RefusalMessage() const;
+    // The text shown when the folder or a database is taken, in the language given.
+    QString RefusalMessage(TLanguageLocation ALanguage = TLanguageLocation::en_GB) const;
 
 private:
     // The folder's databases, each once whatever names lead to it.

@@ -73,6 +73,12 @@ TEST(MainControllerTest, ASecondProgramOnTheSameFolderIsRefused) {
     TInstanceLock second(folder.path());
     EXPECT_FALSE(second.TryLock());
     EXPECT_TRUE(second.RefusalMessage().contains(folder.path()));
+    // In the language of the installation.
+    EXPECT_EQ(
+        second.RefusalMessage(TLanguageLocation::es_ES),
+        QStringLiteral("Corvelan ya está abierto con los datos de «%1». Use esa ventana, o ciérrela antes "
+                       "de abrir Corvelan de nuevo.")
+            .arg(folder.path()));
     QTemporaryDir other;
     EXPECT_TRUE(TInstanceLock(other.path()).TryLock());
 }
@@ -103,6 +109,10 @@ TEST(MainControllerTest, AFolderOfLinksToTheSameDatabasesIsRefused) {
             const QDir named = hard ? links : data;
             EXPECT_TRUE(second.RefusalMessage().contains(named.filePath(QStringLiteral("CORVELAN.FDB"))))
                 << second.RefusalMessage().toStdString();
+            EXPECT_TRUE(second.RefusalMessage(TLanguageLocation::es_ES)
+                            .startsWith(QStringLiteral("Corvelan ya está abierto con la base de datos «%1»")
+                                            .arg(named.filePath(QStringLiteral("CORVELAN.FDB")))))
+                << second.RefusalMessage(TLanguageLocation::es_ES).toStdString();
             // The refused start holds nothing of its own folder: the first is refused nothing.
             EXPECT_TRUE(TFileLock(links.filePath(QStringLiteral("Corvelan.lock"))).TryLock());
         }
