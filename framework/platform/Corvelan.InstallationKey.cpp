@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -24,8 +26,9 @@ namespace {
 
 const QString KeySetting = QStringLiteral("ConfigFile/Key");
 
-QStringList& Notices() {
-    static QStringList notices;
+// Each key file set back to its owner: its path and the mode it had.
+QList<QPair<QString, uint>>& Notices() {
+    static QList<QPair<QString, uint>> notices;
     return notices;
 }
 
@@ -78,10 +81,7 @@ void KeepPrivate(const QString& APath) {
              "to 600 (chmod 600). Set it and start the program again.",
              APath);
     const QMutexLocker lock(&NoticesMutex());
-    Notices() << QStringLiteral("The key of this installation \"%1\" could be read by other users (mode %2); "
-                                "it is now readable by its owner only. If others may have read it, replace "
-                                "the passwords it protects.")
-                     .arg(QDir::toNativeSeparators(APath), QString::number(mode, 8));
+    Notices() << qMakePair(APath, uint(mode));
 }
 
 QByteArray NewSecretText() {
@@ -142,9 +142,20 @@ QByteArray Secret() {
     return MakeSecret(path);
 }
 
-QStringList TakeNotices() {
+QStringList TakeNotices(bool ASpanish) {
     const QMutexLocker lock(&NoticesMutex());
-    return std::exchange(Notices(), {});
+    QStringList texts;
+    for (const auto& [path, mode] : std::exchange(Notices(), {}))
+        texts << (ASpanish ? QStringLiteral(
+                                 "La clave de esta instalación «%1» la podían leer otros usuarios (modo %2); "
+                                 "ahora solo puede leerla su propietario. Si otros han podido leerla, "
+                                 "cambie las contraseñas que protege.")
+                           : QStringLiteral(
+                                 "The key of this installation \"%1\" could be read by other users (mode "
+                                 "%2); it is now readable by its owner only. If others may have read it, "
+                                 "replace the passwords it protects."))
+                     .arg(QDir::toNativeSeparators(path), QString::number(mode, 8));
+    return texts;
 }
 
 QByteArray Material() {

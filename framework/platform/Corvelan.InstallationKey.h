@@ -21,8 +21,9 @@ QString FileName();
 // read, or belongs to another user.
 QByteArray Secret();
 
-// What the key's file needed that the user should know of (its mode set back), once each.
-QStringList TakeNotices();
+// What the key's file needed that the user should know of (its mode set back), once each,
+// in Spanish or in English.
+QStringList TakeNotices(bool ASpanish = false);
 
 // What the installation's keys derive from: the setting ConfigFile/Key when it is set,
 // else the secret.

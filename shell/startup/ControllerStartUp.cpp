@@ -50,7 +50,7 @@ void TStartUpController::MessageListener(int ASenderID, int AMessageID) {
 }
 
 void TStartUpController::OnShowForm() {
-    QStringList notices = InstallationKey::TakeNotices();
+    QStringList notices = InstallationKey::TakeNotices(IsSpanishLanguage(Setup().Language()));
     try {
         FModel->WidenNarrowColumns();
     } catch (const Exception& e) {

@@ -101,6 +101,15 @@ TEST_F(InstallationKeyTest, AKeyFileReadableByOthersIsSetBackWithANotice) {
                 notices[0].contains(QStringLiteral("mode 644")))
         << notices[0].toStdString();
     EXPECT_TRUE(InstallationKey::TakeNotices().isEmpty());
+    // In Spanish for a Spanish installation.
+    ASSERT_EQ(::chmod(QFile::encodeName(InstallationKey::FileName()).constData(), 0640), 0);
+    EXPECT_EQ(InstallationKey::Secret(), key);
+    EXPECT_EQ(
+        InstallationKey::TakeNotices(true),
+        QStringList{QStringLiteral("La clave de esta instalación «%1» la podían leer otros usuarios (modo "
+                                   "640); ahora solo puede leerla su propietario. Si otros han podido "
+                                   "leerla, cambie las contraseñas que protege.")
+                        .arg(QDir::toNativeSeparators(InstallationKey::FileName()))});
 }
 
 // A secret is kept encrypted under the installation's key: only an installation with the
