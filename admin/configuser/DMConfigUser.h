@@ -30,6 +30,11 @@ inline const QStringList UpdateIdLanguage{
     QStringLiteral("UPDATE CONFIG_USER SET ID_LANGUAGE = :prmID_LANGUAGE"),
     QStringLiteral("WHERE UPPER(CD_USER) = UPPER(:prmCD_USER)")};
 
+// A row's SMTP password written anew, only while it holds the value read.
+inline const QStringList RewritePassword{
+    QStringLiteral("UPDATE CONFIG_USER SET SMTP_PASSWORD = :prmSMTP_PASSWORD"),
+    QStringLiteral("WHERE CD_CONFIG_USER = :prmCD_CONFIG_USER AND SMTP_PASSWORD = :prmREAD")};
+
 // The designs of a kind's report group ("<DOC>_DOCUMS").
 inline const QStringList Reports{QStringLiteral("SELECT CD_REPORT, DS_REPORT FROM REPORTS"),
                                  QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP"),

@@ -1,22 +1,16 @@
 #include "ModelConfigUser.h"
 
-#include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.ORMUser.h"
 #include "DMConfigUser.h"
 #include "ModelParameters.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace {
 
-constexpr int StoredPasswordWidth = 50;
-
-bool IsEncodedForm(const QString& AValue) {
-    static const QRegularExpression encoded(QStringLiteral("^(#[0-9]{1,5})+$"));
-    return encoded.match(AValue).hasMatch();
-}
+constexpr int StoredPasswordWidth = 250;
 
 } // namespace
 
@@ -53,8 +47,12 @@ std::unique_ptr<TConfigUserOrm> TConfigUserModel::GetCurrent() const {
     auto configUser = std::make_unique<TConfigUserOrm>(DisplayFormats());
     if (FConfigUser.ReadCurrent(*configUser)) {
         if (!configUser->FSMTP_PASSWORD->IsNull()) {
+            const QString stored = configUser->FSMTP_PASSWORD->AsString();
+            const std::optional<StoredSecret::TRead> read = StoredSecret::Read(stored);
+            if (read && read->Outdated)
+                RewritePassword(configUser->FCD_CONFIG_USER->AsInteger(), stored, read->Plain);
             configUser->Edit();
-            configUser->FSMTP_PASSWORD->SetAsString(ClearPassword(configUser->FSMTP_PASSWORD->AsString()));
+            configUser->FSMTP_PASSWORD->SetAsString(read ? read->Plain : QString());
             configUser->Post();
         }
         return configUser;
@@ -108,8 +106,23 @@ void TConfigUserModel::UpdateIdLanguage(const QString& AUser, TLanguageLocation 
     update->ExecSQL();
 }
 
+void TConfigUserModel::RewritePassword(qint64 ARow, const QString& AStored, const QString& AClear) const {
+    // Only over the form read: a password saved meanwhile stays.
+    try {
+        TTransaction transaction(DBController());
+        auto update = DBController().GetQuery(DMConfigUser::RewritePassword);
+        update->SetParam(QStringLiteral("prmSMTP_PASSWORD"), ProtectedPassword(AClear));
+        update->SetParam(QStringLiteral("prmCD_CONFIG_USER"), ARow);
+        update->SetParam(QStringLiteral("prmREAD"), AStored);
+        update->ExecSQL();
+        transaction.Commit();
+    } catch (const Exception&) {
+        // Read again the next time: the clear password is handed out all the same.
+    }
+}
+
 QString TConfigUserModel::ProtectedPassword(const QString& AClear) {
-    const QString stored = EncodePassword(AClear);
+    const QString stored = StoredSecret::Encrypt(AClear);
     if (stored.size() > StoredPasswordWidth)
         throw Exception(
             QStringLiteral("The SMTP password is too long to be stored: its protected form takes %1 "
@@ -120,5 +133,6 @@ QString TConfigUserModel::ProtectedPassword(const QString& AClear) {
 }
 
 QString TConfigUserModel::ClearPassword(const QString& AStored) {
-    return IsEncodedForm(AStored) ? DecodePassword(AStored) : AStored;
+    const std::optional<StoredSecret::TRead> read = StoredSecret::Read(AStored);
+    return read ? read->Plain : QString();
 }

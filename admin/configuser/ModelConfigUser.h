@@ -10,8 +10,10 @@
 #include <memory>
 
 // A user's configuration, kept as a history in CONFIG_USER: each save adds a row, the
-// user's newest is in force. The SMTP password is stored in the system's encoded
-// form and handed out clear. Works on the enterprise database.
+// user's newest is in force. The SMTP password is stored encrypted with the
+// installation's key (StoredSecret) and handed out clear; one stored in an earlier form
+// (encoded, or clear) is read and written again encrypted in its row. Works on the
+// enterprise database.
 class TConfigUserModel : public TDBCustomModel {
 public:
     TConfigUserModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool AInitialize);
@@ -50,12 +52,15 @@ public:
     // The designs of a printed kind ("BDG_PRS" ... "INV_SLS"): CD_REPORT, DS_REPORT.
     TQuery& Reports(const QString& AKind) const;
 
-    // The stored form of a clear SMTP password and back. A stored value that is not in
-    // the encoded form was written before it and is taken as the clear password.
+    // The stored form of a clear SMTP password and back. A stored value in an earlier
+    // form is read as StoredSecret::Read does; one this installation's key cannot open
+    // gives an empty password.
     static QString ProtectedPassword(const QString& AClear);
     static QString ClearPassword(const QString& AStored);
 
 private:
+    // The password of that row written again encrypted, unless it changed since it was read.
+    void RewritePassword(qint64 ARow, const QString& AStored, const QString& AClear) const;
     QVariantMap PasswordOverride(const TConfigUserOrm& AConfigUser) const;
 
     QString FUserName;

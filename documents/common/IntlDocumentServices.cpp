@@ -17,6 +17,9 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
         TextNumberNotNext = QStringLiteral(
             "La serie %1 numera sus documentos automáticamente: su siguiente número es el %3 y no puede "
             "darse el %2. Solo una serie de numeración manual admite el número que se indique.");
+        TextNumberNotGiven = QStringLiteral(
+            "La serie %1 numera sus documentos automáticamente: el número %2 no lo ha dado la serie y "
+            "no puede guardarse. Solo una serie de numeración manual admite el número que se indique.");
         TextStateChangeUnset =
             QStringLiteral("Un cambio de estado necesita el estado actual del documento y el nuevo estado.");
         TextChangedByAnotherUser = QStringLiteral(
@@ -43,6 +46,9 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
     TextNumberNotNext = QStringLiteral(
         "The series %1 numbers its documents automatically: its next number is %3, and %2 cannot be "
         "given. Only a series with manual numbering takes the number typed.");
+    TextNumberNotGiven = QStringLiteral(
+        "The series %1 numbers its documents automatically: the number %2 was not given by the series "
+        "and cannot be stored. Only a series with manual numbering takes the number typed.");
     TextStateChangeUnset =
         QStringLiteral("A state change needs the current state of the document and a new state.");
     TextChangedByAnotherUser =

@@ -23,6 +23,7 @@ struct TIntlDocumentServices {
     QString TextSeriesBusy;          // %1 series
     QString TextSeriesNotFound;      // %1 series
     QString TextNumberNotNext;       // %1 series, %2 the number proposed, %3 the series' next one
+    QString TextNumberNotGiven;      // %1 series, %2 the number the document carries
     QString TextStateChangeUnset;
     QString TextChangedByAnotherUser;
     QString TextLineNumberInUse; // %1 the line number

@@ -178,6 +178,9 @@ int TSeriesController::StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader
             throw;
         }
         WriteNumber(AHeader, AHeader.Field(AType.NumberColumn), number);
+    } else {
+        FModel->CheckKeptNumber(AType, AHeader.Field(AType.IdColumn).AsString(),
+                                AHeader.Field(QStringLiteral("CD_SERIES")).AsString(), number);
     }
     AStore(AHeader);
     transaction.Commit();

@@ -60,6 +60,8 @@ public:
     //     empty), whose series is blank or whose number is below 1;
     //   - with nmFix, locks the series, writes the first free number at or above the
     //     one shown into the header's number column and raises the counter to it;
+    //   - with nmKeep, refuses a number the series did not give (CheckKeptNumber): a
+    //     stored document of an automatic series renumbered or moved, or a new one;
     //   - runs AStore, the model's writes of header and lines, and commits.
     // A clash of the number with a document stored meanwhile is retried with the next
     // free number; a series another user is numbering in is waited for. AStore may

@@ -87,4 +87,10 @@ QStringList RaiseCounter() {
             QStringLiteral("WHERE CD_SERIES = :prmCD_SERIES AND (COUNTER IS NULL OR COUNTER < :prmNUMBER)")};
 }
 
+QStringList StoredNumber(const TDocumentType& AType) {
+    return {
+        QStringLiteral("SELECT CD_SERIES, %1 AS NUMBER FROM %2").arg(AType.NumberColumn, AType.HeaderTable),
+        QStringLiteral("WHERE %1 = :prmID").arg(AType.IdColumn)};
+}
+
 } // namespace DMSeries

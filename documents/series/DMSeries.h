@@ -32,6 +32,8 @@ QStringList CountNumber(const TDocumentType& AType);
 QStringList FirstFreeNumber(TDBType ADBType, const TDocumentType& AType);
 // COUNTER becomes :prmNUMBER unless it is already higher.
 QStringList RaiseCounter();
+// The series and number a document of the kind is stored with, by :prmID.
+QStringList StoredNumber(const TDocumentType& AType);
 
 } // namespace DMSeries
 

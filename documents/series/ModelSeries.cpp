@@ -156,6 +156,19 @@ int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AE
     return number;
 }
 
+void TSeriesModel::CheckKeptNumber(const TDocumentType& AType, const QString& AId, const QString& ACode,
+                                   int ANumber) const {
+    auto stored = DBController().GetQuery(DMSeries::StoredNumber(AType));
+    stored->SetKeyParam(QStringLiteral("prmID"), AId, 32);
+    stored->Open();
+    if (!stored->Eof() && stored->AsString(QStringLiteral("CD_SERIES")).trimmed() == ACode.trimmed() &&
+        stored->AsInteger(QStringLiteral("NUMBER")) == ANumber)
+        return;
+    stored.reset();
+    if (IsManual(ACode)) return;
+    throw Exception(TIntlDocumentServices(Language).TextNumberNotGiven.arg(ACode).arg(ANumber));
+}
+
 int TSeriesModel::FirstFreeNumber(const TDocumentType& AType, const QString& ACode, int ANumber) const {
     auto query = SeriesQuery(DMSeries::FirstFreeNumber(DBController().DBType(), AType), ACode);
     query->SetParam(ParamNumber, ANumber);

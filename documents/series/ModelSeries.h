@@ -66,6 +66,12 @@ public:
     int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString(),
                   const QString& AAcceptedType = QString());
 
+    // Refuses a document saved with the number it carries unless the series gave it: in a
+    // series without manual numbering a stored document keeps the series and number it
+    // was stored with, and a document not stored yet takes its number from FixNumber.
+    void CheckKeptNumber(const TDocumentType& AType, const QString& AId, const QString& ACode,
+                         int ANumber) const;
+
     bool AreThereSpecialDesignsForInvoicesSls() const;
     bool AreThereSpecialDesignsForDeliveryNSls() const;
 

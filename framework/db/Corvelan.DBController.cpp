@@ -1,5 +1,7 @@
 #include "Corvelan.DBController.h"
 
+#include "Corvelan.DamagedDatabase.h"
+
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Encode.h"
@@ -44,12 +46,6 @@ QString ServerClientLibrary() {
 QString ConnectionErrorText(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
     return EngineFailureText(text.isEmpty() ? error.text().trimmed() : text);
-}
-
-QString DamagedDatabaseText(const QString& APath, const QString& AEngineText) {
-    return QStringLiteral("The database \"%1\" is damaged: the engine cannot read it as a database. Nothing "
-                          "was changed in it. Restore the file from a backup.\n(%2)")
-        .arg(QDir::toNativeSeparators(APath), AEngineText);
 }
 
 // Asks the engine to cancel the running statement of an attachment once the time is up.
@@ -266,10 +262,7 @@ void TDBController::OpenConnection() {
     if (!FDBConnection.open()) {
         const QString text = ConnectionErrorText(FDBConnection.lastError());
         if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(text))
-            throw Exception(DamagedDatabaseText(FDBSubtype == TDBSubtype::dbstFBServer
-                                                    ? FirebirdServerPath(FHostName, DatabasePath())
-                                                    : DatabasePath(),
-                                                text));
+            RaiseDamagedDatabase(DamageName(), text, FDBConnection.lastError().nativeErrorCode());
         throw Exception(text);
     }
     FReopenPending = false;
@@ -362,15 +355,6 @@ bool IsFirebirdFileMissingError(const QString& errorText) {
            errorText.contains(QLatin1String("The system cannot find the file"));
 }
 
-bool IsFirebirdDamagedFileError(const QString& errorText) {
-    static const QRegularExpression damaged(
-        QStringLiteral("is not a valid database|appears corrupt|unsupported on-disk structure|checksum error|"
-                       "wrong page type|consistency check|CHARACTER SET \\S+ is not defined|"
-                       "I/O error during \"read|short read|page \\d+.* not found"),
-        QRegularExpression::CaseInsensitiveOption);
-    return damaged.match(errorText).hasMatch();
-}
-
 bool IsFirebirdLoginRefusedError(const QString& errorText) {
     return errorText.contains(QLatin1String("user name and password are not defined"));
 }
@@ -438,10 +422,17 @@ void TDBController::SetPassword(const QString& encoded) {
 }
 
 void TDBController::ExecuteDirect(const QString& sql) {
-    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection))
-        return session->ExecuteImmediate(sql);
+    RefuseWritesIfDamaged(DamageName());
+    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection)) {
+        try {
+            return session->ExecuteImmediate(sql);
+        } catch (const EDatabaseError& error) {
+            RaiseIfDamageError(FDBConnection, error);
+            throw;
+        }
+    }
     QSqlQuery query(FDBConnection);
-    if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"));
+    if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), FDBConnection);
 }
 
 void TDBController::EndReading() {
@@ -485,9 +476,34 @@ void TDBController::RunWithTimeout(int msec, const std::function<void()>& statem
     if (failure) std::rethrow_exception(failure);
 }
 
+QString TDBController::DamageName() const {
+    return FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerPath(FHostName, DatabasePath())
+                                                  : DatabasePath();
+}
+
+void TDBController::RefuseIfDamaged() {
+    RefuseWritesIfDamaged(DamageName());
+    const QStringList errors = Validation()();
+    if (!errors.isEmpty()) RaiseDamagedDatabase(DamageName(), errors.join(QStringLiteral("; ")));
+}
+
+std::function<QStringList()> TDBController::Validation() const {
+    if (FDBType != TDBType::dbtFirebird) return [] { return QStringList(); };
+    const QString server = FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(FHostName) : QString();
+    return [server, path = DatabasePath(), user = FUserName, password = FPassword] {
+        try {
+            return ValidateDatabase(server, path, user, password);
+        } catch (const Exception& e) {
+            return IsFirebirdDamagedFileError(e.Message()) ? QStringList{e.Message()} : QStringList();
+        }
+    };
+}
+
 void TDBController::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
+    // A database the engine reported damaged takes no more writes.
+    RefuseWritesIfDamaged(DamageName());
     // A reconnection that failed after a failed rollback is tried again first.
     if (FReopenPending) Reconnect();
     StartConnectionTransaction(FDBConnection, FDBType);
@@ -548,6 +564,8 @@ void TDBController::Commit() {
 
 void TDBController::RollbackAndRaise(const QSqlError& error) {
     Rollback();
+    if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(ConnectionErrorText(error)))
+        RaiseDamagedDatabase(DamageName(), ConnectionErrorText(error), error.nativeErrorCode());
     throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.DBTypes.h"
+#include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.Query.h"
 
 #include <QSqlDatabase>
@@ -50,6 +51,15 @@ public:
     QString Collate(bool IsTheLast) const;
     // Full path (with host for a server) of the database the controller opens.
     QString DatabasePath() const;
+    // The database as a damage is reported and marked: the file, on a server with its host.
+    QString DamageName() const;
+    // Firebird: the engine's validation of the whole database (ValidateDatabase); raises
+    // EDatabaseDamaged, and marks it, when the engine finds it damaged. A validation that
+    // cannot run (no right to it on a server) finds nothing.
+    void RefuseIfDamaged();
+    // That validation as a call of its own, runnable on another thread: the engine's error
+    // lines, none for a sound database (or another engine).
+    std::function<QStringList()> Validation() const;
 
     // Runs one statement as it stands (no parameters); for DDL and trigger bodies.
     void ExecuteDirect(const QString& sql);
@@ -147,9 +157,6 @@ private:
 bool IsFirebirdFileMissingError(const QString& errorText);
 // The server refused the user name or the password.
 bool IsFirebirdLoginRefusedError(const QString& errorText);
-// The engine found the file but cannot read it as a database (damaged, cut short, not a
-// database at all): it says so in a variety of ways, down to a missing character set.
-bool IsFirebirdDamagedFileError(const QString& errorText);
 // No Firebird server answers at the host and port.
 bool IsFirebirdServerUnreachableError(const QString& errorText);
 

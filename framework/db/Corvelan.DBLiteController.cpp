@@ -1,13 +1,13 @@
 #include "Corvelan.DBLiteController.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -168,50 +168,15 @@ QVariant TLiteQuery::Value(const QString& name) const {
     return Value(index);
 }
 
-namespace {
-
-const QString KeySetting = QStringLiteral("ConfigFile/Key");
-
-// The random secret of this installation, made at its first use, readable by its owner only.
-QByteArray InstallationSecret() {
-    const QString path = TDBLiteController::InstallationKeyFile();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray name = QFile::encodeName(path);
-    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made >= 0) {
-        QByteArray secret(32, '\0');
-        QRandomGenerator::system()->generate(secret.begin(), secret.end());
-        const QByteArray text = secret.toBase64() + '\n';
-        const bool written =
-            ::write(made, text.constData(), size_t(text.size())) == text.size() && ::fsync(made) == 0;
-        ::close(made);
-        if (!written) {
-            ::unlink(name.constData());
-            throw Exception(QStringLiteral("The key of this installation cannot be written into \"%1\".")
-                                .arg(QDir::toNativeSeparators(path)));
-        }
-    }
-    QFile file(path);
-    const QByteArray secret = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
-    if (secret.isEmpty())
-        throw Exception(QStringLiteral("The key of this installation cannot be read from \"%1\".")
-                            .arg(QDir::toNativeSeparators(path)));
-    return secret;
-}
-
-} // namespace
-
 QString TDBLiteController::InstallationKeyFile() {
-    return QFileInfo(InstallationSettings::SettingsFileName())
-        .dir()
-        .filePath(QStringLiteral("ConfigFile.key"));
+    return InstallationKey::FileName();
 }
 
 QString TDBLiteController::DefaultKey() {
-    const QString configured = InstallationSettings::Text(KeySetting, QString());
+    const QString configured = InstallationSettings::Text(QStringLiteral("ConfigFile/Key"), QString());
     if (!configured.isEmpty()) return configured;
-    const QByteArray key = QCryptographicHash::hash("Corvelan configuration file\n" + InstallationSecret(),
-                                                    QCryptographicHash::Sha256);
+    const QByteArray key = QCryptographicHash::hash(
+        "Corvelan configuration file\n" + InstallationKey::Secret(), QCryptographicHash::Sha256);
     return QString::fromLatin1(key.toHex());
 }
 

@@ -1,5 +1,8 @@
 #include "Corvelan.Query.h"
 
+#include "Corvelan.DBController.h"
+#include "Corvelan.DamagedDatabase.h"
+
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
@@ -16,6 +19,21 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// A statement that only reads (a SELECT, or a WITH that leads to one).
+bool IsReading(const QStringList& ASQL) {
+    for (const QString& line : ASQL) {
+        const QString text = line.trimmed();
+        if (text.isEmpty()) continue;
+        return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+               text.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+    }
+    return true;
+}
+
+} // namespace
 
 namespace {
 
@@ -265,7 +283,7 @@ void TQuery::Prepare() {
             statement.Text = text;
             statement.Transaction = transaction;
             if (!statement.Query.prepare(text))
-                ThrowDatabaseError(statement.Query.lastError(), QStringLiteral("prepare"));
+                ThrowDatabaseError(statement.Query.lastError(), QStringLiteral("prepare"), FDB);
             StatementCache::CountPrepare(FDB);
             FStatement = std::move(statement);
         }
@@ -350,6 +368,7 @@ bool TQuery::BindAndExec() {
     CheckParamsSet();
     FSkipped = KeyValueTooLong();
     if (FSkipped) return false;
+    if (!IsReading(FSQL)) RefuseWritesIfDamaged(DamageNameOf(FDB));
     Prepare();
     if (FOnFirebird) return true;
     for (int i = 0; i < FStatement.Positional.size(); ++i)
@@ -359,7 +378,7 @@ bool TQuery::BindAndExec() {
 }
 
 void TQuery::FailWith(const QString& action) const {
-    ThrowDatabaseError(FStatement.Query.lastError(), action);
+    ThrowDatabaseError(FStatement.Query.lastError(), action, FDB);
 }
 
 void ThrowDatabaseError(const QSqlError& error, const QString& action) {
@@ -369,6 +388,23 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     throw EDatabaseError(EngineFailureText(text), error.nativeErrorCode());
 }
 
+void ThrowDatabaseError(const QSqlError& error, const QString& action, const QSqlDatabase& database) {
+    const QString text = error.databaseText().trimmed();
+    if (database.driverName() == QLatin1String("QIBASE") && IsFirebirdDamagedFileError(text))
+        RaiseDamagedDatabase(DamageNameOf(database), text, error.nativeErrorCode());
+    ThrowDatabaseError(error, action);
+}
+
+QString DamageNameOf(const QSqlDatabase& database) {
+    const QString host = database.hostName();
+    return host.isEmpty() ? database.databaseName() : FirebirdServerPath(host, database.databaseName());
+}
+
+void RaiseIfDamageError(const QSqlDatabase& database, const EDatabaseError& error) {
+    if (dynamic_cast<const EDatabaseDamaged*>(&error) || !IsFirebirdDamagedFileError(error.Message())) return;
+    RaiseDamagedDatabase(DamageNameOf(database), error.Message(), error.NativeCode());
+}
+
 void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
@@ -376,7 +412,12 @@ void TQuery::Open() {
     FRow = 0;
     if (sent && FOnFirebird) {
         FActive = false; // until the engine ran it
-        FEof = !Session().Open(*FFirebird, PositionalValues());
+        try {
+            FEof = !Session().Open(*FFirebird, PositionalValues());
+        } catch (const EDatabaseError& error) {
+            RaiseIfDamageError(FDB, error);
+            throw;
+        }
         FActive = true;
         return;
     }
@@ -405,7 +446,13 @@ const QSqlRecord& TQuery::Columns() const {
 
 void TQuery::ExecSQL() {
     Close();
-    if (BindAndExec() && FOnFirebird) Session().Execute(*FFirebird, PositionalValues());
+    if (!BindAndExec() || !FOnFirebird) return;
+    try {
+        Session().Execute(*FFirebird, PositionalValues());
+    } catch (const EDatabaseError& error) {
+        RaiseIfDamageError(FDB, error);
+        throw;
+    }
 }
 
 void TQuery::Close() {
@@ -434,7 +481,14 @@ void TQuery::Next() {
 }
 
 bool TQuery::FetchNext() {
-    if (FOnFirebird) return FFirebird && FFirebird->Fetch();
+    if (FOnFirebird) {
+        try {
+            return FFirebird && FFirebird->Fetch();
+        } catch (const EDatabaseError& error) {
+            RaiseIfDamageError(FDB, error);
+            throw;
+        }
+    }
     if (FStatement.Query.next()) return true;
     // A refused fetch (a row lock held by another transaction) is no end of data.
     if (FStatement.Query.lastError().isValid()) FailWith(QStringLiteral("fetch"));

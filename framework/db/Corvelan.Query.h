@@ -135,3 +135,13 @@ QString ScaledIntegerText(double value, int scale);
 // Raises the driver's failure as EDatabaseError, with the engine's text and code;
 // `action` ("execute", "prepare") names the step when the driver gives no text.
 [[noreturn]] void ThrowDatabaseError(const QSqlError& error, const QString& action);
+// The same on a connection: an error meaning the database is damaged raises
+// EDatabaseDamaged, naming it, and marks it damaged.
+[[noreturn]] void ThrowDatabaseError(const QSqlError& error, const QString& action,
+                                     const QSqlDatabase& database);
+// The database of a connection as a damage names it.
+QString DamageNameOf(const QSqlDatabase& database);
+class EDatabaseError;
+// Raises the damaged-database failure where an error the client library gave means damage;
+// returns otherwise, for the caller to throw the error on.
+void RaiseIfDamageError(const QSqlDatabase& database, const EDatabaseError& error);

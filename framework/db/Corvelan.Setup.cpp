@@ -4,6 +4,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserLocale.h"
 
@@ -263,6 +264,7 @@ void TSetup::SetApplication(const QString& AApplication) {
 void TSetup::SetLanguage(TLanguageLocation Value) {
     FLanguage = Value;
     ApplyUserLocale(Value);
+    SetMessagesLanguage(Value);
 }
 
 QString TSetup::GetApplicationText() const {

@@ -1,8 +1,8 @@
 #include "Corvelan.FtpDownload.h"
 
 #include "Corvelan.Curl.h"
-#include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
 
 #include <QDir>
@@ -32,8 +32,7 @@ TServer ServerFromSettings() {
     server.Host = InstallationSettings::Text(QStringLiteral("ReportsFtp/Host"), QString()).trimmed();
     server.Port = InstallationSettings::Integer(QStringLiteral("ReportsFtp/Port"), 21);
     server.User = InstallationSettings::Text(QStringLiteral("ReportsFtp/User"), QString());
-    server.Password =
-        DecodePassword(InstallationSettings::Text(QStringLiteral("ReportsFtp/Password"), QString()));
+    server.Password = StoredSecret::ReadSetting(QStringLiteral("ReportsFtp/Password"));
     server.CAFile = InstallationSettings::Text(QStringLiteral("ReportsFtp/CAFile"), QString());
     server.ActiveMode = InstallationSettings::Value(QStringLiteral("ReportsFtp/ActiveMode"), false).toBool();
     return server;

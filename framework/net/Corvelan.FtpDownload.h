@@ -7,7 +7,8 @@
 // Download of the report files kept on the reports FTP server.
 //
 // Installation settings: "ReportsFtp/Host", "ReportsFtp/Port" (21), "ReportsFtp/User",
-// "ReportsFtp/Password" (in the encoded form of the password encoder),
+// "ReportsFtp/Password" (encrypted with the installation's key, StoredSecret; an earlier
+// encoded form is read and written again encrypted),
 // "ReportsFtp/CAFile" (a CA bundle for a server with its own certificate) and
 // "ReportsFtp/ActiveMode" (false: passive data connections; active mode works only
 // without TLS).

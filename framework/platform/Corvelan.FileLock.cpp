@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
@@ -74,4 +76,44 @@ bool TFileLock::TryLock() {
 
 void TFileLock::Unlock() {
     FLock.reset();
+}
+
+// TFileIdentityLock
+
+namespace {
+
+// One byte far past any database's end: the lock guards nothing of the contents.
+constexpr off_t IdentityLockOffset = off_t(1) << 62;
+
+struct flock IdentityRange() {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = IdentityLockOffset;
+    range.l_len = 1;
+    return range;
+}
+
+} // namespace
+
+TFileIdentityLock::TFileIdentityLock(QString AFileName) : FFileName(std::move(AFileName)) {}
+
+TFileIdentityLock::~TFileIdentityLock() {
+    if (FDescriptor >= 0) ::close(FDescriptor);
+}
+
+TFileIdentityLock::TResult TFileIdentityLock::TryLock() {
+    if (FDescriptor >= 0) return TResult::Taken;
+    const int descriptor = ::open(QFile::encodeName(FFileName).constData(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) return TResult::Unavailable;
+    // A lock of the open file, not of the process: no other descriptor of the file in this
+    // process (the engine's) releases it, and a child never inherits it.
+    struct flock range = IdentityRange();
+    if (::fcntl(descriptor, F_OFD_SETLK, &range) == 0) {
+        FDescriptor = descriptor;
+        return TResult::Taken;
+    }
+    const int error = errno;
+    ::close(descriptor);
+    return error == EAGAIN || error == EACCES ? TResult::Held : TResult::Unavailable;
 }

@@ -30,3 +30,29 @@ private:
     QString FFileName;
     std::unique_ptr<QLockFile> FLock;
 };
+
+// An exclusive lock on a file itself, its device and inode, whichever name leads to it (a
+// symbolic or a hard link, another mount): a lock on the open file, held while the object
+// lives and released by the system however the process ends. It leaves the file's contents
+// and the locks other programs take on it alone.
+class TFileIdentityLock {
+public:
+    enum class TResult {
+        Taken,
+        Held,       // another process holds it
+        Unavailable // the file cannot be opened for writing or locked here: no sign of anyone
+    };
+
+    explicit TFileIdentityLock(QString AFileName);
+    ~TFileIdentityLock();
+    TFileIdentityLock(const TFileIdentityLock&) = delete;
+    TFileIdentityLock& operator=(const TFileIdentityLock&) = delete;
+
+    TResult TryLock();
+    bool IsLocked() const { return FDescriptor >= 0; }
+    QString FileName() const { return FFileName; }
+
+private:
+    QString FFileName;
+    int FDescriptor = -1;
+};

@@ -1,6 +1,8 @@
 #include "Corvelan.InstallationSettings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -45,6 +47,21 @@ QString Text(const QString& name, const QString& defaultValue) {
 QString ShippedText(const QString& name) {
     const QSettings shipped(ShippedFileName(), QSettings::IniFormat);
     return Value(name, shipped.value(name)).toString();
+}
+
+void SetText(const QString& name, const QString& value) {
+    const QString file = SettingsFileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(name, value);
+        settings.sync();
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool HasOwn(const QString& name) {
+    return QSettings(SettingsFileName(), QSettings::IniFormat).contains(name);
 }
 
 int Integer(const QString& name, int defaultValue) {

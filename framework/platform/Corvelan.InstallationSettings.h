@@ -16,6 +16,12 @@ int Integer(const QString& name, int defaultValue);
 // (an empty text when neither has it).
 QString ShippedText(const QString& name);
 
+// Writes the value into the installation's settings file, which stays readable by its
+// owner only.
+void SetText(const QString& name, const QString& value);
+// Whether the installation's settings file holds the value (not only the program's).
+bool HasOwn(const QString& name);
+
 // Where the overrides live; tests point it at a private file.
 QString SettingsFileName();
 void SetSettingsFileName(const QString& fileName);

@@ -434,15 +434,21 @@ std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale
     plain.replace(locale.negativeSign(), QStringLiteral("-"));
     const QStringList parts = plain.split(locale.decimalPoint());
     if (parts.size() > 2) return std::nullopt;
-    QStringList groups = parts[0].split(locale.groupSeparator());
-    const qsizetype leading = groups[0].size() - (groups[0].startsWith(u'-') || groups[0].startsWith(u'+'));
-    if (groups.size() > 1 && (leading < 1 || leading > 3)) return std::nullopt;
-    for (qsizetype i = 1; i < groups.size(); ++i)
-        if (groups[i].size() != 3) return std::nullopt;
+    const QStringList groups = parts[0].split(locale.groupSeparator());
+    if (groups.size() > 1) {
+        // A grouped number starts with one to three digits, never a lone "0": "0.500" is
+        // no thousand in Spanish, nor "0,500" in English.
+        const QString& first = groups[0];
+        const qsizetype sign = first.startsWith(u'-') || first.startsWith(u'+');
+        const qsizetype leading = first.size() - sign;
+        if (leading < 1 || leading > 3 || first[sign] == u'0') return std::nullopt;
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups[i].size() != 3) return std::nullopt;
+    }
     const QString integer = groups.join(QString());
     plain = parts.size() == 2 ? integer + u'.' + parts[1] : integer;
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    // Digits and one point only: no locale writes an exponent.
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     if (!number.match(plain).hasMatch()) return std::nullopt;
     return plain;
 }

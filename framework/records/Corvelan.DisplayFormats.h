@@ -60,8 +60,10 @@ struct TNumberSeparators {
 QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators);
 
 // A number the user typed with the locale's separators, in the C form ("-1234.5"); the
-// thousands separator is taken only between groups of three integer digits, so a number
-// written the other locale's way is refused, never misread. None when it is no number.
+// thousands separator is taken only between groups of three integer digits after a first
+// group of one to three that is not "0", so a number written the other locale's way is
+// refused, never misread. Digits, sign and separators only: an exponent ("1e3") is
+// refused too. None when it is no number the locale writes.
 std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale = DisplayLocale());
 // The decimals of a C-form number, trailing zeros left out (they lose nothing).
 qsizetype SignificantDecimals(const QString& plain);

@@ -4,8 +4,11 @@
 #include "Corvelan.ViewOwnMessages.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 
 #include <array>
 #include <cmath>
@@ -21,6 +24,8 @@ constexpr int mgButtonSpacing = 8;
 constexpr int ExtraWidth = 50;
 constexpr int ButtonsBottomGap = 20;
 constexpr int TextHeightRoom = 70;
+// Room kept between a box as wide as the screen allows and the screen's edges.
+constexpr int ScreenMargin = 20;
 constexpr int ButtonCount = 11;
 
 struct TButtonInfo {
@@ -107,13 +112,37 @@ int RoundedToEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+// The width of the text's longest word, which no wrapping can break.
+float LongestWordWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    float widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, static_cast<float>(metrics.horizontalAdvance(word)));
+    return widest;
+}
+
+// As wide as the text's longest line, but not wider than the screen where the line can
+// wrap at its words: the box grows in height instead.
 void SizeToText(TOwnMessagesView& box, const QString& text) {
     const QFont& font = box.MessageLabel()->font();
-    const int height = std::max(MsgDlgMinHeight, RoundedToEven(TOwnMessagesView::LayoutBottomHeight +
-                                                               TMessage::GetTextHeightOf(text, font)));
-    const int width =
-        std::max(MsgDlgMinWidth, RoundedToEven(TOwnMessagesView::LayoutLeftWidth +
-                                               TMessage::GetTextWidthOf(text, font) + ExtraWidth));
+    int width = std::max(MsgDlgMinWidth, RoundedToEven(TOwnMessagesView::LayoutLeftWidth +
+                                                       TMessage::GetTextWidthOf(text, font) + ExtraWidth));
+    float textHeight = TMessage::GetTextHeightOf(text, font);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widest = screen
+                           ? std::max({MsgDlgMinWidth, screen->availableGeometry().width() - 2 * ScreenMargin,
+                                       RoundedToEven(TOwnMessagesView::LayoutLeftWidth +
+                                                     LongestWordWidth(text, font) + ExtraWidth)})
+                           : width;
+    if (width > widest) {
+        width = widest;
+        const int textWidth = width - TOwnMessagesView::LayoutLeftWidth - ExtraWidth;
+        textHeight = static_cast<float>(
+            QFontMetricsF(font).boundingRect(QRectF(0, 0, textWidth, 1e6), Qt::TextWordWrap, text).height() +
+            TextHeightRoom);
+    }
+    const int height =
+        std::max(MsgDlgMinHeight, RoundedToEven(TOwnMessagesView::LayoutBottomHeight + textHeight));
     box.setFixedSize(width, height);
 }
 

@@ -58,11 +58,8 @@ void InsertVariablesFrom(TMathParser& AParser, const TCustomOrm& ARecord) {
 std::optional<TFixed> ReadTypedNumber(const QString& AText, const QLocale& ALocale) {
     const std::optional<QString> plain = ReadUserNumber(AText, ALocale);
     if (!plain) return std::nullopt;
-    bool ok = false;
-    const double value = plain->toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
     try {
-        return TFixed::Parse(QString::number(value, 'g', 15));
+        return TFixed::Parse(*plain);
     } catch (const Exception&) {
         return std::nullopt;
     }

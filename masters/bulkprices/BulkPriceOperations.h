@@ -37,8 +37,8 @@ enum class TPriceOperation {
     RoundToInteger
 };
 
-// A number typed with the user's decimal separator, entering the price arithmetic
-// through its text of 15 significant digits; none when it is no number (or too large).
+// A number typed as the user's locale writes it, read exactly into the fixed-point type
+// (rounded half to even to its four decimals); none when it is no number (or too large).
 std::optional<TFixed> ReadTypedNumber(const QString& AText, const QLocale& ALocale = DisplayLocale());
 
 // "a-b": two whole numbers split at the first "-"; the draw is from the smaller up to

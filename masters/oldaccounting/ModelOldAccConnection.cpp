@@ -1,8 +1,8 @@
 #include "ModelOldAccConnection.h"
 
 #include "Corvelan.Clock.h"
-#include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ReportsServer.h"
 #include "Corvelan.TextFormat.h"
@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSqlError>
 
 namespace {
@@ -61,7 +60,7 @@ QString AccountingUser() {
 }
 
 QString AccountingPassword() {
-    return DecodePassword(InstallationSettings::ShippedText(PasswordSetting));
+    return StoredSecret::ReadSetting(PasswordSetting);
 }
 
 // A set value of the record: null and blank texts are no value.
@@ -763,14 +762,8 @@ void TOldAccConnectionModel::RollbackAccounting() {
 }
 
 void TOldAccConnectionModel::SetAccountingLogin(const QString& AUser, const QString& APlainPassword) {
-    const QString file = InstallationSettings::SettingsFileName();
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(UserSetting, AUser);
-        settings.setValue(PasswordSetting, EncodePassword(APlainPassword));
-        settings.sync();
-    }
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    InstallationSettings::SetText(UserSetting, AUser);
+    StoredSecret::WriteSetting(PasswordSetting, APlainPassword);
 }
 
 // The push of one party

@@ -73,7 +73,8 @@ using TBookEntryLines = std::vector<std::unique_ptr<TOldDiarioOrm>>;
 // and the journal (DIARIO) of the accounting company.
 //
 // The account of the connection is an installation setting: "OldAccounting/User"
-// ("SYSDBA") and "OldAccounting/Password", stored encoded (EncodePassword). A server
+// ("SYSDBA") and "OldAccounting/Password", stored encrypted with the installation's key
+// (StoredSecret; an earlier encoded form is read and written again encrypted). A server
 // (SERVERNAME "host" or "host/port") must answer within "OldAccounting/ConnectTimeoutSeconds" (3).
 //
 // The tables of the accounting database are read and written by explicit statements on

@@ -187,6 +187,7 @@ void TWizardStubDataController::ImportBasicData() {
                         QDir::toNativeSeparators(folder));
     const auto database = EnterpriseConnection();
     TImportDataModel import(*database, Setup().DisplayFormats(), true);
+    import.Language = FLanguage;
     import.FUpdateOn = true;
     import.FMessages = &FImportProblems;
     const auto progress = TShowProgressController::CreatePlain(

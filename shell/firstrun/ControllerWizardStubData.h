@@ -22,7 +22,8 @@ struct TShuttleDataTexts;
 // are. A phase that fails stops the run and the phases after it; the next login goes
 // on with that phase, until all are done. The master data then asks only for the
 // kinds whose table is still empty, so a kind stored before a failure is not stored
-// twice.
+// twice. The catalogue goes in whole or not at all: a refused file or row stores none
+// of it and fails its phase.
 class TWizardStubDataController : public TCustomController {
     Q_OBJECT
 public:

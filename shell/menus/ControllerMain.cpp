@@ -100,6 +100,7 @@ QString TMainController::LockedFolder() {
     TConfigFileValues values;
     try {
         values = TConfigFileModule(config).ReadValues();
+        FLockLanguage = LanguageLocationFromText(values.Language).value_or(FLockLanguage);
     } catch (const Exception&) {
         // The login says what is wrong with the file; there is no data to guard yet.
         return QString();
@@ -119,7 +120,7 @@ void TMainController::LockDataFolder() {
 void TMainController::LockDataFolder(const QString& AFolder) {
     if (!AFolder.isEmpty() && (!FLock || FLock->Folder() != AFolder)) {
         auto lock = std::make_unique<TInstanceLock>(AFolder);
-        if (!lock->TryLock()) throw EProgramEnd(1, lock->RefusalMessage());
+        if (!lock->TryLock()) throw EProgramEnd(1, lock->RefusalMessage(FLockLanguage));
         FLock = std::move(lock);
     }
     if (FTemporalLock) return;

@@ -66,6 +66,8 @@ private:
     // The embedded data folder named by the configuration file (the default one before
     // the first run); empty for a server or an unreadable configuration.
     QString LockedFolder();
+    // The language the configuration file names, for the refusal of a second copy.
+    TLanguageLocation FLockLanguage = TLanguageLocation::en_GB;
 
     std::unique_ptr<TInstanceLock> FLock;
     std::unique_ptr<TInstanceLock> FTemporalLock;

@@ -387,8 +387,23 @@ void TFormMainMenu::LoadProfileInEnterprise() {
     if (profile.trimmed().isEmpty()) throw Exception(QStringLiteral("The user must have a profile assigned"));
 }
 
+void TFormMainMenu::ValidateDatabases() {
+    FValidations.clear();
+    for (TDBController* database : {FSetup->MainDBController(), FSetup->DBController()}) {
+        if (!database) continue;
+        auto validation =
+            std::make_unique<TBackgroundValidation>(database->DamageName(), database->Validation());
+        connect(validation.get(), &TBackgroundValidation::Damaged, this,
+                [this](const QString& AMessage) { TMessage::Error(this, AMessage); });
+        FValidations.push_back(std::move(validation));
+    }
+}
+
 void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InitializeDBController(FSetup->CD_ENTERPRISE());
+    // A damage no statement reads yet is found by the engine while the user works; from
+    // then on nothing more is written into the database.
+    ValidateDatabases();
     FSetup->SetProfileOptions(CopyOfOptions(AppConfig->Profile()));
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))

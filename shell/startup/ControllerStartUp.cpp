@@ -3,6 +3,7 @@
 #include "Corvelan.Clock.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.ReportsServer.h"
 #include "Corvelan.Setup.h"
 #include "ViewStartUp.h"
@@ -49,7 +50,12 @@ void TStartUpController::MessageListener(int ASenderID, int AMessageID) {
 }
 
 void TStartUpController::OnShowForm() {
-    QStringList notices;
+    QStringList notices = InstallationKey::TakeNotices(IsSpanishLanguage(Setup().Language()));
+    try {
+        FModel->WidenNarrowColumns();
+    } catch (const Exception& e) {
+        notices << e.Message();
+    }
     try {
         FModel->InstallShippedReports();
     } catch (const Exception& e) {

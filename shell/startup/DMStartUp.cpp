@@ -85,6 +85,25 @@ QStringList ReportVersions() {
             QStringLiteral("FROM REPORTS")};
 }
 
+QStringList ReportRowCount() {
+    return {QStringLiteral("SELECT COUNT(1) FROM REPORTS"),
+            QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP AND CD_REPORT = :prmCD_REPORT")};
+}
+
+QStringList TextColumnWidths(TDBType AType) {
+    if (AType == TDBType::dbtMSSQL)
+        return {QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH AS WIDTH"),
+                QStringLiteral("FROM INFORMATION_SCHEMA.COLUMNS"),
+                QStringLiteral("WHERE DATA_TYPE IN ('char', 'nchar', 'varchar', 'nvarchar')")};
+    return {QStringLiteral("SELECT RF.RDB$RELATION_NAME AS TABLE_NAME, RF.RDB$FIELD_NAME AS COLUMN_NAME,"),
+            QStringLiteral("  F.RDB$CHARACTER_LENGTH AS WIDTH"),
+            QStringLiteral("FROM RDB$RELATION_FIELDS RF"),
+            QStringLiteral("JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME"),
+            QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"),
+            QStringLiteral("WHERE F.RDB$FIELD_TYPE IN (14, 37) AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"),
+            QStringLiteral("  AND R.RDB$VIEW_BLR IS NULL")};
+}
+
 QStringList UsersOfGroup() {
     return {QStringLiteral(
         "SELECT DISTINCT CD_USER FROM REPORTS_USERS WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP")};

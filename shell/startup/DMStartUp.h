@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.DBTypes.h"
+
 #include <QStringList>
 
 // The statements of the start-up synchronisation of report templates that the report store
@@ -19,6 +21,10 @@ QStringList OtherUsersLinks();
 const QList<QStringList>& ReportReferences();
 // Every local report with its version, time and whether it holds a template.
 QStringList ReportVersions();
+// Whether a report row of that group and name exists.
+QStringList ReportRowCount();
+// The width of every text column of the database's own tables: TABLE_NAME, COLUMN_NAME, WIDTH.
+QStringList TextColumnWidths(TDBType AType);
 // The users who have reports of the group linked.
 QStringList UsersOfGroup();
 // A shipped layout's newer version into its row: description, version, time and template.

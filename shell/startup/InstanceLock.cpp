@@ -1,23 +1,28 @@
 #include "InstanceLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPair>
+#include <QSet>
+
+#include <sys/stat.h>
 
 TInstanceLock::TInstanceLock(const QString& AFolder)
     : FFolder(AFolder), FFileName(QDir(AFolder).filePath(QStringLiteral("Corvelan.lock"))) {}
 
-QString TInstanceLock::DatabaseLockFile(const QString& ADatabaseFile) {
-    const QFileInfo real(QFileInfo(ADatabaseFile).canonicalFilePath());
-    return real.dir().filePath(QLatin1Char('.') + real.fileName() + QStringLiteral(".lock"));
-}
-
 QStringList TInstanceLock::DatabaseFiles() const {
     QStringList files;
+    QSet<QPair<quint64, quint64>> seen;
     const QFileInfoList found = QDir(FFolder).entryInfoList(
         {QStringLiteral("*.fdb"), QStringLiteral("*.gdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : found) {
-        const QString real = file.canonicalFilePath();
-        if (!real.isEmpty() && !files.contains(real)) files << real;
+        struct stat identity {};
+        if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &identity) != 0) continue;
+        if (seen.contains({quint64(identity.st_dev), quint64(identity.st_ino)})) continue;
+        seen.insert({quint64(identity.st_dev), quint64(identity.st_ino)});
+        // A symbolic link is named by the file it leads to, a hard link by its own name.
+        files << file.canonicalFilePath();
     }
     return files;
 }
@@ -25,38 +30,46 @@ QStringList TInstanceLock::DatabaseFiles() const {
 bool TInstanceLock::TakeAll() {
     auto folder = std::make_unique<TFileLock>(FFileName);
     if (!folder->TryLock()) return false;
-    FLocks.push_back(std::move(folder));
+    std::vector<std::unique_ptr<TFileIdentityLock>> databases;
     for (const QString& database : DatabaseFiles()) {
-        auto lock = std::make_unique<TFileLock>(DatabaseLockFile(database));
-        if (lock->TryLock()) {
-            FLocks.push_back(std::move(lock));
-            continue;
-        }
-        // A folder where no lock file can be made is no sign of another program.
-        if (QFileInfo::exists(lock->FileName())) {
+        auto lock = std::make_unique<TFileIdentityLock>(database);
+        switch (lock->TryLock()) {
+        case TFileIdentityLock::TResult::Taken:
+            databases.push_back(std::move(lock));
+            break;
+        case TFileIdentityLock::TResult::Held:
             FTakenDatabase = database;
             return false;
+        case TFileIdentityLock::TResult::Unavailable:
+            // A file this user cannot write is no sign of another program.
+            break;
         }
     }
+    FFolderLock = std::move(folder);
+    FDatabaseLocks = std::move(databases);
     return true;
 }
 
 bool TInstanceLock::TryLock() {
-    if (!FLocks.empty()) return true;
+    if (FFolderLock) return true;
     QDir().mkpath(FFolder);
     FTakenDatabase.clear();
-    if (TakeAll()) return true;
-    FLocks.clear();
-    return false;
+    return TakeAll();
 }
 
-QString TInstanceLock::RefusalMessage() const {
+QString TInstanceLock::RefusalMessage(TLanguageLocation ALanguage) const {
+    const bool spanish = IsSpanishLanguage(ALanguage);
     if (!FTakenDatabase.isEmpty())
-        return QStringLiteral(
-                   "Corvelan is already running with the database \"%1\". Use that window, or close "
-                   "it before starting Corvelan again.")
+        return (spanish
+                    ? QStringLiteral("Corvelan ya está abierto con la base de datos «%1». Use esa ventana, o "
+                                     "ciérrela antes de abrir Corvelan de nuevo.")
+                    : QStringLiteral("Corvelan is already running with the database \"%1\". Use that window, "
+                                     "or close it before starting Corvelan again."))
             .arg(QDir::toNativeSeparators(FTakenDatabase));
-    return QStringLiteral("Corvelan is already running with the data in \"%1\". Use that window, or close it "
-                          "before starting Corvelan again.")
+    return (spanish
+                ? QStringLiteral("Corvelan ya está abierto con los datos de «%1». Use esa ventana, o "
+                                 "ciérrela antes de abrir Corvelan de nuevo.")
+                : QStringLiteral("Corvelan is already running with the data in \"%1\". Use that window, or "
+                                 "close it before starting Corvelan again."))
         .arg(QDir::toNativeSeparators(FFolder));
 }

@@ -2,6 +2,9 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.StoredRow.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableEmitter.h"
 #include "DMReporting.h"
 #include "DMStartUp.h"
 #include "ModelReporting.h"
@@ -33,7 +36,7 @@ bool IsShipped(const QString& AGroup, const QString& AName) {
     return false;
 }
 
-enum class TShippedAction { Keep, Insert, Update };
+enum class TShippedAction { Keep, Update };
 
 // A row without a template waits for one; a row still as some version of ours shipped it
 // takes the newer one; a user's design, or a newer version, stays.
@@ -95,7 +98,9 @@ std::map<TStartUpModel::TReportKey, TStartUpModel::TStoredReport> TStartUpModel:
                 query->AsString(QStringLiteral("CD_REPORT"))}] = {
             query->AsString(QStringLiteral("VERSION")).trimmed(),
             query->Value(QStringLiteral("DTT_MODIFY")).toDateTime(),
-            query->AsInteger(QStringLiteral("HAS_TEMPLATE")) != 0};
+            query->AsInteger(QStringLiteral("HAS_TEMPLATE")) != 0,
+            ReadVersion(*query, {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT"),
+                                 QStringLiteral("VERSION"), QStringLiteral("DTT_MODIFY")})};
     return stored;
 }
 
@@ -124,29 +129,67 @@ void TStartUpModel::InsertShippedReport(const TShippedReport& AReport) {
     }
 }
 
-int TStartUpModel::InstallShippedReports() {
+QStringList TStartUpModel::WidenNarrowColumns() {
+    const TDBType type = DBController().DBType();
+    if (type != TDBType::dbtFirebird && type != TDBType::dbtMSSQL) return {};
+    QHash<QString, int> stored;
+    {
+        auto query = DBController().GetQuery(DMStartUp::TextColumnWidths(type));
+        for (query->Open(); !query->Eof(); query->Next())
+            stored.insert(query->AsString(QStringLiteral("TABLE_NAME")).trimmed() + u'.' +
+                              query->AsString(QStringLiteral("COLUMN_NAME")).trimmed(),
+                          int(query->AsInteger(QStringLiteral("WIDTH"))));
+    }
+    const QStringList statements = WideningStatements(EnterpriseTableList(), stored, DialectOf(type));
+    for (const QString& statement : statements)
+        DBController().ExecuteDirect(statement);
+    return statements;
+}
+
+std::vector<TStartUpModel::TShippedWork> TStartUpModel::PlanShippedReports() {
     const std::map<TReportKey, TStoredReport> stored = StoredReports();
-    std::vector<std::pair<const TShippedReport*, TShippedAction>> work;
+    std::vector<TShippedWork> work;
     for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB})
         for (const TShippedReport& report : ShippedReports(language)) {
             const auto found = stored.find({report.Group, report.Name});
-            const TShippedAction action = found == stored.end()
-                                              ? TShippedAction::Insert
-                                              : ActionFor(report, found->second.Version,
-                                                          found->second.Modified, found->second.HasTemplate);
-            if (action != TShippedAction::Keep) work.emplace_back(&report, action);
+            if (found == stored.end()) {
+                work.push_back({&report, {}});
+                continue;
+            }
+            const TShippedAction action =
+                ActionFor(report, found->second.Version, found->second.Modified, found->second.HasTemplate);
+            if (action != TShippedAction::Keep) work.push_back({&report, found->second.Read});
         }
-    if (work.empty()) return 0;
+    return work;
+}
+
+int TStartUpModel::WriteShippedReports(const std::vector<TShippedWork>& AWork) {
+    if (AWork.empty()) return 0;
+    const QStringList key{QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")};
+    const QStringList compared{QStringLiteral("VERSION"), QStringLiteral("DTT_MODIFY")};
+    int written = 0;
     TTransaction transaction(DBController());
-    for (const auto& [report, action] : work) {
-        report->CheckTemplate();
-        if (action == TShippedAction::Insert)
-            InsertShippedReport(*report);
-        else
-            Exec(DMStartUp::UpdateShippedReport(), ShippedValues(*report));
+    for (const TShippedWork& work : AWork) {
+        work.Report->CheckTemplate();
+        if (work.Read.isEmpty()) {
+            // Stored meanwhile by another program: its row is left to the next start.
+            if (Count(DMStartUp::ReportRowCount(), Key(work.Report->Group, work.Report->Name)) > 0) continue;
+            InsertShippedReport(*work.Report);
+        } else {
+            // Only over the version read: a user's change saved since stays.
+            if (StoredRowState(DBController(), QStringLiteral("REPORTS"), work.Read, key, compared) !=
+                TStoredRowState::Unchanged)
+                continue;
+            Exec(DMStartUp::UpdateShippedReport(), ShippedValues(*work.Report));
+        }
+        ++written;
     }
     transaction.Commit();
-    return int(work.size());
+    return written;
+}
+
+int TStartUpModel::InstallShippedReports() {
+    return WriteShippedReports(PlanShippedReports());
 }
 
 bool TStartUpModel::SynchronizeCatalogue() {

@@ -5,10 +5,13 @@
 #include "Corvelan.ReportsServer.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <map>
 #include <utility>
+#include <vector>
 
 struct TShippedReport;
 
@@ -45,9 +48,23 @@ public:
     // False, quickly and without a message, when no reports server is configured, the language
     // is not set or the server cannot be reached.
     bool ConnectRemoteDB();
+    // Widens every text column the enterprise holds narrower than its table's definition
+    // (a column an earlier version made narrower), so that what the program writes fits;
+    // answers the statements run. Raises, naming the column, when one cannot be widened.
+    QStringList WidenNarrowColumns();
+
     // The shipped layouts the enterprise lacks or holds older, as above; answers how many
     // were written. Raises, with nothing written, when one cannot be.
     int InstallShippedReports();
+    // Its two halves: what to write, from the versions stored now; then, in one
+    // transaction, each layout written only over the version read (a row a user changed
+    // since, or one stored meanwhile, stays as it is).
+    struct TShippedWork {
+        const TShippedReport* Report = nullptr;
+        QHash<QString, QVariant> Read; // the version read; empty for a layout to insert
+    };
+    std::vector<TShippedWork> PlanShippedReports();
+    int WriteShippedReports(const std::vector<TShippedWork>& AWork);
     const TReportsServer& Remote() const { return FRemote; }
     // The clean-up and the synchronisation in one transaction; false, with nothing changed,
     // when any step fails.
@@ -75,6 +92,7 @@ private:
         QString Version;
         QDateTime Modified;
         bool HasTemplate = false;
+        QHash<QString, QVariant> Read;
     };
     using TReportKey = std::pair<QString, QString>; // group, name
 

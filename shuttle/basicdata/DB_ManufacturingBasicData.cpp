@@ -39,17 +39,15 @@ TColumnKind StoredKind(const QString& Table, const QString& Column) {
     return TColumnKind::Other;
 }
 
-// Why the text cannot go into its column; empty when it can. Checked here since the
-// driver would turn a text that is no number into 0 instead of refusing it.
-QString NumberRefusal(const QString& Table, const TBasicColumn& Column, const QVariant& Value) {
-    if (Value.isNull()) return QString();
+// Whether the value can go into its column. Checked here since the driver would turn a
+// text that is no number into 0 instead of refusing it.
+bool NumberFits(const QString& Table, const TBasicColumn& Column, const QVariant& Value) {
+    if (Value.isNull()) return true;
     const TColumnKind kind = StoredKind(Table, Column.Name);
     const bool rule = Column.Loader == TLoaderRule::D || Column.Loader == TLoaderRule::E;
-    if (!rule && kind != TColumnKind::Integer && kind != TColumnKind::Decimal) return QString();
+    if (!rule && kind != TColumnKind::Integer && kind != TColumnKind::Decimal) return true;
     const QString text = Value.toString();
-    const bool number = IsBasicNumber(text) && (kind != TColumnKind::Integer || !text.contains(u'.'));
-    if (number) return QString();
-    return QStringLiteral("%1 takes a number, not '%2'.").arg(Column.Name, text);
+    return IsBasicNumber(text) && (kind != TColumnKind::Integer || !text.contains(u'.'));
 }
 
 QVariant RuleValue(TLoaderRule Rule, const QString& Text) {
@@ -144,11 +142,36 @@ int TDB_ManufacturingBasicData::mas(int Width) {
 
 void TDB_ManufacturingBasicData::Execute() {
     SetMax(ProgressMax);
-    for (const TStepEntry& step : Steps()) {
-        if (!(this->*(step.Switch))) continue;
-        StepUp(Label(QLatin1String(step.Name), step.Width));
-        for (const auto operation : step.Operations)
-            (this->*operation)();
+    InOneTransaction([this] {
+        for (const TStepEntry& step : Steps()) {
+            if (!(this->*(step.Switch))) continue;
+            StepUp(Label(QLatin1String(step.Name), step.Width));
+            for (const auto operation : step.Operations)
+                (this->*operation)();
+        }
+    });
+}
+
+void TDB_ManufacturingBasicData::Refuse(const TLine& Line, const QString& What) const {
+    throw BasicLineRefusal(Language(), Line.File, Line.Row + 1, What);
+}
+
+void TDB_ManufacturingBasicData::WriteLine(bool Insert, const TLine& Line, const QString& Text,
+                                           const QStringList& SQL, const QVariantMap& Values) {
+    WriteRow(Insert, Line.File, Line.Row + 1, Line.Row, Text, SQL, Values);
+}
+
+void TDB_ManufacturingBasicData::WriteRow(bool Insert, const QString& File, int FileLine, int Step,
+                                          const QString& Text, const QStringList& SQL,
+                                          const QVariantMap& Values) {
+    try {
+        if (Insert)
+            InsertRow(Step, Text, SQL, Values);
+        else
+            UpdateRow(Step, Text, SQL, Values);
+    } catch (const Exception& refused) {
+        RefusedRow(Insert, Step, Text, SQL, refused.Message());
+        throw BasicLineRefusal(Language(), File, FileLine, BasicRowRefused(Language(), refused.Message()));
     }
 }
 
@@ -172,20 +195,14 @@ bool TDB_ManufacturingBasicData::ReadLines(const TBasicLayout& Layout, TCut Cut,
                    .arg(Native(QDir(folder).filePath(Layout.FileName)), Native(folder)));
         return false;
     }
-    QStringList lines;
-    try {
-        lines = ReadBasicTableFile(Layout, path);
-    } catch (const EBasicDataFile& refused) {
-        Report(refused.Message());
-        return false;
-    }
+    const QStringList lines = ReadBasicTableFile(Layout, path, Language());
     if (Layout.Table == QLatin1String("ITEMS")) FNumberOfItems = int(lines.size()) - 2;
     SetMax(int(lines.size()) - 2);
     // The legend and the dash line are never read; blank lines keep their number.
     for (int row = 2; row < lines.size(); ++row) {
         const QString& line = lines[row];
         if (TrimBasic(line).isEmpty()) continue;
-        TLine read{row, {}};
+        TLine read{path, row, {}};
         if (Cut == TCut::Mas) {
             Last = 0;
             int start = 1;
@@ -201,14 +218,14 @@ bool TDB_ManufacturingBasicData::ReadLines(const TBasicLayout& Layout, TCut Cut,
     return true;
 }
 
-QVariantMap TDB_ManufacturingBasicData::Values(const TBasicLayout& Layout, const TLine& Line,
-                                               QString& Refusal) const {
+QVariantMap TDB_ManufacturingBasicData::Values(const TBasicLayout& Layout, const TLine& Line) const {
     QVariantMap values;
     for (int i = 0; i < Layout.Columns.size(); ++i) {
         const TBasicColumn& column = Layout.Columns[i];
         if (column.Loader == TLoaderRule::NotRead) continue;
         const QVariant value = RuleValue(column.Loader, Line.Columns.value(i));
-        if (Refusal.isEmpty()) Refusal = NumberRefusal(Layout.Table, column, value);
+        if (!NumberFits(Layout.Table, column, value))
+            Refuse(Line, BasicNotANumber(Language(), column.Name, value.toString()));
         values.insert(ParamName(column.Name), value);
     }
     return values;
@@ -246,36 +263,28 @@ void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStr
         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList update{QStringLiteral("UPDATE %1 SET %2").arg(Table, sets.join(QStringLiteral(", "))),
                              where};
-    InCommittedTransaction(RowsDB(), [&] {
+    InOneTransaction([&] {
         QList<TLine> lines;
         if (!ReadLines(layout, Cut, lines)) return;
         const bool empty = StartsEmpty(Table);
         QSet<QStringList> named;
         for (const TLine& line : lines) {
-            QString refusal;
-            QVariantMap values = Values(layout, line, refusal);
+            QVariantMap values = Values(layout, line);
             for (auto it = Extra.cbegin(); it != Extra.cend(); ++it)
                 values.insert(ParamName(it.key()), it.value());
             QVariantMap key;
             QStringList keyText;
-            bool keyReadable = true;
             for (const QString& column : Keys) {
                 key.insert(ParamName(column), values.value(ParamName(column)));
                 keyText << values.value(ParamName(column)).toString();
-                if (!refusal.isEmpty() && refusal.startsWith(column + QLatin1Char(' '))) keyReadable = false;
             }
             const bool unseen = !named.contains(keyText);
             named.insert(keyText);
-            const bool exists = keyReadable && !(empty && unseen) && ExistsRow(count, key);
-            if (!refusal.isEmpty())
-                RefusedRow(!exists, line.Row, Text, exists ? update : insert, refusal);
-            else if (exists)
-                UpdateRow(line.Row, Text, update, values);
-            else {
+            const bool exists = !(empty && unseen) && ExistsRow(count, key);
+            if (!exists)
                 for (auto it = InsertOnly.cbegin(); it != InsertOnly.cend(); ++it)
                     values.insert(ParamName(it.key()), it.value());
-                InsertRow(line.Row, Text, insert, values);
-            }
+            WriteLine(!exists, line, Text, exists ? update : insert, values);
         }
     });
 }
@@ -292,21 +301,11 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
         QStringLiteral("INSERT INTO %1 (%2)").arg(Table, columns.join(QStringLiteral(", "))),
         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList remove{QStringLiteral("DELETE FROM ") + Table, KeyCondition({Key})};
-    const bool mssql = FDBType == TDBType::dbtMSSQL;
-    const TBoundStatement mark{
-        {mssql ? QStringLiteral("SAVE TRANSACTION LOADER_KEY") : QStringLiteral("SAVEPOINT LOADER_KEY")}, {}};
-    const TBoundStatement undo{{mssql ? QStringLiteral("ROLLBACK TRANSACTION LOADER_KEY")
-                                      : QStringLiteral("ROLLBACK TO SAVEPOINT LOADER_KEY")},
-                               {}};
-    const QList<TBoundStatement> keep =
-        mssql ? QList<TBoundStatement>{}
-              : QList<TBoundStatement>{{{QStringLiteral("RELEASE SAVEPOINT LOADER_KEY ONLY")}, {}}};
-    InCommittedTransaction(RowsDB(), [&] {
+    InOneTransaction([&] {
         QList<TLine> lines;
         if (!ReadLines(layout, TCut::Fixed, lines)) return;
         const bool empty = StartsEmpty(Table);
-        // The lines of each key in the order the file names the keys first: a key's old
-        // rows go and its new ones come in together, or not at all.
+        // The lines of each key in the order the file names the keys first.
         QStringList order;
         QHash<QString, QList<const TLine*>> byKey;
         for (const TLine& line : lines) {
@@ -315,44 +314,17 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
             byKey[code] << &line;
         }
         for (const QString& code : order) {
-            // A table that held nothing has no former rows to bring back: the key's new
-            // rows are removed again instead of a savepoint.
-            const TBoundStatement removeKey{remove, {{ParamName(Key), code}}};
-            const QList<TBoundStatement> undoKey =
-                empty ? QList<TBoundStatement>{removeKey} : QList<TBoundStatement>{undo};
-            if (!empty) RunStatements({mark, removeKey});
-            bool refused = false;
-            try {
-                for (const TLine* line : byKey[code]) {
-                    if (AnnouncePrices)
-                        StepUp(QStringLiteral("Updating Prices : '%1'")
-                                   .arg(QString(code).replace(QLatin1Char('\''), QStringLiteral("''"))));
-                    if (refused) {
-                        StepUp(QStringLiteral("%1: %2").arg(Text).arg(line->Row));
-                        continue;
-                    }
-                    QString refusal;
-                    const QVariantMap values = Values(layout, *line, refusal);
-                    if (refusal.isEmpty() && !Required.isEmpty() &&
-                        values.value(ParamName(Required)).isNull())
-                        refusal = QStringLiteral("%1 takes a number, not NULL.").arg(Required);
-                    if (!refusal.isEmpty()) {
-                        RefusedRow(true, line->Row, Text, insert, refusal);
-                        refused = true;
-                    } else {
-                        refused = !InsertRow(line->Row, Text, insert, values);
-                    }
-                }
-            } catch (...) {
-                // The step commits what it wrote before a failure: never half a key.
-                RunStatements(undoKey);
-                throw;
+            // A table that held nothing has no former rows to remove.
+            if (!empty) RunStatements({{remove, {{ParamName(Key), code}}}});
+            for (const TLine* line : byKey[code]) {
+                if (AnnouncePrices)
+                    StepUp(QStringLiteral("Updating Prices : '%1'")
+                               .arg(QString(code).replace(QLatin1Char('\''), QStringLiteral("''"))));
+                const QVariantMap values = Values(layout, *line);
+                if (!Required.isEmpty() && values.value(ParamName(Required)).isNull())
+                    Refuse(*line, BasicNumberMissing(Language(), Required));
+                WriteLine(true, *line, Text, insert, values);
             }
-            if (refused)
-                RunStatements(undoKey);
-            else if (!empty)
-                RunStatements(keep);
-            if (refused) Report(QStringLiteral("%1 '%2' keeps its former rows.").arg(Table, code));
         }
     });
 }
@@ -456,7 +428,7 @@ void TDB_ManufacturingBasicData::InsertData_MNF_STATIONS_IMAGES() {
         Report(FolderMessage(QDir(DataFolder()).filePath(name)));
         return;
     }
-    InCommittedTransaction(Controller(), [&] {
+    InOneTransaction([&] {
         TMnfStationsModel stations(Controller(), DefaultFormats(), true);
         stations.ImportPhotos(folder);
     });
@@ -473,7 +445,7 @@ void TDB_ManufacturingBasicData::ImportClrImages() {
         Report(FolderMessage(QDir(DataFolder()).filePath(name)));
         return;
     }
-    InCommittedTransaction(Controller(), [&] {
+    InOneTransaction([&] {
         const TFolderFiles files(folder);
         TColorsModel colors(Controller(), DefaultFormats(), true);
         for (colors.Refresh(); !colors.Eof(); colors.Next()) {
@@ -514,15 +486,19 @@ void TDB_ManufacturingBasicData::ImportItemText(TItemFile Kind, const QString& P
     const QStringList count{QStringLiteral("SELECT COUNT(*) HOW_MANY FROM ITEMS"), KeyCondition({"CD_ITEM"})};
     const QStringList update{QStringLiteral("UPDATE ITEMS SET %1 = :%2").arg(Column, ParamName(Column)),
                              KeyCondition({"CD_ITEM"})};
-    InCommittedTransaction(RowsDB(), [&] {
-        ForEachItemText(folder, Kind, [&](const QString& code, const QString& text) {
-            StepUp(Progress + code);
-            const QVariantMap key{{ParamName(QStringLiteral("CD_ITEM")), code}};
-            if (!ExistsRow(count, key)) return;
-            QVariantMap values = key;
-            values.insert(ParamName(Column), text);
-            UpdateRow(1, RowText, update, values);
-        });
+    InOneTransaction([&] {
+        ForEachItemText(
+            folder, Kind,
+            [&](const QString& code, const QString& text) {
+                StepUp(Progress + code);
+                const QVariantMap key{{ParamName(QStringLiteral("CD_ITEM")), code}};
+                if (!ExistsRow(count, key)) return;
+                QVariantMap values = key;
+                values.insert(ParamName(Column), text);
+                WriteRow(false, QDir(folder).filePath(ItemFileName(Kind, code)), 1, 1, RowText, update,
+                         values);
+            },
+            Language());
     });
 }
 
@@ -544,7 +520,7 @@ void TDB_ManufacturingBasicData::ImportItems_ScriptDrawing() {
 void TDB_ManufacturingBasicData::ImportItems_ScriptSTL() {
     const QString folder = DataFolder();
     if (!FolderThere(folder)) return;
-    InCommittedTransaction(Controller(), [&] {
+    InOneTransaction([&] {
         const TFolderFiles files(folder);
         TItemsModel items(Controller(), DefaultFormats(), true);
         for (items.First(); !items.Eof(); items.Next()) {

@@ -9,13 +9,14 @@ struct TBasicLayout;
 // Loads the manufacturing catalogue of an enterprise database from the basic-data folder
 // beside the request file ("BasicDataES" for the Spanish languages, "BasicDataEN" for the
 // others): the table files, the station and colour pictures and the per-item files. A
-// missing folder or file is reported and its operation skipped; a refused row gives two
-// messages (log and progress window) and the next line is read. Each table file is one
-// transaction, committed at its end and also before a failure leaves it; the rows a
-// file names per key (prices, properties) are replaced key by key, all or nothing.
+// missing folder or file is reported and its operation skipped. The load is all or
+// nothing, in one transaction: a file that cannot be read as it stands or a row the
+// database refuses raises EBasicDataFile in the run's language, naming the file, the
+// line and the field, after the statement went to the log and the progress window, and
+// nothing is stored. The rows a file names per key (prices, properties) replace the key's.
 class TDB_ManufacturingBasicData : public TDB_DataLoadingStep {
 public:
-    TDB_ManufacturingBasicData() : TDB_DataLoadingStep(TRowFailure::ReportAndSkip, true) {}
+    TDB_ManufacturingBasicData() : TDB_DataLoadingStep(TRowFailure::Propagate, true) {}
 
     bool FInsertPROPERTY_TYPES = false;
     bool FInsertPROPERTY_GROUPS = false;
@@ -82,7 +83,8 @@ public:
 
 private:
     struct TLine {
-        int Row = 0;
+        QString File;
+        int Row = 0;         // 0-based: the file's line Row + 1
         QStringList Columns; // trimmed
     };
     enum class TCut { Fixed, Mas };
@@ -91,16 +93,23 @@ private:
     void Report(const QString& Message);
     // The data lines of the layout's file, or false with the folder or file message.
     bool ReadLines(const TBasicLayout& Layout, TCut Cut, QList<TLine>& Lines);
-    // The value of each read column by its rule; empty when a number column holds
-    // something else (the reason then in Refusal).
-    QVariantMap Values(const TBasicLayout& Layout, const TLine& Line, QString& Refusal) const;
-    // Update the rows of the keys, or insert one: every line of the file, in one
-    // transaction. Extra columns are written on both, InsertOnly ones on an insert.
+    // The value of each read column by its rule; raises when a number column holds
+    // something else.
+    QVariantMap Values(const TBasicLayout& Layout, const TLine& Line) const;
+    // Writes the line's row; a refusal of the database raises for the line.
+    void WriteLine(bool Insert, const TLine& Line, const QString& Text, const QStringList& SQL,
+                   const QVariantMap& Values);
+    // The same for the line of a file with the progress step given.
+    void WriteRow(bool Insert, const QString& File, int FileLine, int Step, const QString& Text,
+                  const QStringList& SQL, const QVariantMap& Values);
+    void Refuse(const TLine& Line, const QString& What) const;
+    // Update the rows of the keys, or insert one: every line of the file. Extra columns
+    // are written on both, InsertOnly ones on an insert.
     void UpdateOrInsert(const QString& Table, const QStringList& Keys, const QString& Text,
                         const QVariantMap& Extra = {}, TCut Cut = TCut::Fixed,
                         const QVariantMap& InsertOnly = {});
-    // The rows of each key the file names replaced by its lines; a refused line leaves
-    // the key's former rows. A line without a value for Required is refused.
+    // The rows of each key the file names replaced by its lines. A line without a value
+    // for Required is refused.
     void ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,
                        bool AnnouncePrices = false, const QString& Required = {});
     // The text files of that kind into the column of the items they name.

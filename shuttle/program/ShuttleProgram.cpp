@@ -5,6 +5,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
 #include "CreateENTERPRISEMethods.h"
@@ -130,9 +131,12 @@ std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, co
 void RunDriver(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile,
                TProgressMonitor* progress, QStringList* log) {
     const TRunValues values = RunValuesOf(request);
+    SetMessagesLanguage(values.Language);
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
     const std::unique_ptr<TDBController> controller =
         OpenConnection(request, values, operation.CreatesDatabase);
+    // Nothing is written into a database the engine finds damaged anywhere.
+    if (!operation.CreatesDatabase) controller->RefuseIfDamaged();
     TDB_Methods driver;
     driver.FLanguage = values.Language;
     driver.FDBType = values.DBType;

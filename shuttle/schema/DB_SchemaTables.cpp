@@ -22,6 +22,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 using TTablesByName = QHash<QString, const TTableDef*>;
@@ -62,6 +64,14 @@ const TTableDef& Named(const TTablesByName& tables, const QString& name, const c
 const TTableDef& EnterpriseTable(const QString& name) {
     static const TTablesByName tables = EnterpriseTables();
     return Named(tables, name, "enterprise");
+}
+
+QList<const TTableDef*> EnterpriseTableList() {
+    static const TTablesByName tables = EnterpriseTables();
+    QList<const TTableDef*> list = tables.values();
+    std::sort(list.begin(), list.end(),
+              [](const TTableDef* a, const TTableDef* b) { return a->Name < b->Name; });
+    return list;
 }
 
 const TTableDef& SystemTable(const QString& name) {

@@ -9,3 +9,5 @@
 const TTableDef& EnterpriseTable(const QString& name);
 // A table of the system database.
 const TTableDef& SystemTable(const QString& name);
+// Every table of an enterprise database, each once.
+QList<const TTableDef*> EnterpriseTableList();

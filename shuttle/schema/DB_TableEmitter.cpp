@@ -134,3 +134,25 @@ QString TableScript(const TTableDef& table, TDBType type, const TCollateClause& 
         return QString();
     }
 }
+
+QString WidenColumnStatement(const QString& table, const TColumnDef& column, TSqlDialect dialect) {
+    const QString type = column.Type.TypeIn(dialect);
+    if (dialect == TSqlDialect::MSSQL)
+        return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 %3 %4")
+            .arg(table, column.Name, type,
+                 column.NotNullIn(dialect) ? QStringLiteral("NOT NULL") : QStringLiteral("NULL"));
+    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column.Name, type);
+}
+
+QStringList WideningStatements(const QList<const TTableDef*>& ATables,
+                               const QHash<QString, int>& AStoredWidths, TSqlDialect dialect) {
+    QStringList statements;
+    for (const TTableDef* table : ATables)
+        for (const TColumnDef& column : table->ColumnsIn(dialect)) {
+            if (column.Type.Kind != TColumnKind::Character) continue;
+            const auto stored = AStoredWidths.constFind(table->Name + QLatin1Char('.') + column.Name);
+            if (stored != AStoredWidths.cend() && *stored < column.Type.Size)
+                statements << WidenColumnStatement(table->Name, column, dialect);
+        }
+    return statements;
+}

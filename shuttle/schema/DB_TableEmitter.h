@@ -7,6 +7,8 @@
 
 #include "DB_TableDef.h"
 
+#include <QHash>
+
 #include <functional>
 
 // The collation clause behind a text column; IsTheLast is true for the item that
@@ -22,3 +24,12 @@ QString MSSQLTableScript(const TTableDef& table);
 // One statement that adds a key (ALTER TABLE … ADD CONSTRAINT) or an index to an
 // existing table; no trailing separator.
 QString AddKeyStatement(const QString& table, const TKeyDef& key, TSqlDialect dialect);
+
+// The statement that widens a text column of an existing table to the width its
+// definition gives, keeping its nullability; no trailing separator.
+QString WidenColumnStatement(const QString& table, const TColumnDef& column, TSqlDialect dialect);
+// The widenings of the text columns that a database holds narrower than their tables'
+// definitions: AStoredWidths gives the width of each text column the database holds, by
+// "TABLE.COLUMN"; a column the database does not hold is left alone.
+QStringList WideningStatements(const QList<const TTableDef*>& ATables,
+                               const QHash<QString, int>& AStoredWidths, TSqlDialect dialect);

@@ -223,3 +223,21 @@ TTemplateBuildScope::TTemplateBuildScope() {
 TTemplateBuildScope::~TTemplateBuildScope() {
     --TemplateBuilds;
 }
+
+void DamageTable(TestDatabase& database, const QString& table) {
+    const qint64 pageSize = database.Count(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE"));
+    const qint64 page = database.Count(
+        QStringLiteral(
+            "SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = "
+            "P.RDB$RELATION_ID WHERE R.RDB$RELATION_NAME = :t AND P.RDB$PAGE_TYPE = 4 AND "
+            "P.RDB$PAGE_SEQUENCE = 0"),
+        {{QStringLiteral("t"), table}});
+    if (page <= 0) throw Exception(QStringLiteral("The table %1 has no pointer page.").arg(table));
+    database.DB().Disconnect();
+    QFile file(database.Path());
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(page * pageSize) ||
+        file.write(QByteArray(int(pageSize), '\xFF')) != pageSize)
+        throw Exception(QStringLiteral("The database file %1 cannot be written.").arg(database.Path()));
+    file.close();
+    database.DB().OpenConnection();
+}

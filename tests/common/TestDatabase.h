@@ -67,6 +67,12 @@ std::unique_ptr<TQuery> BoundQuery(TDBController& db, const QString& sql, const 
 // Runs a statement with named parameters on any connection.
 void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {});
 
+// Overwrites the first pointer page of the table with 0xFF bytes, the database's own
+// connection closed meanwhile and opened again: the engine then refuses to read that
+// table ("page appears encrypted") and its validation reports the damage, while the other
+// tables read as before.
+void DamageTable(TestDatabase& database, const QString& table);
+
 // Commits on the database file stop waiting for the disk (the header's forced-writes
 // flag, which copies keep): many small transactions are fast, and a test needs no crash
 // safety. Not so in a program that keeps forced writes on, except while it builds a

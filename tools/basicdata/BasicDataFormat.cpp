@@ -3,6 +3,7 @@
 #include "Corvelan.Cp1252.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FolderFiles.h"
+#include "DB_SchemaTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -401,6 +402,67 @@ QStringList ReadBasicTextFile(const QString& APath) {
 
 namespace {
 
+// The texts of what stops an import, in Spanish and in English.
+struct TFaultTexts {
+    const char* File; // %1 file, %2 what
+    const char* Line; // %1 file, %2 line, %3 what
+    const char* Utf8;
+    const char* Empty;
+    const char* Cut;       // %1 line, %2 characters, %3 row length
+    const char* Short;     // %1 characters, %2 row length, %3 field
+    const char* TooLong;   // %1 field, %2 width
+    const char* TooWide;   // %1 field, %2 value, %3 characters, %4 the column's
+    const char* Byte;      // %1 field, %2 the byte
+    const char* ByteHere;  // %1 the byte (a heading or a text file's line)
+    const char* NotNumber; // %1 field, %2 value
+    const char* NoNumber;  // %1 field
+    const char* Refused;   // %1 the engine's text
+};
+
+const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
+    static const TFaultTexts spanish{
+        "No se pueden importar los datos básicos: el archivo «%1» %2. No se ha importado nada.",
+        "No se pueden importar los datos básicos: el archivo «%1», línea %2: %3. No se ha importado nada.",
+        "está escrito en UTF-8, y los archivos de datos básicos son texto Windows-1252: sus letras "
+        "acentuadas se guardarían mal. Guárdelo como Windows-1252 e impórtelo de nuevo",
+        "está vacío",
+        "está cortado: su última línea (la %1) termina tras %2 de los %3 caracteres de una fila",
+        "la línea termina tras %1 de los %2 caracteres de una fila, en el campo %3",
+        "el campo %1 es más largo que sus %2 caracteres",
+        "el campo %1 contiene «%2», de %3 caracteres, y su columna admite %4",
+        "el campo %1 contiene el byte 0x%2, que Windows-1252 no define",
+        "contiene el byte 0x%1, que Windows-1252 no define",
+        "el campo %1 admite un número, no «%2»",
+        "el campo %1 necesita un número",
+        "la base de datos rechaza la fila: %1",
+    };
+    static const TFaultTexts english{
+        "The basic data cannot be imported: the file \"%1\" %2. Nothing was imported.",
+        "The basic data cannot be imported: the file \"%1\", line %2: %3. Nothing was imported.",
+        "is written in UTF-8, but basic-data files are Windows-1252 text: its accented letters "
+        "would be stored wrongly. Save it as Windows-1252 and import it again",
+        "is empty",
+        "is cut short: its last line (line %1) ends after %2 of the %3 characters of a row",
+        "the line ends after %1 of the %2 characters of a row, in the field %3",
+        "the field %1 is longer than its %2 characters",
+        "the field %1 holds \"%2\", %3 characters, and its column takes %4",
+        "the field %1 holds the byte 0x%2, which Windows-1252 does not define",
+        "holds the byte 0x%1, which Windows-1252 does not define",
+        "the field %1 takes a number, not \"%2\"",
+        "the field %1 needs a number",
+        "the database refuses the row: %1",
+    };
+    return IsSpanishLanguage(ALanguage) ? spanish : english;
+}
+
+QString Text(const char* AText) {
+    return QString::fromUtf8(AText);
+}
+
+EBasicDataFile FileRefusal(TLanguageLocation ALanguage, const QString& APath, const QString& AWhat) {
+    return EBasicDataFile(Text(FaultTexts(ALanguage).File).arg(QDir::toNativeSeparators(APath), AWhat));
+}
+
 bool WrittenInUtf8(const QByteArray& ABytes) {
     if (ABytes.startsWith("\xEF\xBB\xBF")) return true;
     if (std::all_of(ABytes.cbegin(), ABytes.cend(), [](char c) { return uchar(c) < 0x80; })) return false;
@@ -410,42 +472,132 @@ bool WrittenInUtf8(const QByteArray& ABytes) {
     return !decoded.isEmpty() && !decoder.hasError();
 }
 
+bool UndefinedInCp1252(char AByte) {
+    const uchar byte = uchar(AByte);
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// The first byte Windows-1252 does not define: its 1-based line and position; none without.
+struct TBytePlace {
+    int Line = 0;
+    int Position = 0;
+    uchar Byte = 0;
+};
+std::optional<TBytePlace> UndefinedByte(const QByteArray& ABytes) {
+    const auto found = std::find_if(ABytes.cbegin(), ABytes.cend(), UndefinedInCp1252);
+    if (found == ABytes.cend()) return std::nullopt;
+    const qsizetype at = found - ABytes.cbegin();
+    const qsizetype lineStart = ABytes.lastIndexOf('\n', at) + 1;
+    return TBytePlace{int(ABytes.left(at).count('\n')) + 1, int(at - lineStart) + 1, uchar(*found)};
+}
+
+QString ByteText(uchar AByte) {
+    return QStringLiteral("%1").arg(AByte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The column the 1-based position falls in (a separator counts with the column before it).
+int ColumnAt(const TBasicLayout& ALayout, int APosition) {
+    int column = 0;
+    for (int k = 1; k < ALayout.Columns.size() && ALayout.Start(k) <= APosition; ++k)
+        column = k;
+    return column;
+}
+
+// The width each column of the layout takes in the database when it is a text; 0 otherwise.
+QList<int> StoredWidths(const TBasicLayout& ALayout) {
+    QList<int> widths;
+    const TTableDef& table = EnterpriseTable(ALayout.Table);
+    for (const TBasicColumn& column : ALayout.Columns) {
+        int width = 0;
+        for (const TColumnDef& stored : table.Columns)
+            if (stored.Name == column.Name && stored.Type.Kind == TColumnKind::Character)
+                width = stored.Type.Size;
+        widths << width;
+    }
+    return widths;
+}
+
+// What keeps a data line from being read as a row of the layout; empty when nothing does.
+QString LineFault(const TBasicLayout& ALayout, const QList<int>& AStoredWidths, QStringView ALine,
+                  const TFaultTexts& ATexts) {
+    const qsizetype last = ALayout.Columns.size() - 1;
+    const int end = ALayout.Start(int(last)) + ALayout.Columns[last].Width - 1;
+    if (ALine.size() < end)
+        return Text(ATexts.Short)
+            .arg(ALine.size())
+            .arg(end)
+            .arg(ALayout.Columns[ColumnAt(ALayout, int(ALine.size()) + 1)].Name);
+    for (qsizetype k = 0; k < ALayout.Columns.size(); ++k) {
+        const TBasicColumn& column = ALayout.Columns[k];
+        const int after = ALayout.Start(int(k)) + column.Width; // 1-based: the blank after it
+        const bool overflows =
+            k < last ? ALine[after - 1] != u' '
+                     : !TrimBasic(ALine.sliced(std::min<qsizetype>(after - 1, ALine.size()))).isEmpty();
+        if (overflows) return Text(ATexts.TooLong).arg(column.Name).arg(column.Width);
+        const int stored = AStoredWidths[k];
+        const QStringView value = CutColumn(ALine, ALayout.Start(int(k)), column.Width);
+        if (stored > 0 && value.size() > stored && value != u"NULL")
+            return Text(ATexts.TooWide).arg(column.Name, value.toString()).arg(value.size()).arg(stored);
+    }
+    return QString();
+}
+
 } // namespace
 
-QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath) {
-    const QString file = QDir::toNativeSeparators(APath);
+EBasicDataFile BasicLineRefusal(TLanguageLocation ALanguage, const QString& APath, int ALine,
+                                const QString& AWhat) {
+    return EBasicDataFile(
+        Text(FaultTexts(ALanguage).Line).arg(QDir::toNativeSeparators(APath)).arg(ALine).arg(AWhat));
+}
+
+QString BasicNotANumber(TLanguageLocation ALanguage, const QString& AField, const QString& AValue) {
+    return Text(FaultTexts(ALanguage).NotNumber).arg(AField, AValue);
+}
+
+QString BasicNumberMissing(TLanguageLocation ALanguage, const QString& AField) {
+    return Text(FaultTexts(ALanguage).NoNumber).arg(AField);
+}
+
+QString BasicRowRefused(TLanguageLocation ALanguage, const QString& AEngineText) {
+    return Text(FaultTexts(ALanguage).Refused).arg(AEngineText.simplified());
+}
+
+QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath,
+                               TLanguageLocation ALanguage) {
+    const TFaultTexts& texts = FaultTexts(ALanguage);
     const QByteArray bytes = ReadBasicFile(APath);
-    if (WrittenInUtf8(bytes))
-        throw EBasicDataFile(
-            QStringLiteral("The file \"%1\" is written in UTF-8, but basic-data files are "
-                           "Windows-1252 text: its accented letters would be stored wrongly. "
-                           "Save it as Windows-1252 and import it again. Nothing was imported "
-                           "from it.")
-                .arg(file));
+    if (WrittenInUtf8(bytes)) throw FileRefusal(ALanguage, APath, Text(texts.Utf8));
+    if (const std::optional<TBytePlace> byte = UndefinedByte(bytes))
+        throw BasicLineRefusal(
+            ALanguage, APath, byte->Line,
+            byte->Line > 2
+                ? Text(texts.Byte)
+                      .arg(ALayout.Columns[ColumnAt(ALayout, byte->Position)].Name, ByteText(byte->Byte))
+                : Text(texts.ByteHere).arg(ByteText(byte->Byte)));
     const QStringList lines = SplitBasicLines(FromCp1252(bytes));
     if (std::all_of(lines.cbegin(), lines.cend(),
                     [](const QString& line) { return TrimBasic(line).isEmpty(); }))
-        throw EBasicDataFile(
-            QStringLiteral("The file \"%1\" is empty. Nothing was imported from it.").arg(file));
-    if (lines.size() <= 2)
-        throw EBasicDataFile(
-            QStringLiteral("The file \"%1\" holds only its heading lines and no row. Nothing "
-                           "was imported from it.")
-                .arg(file));
+        throw FileRefusal(ALanguage, APath, Text(texts.Empty));
     if (!bytes.endsWith('\n') && lines.last().size() < ALayout.RowLength())
-        throw EBasicDataFile(
-            QStringLiteral("The file \"%1\" is cut short: its last line (line %2) ends after "
-                           "%3 of the %4 characters of a row. Nothing was imported from it.")
-                .arg(file)
-                .arg(lines.size())
-                .arg(lines.last().size())
-                .arg(ALayout.RowLength()));
+        throw FileRefusal(
+            ALanguage, APath,
+            Text(texts.Cut).arg(lines.size()).arg(lines.last().size()).arg(ALayout.RowLength()));
+    const QList<int> stored = StoredWidths(ALayout);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (TrimBasic(lines[i]).isEmpty()) continue;
+        const QString fault = LineFault(ALayout, stored, lines[i], texts);
+        if (!fault.isEmpty()) throw BasicLineRefusal(ALanguage, APath, int(i) + 1, fault);
+    }
     return lines;
 }
 
-QString ReadBasicValueFile(const QString& APath) {
+QString ReadBasicValueFile(const QString& APath, TLanguageLocation ALanguage) {
+    const QByteArray bytes = ReadBasicFile(APath);
+    if (const std::optional<TBytePlace> byte = UndefinedByte(bytes))
+        throw BasicLineRefusal(ALanguage, APath, byte->Line,
+                               Text(FaultTexts(ALanguage).ByteHere).arg(ByteText(byte->Byte)));
     QString value;
-    for (const QString& line : ReadBasicTextFile(APath))
+    for (const QString& line : SplitBasicLines(FromCp1252(bytes)))
         value += line + QStringLiteral("\r\n");
     return value;
 }
@@ -517,12 +669,13 @@ std::optional<QString> ItemOfFileName(TItemFile AKind, const QString& AFileName)
 }
 
 void ForEachItemText(const QString& AFolder, TItemFile AKind,
-                     const std::function<void(const QString& AItem, const QString& AText)>& AVisit) {
+                     const std::function<void(const QString& AItem, const QString& AText)>& AVisit,
+                     TLanguageLocation ALanguage) {
     const TFolderFiles files(AFolder);
     for (const QString& name : files.Matching(ItemFilePrefix(AKind), ItemFileExtension(AKind))) {
         const QString path = files.Path(name);
-        AVisit(*ItemOfFileName(AKind, name),
-               AKind == TItemFile::Stl ? StlFromBytes(ReadBasicFile(path)) : ReadBasicValueFile(path));
+        AVisit(*ItemOfFileName(AKind, name), AKind == TItemFile::Stl ? StlFromBytes(ReadBasicFile(path))
+                                                                     : ReadBasicValueFile(path, ALanguage));
     }
 }
 

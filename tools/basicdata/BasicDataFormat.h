@@ -2,6 +2,7 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
+#include "Corvelan.LanguageLocation.h"
 
 #include <QByteArray>
 #include <QList>
@@ -103,19 +104,34 @@ QStringList SplitBasicLines(const QString& AText);
 QByteArray ReadBasicFile(const QString& APath);
 // The lines of a text file; raises when it cannot be read.
 QStringList ReadBasicTextFile(const QString& APath);
-// A table file that cannot be imported as it stands: the message names the file and
-// what is wrong with it.
+// A basic-data file that cannot be imported as it stands: the message, in the language the
+// reader was given, names the file, the line and the field where it can, and says that
+// nothing was imported (an import stops at the first such file or row, whole).
 class EBasicDataFile : public Exception {
 public:
     using Exception::Exception;
 };
 // The lines of a table file, its two heading lines first. Raises EBasicDataFile for a
 // file written in UTF-8 (the files are Windows-1252: its letters would be stored
-// wrongly), an empty one, one of its heading lines only, and one whose last line was cut
-// short (no line end, and shorter than a row).
-QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath);
-// The whole value of a per-item or per-row text file: its lines, each with CR LF.
-QString ReadBasicValueFile(const QString& APath);
+// wrongly), an empty one (its heading lines alone are a table without rows, as the
+// export writes one), one holding a byte Windows-1252
+// does not define (0x81, 0x8D, 0x8F, 0x90, 0x9D), and one with a data line that does not
+// lay out as a row: shorter than a row, a field longer than its width (a character where
+// the blank after it belongs, or past the row's end), or a text longer than its column
+// takes in the database.
+QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath,
+                               TLanguageLocation ALanguage = TLanguageLocation::en_GB);
+// The whole value of a per-item or per-row text file: its lines, each with CR LF. Raises
+// EBasicDataFile for a byte Windows-1252 does not define.
+QString ReadBasicValueFile(const QString& APath, TLanguageLocation ALanguage = TLanguageLocation::en_GB);
+
+// The refusal of an import at a line of a file, in the language: "what" says what is
+// wrong there (one of the texts below, or the engine's refusal).
+EBasicDataFile BasicLineRefusal(TLanguageLocation ALanguage, const QString& APath, int ALine,
+                                const QString& AWhat);
+QString BasicNotANumber(TLanguageLocation ALanguage, const QString& AField, const QString& AValue);
+QString BasicNumberMissing(TLanguageLocation ALanguage, const QString& AField);
+QString BasicRowRefused(TLanguageLocation ALanguage, const QString& AEngineText);
 // An STL script: UTF-16LE, no byte-order mark, nothing added.
 QByteArray StlFileBytes(const QString& AScript);
 QString StlFromBytes(const QByteArray& ABytes);
@@ -131,7 +147,8 @@ std::optional<QString> ItemOfFileName(TItemFile AKind, const QString& AFileName)
 // Calls `AVisit` with the item code and the text of every text file of that kind in the
 // folder (the STL script decoded), in the folder's order; the visitor stores what it keeps.
 void ForEachItemText(const QString& AFolder, TItemFile AKind,
-                     const std::function<void(const QString& AItem, const QString& AText)>& AVisit);
+                     const std::function<void(const QString& AItem, const QString& AText)>& AVisit,
+                     TLanguageLocation ALanguage = TLanguageLocation::en_GB);
 
 // The scripts of a configuration row.
 enum class TConfigScript { Initial, Final };

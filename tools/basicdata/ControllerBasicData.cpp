@@ -137,8 +137,13 @@ void TBasicDataController::OnClick_ItemsTables() {
         FProgress.reset();
         view->SetRunning(false);
     });
-    for (const QString& entry : RunOrder(TBasicDataView::Ticked(*view->ListBoxItemsTables)))
-        RunEntry(entry.trimmed(), folder, *FProgress);
+    RunEntries(RunOrder(TBasicDataView::Ticked(*view->ListBoxItemsTables)), folder, *FProgress);
+}
+
+void TBasicDataController::RunEntries(const QStringList& AEntries, const QString& AFolder,
+                                      TProgressMonitor& AProgress) {
+    for (const QString& entry : AEntries)
+        RunEntry(entry.trimmed(), AFolder, AProgress);
 }
 
 void TBasicDataController::ApplyViewLayout(TCustomViewLayout& ALayout) {

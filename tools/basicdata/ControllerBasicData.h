@@ -81,6 +81,8 @@ protected:
     virtual QString RunFolder() = 0;
     virtual void BeforeRun() {}
     virtual void RunEntry(const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) = 0;
+    // The ticked entries one after the other (RunEntry each).
+    virtual void RunEntries(const QStringList& AEntries, const QString& AFolder, TProgressMonitor& AProgress);
     // The ticked entries of the items list in the order they run (as ticked by default).
     virtual QStringList RunOrder(const QStringList& ATicked) const { return ATicked; }
 

@@ -2,6 +2,7 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "IntlImportData.h"
 #include "ModelImportData.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 TImportDataController::TImportDataController(TSetup& ASetup)
     : TBasicDataController(ASetup, TAppModule::amImportData),
@@ -53,11 +55,27 @@ void TImportDataController::BeforeRun() {
         if (memo) memo->appendPlainText(AText);
     };
     FModel->FUpdateOn = view->RBtnUpdate->isChecked();
+    FModel->Language = Setup().Language();
 }
 
 void TImportDataController::RunEntry(const QString& AEntry, const QString& AFolder,
                                      TProgressMonitor& AProgress) {
     RunWithProgress(*FModel, &TImportDataModel::ImportItemsTable, AEntry, AFolder, AProgress);
+}
+
+void TImportDataController::RunEntries(const QStringList& AEntries, const QString& AFolder,
+                                       TProgressMonitor& AProgress) {
+    QStringList entries;
+    for (const QString& entry : AEntries)
+        entries << entry.trimmed();
+    FModel->FProgress = &AProgress;
+    const auto detach = qScopeGuard([this] { FModel->FProgress = nullptr; });
+    try {
+        FModel->ImportItemsTables(entries, AFolder);
+    } catch (const EBasicDataFile& refused) {
+        FModel->TransmitMessage(refused.Message());
+        TMessage::Error(View(), refused.Message());
+    }
 }
 
 // Each table after the tables its rows name, whatever the list's order.

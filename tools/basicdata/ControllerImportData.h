@@ -12,8 +12,10 @@ class TIntlImportData;
 
 // The import screen: reads the ticked items tables from an existing folder into the
 // current enterprise, updating or keeping the rows that exist already as the user
-// chooses, with the import's messages in the memo as they are written. Opened by the
-// name "TImportDataController".
+// chooses, with the import's messages in the memo as they are written. The ticked tables
+// go in together or not at all: a file or row refused stops the run, says why in the memo
+// and in a message box, and leaves the enterprise as it was. Opened by the name
+// "TImportDataController".
 class TImportDataController : public TBasicDataController {
     Q_OBJECT
 
@@ -31,6 +33,8 @@ protected:
     QString RunFolder() override;
     void BeforeRun() override;
     void RunEntry(const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) override;
+    void RunEntries(const QStringList& AEntries, const QString& AFolder,
+                    TProgressMonitor& AProgress) override;
     QStringList RunOrder(const QStringList& ATicked) const override;
 
 private:

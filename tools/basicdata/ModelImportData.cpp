@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QScopeGuard>
 
 namespace {
 
@@ -53,24 +54,15 @@ bool IsWholeNumber(QStringView AText) {
 
 // Why the text cannot go into a numeric column; empty when it can. Checked here since
 // the driver would turn a text that is no number into 0.
-QString NumberRefusal(const QString& ATable, const QString& AColumn, const QVariant& AValue,
-                      bool ANumberKind) {
+QString NumberRefusal(TLanguageLocation ALanguage, const QString& ATable, const QString& AColumn,
+                      const QVariant& AValue, bool ANumberKind) {
     const TColumnDef* stored = StoredColumn(ATable, AColumn);
     const bool integer = stored && stored->Type.Kind == TColumnKind::Integer;
     const bool numeric = ANumberKind || integer || (stored && stored->Type.Kind == TColumnKind::Decimal);
     if (!numeric || AValue.isNull()) return QString();
     const QString text = AValue.toString();
     if (integer ? IsWholeNumber(text) : IsBasicNumber(text)) return QString();
-    return QStringLiteral("%1 takes a number, not %2.").arg(AColumn, Quoted(AValue));
-}
-
-// A commit the engine refuses has rolled back; the failure that ended the step tells.
-void CommitWhatWasWritten(TDBController& ADB) {
-    if (!ADB.InTransaction()) return;
-    try {
-        ADB.Commit();
-    } catch (const Exception&) {
-    }
+    return BasicNotANumber(ALanguage, AColumn, text);
 }
 
 } // namespace
@@ -87,6 +79,8 @@ struct TImportDataModel::TTableStep {
 };
 
 struct TImportDataModel::TFileRow {
+    QString File; // the file's path
+    int Line = 0; // 1-based
     QVariantList Values;
     QString Refusal; // a value the database cannot take
 };
@@ -144,24 +138,27 @@ bool TImportDataModel::ExistsRow(const QStringList& Statement, const QVariantMap
     return exists;
 }
 
-bool TImportDataModel::Write(const QString& AHeading, const QStringList& Statement,
-                             const QVariantMap& Values) {
+void TImportDataModel::Write(const QString& AHeading, const QStringList& Statement, const QVariantMap& Values,
+                             const QString& AFile, int ALine) {
     try {
         Bound(Statement, Values).ExecSQL();
-        return true;
-    } catch (const Exception&) {
+    } catch (const Exception& refused) {
         TransmitMessage(AHeading);
         TransmitMessage(SQLText::WithValues(Statement, Values));
-        return false;
+        throw BasicLineRefusal(Language, AFile, ALine, BasicRowRefused(Language, refused.Message()));
     }
 }
 
-bool TImportDataModel::InsertRow(const QStringList& Statement, const QVariantMap& Values) {
-    return Write(QStringLiteral("There is a problem with the next Insert instruction:"), Statement, Values);
+void TImportDataModel::InsertRow(const QStringList& Statement, const QVariantMap& Values,
+                                 const QString& AFile, int ALine) {
+    Write(QStringLiteral("There is a problem with the next Insert instruction:"), Statement, Values, AFile,
+          ALine);
 }
 
-bool TImportDataModel::UpdateRow(const QStringList& Statement, const QVariantMap& Values) {
-    return Write(QStringLiteral("There is a problem with the next Update instruction:"), Statement, Values);
+void TImportDataModel::UpdateRow(const QStringList& Statement, const QVariantMap& Values,
+                                 const QString& AFile, int ALine) {
+    Write(QStringLiteral("There is a problem with the next Update instruction:"), Statement, Values, AFile,
+          ALine);
 }
 
 void TImportDataModel::DeleteRows(const QStringList& Statement, const QVariantMap& Values) {
@@ -174,23 +171,10 @@ int TImportDataModel::mas(int Increment) {
 }
 
 void TImportDataModel::InOneTransaction(const std::function<void()>& AWork) {
-    TDBController& db = DBController();
-    const bool own = !db.InTransaction();
-    if (own) db.StartTransaction();
-    try {
-        AWork();
-    } catch (...) {
-        FStatements.clear();
-        // What the step wrote before the failure stays; the failure goes on to the caller.
-        if (own) CommitWhatWasWritten(db);
-        throw;
-    }
-    FStatements.clear();
-    if (own) db.Commit();
-}
-
-void TImportDataModel::Savepoint(const QString& AStatement) {
-    Bound({AStatement}, {}).ExecSQL();
+    const auto forget = qScopeGuard([this] { FStatements.clear(); });
+    TTransaction transaction(DBController());
+    AWork();
+    transaction.Commit();
 }
 
 bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep, QList<TFileRow>& ARows) {
@@ -201,18 +185,14 @@ bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep,
             QStringLiteral("File \"%1\" does not exists\"!").arg(QDir(AFolder).filePath(layout.FileName)));
         return false;
     }
-    QStringList lines;
-    try {
-        lines = ReadBasicTableFile(layout, path);
-    } catch (const EBasicDataFile& refused) {
-        TransmitMessage(refused.Message());
-        return false;
-    }
+    const QStringList lines = ReadBasicTableFile(layout, path, Language);
     SetMaxLinesCount(int(lines.size()), AStep.Title);
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringView line = lines[i];
         if (TrimBasic(line).isEmpty()) continue;
         TFileRow row;
+        row.File = path;
+        row.Line = int(i) + 1;
         row.Values.reserve(layout.Columns.size());
         // Each column starts one blank after the previous one ends.
         Last = 0;
@@ -240,9 +220,10 @@ bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep,
             const bool numberKind =
                 column.Import == TImportKind::Number || column.Import == TImportKind::NumberOrNull;
             if (row.Refusal.isEmpty())
-                row.Refusal = NumberRefusal(layout.Table, column.Name, value, numberKind);
+                row.Refusal = NumberRefusal(Language, layout.Table, column.Name, value, numberKind);
             row.Values << value;
         }
+        if (!row.Refusal.isEmpty()) throw BasicLineRefusal(Language, row.File, row.Line, row.Refusal);
         ARows << std::move(row);
     }
     return true;
@@ -295,13 +276,10 @@ bool TImportDataModel::ExistsKey(const TStepStatements& AStatements, const TFile
     for (int k = 0; k < AStatements.KeyIndexes.size(); ++k) {
         const int index = AStatements.KeyIndexes[k];
         const QString& name = AStatements.ParamNames[index];
-        // A key longer than its column matches no row (the insert then reports it).
         if (AStatements.KeyWidths[k] > 0)
             query.SetKeyParam(name, ARow.Values[index].toString(), AStatements.KeyWidths[k]);
-        else if (ARow.Refusal.isEmpty())
-            query.SetParam(name, ARow.Values[index]);
         else
-            return false;
+            query.SetParam(name, ARow.Values[index]);
     }
     query.Open();
     const bool exists = !query.Eof() && query.AsInteger(QStringLiteral("HOW_MANY")) > 0;
@@ -325,15 +303,10 @@ void TImportDataModel::UpsertRow(const TTableStep& AStep, const TStepStatements&
         return;
     }
     const QVariantMap values = AStatements.Values(ARow);
-    const QStringList& statement = exists ? AStatements.Update : AStatements.Insert;
-    const QString heading = exists ? QStringLiteral("There is a problem with the next Update instruction:")
-                                   : QStringLiteral("There is a problem with the next Insert instruction:");
-    if (!ARow.Refusal.isEmpty()) {
-        TransmitMessage(heading);
-        TransmitMessage(SQLText::WithValues(statement, values));
-        return;
-    }
-    Write(heading, statement, values);
+    if (exists)
+        UpdateRow(AStatements.Update, values, ARow.File, ARow.Line);
+    else
+        InsertRow(AStatements.Insert, values, ARow.File, ARow.Line);
 }
 
 void TImportDataModel::ImportTable(const QString& AFolder, const TTableStep& AStep) {
@@ -366,36 +339,13 @@ void TImportDataModel::ReplacePerKey(const QString& AFolder, const TTableStep& A
             byKey[code] << &row;
         }
         const TStepStatements statements(AStep);
-        const QStringList& insert = statements.Insert;
         const QStringList remove{QStringLiteral("DELETE FROM ") + layout.Table, KeyCondition({key})};
         for (const QString& code : order) {
-            Savepoint(QStringLiteral("SAVEPOINT BASIC_DATA_KEY"));
-            bool refused = false;
-            try {
-                DeleteRows(remove, {{Param(key), code}});
-                for (const TFileRow* row : byKey[code]) {
-                    StepUp(ProgressLine(AStep, *row));
-                    if (refused) continue;
-                    const QVariantMap values = statements.Values(*row);
-                    if (!row->Refusal.isEmpty()) {
-                        TransmitMessage(
-                            QStringLiteral("There is a problem with the next Insert instruction:"));
-                        TransmitMessage(SQLText::WithValues(insert, values));
-                        refused = true;
-                    } else {
-                        refused = !InsertRow(insert, values);
-                    }
-                }
-            } catch (...) {
-                // The step commits what it wrote before a failure: never half a key.
-                Savepoint(QStringLiteral("ROLLBACK TO SAVEPOINT BASIC_DATA_KEY"));
-                throw;
+            DeleteRows(remove, {{Param(key), code}});
+            for (const TFileRow* row : byKey[code]) {
+                StepUp(ProgressLine(AStep, *row));
+                InsertRow(statements.Insert, statements.Values(*row), row->File, row->Line);
             }
-            Savepoint(refused ? QStringLiteral("ROLLBACK TO SAVEPOINT BASIC_DATA_KEY")
-                              : QStringLiteral("RELEASE SAVEPOINT BASIC_DATA_KEY ONLY"));
-            if (refused)
-                TransmitMessage(QStringLiteral("%1 %2 keeps its former rows of %3.")
-                                    .arg(key, Quoted(code), layout.Table));
         }
     });
 }
@@ -582,11 +532,15 @@ void TImportDataModel::ImportItemText(const QString& AFolder, TItemFile AKind, c
         SetMaxTableCount(QStringLiteral("ITEMS"), ATitle);
         const QStringList update{QStringLiteral("UPDATE ITEMS SET %1 = :prm%1").arg(AColumn),
                                  QStringLiteral("WHERE CD_ITEM = :prmCD_ITEM")};
-        ForEachItemText(AFolder, AKind, [&](const QString& code, const QString& value) {
-            StepUp(code);
-            if (ItemExists(code))
-                UpdateRow(update, {{Param(AColumn), value}, {QStringLiteral("prmCD_ITEM"), code}});
-        });
+        ForEachItemText(
+            AFolder, AKind,
+            [&](const QString& code, const QString& value) {
+                StepUp(code);
+                if (ItemExists(code))
+                    UpdateRow(update, {{Param(AColumn), value}, {QStringLiteral("prmCD_ITEM"), code}},
+                              QDir(AFolder).filePath(ItemFileName(AKind, code)), 1);
+            },
+            Language);
     });
 }
 
@@ -614,7 +568,8 @@ void TImportDataModel::ImportItemImage(const QString& AFolder, TItemFile AKind, 
                     QStringLiteral("Error saving PNG File into %1 of ITEMS: \"%2\" is too large a picture.")
                         .arg(AColumn, files.Path(name)));
             }
-            UpdateRow(update, {{Param(AColumn), png}, {QStringLiteral("prmCD_ITEM"), code}});
+            UpdateRow(update, {{Param(AColumn), png}, {QStringLiteral("prmCD_ITEM"), code}}, files.Path(name),
+                      1);
         }
     });
 }
@@ -680,8 +635,8 @@ void TImportDataModel::ImportConfigScript(const QString& AFolder, TConfigScript 
                                   {QStringLiteral("prmNM_COMPONENT"), parsed.Component}};
             if (!ExistsRow(CountStatement(QStringLiteral("CONFIGURATIONS"), keys), key)) continue;
             QVariantMap values = key;
-            values.insert(Param(AColumn), ReadBasicValueFile(files.Path(name)));
-            UpdateRow(update, values);
+            values.insert(Param(AColumn), ReadBasicValueFile(files.Path(name), Language));
+            UpdateRow(update, values, files.Path(name), 1);
         }
     });
 }
@@ -700,6 +655,13 @@ void TImportDataModel::ImportConfigScripts(const QString& AFolder) {
     ImportInitalScripts(AFolder);
     ImportFinalScripts(AFolder);
     ImportItemProperties(AFolder);
+}
+
+void TImportDataModel::ImportItemsTables(const QStringList& AEntries, const QString& AFolder) {
+    InOneTransaction([&] {
+        for (const QString& entry : AEntries)
+            ImportItemsTable(entry, AFolder);
+    });
 }
 
 void TImportDataModel::ImportItemsTable(const QString& AEntry, const QString& AFolder) {
@@ -724,8 +686,10 @@ void TImportDataModel::ImportItemsTable(const QString& AEntry, const QString& AF
          {&TImportDataModel::ImportConfigurations, &TImportDataModel::ImportConfigScripts}}};
     const auto found = steps.find(AEntry.trimmed());
     if (found == steps.end()) throw Exception(QStringLiteral("There is no items table \"%1\".").arg(AEntry));
-    for (const Step step : *found)
-        (this->*step)(AFolder);
+    InOneTransaction([&] {
+        for (const Step step : *found)
+            (this->*step)(AFolder);
+    });
 }
 
 const QStringList& TImportDataModel::ItemsTablesInImportOrder() {
@@ -737,6 +701,10 @@ const QStringList& TImportDataModel::ItemsTablesInImportOrder() {
 }
 
 void TImportDataModel::ImportAll(const QString& AFolder) {
+    InOneTransaction([&] { ImportEverything(AFolder); });
+}
+
+void TImportDataModel::ImportEverything(const QString& AFolder) {
     ImportPropertyTypes(AFolder);
     ImportPropertyGroups(AFolder);
     ImportProperties(AFolder);

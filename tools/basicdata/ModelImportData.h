@@ -13,9 +13,11 @@
 
 // Reads a basic-data folder into the database of its connection, one step per table
 // file, family of per-item files or picture folder. A missing file is reported and
-// skipped, so a caller may run any subset of the steps. A refused row gives two message
-// lines and the step goes on. Each step is one transaction, committed at its end and
-// also before a failure leaves it, so the rows written before stay.
+// skipped, so a caller may run any subset of the steps. The import is all or nothing: a
+// file that cannot be read as it stands (see ReadBasicTableFile) or a row that cannot be
+// stored raises EBasicDataFile, in the model's language, naming the file, the line and
+// the field, and nothing of the run is stored (the whole run is one transaction; a step
+// run alone is one of its own, and joins the caller's).
 class TImportDataModel : public TDBCustomModel {
 public:
     TImportDataModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
@@ -44,10 +46,10 @@ public:
 
     // A count whose single column is HOW_MANY; true above zero. Failures pass on.
     bool ExistsRow(const QStringList& Statement, const QVariantMap& Values);
-    // A refusal gives two message lines, the statement with its values in the second,
-    // and false.
-    bool InsertRow(const QStringList& Statement, const QVariantMap& Values);
-    bool UpdateRow(const QStringList& Statement, const QVariantMap& Values);
+    // A refusal gives two message lines, the statement with its values in the second, and
+    // raises EBasicDataFile for the file's line.
+    void InsertRow(const QStringList& Statement, const QVariantMap& Values, const QString& AFile, int ALine);
+    void UpdateRow(const QStringList& Statement, const QVariantMap& Values, const QString& AFile, int ALine);
     void DeleteRows(const QStringList& Statement, const QVariantMap& Values);
     // Adds the width and the blank after it to Last: the next column starts at the
     // result + 1.
@@ -93,6 +95,8 @@ public:
     // TExportDataModel::ItemsTableNames(): "ITEMS" reads the items, their files and the
     // prices; "MNF_STATIONS" the station rows only. Raises for another name.
     void ImportItemsTable(const QString& AEntry, const QString& AFolder);
+    // Those of several entries, in the order given, in one transaction.
+    void ImportItemsTables(const QStringList& AEntries, const QString& AFolder);
     // Those entries, each after the entries whose tables it refers to (stations and
     // warnings before item types).
     static const QStringList& ItemsTablesInImportOrder();
@@ -127,11 +131,12 @@ private:
                             const QString& ATitle);
     bool ItemExists(const QString& ACode);
 
-    // The work of one step in one transaction.
+    void ImportEverything(const QString& AFolder);
+    // The work in one transaction, or in the caller's.
     void InOneTransaction(const std::function<void()>& AWork);
-    bool Write(const QString& AHeading, const QStringList& Statement, const QVariantMap& Values);
+    void Write(const QString& AHeading, const QStringList& Statement, const QVariantMap& Values,
+               const QString& AFile, int ALine);
     TQuery& Bound(const QStringList& Statement, const QVariantMap& Values);
-    void Savepoint(const QString& AStatement);
 
     std::map<QStringList, std::unique_ptr<TQuery>> FStatements;
 };

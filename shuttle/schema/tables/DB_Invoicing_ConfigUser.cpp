@@ -27,7 +27,7 @@ QList<TColumnDef> ConfigUserColumns() {
         {"CD_CATALOGUE_ACTIVE", Varchar(10), Nullable, "Active Catalogue Code", "Código Catalogo Activo"},
         {"SMTP_ADDRESS", Varchar(100), Nullable, "smtp Address", "smtp Dirección"},
         {"SMTP_USERNAME", Varchar(100), Nullable, "smtp User Name", "smtp Nombre Usuario"},
-        {"SMTP_PASSWORD", Varchar(50), Nullable, "smtp Password", "smtp Password"},
+        {"SMTP_PASSWORD", Varchar(250), Nullable, "smtp Password", "smtp Password"},
         {"SMTP_PORT", Integer(), Nullable, "smtp Port", "smtp Puerto"},
         {"SMTP_TLS_SSL", Varchar(1), Nullable, "smtp TLS/SSL", "smtp TLS/SSL"},
         {"MAIL_FROM", Varchar(100), Nullable, "Mail From", "Mail From"},

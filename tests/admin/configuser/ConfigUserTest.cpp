@@ -6,6 +6,7 @@
 #include "ControllerSendMail.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "QtPrinters.h"
 #include "SchemaQueries.h"
 
@@ -96,28 +97,45 @@ TEST_F(ConfigUserTest, EachUserReadsHisNewestRowAndTheLanguageChangesInAllHisRow
               (QStringList{"ANA=es_MX", "LUIS=-", "ANA=es_MX", "LUIS=-"}));
 }
 
-// The table never holds the password as typed; rows from before the encoding still read.
-TEST_F(ConfigUserTest, TheSmtpPasswordIsStoredEncodedAndReadClear) {
+// The table holds the password encrypted with the installation's key, never as typed nor
+// in the encoded form of earlier versions; a row of an earlier form is read, and written
+// again encrypted in its place.
+TEST_F(ConfigUserTest, TheSmtpPasswordIsStoredEncryptedAndReadClear) {
     auto model = Model(QStringLiteral("ANA"));
     model->CheckUserInDB(QStringLiteral("ANA"));
     model->Refresh();
     Save(*model, QStringLiteral("SMTP_PASSWORD"), QStringLiteral("s3creto!"));
     const QStringList stored = Rows(QStringLiteral("COALESCE(SMTP_PASSWORD, '-')"));
-    EXPECT_EQ(stored.last(), EncodePassword(QStringLiteral("s3creto!")));
+    EXPECT_TRUE(StoredSecret::IsEncrypted(stored.last())) << stored.last().toStdString();
+    EXPECT_NE(stored.last(), EncodePassword(QStringLiteral("s3creto!")));
     EXPECT_FALSE(stored.last().contains(QStringLiteral("s3creto")));
     EXPECT_EQ(model->GetCurrent()->FSMTP_PASSWORD->AsString(), QStringLiteral("s3creto!"));
 
-    FEnterprise.Exec(
-        QStringLiteral("UPDATE CONFIG_USER SET SMTP_PASSWORD = 'viejo' WHERE CD_CONFIG_USER = 2"));
-    model->Refresh();
-    EXPECT_EQ(model->GetCurrent()->FSMTP_PASSWORD->AsString(), QStringLiteral("viejo"));
+    for (const QString& earlier : {QStringLiteral("viejo"), EncodePassword(QStringLiteral("viejo"))}) {
+        SCOPED_TRACE(earlier.toStdString());
+        FEnterprise.Exec(
+            QStringLiteral("UPDATE CONFIG_USER SET SMTP_PASSWORD = '%1' WHERE CD_CONFIG_USER = 2")
+                .arg(earlier));
+        model->Refresh();
+        EXPECT_EQ(model->GetCurrent()->FSMTP_PASSWORD->AsString(), QStringLiteral("viejo"));
+        const QString rewritten = Rows(QStringLiteral("COALESCE(SMTP_PASSWORD, '-')")).last();
+        EXPECT_TRUE(StoredSecret::IsEncrypted(rewritten)) << rewritten.toStdString();
+        EXPECT_EQ(TConfigUserModel::ClearPassword(rewritten), QStringLiteral("viejo"));
+    }
 
     auto row = model->GetCurrent();
     row->Edit();
-    row->FSMTP_PASSWORD->SetAsString(QStringLiteral("una-clave-muy-larga-de-aplicacion"));
+    row->FSMTP_PASSWORD->SetAsString(QString(160, u'x'));
     row->Post();
     EXPECT_THROW(model->Save(*row, QStringLiteral("ANA")), Exception);
     EXPECT_EQ(Rows(QStringLiteral("CD_CONFIG_USER")).size(), 2);
+    // A long password of a mail account fits.
+    row->Edit();
+    row->FSMTP_PASSWORD->SetAsString(QStringLiteral("una-clave-muy-larga-de-aplicacion"));
+    row->Post();
+    model->Save(*row, QStringLiteral("ANA"));
+    EXPECT_EQ(model->GetCurrent()->FSMTP_PASSWORD->AsString(),
+              QStringLiteral("una-clave-muy-larga-de-aplicacion"));
 }
 
 TEST_F(ConfigUserTest, TheControllerHandsTheLoggedUsersRowAndTheReportLists) {

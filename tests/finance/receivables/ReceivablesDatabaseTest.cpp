@@ -9,6 +9,7 @@
 #include "FinanceSearchTexts.h"
 #include "ModelEventsCollection.h"
 #include "ModelToolsSearchs.h"
+#include "NumbersByHand.h"
 #include "ReceivablesTestData.h"
 #include "TestTemplates.h"
 
@@ -226,7 +227,8 @@ protected:
         receivable.Field("IMP_EVENT").SetAsFixed(TFixed::Parse(u"12.5"));
         receivable.Field("NOTES").SetAsString("Line one\nline two");
         receivable.Post();
-        Model->SaveDocument(*Series, receivable, TNumbering::nmKeep, true);
+        WithNumbersByHand(Model->DBController(), receivable.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { Model->SaveDocument(*Series, receivable, TNumbering::nmKeep, true); });
     }
 
     QStringList Listed() {

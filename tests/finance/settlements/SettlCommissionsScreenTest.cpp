@@ -12,6 +12,7 @@
 #include "FinanceSearchTexts.h"
 #include "ModelAgents.h"
 #include "ModelToolsSearchs.h"
+#include "NumbersByHand.h"
 #include "ORMCustomer.h"
 #include "RecordDrops.h"
 #include "SettlementsDatabase.h"
@@ -259,7 +260,8 @@ private slots:
                 theirs->Field(QStringLiteral("CD_SERIES")).SetAsString(series);
                 theirs->Field(QStringLiteral("NM_STT_CMM")).SetAsInteger(proposed);
             });
-            model.SaveDocument(seriesOf, *theirs, TNumbering::nmKeep, true);
+            WithNumbersByHand(model.DBController(), theirs->Field(QStringLiteral("CD_SERIES")).AsString(),
+                              [&] { model.SaveDocument(seriesOf, *theirs, TNumbering::nmKeep, true); });
         }
         const QString counter = QStringLiteral("SELECT COUNTER FROM SERIES WHERE CD_SERIES = :s");
         const QString before = FDB->Value(counter, {{"s", series}});

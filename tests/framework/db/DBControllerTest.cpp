@@ -2,12 +2,14 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.RobustSharedMutexes.h"
 #include "Corvelan.Savepoint.h"
 #include "EngineFaults.h"
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -392,6 +394,97 @@ TEST(DBController, AConnectionIsCleanAfterARefusedRollback) {
 
 // However the engine words it (not a database, a missing character set, a short read),
 // a damaged file is named and called damaged.
+namespace {
+
+// A database of two tables of one row each, the first one then damaged.
+void TwoTablesOneDamaged(TestDatabase& ADatabase) {
+    for (const char* table : {"SPOILED", "SOUND"}) {
+        ADatabase.Exec(QStringLiteral("CREATE TABLE %1 (ID INTEGER)").arg(QLatin1String(table)));
+        ADatabase.Exec(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(table)));
+    }
+    DamageTable(ADatabase, QStringLiteral("SPOILED"));
+}
+
+// Whether a write of each kind is refused as one on a damaged database.
+void ExpectNoWrite(TestDatabase& ADatabase) {
+    EXPECT_THROW(ADatabase.Exec(QStringLiteral("INSERT INTO SOUND VALUES (2)")), EDatabaseDamaged);
+    EXPECT_THROW(TTransaction transaction(ADatabase.DB()), EDatabaseDamaged);
+    EXPECT_THROW(ADatabase.DB().ExecuteDirect(QStringLiteral("DROP TABLE SOUND")), EDatabaseDamaged);
+    EXPECT_EQ(ADatabase.Count(QStringLiteral("SELECT COUNT(*) FROM SOUND")), 1);
+}
+
+} // namespace
+
+// A page the engine cannot trust, read by a statement, is said as the database being
+// damaged, in the program's language, naming the file and what to do; from then on
+// nothing is written into it, while what can still be read is.
+TEST(DBController, ADamagedPageReadIsSaidAndNothingIsWrittenAfterwards) {
+    TestDatabase database;
+    TwoTablesOneDamaged(database);
+    SetMessagesLanguage(TLanguageLocation::es_ES);
+    try {
+        database.Count(QStringLiteral("SELECT COUNT(*) FROM SPOILED"));
+        ADD_FAILURE() << "read";
+    } catch (const EDatabaseDamaged& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("La base de datos «%1» está dañada: ")
+                                               .arg(QDir::toNativeSeparators(database.Path()))))
+            << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("restaure el archivo desde una copia de seguridad")))
+            << e.what();
+    }
+    SetMessagesLanguage(TLanguageLocation::en_GB);
+    EXPECT_EQ(database.Count(QStringLiteral("SELECT COUNT(*) FROM SOUND")), 1);
+    ExpectNoWrite(database);
+}
+
+// Damage no statement has read yet is found by the engine's validation, which a program
+// runs before it writes: the database is then refused the same way.
+TEST(DBController, TheEnginesValidationFindsDamageNoStatementRead) {
+    TestDatabase sound;
+    sound.Exec(QStringLiteral("CREATE TABLE SOUND (ID INTEGER)"));
+    EXPECT_NO_THROW(sound.DB().RefuseIfDamaged());
+    TestDatabase database;
+    TwoTablesOneDamaged(database);
+    EXPECT_EQ(database.Count(QStringLiteral("SELECT COUNT(*) FROM SOUND")), 1);
+    try {
+        database.DB().RefuseIfDamaged();
+        ADD_FAILURE() << "found sound";
+    } catch (const EDatabaseDamaged& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The database \"%1\" is damaged: ")
+                                               .arg(QDir::toNativeSeparators(database.Path()))))
+            << e.what();
+    }
+    ExpectNoWrite(database);
+}
+
+// The desktop program's validation runs while the user works: a damage found is told on
+// the program's thread, and from then on nothing is written; a sound database is told
+// nothing.
+TEST(DBController, AValidationOnAThreadOfItsOwnMarksADamagedDatabase) {
+    TestDatabase sound;
+    sound.Exec(QStringLiteral("CREATE TABLE SOUND (ID INTEGER)"));
+    TestDatabase database;
+    TwoTablesOneDamaged(database);
+    for (TestDatabase* checked : {&sound, &database}) {
+        QStringList told;
+        TBackgroundValidation validation(checked->DB().DamageName(), checked->DB().Validation());
+        QObject::connect(&validation, &TBackgroundValidation::Damaged,
+                         [&told](const QString& AMessage) { told << AMessage; });
+        QEventLoop loop;
+        QObject::connect(&validation, &TBackgroundValidation::Finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (checked == &sound) {
+            EXPECT_EQ(told, QStringList());
+            sound.Exec(QStringLiteral("INSERT INTO SOUND VALUES (1)"));
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The database \"%1\" is damaged: ")
+                                           .arg(QDir::toNativeSeparators(database.Path()))));
+        ExpectNoWrite(database);
+    }
+}
+
 TEST(DBController, ADamagedDatabaseIsNamedAndCalledDamaged) {
     struct TCase {
         const char* Name;

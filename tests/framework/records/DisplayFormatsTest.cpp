@@ -102,3 +102,42 @@ TEST(DisplayFormats, DatesAndTimes) {
             << c.format;
     EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), QDateTime(), C), QString());
 }
+
+// What the user types is read only in the forms his locale writes: a grouped number with a
+// first group of one to three digits other than a lone "0", no exponent; anything else is
+// refused (the screens then say it is no valid number), never read as another number.
+TEST(DisplayFormats, ATypedNumberIsReadOnlyAsTheLocaleWritesIt) {
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    struct Case {
+        const QLocale& Locale;
+        const char* Typed;
+        const char* Read; // nullptr: refused
+    };
+    const Case cases[] = {
+        {Spanish, "1.234,5", "1234.5"}, {Spanish, "-12,5", "-12.5"},
+        {Spanish, "1.234", "1234"},     {Spanish, "1.234.567,89", "1234567.89"},
+        {Spanish, "0,500", "0.500"},    {Spanish, " 7 ", "7"},
+        {Spanish, "0.500", nullptr},    {Spanish, "-0.500", nullptr},
+        {Spanish, "00.500", nullptr},   {Spanish, "1234.567", nullptr},
+        {Spanish, "1,5e2", nullptr},    {Spanish, "5e-3", nullptr},
+        {Spanish, "1E-7", nullptr},     {Spanish, "1e3", nullptr},
+        {Spanish, "1,234.5", nullptr},  {Spanish, "12.34", nullptr},
+        {english, "1,234.5", "1234.5"}, {english, "-12.5", "-12.5"},
+        {english, "1,234", "1234"},     {english, "0.500", "0.500"},
+        {english, "0,500", nullptr},    {english, "1,5e2", nullptr},
+        {english, "5e-3", nullptr},     {english, "1E-7", nullptr},
+        {english, "1e3", nullptr},      {english, "1.234,5", nullptr},
+        {english, "12,34", nullptr},    {english, "1,2345", nullptr},
+        {english, "1 234", nullptr},    {english, "0x10", nullptr},
+        {english, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QString> read = ReadUserNumber(QString::fromLatin1(c.Typed), c.Locale);
+        if (!c.Read)
+            EXPECT_FALSE(read) << c.Locale.name().toStdString() << " '" << c.Typed << "' read as "
+                               << read.value_or(QString()).toStdString();
+        else
+            EXPECT_EQ(read.value_or(QStringLiteral("refused")), QLatin1String(c.Read))
+                << c.Locale.name().toStdString() << " '" << c.Typed << "'";
+    }
+}

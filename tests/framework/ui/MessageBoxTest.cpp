@@ -172,6 +172,31 @@ private slots:
         QCOMPARE(box->width(), int(std::nearbyint(59 + textWidth + 50)));
     }
 
+    // A line longer than the screen is wide wraps at its words: the box stays inside the
+    // screen and grows in height to show the whole text.
+    void aLineWiderThanTheScreenWrapsInsideIt() {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QString text;
+        while (QFontMetricsF(QFont()).horizontalAdvance(text) < 3 * area.width())
+            text += QStringLiteral("The database file cannot be read whole. ");
+        const QString shortText = QStringLiteral("Ok");
+        const auto one = TMessage::CreateMsgBox(shortText, TMessageType::mtError, {TBtnMessage::mbOK},
+                                                TDefaultBtn::dbFirst);
+        const auto box =
+            TMessage::CreateMsgBox(text, TMessageType::mtError, {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+        QVERIFY2(box->width() <= area.width(), qPrintable(QString::number(box->width())));
+        const QFontMetricsF metrics(box->MessageLabel()->font());
+        QVERIFY(box->height() >= one->height() + 2 * metrics.height());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QLabel* label = box->MessageLabel();
+        QVERIFY(label->wordWrap());
+        QVERIFY2(
+            label->heightForWidth(label->width()) <= label->height(),
+            qPrintable(
+                QStringLiteral("%1 > %2").arg(label->heightForWidth(label->width())).arg(label->height())));
+    }
+
     void badDefaultButtons_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<TBtnMessage>("defButton");

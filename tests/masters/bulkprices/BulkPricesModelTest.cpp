@@ -326,10 +326,14 @@ TEST(BulkPriceOperations, TypedNumbersFollowTheUsersLocale) {
     EXPECT_EQ(ReadTypedNumber(QStringLiteral("2,5"), spanish)->ToString(), QStringLiteral("2.5000"));
     EXPECT_EQ(ReadTypedNumber(QStringLiteral("2.5"), english)->ToString(), QStringLiteral("2.5000"));
     EXPECT_EQ(ReadTypedNumber(QStringLiteral("-5"), english)->ToString(), QStringLiteral("-5.0000"));
-    // Through the 15-digit text: 0.1 + 0.2 typed as a double is still 0.3.
+    // Read exactly, rounded half to even to four decimals: no digit is lost past the 15th.
     EXPECT_EQ(ReadTypedNumber(QStringLiteral("0.30000000000000004"), english)->ToString(),
               QStringLiteral("0.3000"));
-    for (const char* refused : {"abc", "", "1e400", "nan", "99999999999999999999"})
+    EXPECT_EQ(ReadTypedNumber(QStringLiteral("123,456,789,012.3456"), english)->ToString(),
+              QStringLiteral("123456789012.3456"));
+    EXPECT_EQ(ReadTypedNumber(QStringLiteral("987.654.321.098,7654"), spanish)->ToString(),
+              QStringLiteral("987654321098.7654"));
+    for (const char* refused : {"abc", "", "1e400", "1e3", "0,500", "nan", "99999999999999999999"})
         EXPECT_FALSE(ReadTypedNumber(QLatin1String(refused), english)) << refused;
     // Thousands as the locale groups them; the other locale's form is refused, never misread.
     EXPECT_EQ(ReadTypedNumber(QStringLiteral("-1.234,5"), spanish)->ToString(), QStringLiteral("-1234.5000"));

@@ -1,6 +1,7 @@
 #include "AccountingDatabase.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
 #include "DMOldAccConnection.h"
 #include "ModelCustomers.h"
@@ -216,14 +217,18 @@ TEST_F(AccountingPush, TheDatabaseNameIsTakenWithoutItsFolder) {
     EXPECT_EQ(FDB.SubAccountCount(), 1);
 }
 
-// The account of the link is a setting; its password is stored encoded.
-TEST_F(AccountingPush, TheLoginIsStoredEncoded) {
+// The account of the link is a setting; its password is stored encrypted with the
+// installation's key.
+TEST_F(AccountingPush, TheLoginIsStoredEncrypted) {
     TOldAccConnectionModel::SetAccountingLogin(QStringLiteral("SYSDBA"), QStringLiteral("s3cret-pw"));
     QFile file(InstallationSettings::SettingsFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_FALSE(text.contains("s3cret-pw"));
-    EXPECT_EQ(DecodePassword(InstallationSettings::Text(QStringLiteral("OldAccounting/Password"), QString())),
+    EXPECT_FALSE(text.contains(EncodePassword(QStringLiteral("s3cret-pw")).toLatin1()));
+    EXPECT_TRUE(StoredSecret::IsEncrypted(
+        InstallationSettings::Text(QStringLiteral("OldAccounting/Password"), QString())));
+    EXPECT_EQ(StoredSecret::ReadSetting(QStringLiteral("OldAccounting/Password")),
               QStringLiteral("s3cret-pw"));
     EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     // The embedded engine takes any password; the push still runs with the new login.

@@ -19,6 +19,7 @@
 #include "IntlDocumentServices.h"
 #include "MastersScreens.h"
 #include "ModelSuppliers.h"
+#include "NumbersByHand.h"
 #include "PartyScreens.h"
 #include "PurchasesControllers.h"
 #include "QuoteScreenTestBase.h"
@@ -849,7 +850,8 @@ private:
         line->LineState = rsNew;
         quote.AddLine(std::move(line));
         CalculateTestDocument(quote, BdgPrsKind());
-        model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), quote.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, quote, TNumbering::nmKeep, true); });
     }
 
     // U2 moves the quote on a connection of his own.

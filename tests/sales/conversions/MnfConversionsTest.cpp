@@ -14,6 +14,7 @@
 #include "ModelBudgetsSls.h"
 #include "ModelBudgetsSlsConversions.h"
 #include "ModelOrdersMnf.h"
+#include "NumbersByHand.h"
 #include "QtPrinters.h"
 #include "QuoteTestData.h"
 #include "SalesConversions.h"
@@ -75,7 +76,11 @@ protected:
         }
         CalculateTestDocument(order, OrdMnfKind());
         TOrdersMnfModel model(*Setup->DBController(), Formats, true);
-        model.SaveDocument(*Series, order, ANumbering, true);
+        if (ANumbering == TNumbering::nmFix)
+            model.SaveDocument(*Series, order, ANumbering, true);
+        else
+            WithNumbersByHand(*Setup->DBController(), ASeries,
+                              [&] { model.SaveDocument(*Series, order, ANumbering, true); });
     }
 
     QString Text(const QString& ASQL, const QVariantMap& AParams = {}) {

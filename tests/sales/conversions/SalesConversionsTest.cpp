@@ -19,6 +19,7 @@
 #include "ModelDeliveryNSls.h"
 #include "ModelInvoicesSls.h"
 #include "ModelOrdersSls.h"
+#include "NumbersByHand.h"
 #include "QtPrinters.h"
 #include "QuoteTestData.h"
 #include "SalesDocumentTestData.h"
@@ -184,8 +185,10 @@ TEST_F(SalesConversionsTest, TheNumberStepsPastAStoredOneAndTheCounterFollows) {
     FillTestSalesHeader(*stored, InvSlsKind(), "INV-10", "F");
     SetTestText(*stored, "NM_INV_SLS", "10");
     CalculateTestDocument(*stored, InvSlsKind());
-    TInvSlsModel(*Setup->DBController(), Formats, true)
-        .SaveDocument(*Series, *stored, TNumbering::nmKeep, true);
+    WithNumbersByHand(*Setup->DBController(), QStringLiteral("F"), [&] {
+        TInvSlsModel(*Setup->DBController(), Formats, true)
+            .SaveDocument(*Series, *stored, TNumbering::nmKeep, true);
+    });
 
     const TIdDocument made = Service->BudgetSlsToInvoiceSls("QUOTE-1");
     EXPECT_EQ(made.NUMBER_TARGET, 11);

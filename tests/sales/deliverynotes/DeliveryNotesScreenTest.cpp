@@ -14,6 +14,7 @@
 #include "Corvelan.Setup.h"
 #include "EnterpriseTables.h"
 #include "MastersScreens.h"
+#include "NumbersByHand.h"
 #include "PartyScreens.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
@@ -648,7 +649,8 @@ private:
         SetValue(line, "CD_ITEM", QStringLiteral("I1"));
         line.Post();
         CalculateTestDocument(note, DlnSlsKind());
-        model.SaveDocument(series, note, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), note.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, note, TNumbering::nmKeep, true); });
     }
 
     QTemporaryDir FFiles;

@@ -15,6 +15,7 @@
 #include "MastersScreens.h"
 #include "ModelInvoicesSls.h"
 #include "ModelIssuingInvSls.h"
+#include "NumbersByHand.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
 #include "ReportTestSupport.h"
@@ -620,7 +621,8 @@ private:
             invoice.Post();
             AddTestSalesLine(invoice, QStringLiteral("Table"), QStringLiteral("1"), QStringLiteral("10"));
             CalculateTestDocument(invoice, InvSlsKind());
-            model.SaveDocument(series, invoice, TNumbering::nmKeep, true);
+            WithNumbersByHand(model.DBController(), invoice.Field(QStringLiteral("CD_SERIES")).AsString(),
+                              [&] { model.SaveDocument(series, invoice, TNumbering::nmKeep, true); });
         }
     }
 

@@ -14,6 +14,7 @@
 #include "InvoiceLinesFromNotes.h"
 #include "MastersScreens.h"
 #include "ModelDeliveryNSls.h"
+#include "NumbersByHand.h"
 #include "QuoteScreenTestBase.h"
 #include "SalesDocumentTestData.h"
 #include "TestServices.h"
@@ -631,7 +632,8 @@ private:
             line.Post();
         }
         CalculateTestDocument(note, DlnSlsKind());
-        model.SaveDocument(series, note, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), note.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, note, TNumbering::nmKeep, true); });
     }
 
     // A stored invoice of one line taking the quantity of the note's line.
@@ -651,7 +653,8 @@ private:
         line.Field(QStringLiteral("LN_DLN_SLS")).SetAsInteger(ALine);
         line.Post();
         CalculateTestDocument(invoice, InvSlsKind());
-        model.SaveDocument(series, invoice, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), invoice.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, invoice, TNumbering::nmKeep, true); });
     }
 };
 

@@ -17,6 +17,7 @@
 #include "InvoiceTestServices.h"
 #include "MastersScreens.h"
 #include "ModelInvoicesSls.h"
+#include "NumbersByHand.h"
 #include "ORMParameters.h"
 #include "QuoteScreenTestBase.h"
 #include "ReportTestSupport.h"
@@ -466,7 +467,8 @@ private:
         SetTestText(invoice, "NM_INV_SLS", QString::number(ANumber));
         AddTestSalesLine(invoice, QStringLiteral("Table"), QStringLiteral("1"), QStringLiteral("10"));
         CalculateTestDocument(invoice, InvSlsKind());
-        model.SaveDocument(series, invoice, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), invoice.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, invoice, TNumbering::nmKeep, true); });
     }
 
     QString BookEntry() { return FDB->Column("SELECT ID_BOOK_ENTRY FROM INVOICES_SLS").value(0); }

@@ -12,6 +12,7 @@
 #include "InvoiceReceivables.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
+#include "NumbersByHand.h"
 #include "PartyScreens.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
@@ -556,7 +557,8 @@ private:
         line.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("I1"));
         line.Post();
         CalculateTestDocument(invoice, InvSlsKind());
-        model.SaveDocument(series, invoice, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), invoice.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, invoice, TNumbering::nmKeep, true); });
     }
 };
 

@@ -241,6 +241,43 @@ TEST_F(InvoicesSlsModelTest, TheSecondOfTwoUsersUpdatingOneInvoiceIsRefused) {
     EXPECT_EQ(Db.Column("SELECT REMARK FROM INVOICES_SLS"), QStringList{"theirs"});
 }
 
+// Only the series gives the numbers of an automatic series: a stored invoice renumbered
+// through the model (9 typed over 1), or moved to a number another way, is refused with
+// nothing stored; a series with manual numbering takes the number typed.
+TEST_F(InvoicesSlsModelTest, AStoredInvoiceOfAnAutomaticSeriesKeepsTheNumberTheSeriesGave) {
+    Series->Model().Language = TLanguageLocation::en_GB;
+    auto invoice = NewInvoice("I-1");
+    AddTestSalesLine(*invoice, "Line", "1", "10");
+    SaveNew(*invoice);
+    auto stored = Model->LoadDocument("I-1");
+    SetTestText(*stored, "NM_INV_SLS", "9");
+    try {
+        Model->UpdateDocument(*Series, *stored);
+        ADD_FAILURE() << "the number 9 was stored";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "The series F numbers its documents automatically: the number 9 was not given "
+                               "by the series and cannot be stored. Only a series with manual numbering "
+                               "takes the number typed.");
+    }
+    EXPECT_EQ(Db.Column("SELECT NM_INV_SLS FROM INVOICES_SLS"), QStringList{"1"});
+    EXPECT_EQ(Counter(), 1);
+
+    // A new invoice kept at the number it carries is no number of the series either.
+    auto kept = NewInvoice("I-2");
+    AddTestSalesLine(*kept, "Line", "1", "10");
+    CalculateTestDocument(*kept, InvSlsKind());
+    TInvSlsModel::SetNewSerialNumber(*Series, *kept, "F");
+    SetTestText(*kept, "NM_INV_SLS", "5");
+    EXPECT_THROW(Model->SaveDocument(*Series, *kept, TNumbering::nmKeep, true), Exception);
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM INVOICES_SLS"), 1);
+
+    Db.Exec("UPDATE SERIES SET IS_MANUAL = 'Y' WHERE CD_SERIES = 'F'");
+    auto manual = Model->LoadDocument("I-1");
+    SetTestText(*manual, "NM_INV_SLS", "9");
+    Model->UpdateDocument(*Series, *manual);
+    EXPECT_EQ(Db.Column("SELECT NM_INV_SLS FROM INVOICES_SLS"), QStringList{"9"});
+}
+
 // The due dates are written one right after the other: a text too long keeps the whole
 // dates that fit (twelve of the display format's ten characters).
 TEST_F(InvoicesSlsModelTest, ADueDatesTextTooLongKeepsTheWholeDatesThatFit) {

@@ -10,6 +10,7 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "MastersScreens.h"
+#include "NumbersByHand.h"
 #include "PartyScreens.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
@@ -479,7 +480,8 @@ private:
         SetValue(line, "CD_ITEM", QStringLiteral("I1"));
         line.Post();
         CalculateTestDocument(order, OrdSlsKind());
-        model.SaveDocument(series, order, TNumbering::nmKeep, true);
+        WithNumbersByHand(model.DBController(), order.Field(QStringLiteral("CD_SERIES")).AsString(),
+                          [&] { model.SaveDocument(series, order, TNumbering::nmKeep, true); });
     }
 
     QTemporaryDir FFiles;

@@ -3,6 +3,7 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
 #include "MastersScreens.h"
+#include "NumbersByHand.h"
 #include "QuoteTotals.h"
 
 #include <QLineEdit>
@@ -73,7 +74,8 @@ void QuoteScreenTestBase::AddQuote(const QString& AId, int ANumber, const QStrin
         quote.AddLine(std::move(line));
     }
     Calculate(quote);
-    model.SaveDocument(series, quote, TNumbering::nmKeep, true);
+    WithNumbersByHand(model.DBController(), quote.Field(QStringLiteral("CD_SERIES")).AsString(),
+                      [&] { model.SaveDocument(series, quote, TNumbering::nmKeep, true); });
 }
 
 void QuoteScreenTestBase::TypeCustomer(TSalesDocumentsController& AScreen, const QString& ACode) {

@@ -352,6 +352,9 @@ private slots:
         row("es seven decimals", true, "0,1234567", "0.1234567", QStringLiteral("0,12"));
         row("es English form", true, "1,234.5", "",
             QStringLiteral("«1,234.5» no es un número válido para Precio/u."));
+        row("es first group zero", true, "0.500", "",
+            QStringLiteral("«0.500» no es un número válido para Precio/u."));
+        row("es exponent", true, "1e3", "", QStringLiteral("«1e3» no es un número válido para Precio/u."));
         row("es too many decimals", true, "1,12345678", "",
             QStringLiteral("«1,12345678» tiene demasiados decimales para Precio/u.: como mucho 7."));
         row("en grouped", false, "1,234.5", "1234.5000000", QStringLiteral("1,234.50"));
@@ -359,6 +362,11 @@ private slots:
         row("en no thousands", false, "1234.5", "1234.5000000", QStringLiteral("1,234.50"));
         row("en Spanish form", false, "1.234,5", "",
             QStringLiteral("'1.234,5' is not a valid number for Price/u."));
+        row("en first group zero", false, "0,500", "",
+            QStringLiteral("'0,500' is not a valid number for Price/u."));
+        row("en exponent", false, "1,5e2", "", QStringLiteral("'1,5e2' is not a valid number for Price/u."));
+        row("en small exponent", false, "5e-3", "",
+            QStringLiteral("'5e-3' is not a valid number for Price/u."));
         row("en too many decimals", false, "1.12345678", "",
             QStringLiteral("'1.12345678' has too many decimals for Price/u.: at most 7."));
     }

@@ -15,6 +15,11 @@
 
 namespace {
 
+QByteArray ReadWhole(const QString& APath) {
+    QFile file(APath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QString ProgramFolder = QFileInfo(QStringLiteral(SHUTTLE_PROGRAM)).absolutePath();
 
 } // namespace
@@ -205,6 +210,43 @@ private slots:
         QCOMPARE(RequestValue(requests[0], QStringLiteral("CUSTOMERS")), QStringLiteral("Y"));
         QCOMPARE(RequestValue(requests[0], QStringLiteral("TRANSPORTS")), QStringLiteral("Y"));
         QCOMPARE(RequestValue(requests[0], QStringLiteral("WAREHOUSES")), QStringLiteral("N"));
+    }
+
+    // The catalogue beside the program goes in whole or not at all: a row cut short stops
+    // the import, which says where in the wizard's language, stores nothing of it and stays
+    // due; the phase after it is not run.
+    void aMalformedCatalogueStoresNothingAndStopsThePhasesAfterIt() {
+        TRecordingShuttle shuttle(QStringLiteral("INSERT_DOCUMS_DATA"));
+        Setup->SetDataDBShuttle(shuttle.Program());
+        Setup->SetProgramFile(QDir(System->Folder()).filePath(QStringLiteral("Corvelan")));
+        CopyEnterprise();
+        const QDir catalogue(QDir(System->Folder()).filePath(QStringLiteral("BasicDataES")));
+        QVERIFY(QDir().mkpath(catalogue.path()));
+        const QDir shipped(QDir(ProgramFolder).filePath(QStringLiteral("BasicDataES")));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QVERIFY(QFile::copy(shipped.filePath(name), catalogue.filePath(name)));
+        QFile families(catalogue.filePath(QStringLiteral("FAMILIES.TXT")));
+        QVERIFY(families.open(QIODevice::Append));
+        families.write("MESAS  Mesas cortas\r\n");
+        families.close();
+        const QString lines = QString::number(
+            QString::fromLatin1(ReadWhole(catalogue.filePath(QStringLiteral("FAMILIES.TXT")))).count(u'\n'));
+
+        TWizardStubDataController wizard(*Setup);
+        const QString failure = MessageOf([&wizard] { wizard.Run(); });
+        QVERIFY2(failure.contains(
+                     QStringLiteral("No se pueden importar los datos básicos: el archivo «%1», línea %2: ")
+                         .arg(QDir::toNativeSeparators(catalogue.filePath(QStringLiteral("FAMILIES.TXT"))),
+                              lines)),
+                 qPrintable(failure));
+        QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
+        QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 2);
+        const auto db = Enterprise();
+        for (const char* table : {"PROPERTY_TYPES", "FAMILIES", "ITEMS", "CONFIGURATIONS"}) {
+            auto query = db->GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)});
+            query->Open();
+            QCOMPARE(query->Value(0).toInt(), 0);
+        }
     }
 
     void aFullRunFillsTheFirstEnterprise() {

@@ -73,34 +73,83 @@ TEST(MainControllerTest, ASecondProgramOnTheSameFolderIsRefused) {
     TInstanceLock second(folder.path());
     EXPECT_FALSE(second.TryLock());
     EXPECT_TRUE(second.RefusalMessage().contains(folder.path()));
+    // In the language of the installation.
+    EXPECT_EQ(
+        second.RefusalMessage(TLanguageLocation::es_ES),
+        QStringLiteral("Corvelan ya está abierto con los datos de «%1». Use esa ventana, o ciérrela antes "
+                       "de abrir Corvelan de nuevo.")
+            .arg(folder.path()));
     QTemporaryDir other;
     EXPECT_TRUE(TInstanceLock(other.path()).TryLock());
 }
 
 // A second configuration whose folder only links to the same database files is the same
-// data: refused, naming the database it meets.
+// data, whether the links are symbolic or hard: refused, naming the database it meets.
 TEST(MainControllerTest, AFolderOfLinksToTheSameDatabasesIsRefused) {
-    QTemporaryDir root;
-    const QDir data(root.filePath(QStringLiteral("data")));
-    const QDir links(root.filePath(QStringLiteral("links")));
-    ASSERT_TRUE(QDir().mkpath(data.path()) && QDir().mkpath(links.path()));
-    for (const QString& name : {QStringLiteral("CORVELAN.FDB"), QStringLiteral("ENT_01.FDB")}) {
-        QFile file(data.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(QFile::link(data.filePath(name), links.filePath(name)));
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard links" : "symbolic links");
+        QTemporaryDir root;
+        const QDir data(root.filePath(QStringLiteral("data")));
+        const QDir links(root.filePath(QStringLiteral("links")));
+        ASSERT_TRUE(QDir().mkpath(data.path()) && QDir().mkpath(links.path()));
+        for (const QString& name : {QStringLiteral("CORVELAN.FDB"), QStringLiteral("ENT_01.FDB")}) {
+            QFile file(data.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const QByteArray from = QFile::encodeName(data.filePath(name));
+            const QByteArray to = QFile::encodeName(links.filePath(name));
+            ASSERT_EQ(hard ? ::link(from.constData(), to.constData())
+                           : ::symlink(from.constData(), to.constData()),
+                      0);
+        }
+        TInstanceLock second(links.path());
+        {
+            TInstanceLock first(data.path());
+            ASSERT_TRUE(first.TryLock());
+            EXPECT_FALSE(second.TryLock());
+            const QDir named = hard ? links : data;
+            EXPECT_TRUE(second.RefusalMessage().contains(named.filePath(QStringLiteral("CORVELAN.FDB"))))
+                << second.RefusalMessage().toStdString();
+            EXPECT_TRUE(second.RefusalMessage(TLanguageLocation::es_ES)
+                            .startsWith(QStringLiteral("Corvelan ya está abierto con la base de datos «%1»")
+                                            .arg(named.filePath(QStringLiteral("CORVELAN.FDB")))))
+                << second.RefusalMessage(TLanguageLocation::es_ES).toStdString();
+            // The refused start holds nothing of its own folder: the first is refused nothing.
+            EXPECT_TRUE(TFileLock(links.filePath(QStringLiteral("Corvelan.lock"))).TryLock());
+        }
+        EXPECT_TRUE(second.TryLock());
+        EXPECT_FALSE(TInstanceLock(data.path()).TryLock());
     }
-    TInstanceLock second(links.path());
+}
+
+// The lock of a database is the file's own, released with the program however it ends: a
+// killed holder leaves nothing behind, and another process is refused while it lives.
+TEST(MainControllerTest, ADatabaseIsHeldOnlyWhileItsHolderLives) {
+    QTemporaryDir folder;
+    const QString database = QDir(folder.path()).filePath(QStringLiteral("ENT_01.FDB"));
     {
-        TInstanceLock first(data.path());
-        ASSERT_TRUE(first.TryLock());
-        EXPECT_FALSE(second.TryLock());
-        EXPECT_TRUE(second.RefusalMessage().contains(data.filePath(QStringLiteral("CORVELAN.FDB"))))
-            << second.RefusalMessage().toStdString();
-        // The refused start holds nothing of its own folder: the first is refused nothing.
-        EXPECT_TRUE(TFileLock(links.filePath(QStringLiteral("Corvelan.lock"))).TryLock());
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_TRUE(second.TryLock());
-    EXPECT_FALSE(TInstanceLock(data.path()).TryLock());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        TFileIdentityLock lock(database);
+        const char answer = lock.TryLock() == TFileIdentityLock::TResult::Taken ? 'y' : 'n';
+        (void)!::write(ready[1], &answer, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_EQ(TFileIdentityLock(database).TryLock(), TFileIdentityLock::TResult::Held);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(TFileIdentityLock(database).TryLock(), TFileIdentityLock::TResult::Taken);
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ReportTemplate.h"
+#include "Corvelan.StoredSecret.h"
+#include "Corvelan.UserPassword.h"
 #include "ModelReporting.h"
 #include "ModelStartUp.h"
 #include "ReportStoreFixture.h"
@@ -334,4 +336,59 @@ TEST_F(ShippedLayoutsTest, TheReportsServerLeavesTheShippedLayoutsAlone) {
     EXPECT_EQ(LocalValue(QStringLiteral("Invoice.fr3"), QStringLiteral("DS_REPORT")),
               QStringLiteral("Invoice A4"));
     EXPECT_EQ(LinksOf(QStringLiteral("Proforma")), QStringList{QStringLiteral("MASTER")});
+}
+
+// A user's change saved between the start's reading of the layouts and its writing stays:
+// a layout is written only over the version read.
+TEST_F(ShippedLayoutsTest, AUsersChangeSavedMeanwhileIsNotOverwritten) {
+    Hold(QStringLiteral("INV_SLS_DOCUMS"), QStringLiteral("Factura.fr3"), QStringLiteral("01.01"),
+         Shipped("2026-12-19T09:00:00"), NamedTemplate(QStringLiteral("Factura")));
+    auto model = Model();
+    const std::vector<TStartUpModel::TShippedWork> work = model->PlanShippedReports();
+    const auto other = Local.NewController();
+    ExecOn(*other,
+           QStringLiteral(
+               "UPDATE REPORTS SET REPORT = :prmT, DTT_MODIFY = :prmD WHERE CD_REPORT = 'Factura.fr3'"),
+           {{QStringLiteral("prmT"), NamedTemplate(QStringLiteral("Mi factura"))},
+            {QStringLiteral("prmD"), QDateTime(QDate(2027, 1, 4), QTime(12, 0))}});
+    EXPECT_EQ(model->WriteShippedReports(work), qsizetype(work.size()) - 1);
+    EXPECT_EQ(StoredTemplate(QStringLiteral("Factura.fr3")), QStringLiteral("Mi factura"));
+    EXPECT_EQ(Stored(QStringLiteral("Invoice.fr3")),
+              ShippedLayout(TLanguageLocation::en_GB, QStringLiteral("Invoice.fr3")).Template);
+}
+
+// An enterprise made while the agents' and workers' password columns were narrower than
+// the salted form gets them widened at the start, so that the salted form is stored.
+TEST(StartUpColumnsTest, ColumnsNarrowerThanTheSchemaAreWidenedAndSaltedPasswordsSave) {
+    EnterpriseTables enterprise({QStringLiteral("CONTROL"), QStringLiteral("INTL_TABLES"),
+                                 QStringLiteral("INTL_FIELDS"), QStringLiteral("AGENTS"),
+                                 QStringLiteral("WORKERS")});
+    for (const char* table : {"AGENTS", "WORKERS"}) {
+        enterprise.DB().ExecuteDirect(
+            QStringLiteral("ALTER TABLE %1 DROP HIS_PASSWORD").arg(QLatin1String(table)));
+        enterprise.DB().ExecuteDirect(
+            QStringLiteral("ALTER TABLE %1 ADD HIS_PASSWORD VARCHAR(32)").arg(QLatin1String(table)));
+    }
+    enterprise.Insert(QStringLiteral("AGENTS"),
+                      {{QStringLiteral("CD_AGENT"), QStringLiteral("A1")},
+                       {QStringLiteral("HIS_PASSWORD"), ShortPasswordDigest("pw-1")}});
+    const TStoredSecretCell cell{QStringLiteral("AGENTS"), QStringLiteral("CD_AGENT"), QStringLiteral("A1"),
+                                 QStringLiteral("HIS_PASSWORD")};
+    const auto stored = [&] {
+        return enterprise.Column(QStringLiteral("SELECT HIS_PASSWORD FROM AGENTS")).value(0);
+    };
+    // Narrow, the column keeps the earlier digest: the salted one does not fit.
+    EXPECT_TRUE(CheckStoredSecret(enterprise.DB(), cell, QStringLiteral("pw-1")));
+    EXPECT_TRUE(IsShortPasswordDigest(stored()));
+
+    TStartUpModel model(enterprise.DB(), TDisplayFormats(), false);
+    EXPECT_EQ(
+        model.WidenNarrowColumns(),
+        (QStringList{QStringLiteral("ALTER TABLE AGENTS ALTER COLUMN HIS_PASSWORD TYPE VARCHAR(40)"),
+                     QStringLiteral("ALTER TABLE WORKERS ALTER COLUMN HIS_PASSWORD TYPE VARCHAR(40)")}));
+    EXPECT_TRUE(CheckStoredSecret(enterprise.DB(), cell, QStringLiteral("pw-1")));
+    EXPECT_TRUE(IsSaltedPasswordDigest(stored())) << stored().toStdString();
+    EXPECT_TRUE(CheckStoredSecret(enterprise.DB(), cell, QStringLiteral("pw-1")));
+    // Nothing is left to widen at the next start.
+    EXPECT_EQ(model.WidenNarrowColumns(), QStringList());
 }

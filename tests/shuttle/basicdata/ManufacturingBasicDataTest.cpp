@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QStringList CatalogueTables{
@@ -79,9 +81,11 @@ private:
 class ManufacturingBasicData : public ::testing::Test {
 protected:
     // The step with every switch on, on the folder beside the request.
-    QStringList Run(TDBController& db, const QString& request, const QString& language = "es_ES") {
+    QStringList Run(TDBController& db, const QString& request, const QString& language = "es_ES",
+                    QStringList* kept = nullptr) {
         TDB_ManufacturingBasicData step;
-        QStringList log;
+        QStringList own;
+        QStringList& log = kept ? *kept : own;
         step.FLanguage = language;
         step.FDBType = TDBType::dbtFirebird;
         step.FDB = &db;
@@ -158,7 +162,7 @@ TEST_F(ManufacturingBasicData, TheLanguageChoosesTheFolder) {
     }
 }
 
-TEST_F(ManufacturingBasicData, BlankLinesKeepTheirNumberAndABadNumberSkipsOnlyItsLine) {
+TEST_F(ManufacturingBasicData, BlankLinesKeepTheirNumber) {
     CatalogueCopy database(true);
     const QString tax = database.Column("SELECT FIRST 1 CD_TAX FROM ITEMS").value(0);
     SmallFolder folder;
@@ -168,22 +172,78 @@ TEST_F(ManufacturingBasicData, BlankLinesKeepTheirNumberAndABadNumberSkipsOnlyIt
     QVariantList second = item;
     second[0] = "NEWB";
     folder.Table("ITEMS", {item, {}, second});
-    folder.Table("PACKAGE_TYPES", {{"PX1", "No volume", "1", "2", QVariant(), QVariant()},
-                                   {"PX2", "Volume", "1", "2", "3", QVariant()}});
     const QStringList log = Run(database.DB(), folder.Request());
     EXPECT_TRUE(log.contains("ITEMS: 2"));
     EXPECT_FALSE(log.contains("ITEMS: 3"));
     EXPECT_TRUE(log.contains("ITEMS: 4"));
     EXPECT_EQ(database.Column("SELECT ACTIVE FROM ITEMS WHERE CD_ITEM = 'NEWB'"), QStringList{"Y"});
-
-    const int problem = int(log.indexOf("There is a problem with the next Insert instruction:"));
-    ASSERT_GE(problem, 0) << log.join('\n').toStdString();
-    EXPECT_TRUE(log[problem + 1].startsWith("INSERT INTO PACKAGE_TYPES"));
-    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM PACKAGE_TYPES WHERE CD_PACKAGE_TYPE = 'PX1'"), 0);
-    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM PACKAGE_TYPES WHERE CD_PACKAGE_TYPE = 'PX2'"), 1);
 }
 
-TEST_F(ManufacturingBasicData, ReplacePerKeyDeletesAKeyOnceAndARefusedLineKeepsTheFormerRows) {
+// The load is all or nothing: a line the loader refuses, or a row the database refuses,
+// stops it, naming the file, the line and the field in the run's language, and nothing of
+// the run is stored, the tables loaded before included.
+TEST_F(ManufacturingBasicData, ARefusedRowStopsTheWholeLoadAndNothingIsStored) {
+    const QVariant null;
+    const auto measures = [](const QByteArray& ALine) {
+        return [ALine](SmallFolder& AFolder, CatalogueCopy&) {
+            const TBasicLayout& units = BasicLayout("MEASURE_UNITS");
+            AFolder.File(units.FileName, TextFileBytes({units.Legend, units.DashLine()}) + ALine + "\r\n");
+        };
+    };
+    struct TCase {
+        const char* Name;
+        const char* Language;
+        std::function<void(SmallFolder&, CatalogueCopy&)> Write;
+        const char* Said;
+    };
+    const TCase cases[] = {
+        {"not a number", "en_GB",
+         [&](SmallFolder& AFolder, CatalogueCopy&) {
+             AFolder.Table("PACKAGE_TYPES", {{"PX1", "No volume", "1", "2", null, null}});
+         },
+         "PACKAGE_TYPES.TXT\", line 3: the field DEC_VOLUME takes a number, not \"\"."},
+        {"refused by the database", "en_GB",
+         [](SmallFolder& AFolder, CatalogueCopy& ADatabase) {
+             const QString type =
+                 ADatabase.Column("SELECT FIRST 1 CD_PROPERTY_TYPE FROM PROPERTY_TYPES").value(0);
+             AFolder.Table("PROPERTIES", {{"NEWGROUP", 1, type}, {"NO-SUCH-GROUP", 1, type}});
+         },
+         "PROPERTIES.TXT\", line 4: the database refuses the row: "},
+        {"code one too wide", "es_ES", measures("KGSXKilo                "),
+         "MEASURE_UNITS.TXT», línea 3: el campo CD_MEASURE_UNIT es más largo que sus 3 caracteres."},
+        {"cut in the middle", "en_GB", measures("KG  Kil"),
+         "MEASURE_UNITS.TXT\", line 3: the line ends after 7 of the 24 characters of a row"},
+        {"undefined byte", "en_GB", measures("KG  Ki\x8Fo                "),
+         "MEASURE_UNITS.TXT\", line 3: the field DS_MEASURE_UNIT holds the byte 0x8F"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CatalogueCopy database(true);
+        const QStringList before = Dump(database.DB(), CatalogueTables);
+        const QString tax = database.Column("SELECT FIRST 1 CD_TAX FROM ITEMS").value(0);
+        SmallFolder folder(QString::fromLatin1(c.Language).startsWith(u"es") ? "BasicDataES" : "BasicDataEN");
+        folder.Table("PROPERTY_GROUPS", {{"NEWGROUP", "New group"}});
+        QVariantList item(BasicLayout("ITEMS").Columns.size());
+        item[0] = "NEWA";
+        item[3] = "New A";
+        item[4] = tax;
+        folder.Table("ITEMS", {item});
+        c.Write(folder, database);
+        try {
+            Run(database.DB(), folder.Request(), c.Language);
+            ADD_FAILURE() << "loaded";
+        } catch (const EBasicDataFile& refused) {
+            EXPECT_TRUE(refused.Message().contains(QString::fromUtf8(c.Said)))
+                << refused.Message().toStdString();
+        }
+        EXPECT_FALSE(database.DB().InTransaction());
+        EXPECT_EQ(Dump(database.DB(), CatalogueTables), before);
+    }
+}
+
+// The rows a file names per key replace that key's rows, each key deleted once wherever
+// its lines are; a refused line leaves every key as it was.
+TEST_F(ManufacturingBasicData, ReplacePerKeyDeletesAKeyOnceAndARefusedLineKeepsEveryRow) {
     CatalogueCopy database(true);
     TDBController& db = database.DB();
     const QString group = database.Column("SELECT FIRST 1 CD_PROPERTY_GROUP FROM PROPERTY_GROUPS").value(0);
@@ -196,9 +256,6 @@ TEST_F(ManufacturingBasicData, ReplacePerKeyDeletesAKeyOnceAndARefusedLineKeepsT
     const QStringList schemas =
         database.Column("SELECT CD_SCHEMA FROM PRICE_LIST WHERE CD_ITEM = :i ORDER BY 1", {{"i", item}});
     ASSERT_GE(schemas.size(), 1);
-    const QStringList formerPrices =
-        Dump(db, {"PRICE_LIST"})
-            .filter(QRegularExpression("CD_ITEM=" + QRegularExpression::escape(item) + "\\|"));
 
     SmallFolder folder;
     // Lines 3 and 7 of the file name the group; the others another group.
@@ -207,20 +264,26 @@ TEST_F(ManufacturingBasicData, ReplacePerKeyDeletesAKeyOnceAndARefusedLineKeepsT
                                 {other, 2, types[2]},
                                 {other, 3, types[3]},
                                 {group, 2, types[4]}});
-    folder.Table("PRICE_LIST", {{schemas[0], item, QVariant()}});
-    const QStringList log = Run(db, folder.Request());
+    Run(db, folder.Request());
     EXPECT_EQ(database.Column("SELECT CD_PROPERTY_TYPE FROM PROPERTIES WHERE CD_PROPERTY_GROUP = :g ORDER BY "
                               "NM_PROPERTY",
                               {{"g", group}}),
               (QStringList{types[0], types[4]}));
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM PROPERTIES WHERE CD_PROPERTY_GROUP = '" + other + "'"), 3);
 
-    EXPECT_TRUE(log.contains("Updating Prices : '" + item + "'"));
-    EXPECT_TRUE(log.contains("There is a problem with the next Insert instruction:"))
-        << log.join('\n').toStdString();
-    EXPECT_EQ(Dump(db, {"PRICE_LIST"})
-                  .filter(QRegularExpression("CD_ITEM=" + QRegularExpression::escape(item) + "\\|")),
-              formerPrices);
+    const QStringList before = Dump(db, {"PROPERTIES", "PRICE_LIST"});
+    folder.Table("PROPERTIES", {{group, 1, types[1]}});
+    folder.Table("PRICE_LIST", {{schemas[0], item, QVariant()}});
+    QStringList log;
+    try {
+        Run(db, folder.Request(), "es_ES", &log);
+        ADD_FAILURE() << "loaded";
+    } catch (const EBasicDataFile& refused) {
+        EXPECT_TRUE(refused.Message().contains("PRICES.TXT», línea 3: el campo PRICE necesita un número."))
+            << refused.Message().toStdString();
+    }
+    EXPECT_TRUE(log.contains("Updating Prices : '" + item + "'")) << log.join('\n').toStdString();
+    EXPECT_EQ(Dump(db, {"PROPERTIES", "PRICE_LIST"}), before);
 }
 
 TEST_F(ManufacturingBasicData, AnItemTypeKeepsItsAuxiliaryPart) {
@@ -354,8 +417,8 @@ TEST_F(ManufacturingBasicData, ConfigurationRowsAreUpdatedInPlaceOrAddedByParent
     EXPECT_EQ(row("98"), (QStringList{"null", "", "null", "null"}));
 }
 
-// On a table that held nothing a refused line takes the key's other new rows with it.
-TEST_F(ManufacturingBasicData, ARefusedKeyLeavesNoHalfOfItsRowsInATableThatWasEmpty) {
+// On a table that held nothing a refused line takes every new row with it.
+TEST_F(ManufacturingBasicData, ARefusedKeyLeavesNoRowInATableThatWasEmpty) {
     EnterpriseCopy database;
     const QString tax = database.Column("SELECT FIRST 1 CD_TAX FROM TAXES ORDER BY CD_TAX").value(0);
     SmallFolder folder;
@@ -369,9 +432,9 @@ TEST_F(ManufacturingBasicData, ARefusedKeyLeavesNoHalfOfItsRowsInATableThatWasEm
     other[0] = "I2";
     folder.Table("ITEMS", {item, other});
     folder.Table("PRICE_LIST", {{"S1", "I1", "10"}, {"S1", "I2", "5"}, {"S2", "I1", QVariant()}});
-    const QStringList log = Run(database.DB(), folder.Request());
-    EXPECT_EQ(database.Column("SELECT CD_ITEM || '/' || CD_SCHEMA FROM PRICE_LIST ORDER BY 1"),
-              QStringList{"I2/S1"})
-        << log.join('\n').toStdString();
-    EXPECT_EQ(log.filter("There is a problem with the next Insert instruction:").size(), 1);
+    EXPECT_THROW(Run(database.DB(), folder.Request()), EBasicDataFile);
+    for (const char* table : {"PRICE_LIST", "ITEMS", "PRICE_SCHEMA"})
+        EXPECT_EQ(Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+                  0)
+            << table;
 }

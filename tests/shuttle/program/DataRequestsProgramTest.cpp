@@ -88,3 +88,23 @@ TEST(DataRequestsProgram, AnExceptionOfATriggerEndsTheRunWithExitOneAndTheError)
     EXPECT_TRUE(result.Error.contains("The fifth customer is refused")) << result.Error.toStdString();
     EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM CUSTOMERS"), 4);
 }
+
+// A database the engine finds damaged takes nothing, whether the damage lies where the
+// request writes or anywhere else: the program ends with 1 and says, in the request's
+// language, which database is damaged and what to do.
+TEST(DataRequestsProgram, ADamagedDatabaseTakesNothingAndTheProgramSaysSo) {
+    for (const char* spoiled : {"ZONES", "ITEMS"}) {
+        SCOPED_TRACE(spoiled);
+        EnterpriseCopy database;
+        DamageTable(database, QLatin1String(spoiled));
+        TShuttleDataChoices choices = NoChoices();
+        choices.Auxiliary.fill(true);
+        const TShuttleRunResult result = Request(database, QStringLiteral("INSERT_AUX_DATA"), choices);
+        EXPECT_EQ(result.ExitCode, 1);
+        EXPECT_TRUE(result.Error.contains(QStringLiteral("La base de datos «%1» está dañada")
+                                              .arg(QDir::toNativeSeparators(database.Path()))))
+            << result.Error.toStdString();
+        EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM CURRENCIES"), 0);
+        EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ACTIVITIES"), 0);
+    }
+}

@@ -73,3 +73,40 @@ TEST(ManufacturingDataProgram, AMissingFolderEndsWithExitZeroOneFolderLinePerOpe
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
     EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM PROPERTY_TYPES"), 0);
 }
+
+// A row the loader cannot read as it stands stops the whole catalogue: the program ends
+// with a code other than 0, says which file, line and field, and nothing is stored.
+TEST(ManufacturingDataProgram, AMalformedRowStopsTheLoadWithAnErrorExitAndNothingStored) {
+    EnterpriseCopy database;
+    const QString folder = QDir(database.Folder()).filePath(QStringLiteral("BasicDataES"));
+    CopyFolder(ShippedCatalogueFolder(true), folder);
+    // The last item's row loses its end: the line is shorter than a row.
+    const QString items = QDir(folder).filePath(QStringLiteral("ITEMS.TXT"));
+    QFile file(items);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    ASSERT_GT(lines.size(), 3);
+    const int cut = int(lines.size());
+    lines.last() = lines.last().left(30) + '\r';
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n') + '\n');
+    file.close();
+
+    const TShuttleRunResult result = Request(database);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(
+        result.Error.contains(QStringLiteral("ITEMS.TXT», línea %1: la línea termina tras 30 de ").arg(cut)))
+        << result.Error.toStdString();
+    const QStringList log = Log(database);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith(QStringLiteral("Error: No se pueden importar los datos básicos")))
+        << log.last().toStdString();
+    for (const char* table : {"ITEMS", "PROPERTY_TYPES", "FAMILIES", "CONFIGURATIONS", "PRICE_LIST"})
+        EXPECT_EQ(Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+                  0)
+            << table;
+}

@@ -1,4 +1,5 @@
 #include "Corvelan.Exceptions.h"
+#include "DB_SchemaTables.h"
 #include "DB_Script.h"
 #include "DB_TableEmitter.h"
 #include "QtPrinters.h"
@@ -155,6 +156,29 @@ TEST(TableEmitter, AddsKeysToExistingTables) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddKeyStatement(QStringLiteral("T"), c.key, c.dialect), QString::fromUtf8(c.expected));
+}
+
+// The widening of the text columns a database holds narrower than their definitions, in
+// each dialect (SQL Server as text only): the agents' password column of an enterprise
+// made with 32 characters (20 on SQL Server), a required column keeping its NOT NULL, and
+// nothing for a column as wide or wider, or one the database does not hold.
+TEST(TableEmitter, WidensTheTextColumnsADatabaseHoldsNarrower) {
+    const TTableDef agents = EnterpriseTable(QStringLiteral("AGENTS"));
+    const TTableDef table{.Name = "T",
+                          .Columns = {{"CODE", Varchar(12), NotNull},
+                                      {"NAME", Varchar(50)},
+                                      {"AMOUNT", Integer()},
+                                      {"NOTE", Varchar(10)}}};
+    const QList<const TTableDef*> tables{&agents, &table};
+    const QHash<QString, int> firebird{
+        {"AGENTS.HIS_PASSWORD", 32}, {"AGENTS.CD_AGENT", 12}, {"T.CODE", 10}, {"T.NAME", 80}};
+    EXPECT_EQ(WideningStatements(tables, firebird, TSqlDialect::Firebird),
+              (QStringList{"ALTER TABLE AGENTS ALTER COLUMN HIS_PASSWORD TYPE VARCHAR(40)",
+                           "ALTER TABLE T ALTER COLUMN CODE TYPE VARCHAR(12)"}));
+    const QHash<QString, int> mssql{{"AGENTS.HIS_PASSWORD", 20}, {"T.CODE", 10}, {"T.NOTE", 10}};
+    EXPECT_EQ(WideningStatements(tables, mssql, TSqlDialect::MSSQL),
+              (QStringList{"ALTER TABLE AGENTS ALTER COLUMN HIS_PASSWORD NVARCHAR(40) NULL",
+                           "ALTER TABLE T ALTER COLUMN CODE NVARCHAR(12) NOT NULL"}));
 }
 
 TEST(TableEmitter, RefusesAnIndexInsideTheColumnList) {

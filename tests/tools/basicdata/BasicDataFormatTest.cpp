@@ -2,6 +2,8 @@
 #include "Corvelan.Cp1252.h"
 #include "DB_SchemaTables.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -211,6 +213,85 @@ TEST(BasicDataFormat, ReadingCutsByStartAndWidthAndTrims) {
     const QStringList cut = configurations.Cut(line);
     EXPECT_EQ(cut[1], QStringLiteral("3"));
     EXPECT_EQ(cut[46], QStringLiteral("v46"));
+}
+
+// A table file is read whole or not at all: a data line that does not lay out as a row
+// of its file, or a byte Windows-1252 does not define, refuses it, naming the file, the
+// line and the field in the reader's language.
+TEST(BasicDataFormat, ALineThatIsNoRowOfItsFileRefusesTheFileNamingLineAndField) {
+    const TBasicLayout& units = Layout("MEASURE_UNITS");
+    const TBasicLayout& types = Layout("ITEM_TYPES");
+    const QString good = units.Row({QStringLiteral("KG"), QStringLiteral("Kilo")});
+    QVariantList type(types.Columns.size(), QStringLiteral("N"));
+    type[0] = QStringLiteral("T1");
+    type[1] = QStringLiteral("Tablero");
+    type[2] = type[4] = type[5] = QVariant();
+    type[3] = QStringLiteral("ABC");
+    type[9] = QStringLiteral("00");
+    const QString station = types.Row(type);
+    // A code of four characters in a column of three pushes the rest of the row one on.
+    const QString wideCode = QStringLiteral("KGSX") + QStringLiteral("Kilo").leftJustified(20);
+    QString wideStation = station;
+    wideStation.replace(types.Start(3) - 1, 4, QStringLiteral("ABCD"));
+    struct TCase {
+        const char* Name;
+        const TBasicLayout& Layout;
+        QByteArray Row; // the third data line; the first two are good
+        const char* Said;
+    };
+    const TCase cases[] = {
+        {"code one too wide", units, ToCp1252(wideCode),
+         "line 5: the field CD_MEASURE_UNIT is longer than its 3 characters"},
+        {"description too long", units, ToCp1252(good.left(4) + QString(21, u'x')),
+         "line 5: the field DS_MEASURE_UNIT is longer than its 20 characters"},
+        {"cut in the middle", units, "KG  Kil",
+         "line 5: the line ends after 7 of the 24 characters of a row, in the field DS_MEASURE_UNIT"},
+        {"undefined byte", units, ToCp1252(good).replace("Kilo", "Ki\x81o"),
+         "line 5: the field DS_MEASURE_UNIT holds the byte 0x81, which Windows-1252 does not define"},
+        {"undefined byte in a heading", units, ToCp1252(good), "line 1: holds the byte 0x9D"},
+        {"wider than its column", types, ToCp1252(wideStation),
+         "line 5: the field CD_MNF_STATION holds \"ABCD\", 4 characters, and its column takes 3"},
+    };
+    QTemporaryDir folder;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = QDir(folder.path()).filePath(c.Layout.FileName);
+        QByteArray legend = ToCp1252(c.Layout.Legend);
+        if (QByteArray(c.Name).contains("heading")) legend += '\x9D';
+        const QByteArray first = ToCp1252(&c.Layout == &units ? good : station);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(legend + "\r\n" + ToCp1252(c.Layout.DashLine()) + "\r\n" + first + "\r\n" + first +
+                   "\r\n" + c.Row + "\r\n" + first + "\r\n");
+        file.close();
+        try {
+            ReadBasicTableFile(c.Layout, path);
+            ADD_FAILURE() << "read";
+        } catch (const EBasicDataFile& refused) {
+            EXPECT_TRUE(refused.Message().startsWith(
+                QStringLiteral("The basic data cannot be imported: the file \"%1\", ")
+                    .arg(QDir::toNativeSeparators(path))))
+                << refused.Message().toStdString();
+            EXPECT_TRUE(refused.Message().contains(QLatin1String(c.Said))) << refused.Message().toStdString();
+            EXPECT_TRUE(refused.Message().endsWith(QStringLiteral("Nothing was imported.")));
+        }
+    }
+    // The same in Spanish.
+    const QString path = QDir(folder.path()).filePath(units.FileName);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(TextFileBytes({units.Legend, units.DashLine(), good, wideCode}));
+    file.close();
+    try {
+        ReadBasicTableFile(units, path, TLanguageLocation::es_ES);
+        ADD_FAILURE() << "read";
+    } catch (const EBasicDataFile& refused) {
+        EXPECT_EQ(
+            refused.Message(),
+            QStringLiteral("No se pueden importar los datos básicos: el archivo «%1», línea 4: el campo "
+                           "CD_MEASURE_UNIT es más largo que sus 3 caracteres. No se ha importado nada.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 } // namespace

@@ -216,11 +216,14 @@ private slots:
 
         for (const QString& table : CatalogueTables)
             FDB->Exec(QStringLiteral("DELETE FROM ") + table);
+        TScopedService<TMessagePresenter, TAnsweringMessages> messages;
         TImportDataView* importView = Open<TImportDataController>(ImportClass).ImportDataView();
         importView->EditPATH_NAME->setText(folder.path());
         QTest::mouseClick(importView->CheckBoxItems, Qt::LeftButton);
         QTest::mouseClick(importView->BtnItemsTables, Qt::LeftButton);
         QCOMPARE(FFailures, QStringList());
+        QVERIFY2(messages->Asked().empty(),
+                 qPrintable(messages->Asked().empty() ? QString() : messages->Asked().front().Text));
         QCOMPARE(FDB->Column(QStringLiteral("SELECT CD_ITEM FROM ITEMS")), QStringList{"A1"});
         QCOMPARE(FDB->Column(QStringLiteral("SELECT CAST(IMG_PHOTO AS VARCHAR(20)) FROM COLORS")),
                  QStringList{"colour picture"});
@@ -250,6 +253,47 @@ private slots:
             QVERIFY2(reference.Count(count) > 0, table);
             QCOMPARE(FDB->Count(count), reference.Count(count));
         }
+    }
+
+    // One malformed row of the shipped catalogue (the last item's line cut short) stops the
+    // whole run: the memo and a message box say which file, line and field, in the user's
+    // language, and no table of the catalogue takes a row.
+    void aMalformedRowStopsTheWholeImportAndSaysWhere() {
+        QTemporaryDir folder;
+        for (const QString& name : QDir(ShippedCatalogueFolder(true)).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QDir(ShippedCatalogueFolder(true)).filePath(name),
+                                QDir(folder.path()).filePath(name)));
+        const QString items = QDir(folder.path()).filePath(QStringLiteral("ITEMS.TXT"));
+        QFile file(items);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        const qsizetype lastLine = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+        file.resize(lastLine + 30);
+        file.seek(lastLine + 30);
+        file.write("\r\n");
+        file.close();
+        const int line = int(bytes.left(lastLine).count('\n')) + 1;
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        TScopedService<TMessagePresenter, TAnsweringMessages> messages;
+        TImportDataView* view = Open<TImportDataController>(ImportClass).ImportDataView();
+        view->EditPATH_NAME->setText(folder.path());
+        QTest::mouseClick(view->CheckBoxItems, Qt::LeftButton);
+        QTest::mouseClick(view->BtnItemsTables, Qt::LeftButton);
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        const QString said =
+            QStringLiteral("No se pueden importar los datos básicos: el archivo «%1», línea %2: la "
+                           "línea termina tras 30 de ")
+                .arg(QDir::toNativeSeparators(items))
+                .arg(line);
+        QCOMPARE(FFailures, QStringList());
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        const QString asked = messages->Asked().front().Text;
+        QVERIFY2(asked.startsWith(said), qPrintable(asked));
+        QVERIFY2(view->MemoMessages->toPlainText().contains(said),
+                 qPrintable(view->MemoMessages->toPlainText()));
+        for (const QString& table : CatalogueTables)
+            QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ") + table), 0);
+        QVERIFY(view->Panel1->isEnabled());
     }
 
     void configurationsAloneWriteOnlyTheirFiles() {

@@ -85,19 +85,16 @@ TEST_F(ImportDataModelTest, CataloguesTellEmptyFromNullAndSkipBlankLines) {
                {layout.Row({QStringLiteral("C1"), QStringLiteral("Empty"), QString()}),
                 layout.Row({QStringLiteral("C2"), QStringLiteral("Null"), QVariant()}),
                 QStringLiteral("   \t"),
-                layout.Row({QStringLiteral("C3"), QStringLiteral("Word"), QStringLiteral("null")}),
-                // A short line: the later columns are empty.
-                QStringLiteral("C4         Short")});
+                layout.Row({QStringLiteral("C3"), QStringLiteral("Word"), QStringLiteral("null")})});
     Model->ImportCatalogues(Folder());
 
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_EQ(
         Rows(QStringLiteral("SELECT CD_CATALOGUE || '|' || DS_CATALOGUE || '|' || COALESCE(SYNONYM_TWO, "
                             "'<null>') FROM CATALOGUES ORDER BY 1")),
-        (QStringList{"C1|Empty|", "C2|Null|<null>", "C3|Word|null", "C4|Short|"}));
+        (QStringList{"C1|Empty|", "C2|Null|<null>", "C3|Word|null"}));
     // The blank line takes no step; the maximum counts every line of the file.
-    EXPECT_EQ(Progress.Events, (QStringList{"max 7", "'C1' => 'Empty'", "'C2' => 'Null'", "'C3' => 'Word'",
-                                            "'C4' => 'Short'"}));
+    EXPECT_EQ(Progress.Events, (QStringList{"max 6", "'C1' => 'Empty'", "'C2' => 'Null'", "'C3' => 'Word'"}));
 
     // Without updates an existing key is reported and kept.
     Model->FUpdateOn = false;
@@ -126,7 +123,7 @@ TEST_F(ImportDataModelTest, AMissingFileIsReportedAndTheNextStepsRun) {
 }
 
 // A file that is no table file as the folder writes them is refused whole, naming the
-// file: nothing of it is stored, and the next steps run.
+// file: nothing of it is stored.
 TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
     const TBasicLayout& layout = BasicLayout(QStringLiteral("CATALOGUES"));
     const QString row = layout.Row({QStringLiteral("C9"), QString::fromUtf8("ÑANDÚ"), QVariant()});
@@ -142,21 +139,27 @@ TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
         {"utf-8 with its mark", "\xEF\xBB\xBF" + whole, "is written in UTF-8"},
         {"empty", QByteArray(), "is empty"},
         {"blank lines only", "\r\n  \r\n", "is empty"},
-        {"heading only", heading, "holds only its heading lines"},
         {"cut short", whole.left(whole.size() - 12), "is cut short: its last line (line 3)"},
     };
     const QString file = QDir::toNativeSeparators(QDir(Folder()).filePath(layout.FileName));
     for (const TCase& c : cases) {
-        Messages.clear();
         WriteFile(layout.FileName, c.Bytes);
-        Model->ImportCatalogues(Folder());
-        ASSERT_EQ(Messages.size(), 1) << c.Name;
-        EXPECT_TRUE(Messages[0].contains(QLatin1String(c.Said)) && Messages[0].contains(file))
-            << c.Name << ": " << Messages[0].toStdString();
+        try {
+            Model->ImportCatalogues(Folder());
+            ADD_FAILURE() << c.Name << ": imported";
+        } catch (const EBasicDataFile& refused) {
+            EXPECT_TRUE(refused.Message().contains(QLatin1String(c.Said)) && refused.Message().contains(file))
+                << c.Name << ": " << refused.Message().toStdString();
+        }
         EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM CATALOGUES WHERE CD_CATALOGUE = 'C9'")),
                   QStringList{"0"})
             << c.Name;
+        EXPECT_FALSE(Db.DB().InTransaction());
     }
+    // The heading lines alone are a table without rows, as the export writes one.
+    WriteFile(layout.FileName, heading);
+    Model->ImportCatalogues(Folder());
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     // The same row in Windows-1252, and a last line that only lost its line end, are read.
     Messages.clear();
     WriteFile(layout.FileName, whole.chopped(2));
@@ -166,26 +169,63 @@ TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
               QStringList{QString::fromUtf8("ÑANDÚ")});
 }
 
-TEST_F(ImportDataModelTest, ARefusedRowGivesTwoLinesAndTheNextRowIsImported) {
+// A row that cannot be stored stops the whole import, naming its file, line and field:
+// nothing of the run is stored, the files read before included.
+TEST_F(ImportDataModelTest, ARefusedRowStopsTheWholeImportAndNothingIsStored) {
     const TBasicLayout& layout = BasicLayout(QStringLiteral("PROPERTY_TYPES"));
     const auto row = [&](const char* ACode, const QVariant& AMaxLength) {
         return layout.Row({QLatin1String(ACode), QStringLiteral("Width"), QStringLiteral("N"),
                            QStringLiteral("Y"), AMaxLength, QStringLiteral("N"), QVariant(), QVariant(),
                            QVariant(), QVariant(), QString()});
     };
+    WriteRows(QStringLiteral("CATALOGUES"),
+              {{QStringLiteral("CAT"), QStringLiteral("Catalogue"), QVariant()}});
     WriteLines(QStringLiteral("PROPERTY_TYPES"),
-               {row("EMPTY", QString()), row("ABC", QStringLiteral("ab")), row("W", 4)});
-    Model->ImportPropertyTypes(Folder());
-    ASSERT_EQ(Messages.size(), 4) << Messages.join(u'\n').toStdString();
-    EXPECT_EQ(Messages[0], InsertProblem);
-    EXPECT_TRUE(Messages[1].startsWith(QStringLiteral("INSERT INTO PROPERTY_TYPES")))
-        << Messages[1].toStdString();
-    EXPECT_TRUE(Messages[1].contains(QStringLiteral("'EMPTY'"))) << Messages[1].toStdString();
-    EXPECT_EQ(Messages[2], InsertProblem);
-    EXPECT_EQ(
-        Rows(QStringLiteral("SELECT CD_PROPERTY_TYPE || '|' || MAX_LENGTH || '|' || COALESCE(VALUE_RANGE, "
-                            "'<null>') || '|' || DEFAULT_VALUE FROM PROPERTY_TYPES")),
-        QStringList{"W|4|<null>|"});
+               {row("W", 4), row("ABC", QStringLiteral("ab")), row("V", 5)});
+    const QString file = QDir::toNativeSeparators(QDir(Folder()).filePath(layout.FileName));
+    try {
+        Model->ImportItemsTables({QStringLiteral("CATALOGUES"), QStringLiteral("PROPERTY_TYPES")}, Folder());
+        ADD_FAILURE() << "imported";
+    } catch (const EBasicDataFile& refused) {
+        EXPECT_EQ(refused.Message(),
+                  QStringLiteral("The basic data cannot be imported: the file \"%1\", line 4: the field "
+                                 "MAX_LENGTH takes a number, not \"ab\". Nothing was imported.")
+                      .arg(file));
+    }
+    EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM CATALOGUES WHERE CD_CATALOGUE = 'CAT'")), 0);
+    EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM PROPERTY_TYPES WHERE CD_PROPERTY_TYPE IN "
+                                      "('W', 'V')")),
+              0);
+    EXPECT_FALSE(Db.DB().InTransaction());
+
+    // A row the database refuses (a group that does not exist) stops it the same way, in
+    // the model's language.
+    Model->Language = TLanguageLocation::es_ES;
+    WriteLines(QStringLiteral("PROPERTY_TYPES"), {row("W", 4)});
+    WriteRows(QStringLiteral("PROPERTY_GROUPS"), {{QStringLiteral("G1"), QStringLiteral("Group")}});
+    WriteRows(QStringLiteral("PROPERTIES"), {{QStringLiteral("G1"), 1, QStringLiteral("W")},
+                                             {QStringLiteral("NOGROUP"), 1, QStringLiteral("W")}});
+    const QString properties =
+        QDir::toNativeSeparators(QDir(Folder()).filePath(BasicLayout(QStringLiteral("PROPERTIES")).FileName));
+    try {
+        Model->ImportItemsTables({QStringLiteral("CATALOGUES"), QStringLiteral("PROPERTY_TYPES"),
+                                  QStringLiteral("PROPERTY_GROUPS")},
+                                 Folder());
+        ADD_FAILURE() << "imported";
+    } catch (const EBasicDataFile& refused) {
+        EXPECT_TRUE(refused.Message().startsWith(
+            QStringLiteral(
+                "No se pueden importar los datos básicos: el archivo «%1», línea 4: la base de datos "
+                "rechaza la fila: ")
+                .arg(properties)))
+            << refused.Message().toStdString();
+    }
+    EXPECT_TRUE(Messages.contains(InsertProblem)) << Messages.join(u'\n').toStdString();
+    for (const char* stored :
+         {"CATALOGUES WHERE CD_CATALOGUE = 'CAT'", "PROPERTY_TYPES WHERE CD_PROPERTY_TYPE = 'W'",
+          "PROPERTY_GROUPS WHERE CD_PROPERTY_GROUP = 'G1'", "PROPERTIES WHERE CD_PROPERTY_GROUP = 'G1'"})
+        EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(stored))), 0)
+            << stored;
 }
 
 TEST_F(ImportDataModelTest, PropertiesReplaceEachGroupOnceWhereverItsLinesAre) {
@@ -263,8 +303,8 @@ TEST_F(ImportDataModelTest, AnExistingMemberIsReportedWithItsNumber) {
     member[6] = QStringLiteral("TABLERO");
     QVariantList added = member;
     added[1] = 4;
-    // A line that ends after DS_PIECE: the component formula is an empty text, the rest null.
-    WriteLines(QStringLiteral("CONFIGURATIONS"), {layout.Row(member), layout.Row(added).left(174)});
+    added[6] = QString();
+    WriteLines(QStringLiteral("CONFIGURATIONS"), {layout.Row(member), layout.Row(added)});
     Model->FUpdateOn = false;
     Model->ImportConfigurations(Folder());
     EXPECT_EQ(Messages, QStringList{"Configurations: CD_PARENT \"'MESA-01'\" with NM_COMPONENT '3' exists "
@@ -276,7 +316,7 @@ TEST_F(ImportDataModelTest, AnExistingMemberIsReportedWithItsNumber) {
     EXPECT_EQ(Progress.Events.last(), QStringLiteral("'MESA-01' => 'Top'"));
 }
 
-TEST_F(ImportDataModelTest, ARefusedPriceKeepsTheItemsEarlierPrices) {
+TEST_F(ImportDataModelTest, ARefusedPriceStopsTheImportAndEveryPriceStaysAsItWas) {
     for (const char* schema : {"A", "B"})
         AddSchema(QLatin1String(schema));
     for (const char* item : {"X", "Y"})
@@ -289,17 +329,18 @@ TEST_F(ImportDataModelTest, ARefusedPriceKeepsTheItemsEarlierPrices) {
               {{QStringLiteral("A"), QStringLiteral("X"), QVariant::fromValue(TFixed::FromInteger(5))},
                {QStringLiteral("B"), QStringLiteral("Y"), QVariant::fromValue(TFixed::Parse(u"7.25"))},
                {QStringLiteral("B"), QStringLiteral("X"), QVariant()}});
-    Model->ImportPrices(Folder());
-
-    ASSERT_EQ(Messages.size(), 3) << Messages.join(u'\n').toStdString();
-    EXPECT_EQ(Messages[0], InsertProblem);
-    EXPECT_TRUE(Messages[1].contains(QStringLiteral("'NULL'"))) << Messages[1].toStdString();
-    EXPECT_EQ(Messages[2], QStringLiteral("CD_ITEM 'X' keeps its former rows of PRICE_LIST."));
-    // X keeps both earlier prices; Y has only the file's.
+    try {
+        Model->ImportPrices(Folder());
+        ADD_FAILURE() << "imported";
+    } catch (const EBasicDataFile& refused) {
+        EXPECT_TRUE(refused.Message().contains(
+            QStringLiteral("line 5: the field PRICE takes a number, not \"NULL\"")))
+            << refused.Message().toStdString();
+    }
     EXPECT_EQ(
         Rows(QStringLiteral("SELECT CD_ITEM || CD_SCHEMA || CAST(PRICE AS NUMERIC(9, 2)) FROM PRICE_LIST "
                             "ORDER BY 1")),
-        (QStringList{"XA1.00", "XB2.00", "YB7.25"}));
+        (QStringList{"XA1.00", "XB2.00", "YA3.00"}));
 }
 
 QByteArray JpegBytes() {
@@ -329,13 +370,13 @@ TEST_F(ImportDataModelTest, PerItemFilesReachTheirItems) {
     EXPECT_EQ(query->AsString(QStringLiteral("DS_TECHNICAL")), QStringLiteral("Roble macizo 30 mm\r\n"));
 }
 
-TEST_F(ImportDataModelTest, APictureThatCannotBeReadEndsTheStepAndKeepsThePicturesBefore) {
+TEST_F(ImportDataModelTest, APictureThatCannotBeReadEndsTheStepWithNothingStored) {
     AddItem(QStringLiteral("X"));
     AddItem(QStringLiteral("Z"));
     WriteFile(QStringLiteral("IMG_DRAW_1_X.PNG"), JpegBytes());
     WriteFile(QStringLiteral("IMG_DRAW_1_Z.PNG"), "no picture");
     EXPECT_THROW(Model->ImportItems_Image1(Folder()), Exception);
-    EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE IMG_DRAW_1 IS NOT NULL")), 1);
+    EXPECT_EQ(Db.Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE IMG_DRAW_1 IS NOT NULL")), 0);
     EXPECT_FALSE(Db.DB().InTransaction());
 }
 

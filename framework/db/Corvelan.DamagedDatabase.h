@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Corvelan.Exceptions.h"
+#include "Corvelan.LanguageLocation.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <thread>
+
+// A database the engine reports damaged: the message, in the program's language
+// (MessagesLanguage), names the file and says what to do. Once raised for a file, no
+// statement that writes runs on it in this process.
+class EDatabaseDamaged : public EDatabaseError {
+public:
+    EDatabaseDamaged(const QString& AMessage, const QString& ANativeCode)
+        : EDatabaseError(AMessage, ANativeCode) {}
+};
+
+// The engine found the file but cannot read it as a database, or read a page it cannot
+// trust (damaged, cut short, overwritten, not a database at all): it says so in a variety
+// of ways, down to a missing character set or a page that "appears encrypted".
+bool IsFirebirdDamagedFileError(const QString& AErrorText);
+
+// "The database <file> is damaged", what to do, and the engine's own words.
+QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText);
+// Marks the file damaged and raises the message.
+[[noreturn]] void RaiseDamagedDatabase(const QString& APath, const QString& AEngineText,
+                                       const QString& ANativeCode = QString());
+// Raises again, for a file marked damaged, before a write starts on it.
+void RefuseWritesIfDamaged(const QString& APath);
+bool IsMarkedDamaged(const QString& APath);
+
+// The engine's validation of a whole database (online: other attachments may stay), through
+// its services: the error lines it reports; none when the database holds no error.
+// AServer is empty for the embedded engine. Raises when the validation cannot run.
+QStringList ValidateDatabase(const QString& AServer, const QString& APath, const QString& AUser,
+                             const QString& APassword);
+
+// A validation run on a thread of its own, so that nobody waits for it (the desktop
+// program's start): a damage found marks the database, so that no write starts on it from
+// then on, and is told on the object's thread.
+class TBackgroundValidation : public QObject {
+    Q_OBJECT
+
+public:
+    // ADamageName and AValidation as TDBController gives them (DamageName, Validation).
+    TBackgroundValidation(const QString& ADamageName, std::function<QStringList()> AValidation,
+                          QObject* AParent = nullptr);
+    // Waits for the validation to end.
+    ~TBackgroundValidation() override;
+
+signals:
+    // The message of the damage found; the database is marked by then.
+    void Damaged(const QString& AMessage);
+    void Finished();
+
+private:
+    void Found(const QStringList& AErrors);
+
+    QString FDamageName;
+    std::thread FThread;
+};
