@@ -305,7 +305,12 @@ void TQuery::PrepareOnFirebird(const QString& AText) {
         return;
     ReturnStatement();
     bool prepared = false;
-    FFirebird = session.Statement(AText, prepared);
+    try {
+        FFirebird = session.Statement(AText, prepared);
+    } catch (const EDatabaseError& error) {
+        RaiseIfDamageError(FDB, error);
+        throw;
+    }
     if (prepared) StatementCache::CountPrepare(FDB);
 }
 
