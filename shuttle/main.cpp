@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     // Only an operation on a database shows the progress window, and only on a display.
-    const bool window = HasDisplay() && OperationShowsProgress(ReadShuttleRequest(requestFile).Operation);
+    const bool window = HasDisplay() && OperationShowsProgress(PeekShuttleOperation(requestFile));
     std::unique_ptr<QCoreApplication> app;
     if (window) {
         ChoosePlatform();

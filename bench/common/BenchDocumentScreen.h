@@ -2,6 +2,8 @@
 
 #include "ControllerCustomDocuments.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.Setup.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFilterDocsSls.h"
 
@@ -38,8 +40,9 @@ inline void PressKey(QWidget& AWidget, Qt::Key AKey) {
 }
 
 // F9 on the edited document, and what follows until the saved document stands shown: the
-// screen in view mode on it, the list's current row its row, the window painted. The reason
-// when it was not saved, else empty.
+// screen in view mode on it, the window painted, and the list's current row its row; or, as
+// the screen shows one that the list's search leaves out, the grid on no row and the note
+// that it is outside the search. The reason when it went otherwise, else empty.
 inline QString AcceptAndShowTheSavedDocument(TCustomDocumentsController& AScreen) {
     TDocumentView* view = AScreen.DocumentView();
     const QString id = AScreen.EditDocument()->Field(AScreen.Kind().IdColumn()).AsString();
@@ -51,10 +54,18 @@ inline QString AcceptAndShowTheSavedDocument(TCustomDocumentsController& AScreen
         view->BtnCancel->click();
         return why;
     }
+    if (AScreen.ShownId() != id) return QStringLiteral("the saved document is not the one shown");
     const int row = view->GridMain->currentIndex().row();
-    if (AScreen.ShownId() != id || AScreen.ListRows()->IdAt(row) != id)
-        return QStringLiteral("the saved document is not the one shown in the list");
-    return {};
+    if (AScreen.ListRows()->IdAt(row) == id) return {};
+    const QString outside = TIntlCommon(AScreen.Setup().Language()).TextNoteNewItemOutOfSearch;
+    if (row < 0 && view->StatusText() == outside) return {};
+    return QStringLiteral("the saved document is neither the list's row nor shown as outside its search");
+}
+
+// The list without a search text (whatever the layout saved before kept), shown.
+inline void ShowThePlainList(TCustomDocumentsController& AScreen) {
+    AScreen.DocumentView()->EditSearch->clear();
+    AScreen.DocumentView()->ImageRefresh->click();
 }
 
 // The list of a document screen searched again (the refresh button) for the text, read to
@@ -71,8 +82,7 @@ inline void RefreshTheDocumentList(benchmark::State& AState, TCustomDocumentsCon
 // One cursor move each iteration, on to the next document and back in turn, in the plain
 // list (whatever the layout saved before).
 inline void MoveTheDocumentCursor(benchmark::State& AState, TCustomDocumentsController& AScreen) {
-    AScreen.DocumentView()->EditSearch->clear();
-    AScreen.DocumentView()->ImageRefresh->click();
+    ShowThePlainList(AScreen);
     bool forward = true;
     for (auto _ : AState) {
         (forward ? AScreen.DocumentView()->BtnNext : AScreen.DocumentView()->BtnPrior)->click();

@@ -7,16 +7,76 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "TestDatabase.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <ibase.h>
+#include <spawn.h>
+#include <unistd.h>
+
+// The folder removed by a process of its own once this one has ended (at most five seconds
+// later), so that nothing this one still runs meanwhile finds its files gone.
+inline void RemoveOnceEnded(const QString& AFolder) {
+    const QByteArray process = QByteArray::number(::getpid());
+    const QByteArray folder = QFile::encodeName(AFolder);
+    const char* const arguments[] = {
+        "sh",
+        "-c",
+        "n=0; while kill -0 \"$1\" 2>/dev/null && [ $n -lt 100 ]; do sleep 0.05; n=$((n + 1)); done; "
+        "rm -rf \"$2\"",
+        "sh",
+        process.constData(),
+        folder.constData(),
+        nullptr};
+    pid_t remover = 0;
+    posix_spawn(&remover, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), environ);
+}
+
+// SIGTERM or SIGINT ends the program at once, says so, and the folder that holds its
+// databases and files goes after it; a program that stops on them by itself keeps its own
+// way. The embedded engine's own answer, shutting its connections down under the benchmark
+// that runs (which then fails, or waits for ever for what it measures), is refused.
+inline void EndOnTerminationSignals(const QString& AFolder) {
+    ISC_STATUS_ARRAY status{};
+    fb_shutdown_callback(
+        status, [](const int AReason, const int, void*) { return AReason == fb_shutrsn_signal ? 1 : 0; },
+        fb_shut_confirmation, nullptr);
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) return;
+    static int wakeUp[2] = {-1, -1};
+    if (::pipe(wakeUp) != 0) return;
+    struct sigaction action {};
+    action.sa_handler = [](int ASignal) {
+        const auto signal = static_cast<unsigned char>(ASignal);
+        [[maybe_unused]] const ssize_t written = ::write(wakeUp[1], &signal, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+    std::thread([folder = AFolder] {
+        unsigned char signal = 0;
+        while (::read(wakeUp[0], &signal, 1) < 0 && errno == EINTR) {
+        }
+        std::printf("ended by signal %d before its end\n", signal);
+        std::fflush(stdout);
+        RemoveOnceEnded(folder);
+        std::_Exit(128 + signal);
+    }).detach();
+}
+
 inline void PrepareBenchEnvironment() {
     PrepareTestEnvironment();
+    EndOnTerminationSignals(TestProgramFolder());
     KeepForcedWritesOn();
     std::printf("forced writes: on in every database of this run\n");
     std::fflush(stdout);

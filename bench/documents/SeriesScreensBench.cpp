@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 void FlushDeletes() {
@@ -185,9 +187,14 @@ void FillTable(DocumentsDatabase& ADb, const QString& ATable, const QString& ARo
              ARows + QStringLiteral(" ROWS_MADE"));
 }
 
-// A series no document names: every reference is looked up before Delete may go on.
-void BM_ReferenceCheckOver100000DocumentsEachTable(benchmark::State& state) {
-    DocumentsDatabase db;
+// Nine document tables of 100,000 rows each, all of series B, with the enterprise's indexes;
+// filled once per program (a fill takes minutes), whatever repetitions ask for it.
+DocumentsDatabase& HundredThousandDocumentsEachTable() {
+    static std::unique_ptr<DocumentsDatabase> filled;
+    if (filled) return *filled;
+    filled = std::make_unique<DocumentsDatabase>();
+    FreeAtBenchEnd([] { filled.reset(); });
+    DocumentsDatabase& db = *filled;
     CreateBenchDigits(db);
     const QString hundredThousand = BenchNumbers(5);
     // The enterprise database's own indexes of these tables, and the index of its key from
@@ -209,6 +216,12 @@ void BM_ReferenceCheckOver100000DocumentsEachTable(benchmark::State& state) {
         FillTable(db, QLatin1String(table), hundredThousand, QStringLiteral("B"));
     db.Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('P9', 'ORD_SLS', "
             "'Unused', 'N', 'Y')");
+    return db;
+}
+
+// A series no document names: every reference is looked up before Delete may go on.
+void BM_ReferenceCheckOver100000DocumentsEachTable(benchmark::State& state) {
+    DocumentsDatabase& db = HundredThousandDocumentsEachTable();
     const TDisplayFormats formats;
     TSeriesOrdSlsModel model(db.DB(), formats, true);
     bool referenced = true;

@@ -103,6 +103,7 @@ BENCHMARK(ReportOf50AgentsBy2000InvoicesToPdf)->Unit(benchmark::kMillisecond)->I
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrepareBenchEnvironment();
     benchmark::Initialize(&argc, argv);

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 void FlushDeletes() {
@@ -35,6 +37,7 @@ struct TFilled {
             "(LPAD(:I, 32, '0'), DATEADD(:L HOUR TO TIMESTAMP '2024-01-01 08:00'), 'IN_COURSE', "
             "(SELECT FIRST 1 CD_USER FROM USERS ORDER BY CD_USER)); "
             "L = L + 1; END END I = I + 1; END END"));
+        Db.AddLoggedUser();
         Setup = Db.NewSetup();
         Manager = std::make_unique<TControllersManager>();
     }
@@ -54,9 +57,14 @@ struct TFilled {
     std::unique_ptr<TControllersManager> Manager;
 };
 
+// Freed before the application ends: its screens and connections need it.
 TFilled& Filled() {
-    static TFilled filled;
-    return filled;
+    static std::unique_ptr<TFilled> filled;
+    if (!filled) {
+        filled = std::make_unique<TFilled>();
+        FreeAtBenchEnd([] { filled.reset(); });
+    }
+    return *filled;
 }
 
 void OpenTheListOf10000(benchmark::State& state) {
@@ -155,6 +163,7 @@ BENCHMARK(SaveOfTheAcceptOfANewSettlementOf500Lines)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrepareBenchEnvironment();
     TFormCustomView::SetAnimationTimeScale(0);
@@ -162,5 +171,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    FreeBenchFixtures();
     return 0;
 }

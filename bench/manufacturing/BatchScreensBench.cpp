@@ -1,16 +1,21 @@
 // The orders picker's search over 5,000 ready orders and the add of 500 of them to a
-// batch; the batches screen opened on 2,000 batches and the move from one batch to the next.
+// batch; the batches screen opened on 2,000 batches and the move from one batch to the next;
+// the factory reports screen opened on one order among 100,000 component rows.
 #include "BenchEnvironment.h"
 #include "ControllerBatches.h"
+#include "ControllerFactoryReports.h"
 #include "ControllerListOrdersForBatches.h"
 #include "Corvelan.CustomView.h"
+#include "FactoryReportsDatabase.h"
 #include "ManufacturingControllers.h"
 #include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelBatches.h"
+#include "ModelOrdersMnf.h"
 #include "ModelToolsSearchs.h"
 #include "ORMHeader.h"
 #include "TestTemplates.h"
+#include "ViewFactoryReports.h"
 
 #include <QApplication>
 
@@ -147,6 +152,64 @@ void MovingToAnotherBatch(benchmark::State& state) {
     FlushDeletes();
 }
 BENCHMARK(MovingToAnotherBatch)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// 5,000 orders of 20 component rows each over 8 stations: 100,000 rows.
+struct TComponentData {
+    TComponentData() {
+        db.Exec(QStringLiteral("INSERT INTO USERS (CD_USER) VALUES ('ADMIN')"));
+        FactoryReportsDatabase::AddCustomer(db);
+        TTransaction transaction(db.DB());
+        for (int s = 1; s <= Stations; ++s)
+            FactoryReportsDatabase::AddStation(db, Station(s), Station(s));
+        auto component = db.DB().GetQuery({QStringLiteral(
+            "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, CD_COMPONENT, "
+            "QTY_QUANTITY, ANNULLED, CD_MNF_STATION) VALUES (:prmID, 1, :prmC, -1, 'TAB19', 2, 'N', "
+            ":prmS)")});
+        for (int n = 1; n <= ReadyOrders; ++n) {
+            const QString id = QStringLiteral("ORD%1").arg(n, 5, 10, QLatin1Char('0'));
+            FactoryReportsDatabase::AddOrder(db, id, n);
+            for (int c = 2; c < 22; ++c) {
+                component->SetParams({{QStringLiteral("prmID"), id},
+                                      {QStringLiteral("prmC"), c},
+                                      {QStringLiteral("prmS"), Station((n + c) % Stations + 1)}});
+                component->ExecSQL();
+            }
+        }
+        component.reset();
+        transaction.Commit();
+        setup = AdminSetup(*system, db.OpenController());
+    }
+
+    static constexpr int Stations = 8;
+    static QString Station(int AIndex) { return QStringLiteral("S%1").arg(AIndex); }
+
+    std::unique_ptr<TestDatabase> system = CreateSystemDatabase();
+    EnterpriseCopy db;
+    std::unique_ptr<TSetup> setup;
+};
+
+// From the order screen's button: the screen opened and the stations of one order shown,
+// in an enterprise of 100,000 component rows.
+void FactoryReportsOnOneOrderOf100000Rows(benchmark::State& state) {
+    static TComponentData data;
+    const std::unique_ptr<TOrderMnfOrm> order =
+        TOrdersMnfModel(data.db.DB(), TDisplayFormats(), true).LoadDocument(QStringLiteral("ORD02500"));
+    int tiles = 0;
+    for (auto _ : state) {
+        TControllersManager manager;
+        auto& screen = static_cast<TFactoryReportsController&>(
+            OpenScreen(manager, *data.setup, QStringLiteral("TFactoryReportsController")));
+        screen.SetOrder(*order);
+        screen.View()->repaint();
+        tiles = screen.FactoryView()->TileCount();
+        state.PauseTiming();
+        screen.View()->close();
+        FlushDeletes();
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = tiles;
+}
+BENCHMARK(FactoryReportsOnOneOrderOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

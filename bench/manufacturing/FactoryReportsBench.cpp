@@ -173,11 +173,12 @@ void PdfOf200RowsIn3Copies(benchmark::State& state) {
 }
 BENCHMARK(PdfOf200RowsIn3Copies)->Unit(benchmark::kMillisecond);
 
-constexpr int PartsPerOrder = 40;
+constexpr int PartsPerOrder = 30;
 constexpr int SubPartsPerOrder = 10;
 
-// Each order with 40 parts at station "COR", the first ten with a sub-component at station
-// "MON"; the database then writes through to the disk.
+// Each order with 40 parts at station "COR": 30 under the line, the first ten of them with
+// a sub-component of their own, which the list shows under its part; the database then
+// writes through to the disk.
 void SeedCutListBatch(TestDatabase& ADB) {
     SeedOrders(
         ADB, {QStringLiteral("COR"), QStringLiteral("MON")},
@@ -193,7 +194,7 @@ void SeedCutListBatch(TestDatabase& ADB) {
                                       {QStringLiteral("prmP"), part ? -1 : c - PartsPerOrder},
                                       {QStringLiteral("prmD"), QStringLiteral("Side panel %1").arg(c)},
                                       {QStringLiteral("prmX"), 300 + c * 10},
-                                      {QStringLiteral("prmS"), QLatin1String(part ? "COR" : "MON")}});
+                                      {QStringLiteral("prmS"), QStringLiteral("COR")}});
                 AComponent.ExecSQL();
             }
         });
@@ -224,8 +225,10 @@ void ShippedCutListOf20000Parts(benchmark::State& state) {
     factory.SetCD_MNF_STATION(QStringLiteral("COR"));
     QString pdf;
     for (auto _ : state) {
-        const TReportDataRegistry data = factory.ReportData();
+        // As the station's print button reads them: the columns the loaded form shows.
         forms.LoadReport(*forms.GetCurrent());
+        const TReportDataRegistry data =
+            factory.ReportData(TFactoryReportsModel::ColumnsUsedBy(forms.Engine().SaveTemplate()));
         forms.AssignDataToReport(nullptr, data);
         pdf = forms.ShowReport(TPrintMethod::pmPDF, false, false, 1);
         state.counters["parts"] = double(data.Find(QStringLiteral("DEPLOYS"))->RowCount());

@@ -5,6 +5,8 @@
 #include "ControllerEmbedOpenSCAD.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.Exceptions.h"
+#include "DrawingParameters.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
 #include "OpenSCADTrees.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     auto system = CreateSystemDatabase();
     OpenSCADDatabase db;
     db.Add(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
+    // Without a new enterprise's drawing parameters every part is drawn fully transparent.
+    AddDrawingParameters(db);
     auto setup = AdminSetup(*system, db.OpenController());
     const auto root = Cabinet();
     {
@@ -102,8 +106,14 @@ int main(int argc, char** argv) {
     auto item = TItemsModel(db.DB(), TDisplayFormats(), true).GetCurrent(QStringLiteral("K02"));
     item->Edit();
     qint64 renderMsec = 0;
-    const qint64 pause =
-        LongestPauseDuringARender(pictures, *root, item->Field(QStringLiteral("IMG_DRAW_1")), renderMsec);
+    qint64 pause = 0;
+    try {
+        pause =
+            LongestPauseDuringARender(pictures, *root, item->Field(QStringLiteral("IMG_DRAW_1")), renderMsec);
+    } catch (const Exception& failure) {
+        std::printf("render of a 40-board cabinet failed: %s\n", qPrintable(failure.Message()));
+        return 1;
+    }
     std::printf(
         "render of a 40-board cabinet: %lld ms; longest event-loop pause %lld ms (goal: within 100 ms)\n",
         static_cast<long long>(renderMsec), static_cast<long long>(pause));

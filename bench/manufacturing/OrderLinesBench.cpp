@@ -89,6 +89,8 @@ void EditorCycles() {
     db.Exec("UPDATE CUSTOMERS SET CD_SCHEMA = 'DEF'");
     db.Exec("UPDATE PRICE_SCHEMA SET PRICE_TYPE = 'N' WHERE PRICE_TYPE IS NULL");
     db.AddPropertyValue("TOP", "LEN", "30");
+    // The logged user, whose saved window layouts name him.
+    db.Add(QStringLiteral("USERS"), {{QStringLiteral("CD_USER"), QStringLiteral("ADMIN")}});
     auto system = CreateSystemDatabase();
     auto setup = AdminSetup(*system, db.OpenController());
     setup->SetLanguage(TLanguageLocation::en_GB);

@@ -4,6 +4,7 @@
 // note stored, the order's converted state with its history row). On a database with
 // forced writes on and the enterprise's keys of the purchase tables. The target is 300 ms.
 #include "BenchDocumentScreen.h"
+#include "BenchEnvironment.h"
 #include "ControllerOrdersPrs.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrepareTestEnvironment();
+    EndOnTerminationSignals(TestProgramFolder());
     TFormCustomView::SetAnimationTimeScale(0);
     RegisterDocumentsControllers();
     RegisterPurchasesControllers();

@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InstallationSettings::SetSettingsFileName(QDir(home.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QStringLiteral(PROGRAM_FOLDER));
+    EndOnTerminationSignals(home.path());
     TFormCustomView::SetAnimationTimeScale(0);
     TControllerClass::Register<TWizardSampleDataInvoicingController>(
         QStringLiteral("TWizardSampleDataInvoicingController"));

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     InstallationSettings::SetSettingsFileName(
         QDir(settings.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+    EndOnTerminationSignals(settings.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // enterprise (forced writes as the copy has them, on by default): into an enterprise that
 // lacks every one of them (the goal is under 1 s), and when nothing is missing (under
 // 50 ms). Prints the first round and the median of nine more of each.
+#include "BenchEnvironment.h"
 #include "Milliseconds.h"
 #include "ModelStartUp.h"
 #include "TestTemplates.h"
@@ -34,6 +35,7 @@ void Report(const char* AName, const std::function<void()>& APrepare, const std:
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     PrepareTestEnvironment();
+    EndOnTerminationSignals(TestProgramFolder());
     EnterpriseCopy db;
     std::printf("forced writes %s\n", db.DB().ForcedWrites() ? "on" : "off");
     TStartUpModel model(db.DB(), TDisplayFormats(), true);

@@ -102,6 +102,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InstallationSettings::SetSettingsFileName(QDir(home.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QStringLiteral(PROGRAM_FOLDER));
+    EndOnTerminationSignals(home.path());
     TFormCustomView::SetAnimationTimeScale(0);
     TProgramEnd::Set(std::make_shared<TNoProgramEnd>());
     RegisterShellControllers();

@@ -293,6 +293,8 @@ protected:
     // Why the kind keeps the document from being deleted, beside the rights and the
     // referencing tables; empty when nothing does.
     virtual QString DeleteRefusal(const QString& AId) { return {}; }
+    // Why the shown document is not to be printed now, told in a box; empty when it may be.
+    virtual QString PrintRefusal(const QString& AId) { return {}; }
     // A clone, with its new identifier, number, date and state, before its edit begins.
     virtual void CloneTaken(THeaderOrm& ADocument) {}
     virtual void CloneFiles(const QString& AOrigin, const QString& ADestiny) = 0;

@@ -7,6 +7,7 @@
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 #include "DocumentPrintSettings.h"
@@ -43,6 +44,10 @@ QString TCustomDocumentsController::DocumsGroup() const {
 
 void TCustomDocumentsController::OnClick_Print() {
     if (Editing() || RefuseWhenEmpty()) return;
+    if (const QString refusal = PrintRefusal(ShownId()); !refusal.isEmpty()) {
+        TMessage::Attention(DocumentView(), refusal);
+        return;
+    }
     TPrintSettings settings = UserPrintSettings(FKind.Code());
     if (!settings.ShowList && PrintsWithSeriesDesign()) {
         if (IsAReportWindowActive()) {

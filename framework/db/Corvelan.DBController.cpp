@@ -1,6 +1,7 @@
 #include "Corvelan.DBController.h"
 
 #include "Corvelan.ConnectionTransaction.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -41,7 +42,7 @@ QString ServerClientLibrary() {
 
 QString ConnectionErrorText(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
+    return EngineFailureText(text.isEmpty() ? error.text().trimmed() : text);
 }
 
 QString DamagedDatabaseText(const QString& APath, const QString& AEngineText) {

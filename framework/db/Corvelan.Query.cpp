@@ -1,6 +1,7 @@
 #include "Corvelan.Query.h"
 
 #include "Corvelan.ConnectionTransaction.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 
 #include <QDateTime>
@@ -449,7 +450,7 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.text().trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(action);
-    throw EDatabaseError(text, error.nativeErrorCode());
+    throw EDatabaseError(EngineFailureText(text), error.nativeErrorCode());
 }
 
 void TQuery::Open() {

@@ -120,6 +120,24 @@ void TIniFile::WriteString(const QString& Section, const QString& Key, const QSt
     section.Lines.insert(at, TLine{Key + u'=' + Value.trimmed(), Key, Value.trimmed()});
 }
 
+void TIniFile::DeleteKey(const QString& Section, const QString& Key) {
+    for (TSection& section : FSections) {
+        if (section.Name.isEmpty() || !SameName(section.Name, Section)) continue;
+        section.Lines.removeIf(
+            [&Key](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, Key); });
+    }
+}
+
+int TIniFile::KeyCount(const QString& Section) const {
+    int count = 0;
+    for (const TSection& section : FSections) {
+        if (section.Name.isEmpty() || !SameName(section.Name, Section)) continue;
+        for (const TLine& line : section.Lines)
+            if (!line.Key.isEmpty()) ++count;
+    }
+    return count;
+}
+
 void TIniFile::UpdateFile() const {
     const QFileInfo target(FFileName);
     QTemporaryFile file(QDir(target.absolutePath()).filePath(target.fileName() + QStringLiteral(".XXXXXX")));

@@ -24,6 +24,10 @@ public:
     // Replaces the value of an existing key, or adds the key (and the section).
     // A value with a line break cannot be stored and is refused.
     void WriteString(const QString& Section, const QString& Key, const QString& Value);
+    // Removes the key's line; nothing when it is not there.
+    void DeleteKey(const QString& Section, const QString& Key);
+    // The number of key lines of the section.
+    int KeyCount(const QString& Section) const;
 
     // Writes the file (owner read and write only), replacing it whole: a reader never
     // sees half of it. Fails with a message naming the file.

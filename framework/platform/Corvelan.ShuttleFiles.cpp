@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <csignal>
@@ -103,8 +104,27 @@ QString ProcessOutput(QProcess& process) {
     return QString::fromUtf8(process.readAllStandardError()).trimmed();
 }
 
-TShuttleRunResult Failed(const QString& error, int exitCode = -1) {
-    return TShuttleRunResult{false, exitCode, error};
+TShuttleRunResult Failed(TShuttleRunEnd end, const QString& error, int exitCode = -1,
+                         const QString& output = QString()) {
+    return TShuttleRunResult{false, exitCode, error, end, output};
+}
+
+// What the program said itself (its lines begin with its name, which goes), without the
+// notes of the libraries it uses; the whole output when it said nothing itself.
+QString WithoutProgramName(const QString& output) {
+    static const QString prefix = QStringLiteral("CorvelanDBShuttle: ");
+    QStringList own;
+    bool inOwn = false;
+    for (const QString& line : output.split(u'\n')) {
+        // A message of several lines: what follows its first line goes with it.
+        if (line.startsWith(prefix)) {
+            own << line.mid(prefix.size());
+            inOwn = true;
+        } else if (inOwn) {
+            own << line;
+        }
+    }
+    return own.isEmpty() ? output.trimmed() : own.join(u'\n').trimmed();
 }
 
 constexpr int RepaintSliceMs = 100;
@@ -147,19 +167,85 @@ TWaitEnd WaitForRequest(QProcess& process, const QString& requestFileName, const
     return TWaitEnd::weDone;
 }
 
+// The names of the list, without its last `dropped` ones.
+template <std::size_t N>
+QStringList KeyNames(const std::array<const char*, N>& names, std::size_t dropped = 0) {
+    QStringList list;
+    for (std::size_t i = 0; i + dropped < N; ++i)
+        list << Key(names[i]);
+    return list;
+}
+
+// Every request ends with "END=<number of keys above>", written last: a file cut
+// anywhere lacks it or counts fewer keys.
+void SaveWhole(TIniFile& ini) {
+    ini.DeleteKey(Shuttle, Key(ShuttleEndKey));
+    ini.WriteString(Shuttle, Key(ShuttleEndKey), QString::number(ini.KeyCount(Shuttle)));
+    ini.UpdateFile();
+}
+
+[[noreturn]] void RefuseRequest(const QString& fileName, const QString& reason) {
+    throw Exception(QStringLiteral("The request \"%1\" is refused and nothing was done: %2.")
+                        .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+// The request exactly as its writers make it: UTF-8, "[SHUTTLE]", one key=value line
+// per key, each key once, and the end line last; anything else is refused whole.
+TIniFile ReadWholeRequest(const QString& fileName) {
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        RefuseRequest(fileName,
+                      QStringLiteral("it cannot be read (%1)")
+                          .arg(fileName.isEmpty() ? QStringLiteral("no file named") : file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        RefuseRequest(fileName, QStringLiteral("it is not text in UTF-8"));
+    if (!text.endsWith(u'\n'))
+        RefuseRequest(fileName, QStringLiteral("it is cut short: its last line is not whole"));
+    QStringList lines = text.split(u'\n');
+    lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    if (lines.isEmpty() ||
+        lines.first().trimmed().compare(QLatin1String("[SHUTTLE]"), Qt::CaseInsensitive) != 0)
+        RefuseRequest(fileName, QStringLiteral("it does not begin with the section [SHUTTLE]"));
+    static const QRegularExpression keyValue(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=.*$"));
+    QStringList seen;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QRegularExpressionMatch match = keyValue.match(lines[i]);
+        if (!match.hasMatch()) RefuseRequest(fileName, QStringLiteral("line %1 is not key=value").arg(i + 1));
+        const QString name = match.captured(1).toUpper();
+        if (seen.contains(name))
+            RefuseRequest(fileName,
+                          QStringLiteral("line %1 repeats the key \"%2\"").arg(i + 1).arg(match.captured(1)));
+        seen << name;
+    }
+    TIniFile ini;
+    ini.LoadFromText(text);
+    const QString end = Key(ShuttleEndKey);
+    const bool ended = !seen.isEmpty() && seen.last() == end;
+    const qsizetype keys = ended ? seen.size() - 1 : seen.size();
+    if (!ended || ini.ReadString(Shuttle, end, QString()) != QString::number(keys))
+        RefuseRequest(fileName,
+                      QStringLiteral("it is cut short: it does not end with \"%1=%2\"").arg(end).arg(keys));
+    return ini;
+}
+
 } // namespace
 
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys) {
     TIniFile ini(FileName);
     WriteKeys(ini, Keys);
-    ini.UpdateFile();
+    SaveWhole(ini);
 }
 
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys, const QString& CD_PROFILE) {
     TIniFile ini(FileName);
     WriteKeys(ini, Keys);
     ini.WriteString(Shuttle, QStringLiteral("CD_PROFILE"), CD_PROFILE);
-    ini.UpdateFile();
+    SaveWhole(ini);
 }
 
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
@@ -171,7 +257,7 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
     WriteCounts(ini, SheetCountKeys, Choices.SheetCounts);
     WriteFlags(ini, DocumentFlagKeys, Choices.Documents);
     WriteCounts(ini, DocumentCountKeys, Choices.DocumentCounts);
-    ini.UpdateFile();
+    SaveWhole(ini);
 }
 
 TShuttleDataTexts::TShuttleDataTexts() {
@@ -195,7 +281,7 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
     WriteTexts(ini, SheetCountKeys, Data.SheetCounts);
     WriteTexts(ini, DocumentFlagKeys, Data.Documents);
     WriteTexts(ini, DocumentCountKeys, Data.DocumentCounts);
-    ini.UpdateFile();
+    SaveWhole(ini);
 }
 
 void DeleteShuttleFile(const QString& FileName) {
@@ -204,7 +290,7 @@ void DeleteShuttleFile(const QString& FileName) {
 
 TShuttleRequest ReadShuttleRequest(const QString& FileName) {
     TShuttleRequest request;
-    const TIniFile ini(FileName);
+    const TIniFile ini = ReadWholeRequest(FileName);
     const auto text = [&](const char* name) { return ini.ReadString(Shuttle, Key(name), QString()); };
     request.Password = text("Password");
     request.Operation = text("Operation");
@@ -223,7 +309,41 @@ TShuttleRequest ReadShuttleRequest(const QString& FileName) {
     ReadFlags(ini, DocumentFlagKeys, request.Data.Documents);
     ReadCounts(ini, DocumentCountKeys, request.Data.DocumentCounts);
     request.CD_PROFILE = ini.ReadString(Shuttle, QStringLiteral("CD_PROFILE"), QStringLiteral("ERROR"));
+    for (const QString& needed : RequiredShuttleKeys(request.Operation))
+        if (!ini.ValueExists(Shuttle, needed))
+            RefuseRequest(FileName,
+                          QStringLiteral("the key \"%1\" that the operation \"%2\" needs is missing")
+                              .arg(needed, request.Operation));
     return request;
+}
+
+QString PeekShuttleOperation(const QString& FileName) {
+    try {
+        return ReadShuttleRequest(FileName).Operation;
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
+QStringList RequiredShuttleKeys(const QString& Operation) {
+    const QStringList connection{"HostName", "Database", "UserName", "DataFolder",
+                                 "Password", "Language", "DBType",   "DBSubType"};
+    QStringList needed{QStringLiteral("Operation")};
+    if (Operation == QLatin1String("CREATE_CORVELAN") || Operation == QLatin1String("CREATE_REPORTS") ||
+        Operation == QLatin1String("INSERT_MNF_DATA"))
+        needed << connection;
+    else if (Operation == QLatin1String("CREATE_ENTERPRISE"))
+        needed << connection << QStringLiteral("EntCode") << QStringLiteral("EntName");
+    else if (Operation == QLatin1String("INSERT_AUX_DATA"))
+        needed << connection << KeyNames(AuxiliaryFlagKeys);
+    // "SERIES" and "QTY_SERIES", the last of each, serve no operation.
+    else if (Operation == QLatin1String("INSERT_SHEET_DATA"))
+        needed << connection << KeyNames(SheetFlagKeys, 1) << KeyNames(SheetCountKeys, 1);
+    else if (Operation == QLatin1String("INSERT_DOCUMS_DATA"))
+        needed << connection << KeyNames(DocumentFlagKeys) << KeyNames(DocumentCountKeys);
+    else if (Operation.startsWith(QLatin1String("INSERT_INV_PROFILE_")))
+        needed << connection << QStringLiteral("CD_PROFILE");
+    return needed;
 }
 
 QString NewShuttleFileName(const QString& Folder) {
@@ -281,34 +401,42 @@ TShuttleRunResult RunDBShuttle(const QString& Program, const QString& RequestFil
     });
     process.start();
     if (!process.waitForStarted())
-        return Failed(QStringLiteral("The database program \"%1\" could not be started: %2")
+        return Failed(TShuttleRunEnd::reNotStarted,
+                      QStringLiteral("The database program \"%1\" could not be started: %2")
                           .arg(QDir::toNativeSeparators(Program), process.errorString()));
     if (const TWaitEnd end = WaitForRequest(process, RequestFileName, Wait); end != TWaitEnd::weDone) {
         process.kill();
         process.waitForFinished();
-        return Failed(end == TWaitEnd::weCancelled
-                          ? QStringLiteral("The database program was stopped on request.")
-                          : QStringLiteral("The database program did not finish its request in time and was "
+        return end == TWaitEnd::weCancelled
+                   ? Failed(TShuttleRunEnd::reCancelled,
+                            QStringLiteral("The database program was stopped on request."))
+                   : Failed(TShuttleRunEnd::reTimedOut,
+                            QStringLiteral("The database program did not finish its request in time and was "
                                            "stopped."));
     }
     if (process.state() != QProcess::NotRunning && !process.waitForFinished(ExitGraceMs)) {
         process.kill();
         process.waitForFinished();
-        return Failed(QStringLiteral("The database program did not end after its request and was stopped."));
+        return Failed(TShuttleRunEnd::reNotEnded,
+                      QStringLiteral("The database program did not end after its request and was stopped."));
     }
     const QString output = ProcessOutput(process);
     if (process.exitStatus() == QProcess::CrashExit)
-        return Failed(QStringLiteral("The database program stopped abnormally.\n%1").arg(output).trimmed());
+        return Failed(TShuttleRunEnd::reCrashed,
+                      QStringLiteral("The database program stopped abnormally.\n%1").arg(output).trimmed(),
+                      -1, WithoutProgramName(output));
     const int code = process.exitCode();
     if (code != 0)
         return Failed(
+            TShuttleRunEnd::reFailed,
             QStringLiteral("The database program failed (exit code %1).\n%2").arg(code).arg(output).trimmed(),
-            code);
+            code, WithoutProgramName(output));
     if (QFileInfo::exists(RequestFileName))
-        return Failed(QStringLiteral("The database program ended without finishing the request \"%1\".")
+        return Failed(TShuttleRunEnd::reUnfinished,
+                      QStringLiteral("The database program ended without finishing the request \"%1\".")
                           .arg(QDir::toNativeSeparators(RequestFileName)),
                       code);
-    return TShuttleRunResult{true, code, QString()};
+    return TShuttleRunResult{true, code, QString(), TShuttleRunEnd::reDone, WithoutProgramName(output)};
 }
 
 QString TShuttleVersionCheck::MismatchMessage() const {

@@ -7,6 +7,7 @@
 #include "Corvelan.Exceptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -76,8 +77,12 @@ struct TShuttleRequest {
     QString CD_PROFILE = QStringLiteral("ERROR");
 };
 
+// The last line of every request: "END=<number of keys above it>".
+inline constexpr char ShuttleEndKey[] = "END";
+
 // Writers: each updates the request file key by key, keeping the keys of a leftover
-// file that it does not write. The file is private to its owner (mode 0600).
+// file that it does not write, and ends it with the end line. The file is written aside
+// and renamed over the request, private to its owner (mode 0600).
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys);
 // The same eleven keys and "CD_PROFILE" (the profiles screen).
 void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys, const QString& CD_PROFILE);
@@ -89,8 +94,16 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
                        const TShuttleDataTexts& Data);
 void DeleteShuttleFile(const QString& FileName);
 
-// A missing file or key reads as its default; only the exact text "Y" is a set flag.
+// Refuses (Exception, naming the file and why) a request that is not exactly as the
+// writers make it: not UTF-8, cut short (no end line, or one that counts other keys),
+// a line that is not key=value, a key twice, or without a key its operation needs
+// (RequiredShuttleKeys). A key no operation needs reads as its default when missing;
+// only the exact text "Y" is a set flag.
 TShuttleRequest ReadShuttleRequest(const QString& FileName);
+// The operation of a request that reads whole; empty otherwise.
+QString PeekShuttleOperation(const QString& FileName);
+// "Operation" and the keys the operation works with.
+QStringList RequiredShuttleKeys(const QString& Operation);
 
 // A request file of its own for one run in the folder: "Shuttle_<process>_<run>.INI", a
 // name no other program and no other run of this one uses, so that a database program
@@ -124,10 +137,23 @@ struct TShuttleWait {
 inline constexpr int VersionCheckPollMs = 1000;
 
 // How a run of the database program ended.
+enum class TShuttleRunEnd {
+    reDone,
+    reNotStarted, // the program could not be started
+    reCancelled,  // stopped on the caller's request
+    reTimedOut,   // stopped after the time-out
+    reNotEnded,   // did not end after its request and was stopped
+    reCrashed,    // ended abnormally (a signal)
+    reFailed,     // ended with an exit code other than 0
+    reUnfinished, // ended with 0 and left its request behind
+};
+
 struct TShuttleRunResult {
     bool Ok = false;
     int ExitCode = -1;
     QString Error; // why it failed, with what the program wrote to its error output
+    TShuttleRunEnd End = TShuttleRunEnd::reDone;
+    QString Output; // what the program wrote to its error output, its own prefix removed
 };
 
 // Starts the database program with the request file as its only argument and waits

@@ -188,5 +188,7 @@ const QStringList& TControllersManager::GraphicMenuClasses() {
 }
 
 void TControllersManager::DoOnClosedLastForm(const QString& AClassName) {
-    if (!GraphicMenuClasses().contains(AClassName) && FOnClosedLastForm) FOnClosedLastForm(AClassName);
+    // Called while a screen closes: a failure here is reported and never stops the close.
+    if (!GraphicMenuClasses().contains(AClassName) && FOnClosedLastForm)
+        TExceptionGuard::Run(AClassName, [this, &AClassName] { FOnClosedLastForm(AClassName); });
 }

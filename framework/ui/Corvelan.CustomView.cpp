@@ -805,6 +805,13 @@ void TFormCustomView::closeEvent(QCloseEvent* event) {
     if (FCloseHandledByOwner) TExceptionGuard::Run(objectName(), [this] { emit Closing(); });
 }
 
+void TFormCustomView::NativeWindowDestroyed() {
+    // Qt's handle of the window that is gone goes first; showing makes a new one.
+    destroy(true, true);
+    hide();
+    if (!close()) show();
+}
+
 void TFormCustomView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || FPlaced) return;

@@ -218,6 +218,10 @@ public:
     // A module screen: F2 to Esc act only on the edit page, Enter only on the search page.
     void SetPages(QStackedWidget* APages, QWidget* ASearchPage, QWidget* AEditPage);
 
+    // The window system destroyed the window without asking: closed as by its close
+    // button, or shown again (in a new window) when it may not close.
+    void NativeWindowDestroyed();
+
     // Closing is accepted and Closing() emitted; the owner frees what it has.
     // Without it, a form closes only once it has a modal result.
     void SetCloseHandledByOwner(bool Value) { FCloseHandledByOwner = Value; }

@@ -2,6 +2,7 @@
 
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.WheelGuard.h"
+#include "Corvelan.WindowGone.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ QString NameOf(const QObject* receiver) {
 
 TGuardedApplication::TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
     TWheelGuard::Install();
+    TWindowGoneFilter::Install();
 }
 
 bool TGuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -7,18 +7,21 @@
 
 #include <QAbstractButton>
 
+// The bounds are the window's inside, without the frame the window manager adds: a
+// window not yet shown has no frame to place, so a frame position kept would come back
+// a title bar higher at every opening.
 bool ApplyWindowBounds(QWidget& AWindow, const TCustomViewLayout& ALayout) {
     if (ALayout.Width == 0 || ALayout.Height == 0) return false;
-    AWindow.move(ALayout.Left, ALayout.Top);
-    AWindow.resize(ALayout.Width, ALayout.Height);
+    AWindow.setGeometry(ALayout.Left, ALayout.Top, ALayout.Width, ALayout.Height);
     return true;
 }
 
 void KeepWindowBounds(const QWidget& AWindow, TCustomViewLayout& ALayout) {
-    ALayout.Left = AWindow.x();
-    ALayout.Top = AWindow.y();
-    ALayout.Width = AWindow.width();
-    ALayout.Height = AWindow.height();
+    const QRect inside = AWindow.geometry();
+    ALayout.Left = inside.x();
+    ALayout.Top = inside.y();
+    ALayout.Width = inside.width();
+    ALayout.Height = inside.height();
 }
 
 TWindowLayout::TWindowLayout(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup) {

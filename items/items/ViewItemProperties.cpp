@@ -242,6 +242,15 @@ void TItemPropertiesTree::EditorLeft(int AIndex) {
         edit->setText(FProperties->At(AIndex).FPROPERTY_VALUE->AsString());
 }
 
+void TItemPropertiesTree::TakeTypedValue() {
+    QWidget* focus = window()->focusWidget();
+    for (int row = 0; focus && row < topLevelItemCount(); ++row)
+        if (QWidget* style = Style(row); style && style->isAncestorOf(focus)) {
+            EditorLeft(topLevelItem(row)->data(0, Qt::UserRole).toInt());
+            return;
+        }
+}
+
 QLineEdit* TItemPropertiesTree::EditorOf(int AIndex) const {
     QWidget* style = Style(RowOfRecord(AIndex));
     return style ? style->findChild<QLineEdit*>(QStringLiteral("EditPROPERTY_VALUE")) : nullptr;

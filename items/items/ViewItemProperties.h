@@ -46,6 +46,8 @@ public:
     void Synchronize(TDBController& ADB, const TDisplayFormats& AFormats, const QString& AFamily);
     // Applies the labels of the current language.
     void ApplyTexts();
+    // Takes what is typed in the value editor that has the focus, as leaving it does.
+    void TakeTypedValue();
 
     // The row of the record at that index in the records' list, or -1.
     int RowOfRecord(int AIndex) const;

@@ -8,6 +8,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ModuleMng.h"
+#include "Corvelan.OwnMessages.h"
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
@@ -120,7 +121,7 @@ void TFactoryReportsController::Run() {
     LoadViewLayout();
     CreateToolTips();
     view->ShowItemTypes(false);
-    RefreshData();
+    // Nothing is read until an order or a batch is given, or the user asks for a refresh.
 }
 
 void TFactoryReportsController::SetTexts() {
@@ -161,6 +162,9 @@ void TFactoryReportsController::MessageListener(int ASenderID, int AMessageID) {
 
 void TFactoryReportsController::SetOrder(const TOrderMnfOrm& AOrder) {
     FModel->SetID_ORD_MNF(AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString());
+    FOrderNumber = AOrder.Field(QStringLiteral("CD_SERIES")).AsString().trimmed() + u'-' +
+                   AOrder.Field(QStringLiteral("NM_ORD_MNF")).AsString();
+    FBatchNumber.reset();
     if (TFactoryReportsView* view = FactoryView()) {
         view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabOrder), true);
         view->TabControl->setCurrentWidget(view->TabOrder);
@@ -172,6 +176,8 @@ void TFactoryReportsController::SetOrder(const TOrderMnfOrm& AOrder) {
 
 void TFactoryReportsController::SetBatch(const TBatchOrm& ABatch) {
     FModel->SetID_BATCH(ABatch.Field(QStringLiteral("ID_BATCH")).AsString());
+    FBatchNumber = ABatch.Field(QStringLiteral("NM_BATCH")).AsInteger();
+    FOrderNumber.clear();
     if (TFactoryReportsView* view = FactoryView()) {
         view->TabControl->setTabVisible(view->TabControl->indexOf(view->TabBatch), true);
         view->TabControl->setCurrentWidget(view->TabBatch);
@@ -193,6 +199,12 @@ void TFactoryReportsController::ShowBatch(const TCustomOrm* ABatch) {
         if (QLatin1String(AField) == QLatin1String("COLOR_CODE"))
             for (const TBatchColor& color : TBatchesModel::BatchColors(Setup().Language()))
                 if (color.Code == field->AsInteger()) return color.Description;
+        // The figures in the enterprise's formats, as the batches screen shows them.
+        const TDisplayFormats& formats = Setup().DisplayFormats();
+        const QLatin1String name(AField);
+        if (name == QLatin1String("IMP_RAW")) return FormatFixed(formats.ImportFormat, field->AsFixed());
+        if (name == QLatin1String("QTY_ITEMS")) return FormatFixed(formats.QuantityFormat, field->AsFixed());
+        if (name == QLatin1String("QTY_PIECES")) return Count(formats, field->AsInteger());
         return field->AsString();
     };
     const std::pair<QLineEdit*, const char*> fields[] = {
@@ -291,7 +303,7 @@ void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
     view->ShowItemTypes(true);
 }
 
-bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
+bool TFactoryReportsController::OpenStationReports(const QString& AStation, bool AForPrinting) {
     TFactoryReportsView* view = FactoryView();
     if (FStationReports || IsAReportWindowActive()) {
         view->ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
@@ -299,8 +311,14 @@ bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
     }
     FModel->SetCD_MNF_STATION(AStation);
     TFactoryReportsModel* model = FModel.get();
-    FStationReports = std::make_unique<TMnfReportingController>(
-        Setup(), [model] { return model->ReportData(); }, AStation);
+    // A form printed reads only the columns it shows; one designed sees them all.
+    TMnfReportingController::TDataProvider data = [model] { return model->ReportData(); };
+    if (AForPrinting)
+        data = [this, model] {
+            return model->ReportData(TFactoryReportsModel::ColumnsUsedBy(
+                FStationReports ? FStationReports->Model().Engine().SaveTemplate() : QByteArray()));
+        };
+    FStationReports = std::make_unique<TMnfReportingController>(Setup(), std::move(data), AStation);
     FStationReports->SetCaller(QStringLiteral("agInvoicing"), ModuleMng()->ModuleName());
     FStationReports->SetOnResult([this](QObject*, int) { StationReportsClosed(); });
     view->LayoutRoot->setEnabled(false);
@@ -308,14 +326,33 @@ bool TFactoryReportsController::OpenStationReports(const QString& AStation) {
 }
 
 void TFactoryReportsController::DesignStation(const QString& AStation) {
-    if (OpenStationReports(AStation))
+    if (OpenStationReports(AStation, false))
         FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
 }
 
 void TFactoryReportsController::PrintStation(const QString& AStation) {
-    if (OpenStationReports(AStation) &&
-        !FStationReports->ShowReports(FIntl->Caption + QStringLiteral(" (") + AStation + u')'))
+    FModel->SetCD_MNF_STATION(AStation);
+    // A piece that cannot be made as measured is not printed for the workshop to cut.
+    const QString refusal = PieceMeasures::Warning(
+        Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()), PieceMeasures::TAdvice::aPrint);
+    if (!refusal.isEmpty()) {
+        TMessage::Attention(FactoryView(), refusal);
+        return;
+    }
+    if (!OpenStationReports(AStation, true)) return;
+    // The papers are named after the form, the station and the order or the batch.
+    FStationReports->SetDocumentTitle(AStation + u' ' + PrintedDocument());
+    if (!FStationReports->ShowReports(FIntl->Caption + QStringLiteral(" (") + AStation + u')'))
         StationReportsClosed();
+}
+
+QString TFactoryReportsController::PrintedDocument() const {
+    const bool es = IsSpanishLanguage(Setup().Language());
+    if (FModel->ReportType() == TFactoryReportType::frtBatch && FBatchNumber)
+        return (es ? QStringLiteral("lote %1") : QStringLiteral("batch %1")).arg(*FBatchNumber);
+    if (FModel->ReportType() == TFactoryReportType::frtOrder && !FOrderNumber.isEmpty())
+        return (es ? QStringLiteral("pedido %1") : QStringLiteral("order %1")).arg(FOrderNumber);
+    return {};
 }
 
 void TFactoryReportsController::StationReportsClosed() {

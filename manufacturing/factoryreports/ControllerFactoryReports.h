@@ -4,6 +4,7 @@
 #include "ModelFactoryReports.h"
 
 #include <memory>
+#include <optional>
 
 class QPushButton;
 class TBatchOrm;
@@ -21,11 +22,13 @@ struct TIntlFactoryReports {
 };
 
 // The stations a manufacturing order or a batch passes through, as tiles with photo, code,
-// name and a badge with the piece count, ordered by code; opened from the menu it lists the
-// stations of every order without badges. A station's forms read its rows of the order or
-// batch shown: every user prints them from the tile, a user with "AllowReportDesign" designs
-// them there. A click on a tile shows the item types the station makes; Continue opens the
-// factory data browser. Opened by the name "TFactoryReportsController".
+// name and a badge with the piece count, ordered by code; opened from the menu it shows
+// nothing until the user refreshes, which lists the stations of every order without
+// badges. A station's forms read its rows of the order or batch shown: every user prints
+// them from the tile ("Lista de corte CAN lote 12.pdf"; refused, naming the pieces, while
+// one is measured zero or less), a user with "AllowReportDesign" designs them there. A
+// click on a tile shows the item types the station makes; Continue opens the factory data
+// browser. Opened by the name "TFactoryReportsController".
 class TFactoryReportsController : public TViewController {
     Q_OBJECT
 
@@ -61,10 +64,14 @@ private:
     QWidget* CreateTile(const TFactoryStation& AStation, bool ADesign);
     // The store of the station's forms, reading its rows of the order or batch shown; false,
     // with the message, while another report window is open.
-    bool OpenStationReports(const QString& AStation);
+    bool OpenStationReports(const QString& AStation, bool AForPrinting);
     void StationReportsClosed();
+    // "lote 12" or "pedido OM1-5" in the user's language; empty when none is shown.
+    QString PrintedDocument() const;
 
     std::unique_ptr<TFactoryReportsModel> FModel;
     std::unique_ptr<TIntlFactoryReports> FIntl;
     std::unique_ptr<TMnfReportingController> FStationReports;
+    QString FOrderNumber;               // the order shown, "OM1-5"
+    std::optional<qint64> FBatchNumber; // the batch shown
 };

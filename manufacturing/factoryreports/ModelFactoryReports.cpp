@@ -7,6 +7,7 @@
 #include "DB_EnterpriseViews.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -196,13 +197,32 @@ TFactoryReportsModel::ReportDataset(const QString& ATable, const QStringList& AS
     return dataset;
 }
 
-TReportDataRegistry TFactoryReportsModel::ReportData() const {
+QStringList TFactoryReportsModel::ColumnsUsedBy(const QByteArray& ATemplate) {
+    // A field follows its dataset's name and a point, bare or in double quotes (written
+    // as &quot; inside an attribute).
+    static const QRegularExpression field(QStringLiteral("\\.\\s*(?:\"|&quot;)?([A-Za-z_][A-Za-z0-9_]*)"));
+    QSet<QString> named;
+    const QString text = QString::fromUtf8(ATemplate);
+    for (auto match = field.globalMatch(text); match.hasNext();)
+        named.insert(match.next().captured(1).toUpper());
+    QStringList used;
+    for (const QString& column : ViewColumnNames(DeploysView()))
+        if (named.contains(column)) used << column;
+    return used;
+}
+
+TReportDataRegistry TFactoryReportsModel::ReportData(const QStringList& AColumns) const {
     TReportDataRegistry registry;
     if (FReportType == TFactoryReportType::frtNone) return registry;
-    const auto columns = [](const QString& AAlias) {
+    // The rows are linked by order, line and number; the rest only as asked.
+    static const QStringList links{QStringLiteral("ID_ORD_MNF"), QStringLiteral("LN_ORD_MNF"),
+                                   QStringLiteral("LN_PARENT"), QStringLiteral("LN_COMPOSITION")};
+    const auto columns = [&AColumns](const QString& AAlias) {
         QStringList list;
         for (const QString& column : ViewColumnNames(DeploysView()))
-            list << AAlias + u'.' + column;
+            if (AColumns.isEmpty() || links.contains(column) ||
+                AColumns.contains(column, Qt::CaseInsensitive))
+                list << AAlias + u'.' + column;
         return list.join(QStringLiteral(", "));
     };
     // The orders in their numbers' order, each order's rows as its tree was stored.
@@ -212,9 +232,9 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
                        QStringLiteral("FROM DEPLOYS D JOIN ORDERS_MNF O ON O.ID_ORD_MNF = D.ID_ORD_MNF"),
                        DocumentCondition(QStringLiteral("D")), StationCondition(QStringLiteral("D")),
                        QStringLiteral("ORDER BY O.CD_SERIES, O.NM_ORD_MNF, D.LN_ORD_MNF, D.LN_COMPOSITION")});
-    // A part's sub-components are made wherever their own station says. The rows under the
-    // station's parts are picked here: a subquery per row would cost the database a search of
-    // the station's rows for each.
+    // A part's sub-components made at the same station. The rows under the station's parts
+    // are picked here: a subquery per row would cost the database a search of the station's
+    // rows for each.
     const auto key = [](const QVariant& AOrder, const QVariant& ALine, const QVariant& ANumber) {
         return AOrder.toString() + QChar(0x1f) + ALine.toString() + QChar(0x1f) + ANumber.toString();
     };
@@ -229,7 +249,8 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
     auto nextLevel = ReportDataset(
         QStringLiteral("NEXT_LEVEL"),
         {QStringLiteral("SELECT ") + columns(QStringLiteral("N")), QStringLiteral("FROM DEPLOYS N"),
-         DocumentCondition(QStringLiteral("N")), QStringLiteral("AND N.LN_PARENT <> -1"),
+         DocumentCondition(QStringLiteral("N")), StationCondition(QStringLiteral("N")),
+         QStringLiteral("AND N.LN_PARENT <> -1"),
          QStringLiteral("ORDER BY N.ID_ORD_MNF, N.LN_ORD_MNF, N.LN_PARENT, N.LN_COMPOSITION")},
         [&](const TQuery& AQuery) {
             return parts.contains(key(AQuery.Value(order), AQuery.Value(line), AQuery.Value(parent)));
@@ -250,4 +271,13 @@ TReportDataRegistry TFactoryReportsModel::ReportData() const {
     registry.Add(std::move(nextLevel));
     registry.Add(std::move(orders));
     return registry;
+}
+
+std::vector<TUnmeasurablePiece> TFactoryReportsModel::UnmeasurablePieces(TLanguageLocation ALanguage) const {
+    if (FReportType == TFactoryReportType::frtNone) return {};
+    QVariantMap params = ConditionParams();
+    if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
+    return PieceMeasures::Stored(
+        DBController(), ALanguage,
+        {DocumentCondition(QStringLiteral("C")), StationCondition(QStringLiteral("C"))}, params);
 }

@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBCustomModel.h"
 #include "ORMMnfStation.h"
+#include "OrderPieceMeasures.h"
 
 #include <QByteArray>
 #include <QString>
@@ -64,11 +65,19 @@ public:
     std::vector<std::pair<QString, qint64>> ItemTypes(const QString& AStation) const;
 
     // What a station's forms print for the chosen order or batch: "DEPLOYS", the rows of the
-    // view DEPLOYS made at the station CD_MNF_STATION (all its columns, in its order);
-    // "NEXT_LEVEL", the sub-components of those rows at any station, following DEPLOYS by
-    // order, line and parent; "ORDERS_MNF", the number and customer of each row's order,
-    // following DEPLOYS. None without an order or batch.
-    TReportDataRegistry ReportData() const;
+    // view DEPLOYS made at the station CD_MNF_STATION (its columns in its order: all of
+    // them, or those given and the ones that link the datasets);
+    // "NEXT_LEVEL", the sub-components of those rows made at the same station, following
+    // DEPLOYS by order, line and parent; "ORDERS_MNF", the number and customer of each
+    // row's order, following DEPLOYS. Annulled rows are printed as any other: a form tells
+    // them by ANNULLED. None without an order or batch.
+    TReportDataRegistry ReportData(const QStringList& AColumns = {}) const;
+    // The columns of the view that a template refers to as a dataset's field; none when it
+    // names none of them (then it reads them all).
+    static QStringList ColumnsUsedBy(const QByteArray& ATemplate);
+    // The pieces made at the station CD_MNF_STATION for the chosen order or batch that are
+    // measured zero or less, each with its order and line, in their order.
+    std::vector<TUnmeasurablePiece> UnmeasurablePieces(TLanguageLocation ALanguage) const;
 
     // A sum of quantities of three decimals, rounded half to even to a whole number.
     static qint64 RoundHalfEven(const QVariant& AValue);

@@ -32,7 +32,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QUuid>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -325,50 +324,11 @@ void TEmbedOpenSCADController::ShowDraw(const TComponentOrm& ARoot) {
 }
 
 bool TEmbedOpenSCADController::WriteOpeningDrawing() {
-    const TOpenSCADViewport kept = FViewport;
-    std::optional<TOpenSCADViewport> whole;
-    if (kept.Distance.trimmed().isEmpty()) whole = ViewAllViewport(*FDeploy, FOptions);
-    if (whole) FViewport = *whole;
+    FOpenSCAD->SetFrameNextDrawing(true);
     WriteDrawing();
-    // Later drawings keep the camera the user turns.
-    FViewport = kept;
-    return whole || !kept.Distance.trimmed().isEmpty();
-}
-
-std::optional<TOpenSCADViewport> TEmbedOpenSCADController::ViewAllViewport(const TComponentOrm& ARoot,
-                                                                           const TOpenSCADOptions& AOptions) {
-    const auto measure = [&ARoot](const char* AField) {
-        return qMax(0.0, ARoot.Field(QLatin1String(AField)).AsFixed().ToDouble());
-    };
-    double width = measure("DIM_X");
-    double depth = measure("DIM_Y");
-    const double height = measure("DIM_Z");
-    // The second drawing stands the whole turned a quarter round.
-    if (AOptions.WhichDrawing == 2) std::swap(width, depth);
-    // The box drawn: its lowest and highest corner.
-    std::array<double, 3> low{0, 0, 0};
-    std::array<double, 3> high{width, depth, height};
-    const auto grow = [&low, &high](std::array<double, 3> ALower, std::array<double, 3> AHigher) {
-        for (size_t axis = 0; axis < 3; ++axis) {
-            low[axis] -= ALower[axis];
-            high[axis] += AHigher[axis];
-        }
-    };
-    if (AOptions.ExpandParts) {
-        const double step = std::max({width, depth, height}) * AOptions.PercentToExpand / 100.0;
-        grow({step, step, 0}, {step, step, 0});
-    }
-    // Where the generator writes the texts of the whole measures and of the description.
-    if (AOptions.ShowBigMeasures) grow({0, 150, 100}, {450, 0, 0});
-    if (AOptions.ShowDescription) grow({0, 250, 350}, {0, 0, 0});
-    const double radius = std::hypot(high[0] - low[0], high[1] - low[1], high[2] - low[2]) / 2;
-    if (radius <= 0) return std::nullopt;
-    // OpenSCAD's view all: the box's sphere filling its field of view of 22.5 degrees.
-    const double distance = radius / std::sin(qDegreesToRadians(22.5 / 2));
-    const auto text = [](double AValue) { return OpenSCADText::Measure(TFixed::FromDouble(AValue)); };
-    const auto centre = [&](size_t AAxis) { return text((low[AAxis] + high[AAxis]) / 2); };
-    return TOpenSCADViewport{QStringLiteral("[ %1, %2, %3 ]").arg(centre(0), centre(1), centre(2)),
-                             QStringLiteral("[ 55.00, 0.00, 25.00 ]"), text(distance)};
+    // Only the opening drawing moves the camera, even when it failed before the script.
+    FOpenSCAD->SetFrameNextDrawing(false);
+    return FOpenSCAD->LastDrawingHasCamera();
 }
 
 // Requests closer together than RedrawSpacingMsec are written once, after the spacing.

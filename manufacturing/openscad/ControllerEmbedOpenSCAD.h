@@ -76,7 +76,8 @@ public:
 
     // Keeps a copy of the tree, starts OpenSCAD on the first drawing (or when forced)
     // and writes the drawing into the watched file. A new OpenSCAD opens on the whole
-    // model: the first drawing carries the camera of its view all, unless a camera is set.
+    // model: the first drawing carries the camera of OpenSCAD's view all onto the parts it
+    // draws, unless a camera is set.
     void ShowDraw(const TComponentOrm& ARoot) override;
     void ShowDraw(TComponentOrm& AComponent) override;
 
@@ -86,13 +87,6 @@ public:
     void SetBoardImageTo(TComponentOrm& AComponent, TCSGObject AKind, TOrmField& AField) override;
     void SetScriptImageTo(TComponentOrm& AComponent, const QStringList& AScript, TOrmField& AField) override;
     void SetSTLImageTo(TComponentOrm& AComponent, const QString& ASTL, TOrmField& AField) override;
-
-    // The camera with which OpenSCAD's view all shows the tree: OpenSCAD's own angle onto
-    // the box the root measures (turned for the second drawing, grown for the exploded view
-    // and the texts of the whole measures and the description); none for a root without
-    // measures.
-    static std::optional<TOpenSCADViewport> ViewAllViewport(const TComponentOrm& ARoot,
-                                                            const TOpenSCADOptions& AOptions);
 
     void SendWindowSizeCommand() override;
     void SendResetViewCommand() override;

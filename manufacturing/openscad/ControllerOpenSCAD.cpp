@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 using namespace OpenSCADText;
 
@@ -210,6 +211,9 @@ void TOpenSCADController::ShowMessage(const QString& AText) const {
 }
 
 QStringList TOpenSCADController::GetDesign(const TComponentOrm& ARoot) {
+    const bool frame = std::exchange(FFrameNext, false);
+    FLastHasCamera = false;
+    FDrawnBox = TOpenSCADBox();
     FWholeHeight = FixedOf(ARoot, QStringLiteral("DIM_Z"));
     FWholeWidth = FixedOf(ARoot, QStringLiteral("DIM_X"));
     FWholeDepth = FixedOf(ARoot, QStringLiteral("DIM_Y"));
@@ -230,19 +234,31 @@ QStringList TOpenSCADController::GetDesign(const TComponentOrm& ARoot) {
           << S("   ShowPartMeasures   = ") + Flag(FOptions.ShowPartMeasures) + u';'
           << S("   ShowIdPart         = ") + Flag(FOptions.ShowIdPart) + u';'
           << S("   SolidOperations    = ") + Flag(FOptions.SolidOperations) + u';' << QString();
-    if (FOptions.WhichDrawing == 2)
+    if (FOptions.WhichDrawing == 2) {
         lines << Filled(S("   translate([%f, 0, 0]) rotate([0, 0, 90]) "), {Measure(FWholeDepth)});
+        FDrawing->Frames.front() =
+            TOpenSCADPlacement().Translated({FWholeDepth.ToDouble(), 0, 0}).Rotated({0, 0, 90});
+    }
     const QString main = S("Mod") + PartId(ARoot).toUpper();
     lines << S("   ") + main + S("();") << QString();
     lines << S("module ") + main + S("(){ /* main */");
     lines << GenerateScript(0, ARoot);
     lines << S("} /* end */");
-    if (FOptions.ShowBigMeasures && FWholeWidth.ToScaled(0) != 0 && FWholeDepth.ToScaled(0) != 0 &&
-        FWholeHeight.ToScaled(0) != 0)
-        IncludeBigMeasures(lines);
+    const bool bigMeasures = FOptions.ShowBigMeasures && FWholeWidth.ToScaled(0) != 0 &&
+                             FWholeDepth.ToScaled(0) != 0 && FWholeHeight.ToScaled(0) != 0;
+    if (bigMeasures) IncludeBigMeasures(lines);
     if (FOptions.ShowDescription) IncludeDescription(lines, Code(ARoot));
-    if (!FViewportTranslate.trimmed().isEmpty() && !FViewportRotate.trimmed().isEmpty() &&
-        !FViewportDistance.trimmed().isEmpty()) {
+    FrameTexts(bigMeasures, Code(ARoot));
+    FDrawnBox = FDrawing->Drawn;
+    const auto cameraSet = [this] {
+        return !FViewportTranslate.trimmed().isEmpty() && !FViewportRotate.trimmed().isEmpty() &&
+               !FViewportDistance.trimmed().isEmpty();
+    };
+    if (frame && !cameraSet())
+        if (const std::optional<TOpenSCADViewport> whole = FDrawnBox.ViewAll())
+            SetViewport(whole->Translate, whole->Rotate, whole->Distance);
+    if (cameraSet()) {
+        FLastHasCamera = true;
         lines.prepend(S("$vpt = ") + FViewportTranslate + u';');
         lines.prepend(S("$vpr = ") + FViewportRotate + u';');
         lines.prepend(S("$vpd = ") + FViewportDistance + u';');
@@ -380,6 +396,35 @@ std::array<TFixed, 3> Columns(const TComponentOrm& APart, const QString& APrefix
             FixedOf(APart, APrefix + QStringLiteral("_Z") + ASuffix)};
 }
 
+TOpenSCADPoint Point(const std::array<TFixed, 3>& AValues) {
+    return {AValues[0].ToDouble(), AValues[1].ToDouble(), AValues[2].ToDouble()};
+}
+
+// The local box a solid of the kind fills, from its measures: a board or a cut from its
+// corner, a round or square opening around its axis.
+std::pair<TOpenSCADPoint, TOpenSCADPoint> LocalExtent(TCSGObject AKind, const TComponentOrm& APart) {
+    const auto measure = [&APart](const char* AField) {
+        return std::max(0.0, FixedOf(APart, QLatin1String(AField)).ToDouble());
+    };
+    const double w = measure("DIM_X");
+    const double d = measure("DIM_Y");
+    const double h = measure("DIM_Z");
+    const auto around = [h](double AHalfX, double AHalfY) {
+        return std::pair<TOpenSCADPoint, TOpenSCADPoint>{{-AHalfX, -AHalfY, 0}, {AHalfX, AHalfY, h}};
+    };
+    switch (AKind) {
+    case TCSGObject::csgCountersunk:
+        return around(std::max(w, d) / 2, std::max(w, d) / 2);
+    case TCSGObject::csgOpenwork:
+    case TCSGObject::csgPerforation:
+        return around(w / 2, w / 2);
+    case TCSGObject::csgMark:
+        return around(w / 2, d / 2);
+    default:
+        return {{0, 0, 0}, {w, d, h}};
+    }
+}
+
 bool IsHidden(const TComponentOrm& APart, int ADrawing) {
     return ADrawing >= 1 && ADrawing <= 3 &&
            Trimmed(APart, QStringLiteral("HIDE_") + QString::number(ADrawing)) == QStringLiteral("Y");
@@ -415,6 +460,11 @@ void TOpenSCADController::DrawPart(int ALevel, const TComponentOrm& APart, const
     for (int i = 0; i < 3; ++i)
         APlacement.Pos[i] = APlacement.Pos[i] + offsets[i];
     if (FOptions.ExpandParts && ALevel == 0) IncPositionsIfExplodedView(layout, APlacement);
+    const std::array<TFixed, 3> turned = Columns(APart, QStringLiteral("ROT"), suffix);
+    const TOpenSCADPlacement frame = FDrawing->Frames.back()
+                                         .Translated(Point(APlacement.Pos))
+                                         .Rotated(Point(turned))
+                                         .Rotated(Point(APlacement.Rot));
 
     const QString indent(3 * ALevel, u' ');
     QStringList placement;
@@ -423,8 +473,8 @@ void TOpenSCADController::DrawPart(int ALevel, const TComponentOrm& APart, const
     if (AnyNonZero(APlacement.Pos))
         placement << indent + S("      translate([") + Triple(APlacement.Pos) + S("]) ") +
                          S(" /* Layout + Position */");
-    if (const std::array<TFixed, 3> own = Columns(APart, QStringLiteral("ROT"), suffix); AnyNonZero(own))
-        placement << indent + S("      rotate([") + Triple(own) + S("]) ") + S(" /* Rotation */");
+    if (AnyNonZero(turned))
+        placement << indent + S("      rotate([") + Triple(turned) + S("]) ") + S(" /* Rotation */");
     if (AnyNonZero(APlacement.Rot))
         placement << indent + S("      rotate([") + Triple(APlacement.Rot) + S("]) ") +
                          S(" /* Layout rotation */");
@@ -435,8 +485,15 @@ void TOpenSCADController::DrawPart(int ALevel, const TComponentOrm& APart, const
                           : own.Target == TPartLines::Gaps ? &AGaps
                                                            : nullptr;
     if (target) *target << placement << own.Lines;
-    if (!APart.Composition().empty())
+    if (own.Target == TPartLines::Solids) {
+        const auto [low, high] = LocalExtent(kind.Kind, APart);
+        FDrawing->Drawn.Add(frame, low, high);
+    }
+    if (!APart.Composition().empty()) {
+        FDrawing->Frames.push_back(frame);
         ASolids << placement << GenerateScript(ALevel + 1, APart) << indent + S("   }");
+        FDrawing->Frames.pop_back();
+    }
     if (target) *target << indent + S("   }");
 }
 
@@ -558,6 +615,26 @@ void TOpenSCADController::IncludeDescription(QStringList& ALines, const QString&
                      {Quoted(ACode), Measure(TFixed::FromInteger(120))})
            << pad("                       halign = \"center\", valign = \"center\", $fn = 16);")
            << pad("}  }  }  }") << QString(83, u' ');
+}
+
+// A text of the whole, where IncludeBigMeasures and IncludeDescription write it: centred on
+// its place, turned as they turn it, about 0.6 of its size wide per character.
+void TOpenSCADController::FrameTexts(bool ABigMeasures, const QString& ACode) {
+    constexpr double Size = 120;
+    const auto text = [this](TOpenSCADPoint APlace, qsizetype ACharacters) {
+        const double half = 0.6 * Size * double(ACharacters) / 2;
+        FDrawing->Drawn.Add(TOpenSCADPlacement().Translated(APlace).Rotated({90 - 55, 0, 25}),
+                            {-half, -Size / 2, 0}, {half, Size / 2, 2});
+    };
+    const double width = FWholeWidth.ToDouble();
+    const double depth = FWholeDepth.ToDouble();
+    const double height = FWholeHeight.ToDouble();
+    if (ABigMeasures) {
+        text({width / 2, -100, -80}, Measure(FWholeWidth).size());
+        text({width + 150, depth / 2, 10}, Measure(FWholeDepth).size());
+        text({width + 350, 0, height / 3 * 2}, Measure(FWholeHeight).size());
+    }
+    if (FOptions.ShowDescription) text({width / 2, -200, -320}, ACode.size());
 }
 
 void TOpenSCADController::SetNoImage(QStringList& ALines) {

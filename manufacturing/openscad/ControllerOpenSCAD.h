@@ -4,6 +4,7 @@
 #include "Corvelan.Fixed.h"
 #include "ManufacturingTypes.h"
 #include "ORMComponent.h"
+#include "OpenSCADFrame.h"
 
 #include <QHash>
 #include <QString>
@@ -86,6 +87,9 @@ public:
     void SetDrawableTypes(const std::vector<TCSGObject>& AKinds);
     // Camera values written into the next script only.
     void SetViewport(const QString& ATranslate, const QString& ARotate, const QString& ADistance);
+    // The next script opens on the whole of what it draws: without camera values set, it
+    // carries the camera of OpenSCAD's view all onto the box of its parts and texts.
+    void SetFrameNextDrawing(bool AFrame) { FFrameNext = AFrame; }
 
     // The complete main script of the root's tree, as lines. A part whose drawing cannot
     // be made raises with the reason; instance files written before stay.
@@ -113,6 +117,10 @@ public:
     TFixed WholeWidth() const { return FWholeWidth; }
     TFixed WholeDepth() const { return FWholeDepth; }
     TFixed WholeHeight() const { return FWholeHeight; }
+    // What the last drawing shows: the box of its parts and texts, empty when it drew
+    // nothing; and whether its script carries a camera.
+    const TOpenSCADBox& DrawnBox() const { return FDrawnBox; }
+    bool LastDrawingHasCamera() const { return FLastHasCamera; }
 
 private:
     struct TDrawing;
@@ -147,6 +155,7 @@ private:
 
     void IncludeBigMeasures(QStringList& ALines) const;
     void IncludeDescription(QStringList& ALines, const QString& ACode) const;
+    void FrameTexts(bool ABigMeasures, const QString& ACode);
     void ShowMessage(const QString& AText) const;
 
     TDBController& FDBController;
@@ -167,5 +176,8 @@ private:
     TFixed FWholeWidth;
     TFixed FWholeDepth;
     int FLastQueries = 0;
+    bool FFrameNext = false;
+    bool FLastHasCamera = false;
+    TOpenSCADBox FDrawnBox;
     std::unique_ptr<TDrawing> FDrawing;
 };

@@ -3,6 +3,7 @@
 #include "ConfigMemberFields.h"
 #include "ControllerOpenSCAD.h"
 #include "ORMColor.h"
+#include "OpenSCADFrame.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // What one drawing reads once and fills while the tree is walked.
 struct TOpenSCADController::TDrawing {
@@ -36,6 +38,9 @@ struct TOpenSCADController::TDrawing {
     // Which item code holds an instance identifier, and the identifier of each code.
     QHash<QString, QString> IdOwners;
     QHash<QString, QString> CodeIds;
+    // The frames of the parts being walked, the whole's first, and what is drawn so far.
+    std::vector<TOpenSCADPlacement> Frames{TOpenSCADPlacement()};
+    TOpenSCADBox Drawn;
 
     TKind KindOf(const QString& ACode) const { return Kinds.value(ACode.trimmed()); }
 };

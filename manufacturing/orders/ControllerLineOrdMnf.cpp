@@ -23,6 +23,7 @@
 #include "ModelPriceSchema.h"
 #include "ORMComponent.h"
 #include "ORMItems.h"
+#include "OrderPieceMeasures.h"
 #include "ViewComponentOrdMnf.h"
 #include "ViewItemProperties.h"
 #include "ViewLineOrdMnf.h"
@@ -563,6 +564,19 @@ void TLineOrdMnfController::OnViewCD_COLORChange() {
     ShowAlphaColor(*LineView()->ColorBoxALPHA_COLOR, alpha);
 }
 
+bool TLineOrdMnfController::EnterTaken() {
+    if (TPricedLinesController::EnterTaken()) return true;
+    TLineOrdMnfView* view = LineView();
+    QWidget* focus = view ? view->focusWidget() : nullptr;
+    if (!focus || qobject_cast<QAbstractButton*>(focus)) return false;
+    // A property value waits for Deploy, as one left by Tab does.
+    if (view->TreeViewProperties->isAncestorOf(focus))
+        view->TreeViewProperties->TakeTypedValue();
+    else
+        view->Submit();
+    return true;
+}
+
 // The colours come first: the line's colour is chosen among them.
 bool TLineOrdMnfController::MayStartNewLine() {
     if (!FOrder.Colors.empty()) return true;
@@ -696,6 +710,7 @@ void TLineOrdMnfController::ResultOfComponentController(bool AAccepted) {
     TLinOrdMnfOrm* line = OrderLine();
     if (view) view->Body()->setEnabled(true);
     if (!FComponentController) return;
+    QString unmeasurable;
     if (AAccepted && FComponent && line && FComponent->OwnerList()) {
         TCmpOrdMnfList& list = *FComponent->OwnerList();
         const auto at = std::find_if(list.begin(), list.end(), [this](const auto& AComponent) {
@@ -712,15 +727,21 @@ void TLineOrdMnfController::ResultOfComponentController(bool AAccepted) {
         }
         line->SetSaveDeploy(true);
         if (line->LineState != rsNew) line->LineState = rsModified;
+        // A size typed in the component window is told as a deployment's is.
+        PieceMeasures::MarkTree(Language(), line->Composition());
         SyncComposition();
         LineCalculate();
         RefreshView();
         SetAvoidEditingLine(true);
         DoCalcPriceAndRedraw();
+        unmeasurable = PieceMeasures::Warning(Language(), PieceMeasures::InTree(line->Composition()),
+                                              PieceMeasures::TAdvice::aLine);
     } else if (!AAccepted) {
         ShowMessage(QString::fromLatin1(IntlLineOrdMnf::LineChangesCanceled));
     }
     CloseComponentController();
+    // Told here, once the component window is gone.
+    if (!unmeasurable.isEmpty()) ShowMessage(unmeasurable);
 }
 
 void TLineOrdMnfController::CloseComponentController() {
@@ -779,6 +800,9 @@ void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
     if (!OrderLine() || !Setup() || !Manager() || !TControllerClass::IsRegistered(TOpenSCADViewer::ClassName))
         return;
     const auto cursor = TSmartCursor::HourGlass();
+    const QString unmeasurable = PieceMeasures::Warning(
+        Language(), PieceMeasures::InTree(OrderLine()->Composition()), PieceMeasures::TAdvice::aLine);
+    if (!unmeasurable.isEmpty()) ShowOwnMessage(unmeasurable);
     const std::unique_ptr<TComponentOrm> root = DrawingOfLine();
     TCustomController& screen = Manager()->Controllers(
         Manager()->Instantiate(TControllerClass::Named(TOpenSCADViewer::ClassName), *Setup(), false));

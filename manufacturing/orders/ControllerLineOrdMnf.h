@@ -88,6 +88,10 @@ protected:
     void LineReleased(TCustomOrm& ALine) override;
     bool MayStartNewLine() override;
     bool MayAccept() override;
+    // Enter takes the value where it was typed; only Accept (F9) accepts the line.
+    bool EnterTaken() override;
+    // Every Accept closes the window: a new line is started from the order's button.
+    bool NewLineFollows(bool) const override { return false; }
     void ViewClosing(TDocumentLinesView& AView) override;
     void ViewClosed() override;
     bool Duplicate(const TCustomOrm& ALine) override;

@@ -15,6 +15,7 @@
 #include "ModelConfigurations.h"
 #include "ModelSynonyms.h"
 #include "ORMComponent.h"
+#include "OrderPieceMeasures.h"
 #include "ViewDocumentLines.h"
 
 #include <QCheckBox>
@@ -182,6 +183,15 @@ void TOrdersMnfController::CloneTaken(THeaderOrm& ADocument) {
         color->Post();
     }
     order.SaveColors = true;
+}
+
+QString TOrdersMnfController::PrintRefusal(const QString& AId) {
+    return PieceMeasures::Warning(
+        Setup().Language(),
+        PieceMeasures::Stored(*Setup().DBController(), Setup().Language(),
+                              {QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")},
+                              {{QStringLiteral("prmID_ORD_MNF"), AId}}),
+        PieceMeasures::TAdvice::aPrint);
 }
 
 std::vector<TCustomDocumentsController::TConversionCommand> TOrdersMnfController::ConversionCommands() {
@@ -546,6 +556,9 @@ void TOrdersMnfController::OnClick_DrawOpenSCAD() {
             FOrders->LoadComposition(*line);
             line->LineState = state;
         }
+        const QString unmeasurable = PieceMeasures::Warning(
+            Setup().Language(), PieceMeasures::InTree(line->Composition()), PieceMeasures::TAdvice::aLine);
+        if (!unmeasurable.isEmpty()) DocumentView()->ShowMessage(unmeasurable);
         auto component = std::make_unique<TComponentOrm>(Setup().DisplayFormats());
         component->New();
         component->AssignDataFrom(*line);

@@ -100,6 +100,8 @@ protected:
     bool BusinessRulesValidate(THeaderOrm& ADocument) override;
     void DeleteDocument(const QString& AId) override;
     QString DeleteRefusal(const QString& AId) override;
+    // A stored piece measured zero or less: the order is not printed, the pieces are named.
+    QString PrintRefusal(const QString& AId) override;
     void CloneTaken(THeaderOrm& ADocument) override;
     std::vector<TConversionCommand> ConversionCommands() override;
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;

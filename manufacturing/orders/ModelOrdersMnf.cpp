@@ -304,10 +304,36 @@ bool TOrdersMnfModel::ReadTaxInto(const TOrderMnfOrm& AOrder, const QString& ACo
     return true;
 }
 
+namespace {
+
+// The item's measures and station, and its property values, into the line.
+void TakeItemMeasures(TDBController& ADB, const TDisplayFormats& AFormats, const TItemOrm& AItem,
+                      TLinOrdMnfOrm& ALine) {
+    TItemsModel::TPropertyList properties;
+    TItemsModel(ADB, AFormats, false)
+        .LoadItemProperties(AItem.Field(QStringLiteral("CD_ITEM")).AsString(), properties);
+    WriteInEdit(ALine, [&] {
+        for (const char* column : {"DIM_X", "DIM_Y", "DIM_Z", "CD_MNF_STATION"})
+            ALine.Field(QLatin1String(column)).Assign(AItem.Field(QLatin1String(column)));
+    });
+    ALine.Properties() = std::move(properties);
+    ALine.SetCompositionLoaded(true);
+}
+
+} // namespace
+
+bool TOrdersMnfModel::SetItemMeasuresToLine(TLinOrdMnfOrm& ALine) {
+    const QString code = ALine.Field(QStringLiteral("CD_ITEM")).AsString().trimmed();
+    if (code.isEmpty()) return false;
+    const std::unique_ptr<TItemOrm> item =
+        TItemsModel(DBController(), DisplayFormats(), false).GetCurrent(code);
+    if (!item || item->Field(QStringLiteral("CD_ITEM")).IsNull()) return false;
+    TakeItemMeasures(DBController(), DisplayFormats(), *item, ALine);
+    return true;
+}
+
 void TOrdersMnfModel::SetDataToLine(const TOrderMnfOrm& AOrder, const TItemOrm& AItem, TLinOrdMnfOrm& ALine) {
     const QString code = AItem.Field(QStringLiteral("CD_ITEM")).AsString();
-    TItemsModel::TPropertyList properties;
-    TItemsModel(DBController(), DisplayFormats(), false).LoadItemProperties(code, properties);
     WriteInEdit(ALine, [&] {
         SetText(ALine, QStringLiteral("CD_ITEM"), code);
         SetText(ALine, QStringLiteral("DESCRIPTION"), AItem.Field(QStringLiteral("DS_ITEM")).AsString());
@@ -323,13 +349,10 @@ void TOrdersMnfModel::SetDataToLine(const TOrderMnfOrm& AOrder, const TItemOrm& 
         TPriceSchemaModel(DBController(), DisplayFormats(), false)
             .GetRawPrice(ALine.Field(QStringLiteral("PRI_UNIT")),
                          AOrder.Field(QStringLiteral("CD_SCHEMA")).AsString(), code);
-        for (const char* column : {"DIM_X", "DIM_Y", "DIM_Z", "CD_MNF_STATION"})
-            ALine.Field(QLatin1String(column)).Assign(AItem.Field(QLatin1String(column)));
         SetText(ALine, QStringLiteral("OK"), QStringLiteral("N"));
         SetText(ALine, QStringLiteral("ANNULLED"), QStringLiteral("N"));
     });
-    ALine.Properties() = std::move(properties);
-    ALine.SetCompositionLoaded(true);
+    TakeItemMeasures(DBController(), DisplayFormats(), AItem, ALine);
 }
 
 bool TOrdersMnfModel::Exists(const QStringList& ASQL, const QString& AParam, const QString& AValue) const {

@@ -78,6 +78,10 @@ public:
     // tax (none for an unknown item or tax) in regime "N", the schema's price, measures,
     // station, flags and the item's property values.
     void SetDataToLine(const TOrderMnfOrm& AOrder, const TItemOrm& AItem, TLinOrdMnfOrm& ALine);
+    // What the line's item gives it for its expansion, as taking the item into the line
+    // does: the item's measures, station and property values (with their limits). The
+    // line's price, quantity and taxes stay. False when the item is unknown.
+    bool SetItemMeasuresToLine(TLinOrdMnfOrm& ALine);
     // The item's tax code; empty when the item or its tax is unknown.
     QString GetCD_TAX(const QString& AItemCode) const;
 

@@ -9,6 +9,7 @@
 #include "ModelOrdersMnfStorage.h"
 #include "ModelPriceSchema.h"
 #include "ORMItems.h"
+#include "OrderPieceMeasures.h"
 
 #include <QHash>
 
@@ -132,6 +133,11 @@ void TOrdersMnfModel::DeployComposition(TLinOrdMnfOrm& ALine) {
                                drawing.isEmpty() ? QChar(u'1') : drawing.at(0));
     ALine.SetCompositionLoaded(true);
     if (ALine.LineState != rsNew) ALine.LineState = rsModified;
+    // A piece measured zero or less is kept, marked, and the user is told which.
+    PieceMeasures::MarkTree(Language, ALine.Composition());
+    const QString warning = PieceMeasures::Warning(Language, PieceMeasures::InTree(ALine.Composition()),
+                                                   PieceMeasures::TAdvice::aLine);
+    if (!warning.isEmpty()) ShowMessage(warning);
 }
 
 void TOrdersMnfModel::DeployComposition(const TDisplayFormats& AFormats, TLinOrdMnfOrm& ALine,

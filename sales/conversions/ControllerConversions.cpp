@@ -182,6 +182,7 @@ void TConversionsController::FillLines(const TConversionMember& AMember, const T
         else
             DocumentVATRegime::TakeLineTaxes(from, *line, ARegime);
         if (AMember.UnitPriceFromNet) TakeUnitPrice(AMember, ASource, from, *line);
+        if (AMember.Target->CompleteLine) AMember.Target->CompleteLine(FSetup, *line);
         FinishLine(targetKind, ATarget, std::move(line));
     }
 }

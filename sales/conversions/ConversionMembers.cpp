@@ -185,11 +185,19 @@ const TConversionSide& OrderMnfSide() {
 
 namespace {
 
+// A line made from another document expands as the line typed by hand does: it takes its
+// item's measures and property values, which no sales line carries.
+void CompleteOrderMnfLine(TSetup& ASetup, TCustomOrm& ALine) {
+    TOrdersMnfModel(*ASetup.DBController(), ASetup.DisplayFormats(), false)
+        .SetItemMeasuresToLine(dynamic_cast<TLinOrdMnfOrm&>(ALine));
+}
+
 // A manufacturing order as a quote's target is told as an order.
 const TConversionSide& OrderMnfTargetSide() {
     static const TConversionSide side = [] {
         TConversionSide mnf = OrderMnfSide();
         mnf.Caption = QStringLiteral("Pedido (Manufacturing)");
+        mnf.CompleteLine = &CompleteOrderMnfLine;
         return mnf;
     }();
     return side;

@@ -21,6 +21,9 @@ struct TConversionSide {
     std::unique_ptr<THeaderOrm> (*NewHeader)(const TDisplayFormats& AFormats) = nullptr;
     // Header, lines and the first free number in one transaction (the caller's when open).
     void (*SaveNew)(TSetup& ASetup, TSeriesController& ASeries, THeaderOrm& ADocument) = nullptr;
+    // What a new line of this kind takes beyond the columns copied into it: a
+    // manufacturing line its item's measures and property values. None: nothing more.
+    void (*CompleteLine)(TSetup& ASetup, TCustomOrm& ALine) = nullptr;
     // The party's columns are CD_<Party> and DS_<Party>.
     QString Party = QStringLiteral("CUSTOMER");
     // The kind in words in what a conversion tells; empty: the kind's caption.

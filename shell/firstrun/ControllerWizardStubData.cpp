@@ -3,11 +3,13 @@
 #include "BasicDataFolders.h"
 #include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "DataRequests.h"
+#include "IntlFirstRun.h"
 #include "ModelImportData.h"
 #include "ModelMnfReporting.h"
 
@@ -19,6 +21,11 @@ namespace {
 const QString AuxiliaryOperation = QStringLiteral("INSERT_AUX_DATA");
 const QString SheetOperation = QStringLiteral("INSERT_SHEET_DATA");
 const QString DocumentOperation = QStringLiteral("INSERT_DOCUMS_DATA");
+const QString CatalogueStep = QStringLiteral("BasicData");
+
+// The tables of the six master-data kinds, in the order of their flags.
+const std::array<const char*, 6> SheetTables{"CUSTOMERS", "SUPPLIERS",  "AGENTS",
+                                             "WORKERS",   "TRANSPORTS", "WAREHOUSES"};
 
 TShuttleWait FirstDataWait() {
     TShuttleWait wait;
@@ -26,16 +33,51 @@ TShuttleWait FirstDataWait() {
     return wait;
 }
 
+// INIT_STUB for each number of phases done.
+QString ProgressMark(int APhasesDone) {
+    if (APhasesDone <= 0) return QStringLiteral("Y");
+    if (APhasesDone >= TWizardStubDataController::Phases) return QStringLiteral("N");
+    return QString::number(APhasesDone);
+}
+
+QString PhaseOperation(int APhase) {
+    switch (APhase) {
+    case 1:
+        return AuxiliaryOperation;
+    case 2:
+        return SheetOperation;
+    case 3:
+        return CatalogueStep;
+    default:
+        return DocumentOperation;
+    }
+}
+
 } // namespace
 
 TWizardStubDataController::TWizardStubDataController(TSetup& ASetup)
     : TCustomController(ASetup), FLanguage(ASetup.Language()) {}
 
-bool TWizardStubDataController::NeedStubGeneration(TSetup& ASetup) {
+int TWizardStubDataController::PhasesDone(TSetup& ASetup) {
     auto query = ASetup.MainDBController()->GetQuery({QStringLiteral(
         "SELECT INIT_STUB FROM CONTROL WHERE DTT_UPDATE = (SELECT MAX(DTT_UPDATE) FROM CONTROL)")});
     query->Open();
-    return !query->Eof() && !query->Value(0).isNull() && query->Value(0).toString() == QLatin1String("Y");
+    const QString mark = query->Eof() || query->Value(0).isNull() ? QString() : query->Value(0).toString();
+    if (mark == QLatin1String("Y")) return 0;
+    for (int done = 1; done < Phases; ++done)
+        if (mark == ProgressMark(done)) return done;
+    return Phases;
+}
+
+bool TWizardStubDataController::NeedStubGeneration(TSetup& ASetup) {
+    return PhasesDone(ASetup) < Phases;
+}
+
+void TWizardStubDataController::MarkPhaseDone(TSetup& ASetup, int APhase) {
+    auto query =
+        ASetup.MainDBController()->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = :prmMARK")});
+    query->SetParam(QStringLiteral("prmMARK"), ProgressMark(APhase));
+    query->ExecSQL();
 }
 
 void TWizardStubDataController::MarkAsGenerated(TSetup& ASetup) {
@@ -64,20 +106,74 @@ TShuttleDataTexts TWizardStubDataController::DocumentRequest() {
     return data;
 }
 
+bool TWizardStubDataController::SheetRequestForEmptyKinds(TShuttleDataTexts& ARequest) {
+    ARequest = SheetRequest();
+    const auto database = EnterpriseConnection();
+    bool any = false;
+    for (std::size_t i = 0; i < SheetTables.size(); ++i) {
+        auto query =
+            database->GetQuery({QStringLiteral("SELECT FIRST 1 1 FROM ") + QLatin1String(SheetTables[i])});
+        query->Open();
+        if (!query->Eof()) ARequest.Sheets[i] = QStringLiteral("N");
+        any = any || query->Eof();
+    }
+    return any;
+}
+
 QString TWizardStubDataController::BasicDataFolder() const {
     return QDir(Setup().GetAppFolder()).filePath(BasicDataFolderName(FLanguage));
 }
 
+std::unique_ptr<TDBController> TWizardStubDataController::EnterpriseConnection() const {
+    auto database = std::make_unique<TDBController>(Setup().DBType(), Setup().DBSubtype());
+    database->SetHostName(Setup().HostName());
+    database->SetDatabase(EnterpriseCode());
+    database->SetUserName(Setup().UserName());
+    database->SetPlainPassword(DecodePassword(Setup().GetPassword()));
+    database->SetDataFolder(Setup().DatabaseFolder());
+    database->OpenConnection();
+    return database;
+}
+
 void TWizardStubDataController::Run() {
     FImportProblems.clear();
-    RunDataRequest(Setup(), AuxiliaryOperation, EnterpriseCode(), AuxiliaryRequest(), FirstDataWait());
-    PhaseDone(1);
-    RunDataRequest(Setup(), SheetOperation, EnterpriseCode(), SheetRequest(), FirstDataWait());
-    PhaseDone(2);
-    ImportBasicData();
-    PhaseDone(3);
-    RunDataRequest(Setup(), DocumentOperation, EnterpriseCode(), DocumentRequest(), FirstDataWait());
-    PhaseDone(4);
+    for (int phase = PhasesDone(Setup()) + 1; phase <= Phases; ++phase) {
+        try {
+            RunPhase(phase);
+            MarkPhaseDone(Setup(), phase);
+        } catch (const ESilentAbort&) {
+            throw;
+        } catch (const std::exception& failure) {
+            const TIntlFirstRun texts(FLanguage);
+            const auto* request = dynamic_cast<const EDataRequestFailed*>(&failure);
+            const QString reason = request ? ShuttleFailureText(FLanguage, request->Run, Setup().HostName())
+                                           : DatabaseFailureText(FLanguage, QString::fromUtf8(failure.what()),
+                                                                 Setup().HostName());
+            throw EFirstDataFailed(phase, texts.TextFirstDataFailed.arg(EnterpriseCode(), texts.Phase(phase),
+                                                                        PhaseOperation(phase), reason));
+        }
+        PhaseDone(phase);
+    }
+}
+
+void TWizardStubDataController::RunPhase(int APhase) {
+    switch (APhase) {
+    case 1:
+        RunDataRequest(Setup(), AuxiliaryOperation, EnterpriseCode(), AuxiliaryRequest(), FirstDataWait());
+        break;
+    case 2: {
+        TShuttleDataTexts sheets;
+        if (SheetRequestForEmptyKinds(sheets))
+            RunDataRequest(Setup(), SheetOperation, EnterpriseCode(), sheets, FirstDataWait());
+        break;
+    }
+    case 3:
+        ImportBasicData();
+        break;
+    default:
+        RunDataRequest(Setup(), DocumentOperation, EnterpriseCode(), DocumentRequest(), FirstDataWait());
+        break;
+    }
 }
 
 void TWizardStubDataController::PhaseDone(int APhase) const {
@@ -89,13 +185,8 @@ void TWizardStubDataController::ImportBasicData() {
     if (!QFileInfo(folder).isDir())
         throw Exception(QStringLiteral("Folder with data sample, doesn't exists: ") +
                         QDir::toNativeSeparators(folder));
-    TDBController database(Setup().DBType(), Setup().DBSubtype());
-    database.SetDatabase(EnterpriseCode());
-    database.SetUserName(Setup().UserName());
-    database.SetPlainPassword(DecodePassword(Setup().GetPassword()));
-    database.SetDataFolder(Setup().GetDataFolder());
-    database.OpenConnection();
-    TImportDataModel import(database, Setup().DisplayFormats(), true);
+    const auto database = EnterpriseConnection();
+    TImportDataModel import(*database, Setup().DisplayFormats(), true);
     import.FUpdateOn = true;
     import.FMessages = &FImportProblems;
     const auto progress = TShowProgressController::CreatePlain(
@@ -103,5 +194,5 @@ void TWizardStubDataController::ImportBasicData() {
                                      : QStringLiteral("Loading the basic catalogue"));
     import.FProgress = progress.get();
     import.ImportAll(folder);
-    TMnfReportingModel::GiveStationsTheShippedForms(database);
+    TMnfReportingModel::GiveStationsTheShippedForms(*database);
 }

@@ -1,16 +1,23 @@
 #include "DataRequests.h"
 
 #include "Corvelan.Encode.h"
-#include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
+
+EDataRequestFailed::EDataRequestFailed(const QString& AOperation, const QString& AEnterprise,
+                                       const TShuttleRunResult& ARun)
+    : Exception(QStringLiteral("The database program could not run \"%1\" on the enterprise \"%2\"; the "
+                               "requests after it were not sent.\n%3")
+                    .arg(AOperation, AEnterprise, ARun.Error)),
+      Operation(AOperation), Enterprise(AEnterprise), Run(ARun) {}
 
 void RunDataRequest(TSetup& ASetup, const QString& AOperation, const QString& AEnterprise,
                     const TShuttleDataTexts& AData, const TShuttleWait& AWait) {
     TShuttleRequestKeys keys;
     keys.Operation = AOperation;
     keys.Database = AEnterprise;
+    keys.HostName = ASetup.HostName();
     keys.UserName = ASetup.UserName();
-    keys.DataFolder = ASetup.GetDataFolder();
+    keys.DataFolder = ASetup.DatabaseFolder();
     keys.Password = DecodePassword(ASetup.GetPassword());
     keys.EntCode = AEnterprise;
     keys.Language = LanguageLocationToText(ASetup.Language());
@@ -23,8 +30,5 @@ void RunDataRequest(TSetup& ASetup, const QString& AOperation, const QString& AE
     CreateShuttleFile(requestFile, keys, AData);
     const TShuttleRunResult run = RunDBShuttle(ASetup.GetDataDBSuttle(), requestFile, AWait);
     DeleteShuttleFile(requestFile);
-    if (run.Ok) return;
-    throw Exception(QStringLiteral("The database program could not run \"%1\" on the enterprise \"%2\"; the "
-                                   "requests after it were not sent.\n%3")
-                        .arg(AOperation, AEnterprise, run.Error));
+    if (!run.Ok) throw EDataRequestFailed(AOperation, AEnterprise, run);
 }

@@ -3,9 +3,11 @@
 #include "ConfigFileModule.h"
 #include "Corvelan.BuildMark.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ShuttleFiles.h"
+#include "IntlFirstRun.h"
 #include "ModelEnterprises.h"
 #include "PhysicalDBOperations.h"
 
@@ -162,9 +164,7 @@ bool TFirstRunCreation::CreateDatabaseFile(const TDatabaseStep& AStep) {
     try {
         return files.CreatePhysicalDB();
     } catch (const Exception& failure) {
-        throw Exception(
-            QStringLiteral("The first run stopped: the database file \"%1\" could not be created.\n%2")
-                .arg(QDir::toNativeSeparators(fileName), failure.Message()));
+        throw Exception(Texts().TextFileNotCreated.arg(QDir::toNativeSeparators(fileName), Reason(failure)));
     }
 }
 
@@ -174,26 +174,12 @@ bool TFirstRunCreation::KeepExistingFile(const TDatabaseStep& AStep, const QStri
         return true;
     }
     const QString file = QDir::toNativeSeparators(AFileName);
-    const bool rebuild =
-        FOnAskRebuild &&
-        FOnAskRebuild(
-            QStringLiteral("\"Creating CORVELAN\": the database file \"%1\" exists, but its build did "
-                           "not complete and it cannot be used.\nDo you want to build it again? The "
-                           "file is replaced.")
-                .arg(file));
-    if (!rebuild)
-        throw Exception(
-            QStringLiteral("The first run stopped: the database file \"%1\" was not built completely "
-                           "and cannot be used. Remove it, or start Corvelan again and let the first "
-                           "run build it anew.")
-                .arg(file));
+    const bool rebuild = FOnAskRebuild && FOnAskRebuild(Texts().TextAskRebuild.arg(file));
+    if (!rebuild) throw Exception(Texts().TextIncompleteKept.arg(file));
     try {
         PhysicalDB(AStep.Name).RemoveDatabase();
     } catch (const Exception&) {
-        throw Exception(
-            QStringLiteral("The first run stopped: the incomplete database file \"%1\" could not be "
-                           "removed.")
-                .arg(file));
+        throw Exception(Texts().TextIncompleteNotRemoved.arg(file));
     }
     return false;
 }
@@ -246,23 +232,33 @@ void TFirstRunCreation::BuildStructure(const TDatabaseStep& AStep) {
     wait.KeepWindowsAlive = true;
     const TShuttleRunResult run = RunDBShuttle(FSetup.GetDataDBSuttle(), requestFile, wait);
     if (run.Ok) return;
-    if (!FJournalling)
-        throw Exception(
-            QStringLiteral("The database program could not build the database \"%1\": it is removed and "
-                           "nothing is registered.\n%2\nIts log: \"%3\"")
-                .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));
-    throw Exception(QStringLiteral("The first run stopped: the database program could not build the database "
-                                   "\"%1\".\n%2\nIts log: \"%3\"\nThe next start of Corvelan tries again.")
-                        .arg(AStep.Name, run.Error, QDir::toNativeSeparators(LogFileName(AStep))));
+    const QString& text = FJournalling ? Texts().TextBuildStopped : Texts().TextBuildRemoved;
+    throw Exception(text.arg(AStep.Name, ShuttleFailureText(FRequest.Language, run, FRequest.HostName),
+                             QDir::toNativeSeparators(LogFileName(AStep))));
 }
 
 void TFirstRunCreation::RegisterEnterprise(const QString& ACode, const QString& AName) {
-    const auto db = Connection(QStringLiteral("CORVELAN"));
-    db->OpenConnection();
-    TEnterprisesModel enterprises(*db, FSetup.DisplayFormats(), false);
-    TTransaction transaction(*db);
-    enterprises.InsertIntoEnterprises(Application, ACode, AName);
-    enterprises.AssignProfileAndEnterpriseTo(Application, QStringLiteral("USER"), ACode,
-                                             QStringLiteral("ADMINISTRADOR"));
-    transaction.Commit();
+    try {
+        const auto db = Connection(QStringLiteral("CORVELAN"));
+        db->OpenConnection();
+        TEnterprisesModel enterprises(*db, FSetup.DisplayFormats(), false);
+        TTransaction transaction(*db);
+        enterprises.InsertIntoEnterprises(Application, ACode, AName);
+        enterprises.AssignProfileAndEnterpriseTo(Application, QStringLiteral("USER"), ACode,
+                                                 QStringLiteral("ADMINISTRADOR"));
+        transaction.Commit();
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        if (!FJournalling) throw;
+        throw Exception(Texts().TextNotRegistered.arg(ACode, Reason(failure)));
+    }
+}
+
+TIntlFirstRun TFirstRunCreation::Texts() const {
+    return TIntlFirstRun(FRequest.Language);
+}
+
+QString TFirstRunCreation::Reason(const Exception& AFailure) const {
+    return DatabaseFailureText(FRequest.Language, AFailure.Message(), FRequest.HostName);
 }

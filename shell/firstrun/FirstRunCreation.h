@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Corvelan.DBTypes.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.LanguageLocation.h"
+#include "IntlFirstRun.h"
 #include "PhysicalDBOperations.h"
 
 #include <QString>
@@ -97,6 +99,9 @@ private:
     // The creator of that database, set up with the request's engine and account.
     TPhysicalDBOperations PhysicalDB(const QString& AName) const;
     void ShowMessage(const QString& AText) const;
+    TIntlFirstRun Texts() const;
+    // A failure as the user reads it, in the run's language.
+    QString Reason(const Exception& AFailure) const;
     void Journal(const QString& AFileName);
 
     TSetup& FSetup;

@@ -12,6 +12,7 @@
 #include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.OwnMessages.h"
@@ -101,6 +102,7 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     ReachMenusByKeyboard();
     FMainController->LockDataFolder();
     CheckCorrectShuttleVersion();
+    SetDatabaseFailureLanguage([this] { return FSetup->Language(); });
     InstallWaitForDatabase([this] { return FSetup->Language(); },
                            [](int AExitCode) { TProgramEnd::Current().EndNow(AExitCode); });
     TExceptionGuard::SetHandler(
@@ -113,6 +115,7 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
 
 TFormMainMenu::~TFormMainMenu() {
     InstallWaitForDatabase({}, {});
+    SetDatabaseFailureLanguage({});
     TExceptionGuard::SetHandler({});
     TIssueReportingController::SetMailAccountProvider({});
     TXPlatform::SetOnNoBrowser({});
@@ -315,13 +318,16 @@ void TFormMainMenu::Login() {
 void TFormMainMenu::RunFirstData() {
     if (!TWizardStubDataController::NeedStubGeneration(*FSetup)) return;
     TWizardStubDataController wizard(*FSetup);
-    // Done whatever the outcome: the step runs at most once.
-    const auto done = qScopeGuard([this] {
-        TExceptionGuard::Run(objectName(), [this] { TWizardStubDataController::MarkAsGenerated(*FSetup); });
-    });
     setEnabled(false);
-    TExceptionGuard::Run(objectName(), [&wizard] { wizard.Run(); });
-    setEnabled(true);
+    const auto enable = qScopeGuard([this] { setEnabled(true); });
+    // A phase that fails is said whole, in the user's language; the next start goes on
+    // with it. The login follows either way.
+    try {
+        wizard.Run();
+    } catch (const EFirstDataFailed& failure) {
+        TMessage::Error(this, failure.Message());
+        return;
+    }
     const QStringList& problems = wizard.ImportProblems();
     if (problems.isEmpty()) return;
     constexpr int shown = 20;

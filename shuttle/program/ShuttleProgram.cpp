@@ -4,10 +4,12 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
 #include "CreateENTERPRISEMethods.h"
 #include "DB_Methods.h"
+#include "SampleRandom.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -235,6 +237,15 @@ void RefuseUnlessDataFolder(const QString& folder, bool onServer) {
                 .arg(QDir::toNativeSeparators(folder)));
 }
 
+// An installation may fix the seed of the sample data: every run then draws the same
+// customers, suppliers and documents (demonstrations, comparisons of two installations).
+void FixSampleSeed() {
+    bool number = false;
+    const qulonglong seed =
+        InstallationSettings::Text(QStringLiteral("SampleData/Seed"), QString()).toULongLong(&number);
+    if (number) SampleRandom::FixSeed(seed);
+}
+
 void Dispatch(const QString& requestFile, const TProgressFactory& progressFactory) {
     const TShuttleRequest request = ReadShuttleRequest(requestFile);
     if (request.Operation == QLatin1String("CHECK_VERSION")) {
@@ -263,6 +274,7 @@ bool OperationShowsProgress(const QString& Operation) {
 int RunShuttleRequest(const QString& RequestFileName, const TProgressFactory& ProgressFactory) {
     int exitCode = 0;
     try {
+        FixSampleSeed();
         Dispatch(RequestFileName, ProgressFactory);
     } catch (...) {
         WriteError(FailureText(std::current_exception()));

@@ -9,12 +9,15 @@ file(MAKE_DIRECTORY ${work}/home)
 file(WRITE ${work}/Shuttle.INI
 "[SHUTTLE]
 Operation=CREATE_REPORTS
+HostName=
 Database=${DATABASE}
 UserName=SYSDBA
+Password=
 DataFolder=${FOLDER}
 Language=${LANGUAGE}
 DBType=dbtFirebird
 DBSubType=dbstFBEmbedded
+END=9
 ")
 # No display and a home of its own: no window, and nothing written for the person building.
 # In a sanitized build the engine's own leaks at exit are no failure of this step (the test

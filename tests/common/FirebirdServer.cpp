@@ -272,6 +272,20 @@ bool TFirebirdServer::Stop() {
     return ended;
 }
 
+bool TFirebirdServer::Kill() {
+    if (FPid == 0) return true;
+    ::kill(FPid, SIGKILL);
+    int status = 0;
+    const bool ended = ::waitpid(FPid, &status, 0) == FPid;
+    FPid = 0;
+    return ended;
+}
+
+bool TFirebirdServer::Restart() {
+    Stop();
+    return Start();
+}
+
 QList<pid_t> LeftFirebirdServers() {
     const QString program = QStringLiteral(TEST_FIREBIRD_SERVER_PROGRAM);
     const QString servers = QDir(QStringLiteral(TEST_FIREBIRD_SERVERS_DIR)).absolutePath() + QLatin1Char('/');

@@ -41,6 +41,10 @@ public:
 
     // Stops the server and waits for its end; true when it has ended.
     bool Stop();
+    // Kills the server at once, as a power loss would; true when it has ended.
+    bool Kill();
+    // Starts a stopped server again on its port; true when it answers.
+    bool Restart();
 
 private:
     void WriteConfiguration() const;

@@ -23,6 +23,24 @@ bool ForcedWritesApply() {
     return KeepForcedWrites && TemplateBuilds == 0;
 }
 
+QTemporaryDir& ProgramFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// Nothing the developer's home, an earlier run or another test program left decides a
+// result: settings, caches, OpenSCAD's configuration, the private temporary folder. The
+// program's temporary files go with its folder too.
+void UseAFolderOfItsOwn() {
+    const QDir folder(ProgramFolder().path());
+    for (const char* name : {"home", "tmp"})
+        folder.mkdir(QLatin1String(name));
+    qputenv("HOME", QFile::encodeName(folder.filePath(QStringLiteral("home"))));
+    qputenv("TMPDIR", QFile::encodeName(folder.filePath(QStringLiteral("tmp"))));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+}
+
 } // namespace
 
 TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
@@ -150,12 +168,19 @@ void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params) {
 }
 
 void PrepareTestEnvironment() {
+    // A test that set a home of its own keeps it when a helper prepares again.
+    static const bool homed = (UseAFolderOfItsOwn(), true);
+    Q_UNUSED(homed);
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
     InstallationSettings::SetSettingsFileName(
         QDir(settingsFolder.path()).filePath(QStringLiteral("Installation.ini")));
     UnsetReportsDatabases();
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
+}
+
+QString TestProgramFolder() {
+    return ProgramFolder().path();
 }
 
 void UnsetReportsDatabases() {

@@ -94,8 +94,12 @@ public:
     TTemplateBuildScope& operator=(const TTemplateBuildScope&) = delete;
 };
 
-// Makes sure the embedded engine's root is set up; called once per test program.
+// Makes sure the embedded engine's root is set up, and gives the program a home and a
+// temporary folder of its own, empty at its start, which its configuration, cache and data
+// folders follow; called once per test program, before any setting is read.
 void PrepareTestEnvironment();
+// The folder holding that home and temporary folder, removed when the program ends.
+QString TestProgramFolder();
 // Names, without a server, no reports database that exists: the shipped ones beside the
 // programs stay out of the tests that do not ask for them.
 void UnsetReportsDatabases();

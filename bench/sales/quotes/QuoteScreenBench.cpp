@@ -250,8 +250,7 @@ BENCHMARK(BM_SyncListGridOn50LineQuotes)->Unit(benchmark::kMillisecond);
 // same quote shown once more.
 void BM_RefreshStandingOnTheTenthQuote(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
-    screen.DocumentView()->EditSearch->clear();
-    screen.DocumentView()->ImageRefresh->click();
+    ShowThePlainList(screen);
     for (int move = 0; move < 9; ++move)
         screen.DocumentView()->BtnNext->click();
     const QString shown = screen.ShownId();
@@ -266,8 +265,7 @@ BENCHMARK(BM_RefreshStandingOnTheTenthQuote)->Unit(benchmark::kMillisecond);
 // row, then the quote shown again from the list searched again.
 void BM_ChangeStateOfTheShownQuote(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
-    screen.DocumentView()->EditSearch->clear();
-    screen.DocumentView()->ImageRefresh->click();
+    ShowThePlainList(screen);
     bool ready =
         screen.ShowDocument()->Field(QStringLiteral("CD_DOC_STATE")).AsString() == QStringLiteral("READY");
     for (auto _ : state) {
@@ -316,20 +314,21 @@ BENCHMARK(BM_SwitchTheLanguageWithTheLineWindowOpen)->Unit(benchmark::kMilliseco
 // The same on the shown quote: the list is read again in the new language.
 void BM_SwitchTheLanguageOnTheShownQuote(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
-    screen.DocumentView()->EditSearch->clear();
-    screen.DocumentView()->ImageRefresh->click();
+    ShowThePlainList(screen);
     SwitchTheLanguage(state);
     Close(screen);
 }
 BENCHMARK(BM_SwitchTheLanguageOnTheShownQuote)->Unit(benchmark::kMillisecond);
 
-// Accept of a new document of 20 or 200 lines typed through the line editing, over a list of
-// 10,000 or 100,000 documents: from F9 to the saved document shown in the list and on the
-// edit page (header, lines and number stored in one transaction, the list given its row).
+// Accept of a new document of 20 or 200 lines typed through the line editing, over the plain
+// list of 10,000 or 100,000 documents (whatever search an earlier benchmark left): from F9 to
+// the saved document shown in the list and on the edit page (header, lines and number stored
+// in one transaction, the list given its row).
 void BM_AcceptANewDocument(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(1));
     TSalesDocumentsController& screen = Open(static_cast<int>(state.range(0)));
     TDocumentView* view = screen.DocumentView();
+    ShowThePlainList(screen);
     view->BtnGoEdition->click();
     for (auto _ : state) {
         state.PauseTiming();
@@ -399,6 +398,7 @@ QString TypeALine(TSalesDocumentsController& AScreen, int ALine) {
 void BM_AcceptAn200LineOrderTypedByKeys(benchmark::State& state) {
     TSalesDocumentsController& screen = Open();
     TDocumentView* view = screen.DocumentView();
+    ShowThePlainList(screen);
     view->BtnGoEdition->click();
     for (auto _ : state) {
         state.PauseTiming();

@@ -308,6 +308,18 @@ QFont NewReportQFont(const TReportFont& font) {
     return result;
 }
 
+// A text laid out for a width (in thousandths of a millimetre), wrapped or not.
+struct TLayoutKey {
+    QString Text;
+    qint64 Width = 0;
+    bool Wrap = false;
+    bool operator==(const TLayoutKey&) const = default;
+};
+
+size_t qHash(const TLayoutKey& AKey, size_t ASeed = 0) {
+    return qHashMulti(ASeed, AKey.Text, AKey.Width, AKey.Wrap);
+}
+
 // What a template font measures on the measuring device, found once per font: a report
 // uses a handful of fonts for thousands of texts.
 struct TMeasuredFont {
@@ -317,9 +329,14 @@ struct TMeasuredFont {
     // them: a line of such characters needs no layout to be measured.
     std::bitset<256> OwnGlyphs;
     double LineHeight = 0;
+    // The texts laid out before: a list repeats its codes, sizes and names row after row.
+    QHash<TLayoutKey, std::vector<TPreparedTextLine>> Layouts;
 };
 
-const TMeasuredFont& MeasuredFont(const TReportFont& font) {
+// Layouts a font keeps; past them it starts again.
+constexpr qsizetype KeptLayouts = 16384;
+
+TMeasuredFont& MeasuredFont(const TReportFont& font) {
     using TFonts = std::vector<std::unique_ptr<TMeasuredFont>>;
     TFonts& fonts = ThreadCache<TFonts>([] { ThreadCache<TFonts>(nullptr).clear(); });
     for (const auto& known : fonts)
@@ -361,18 +378,22 @@ QFont ReportQFont(const TReportFont& font) {
 
 std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TReportFont& font, double width,
                                                 bool wrap) {
-    const TMeasuredFont& measured = MeasuredFont(font);
+    TMeasuredFont& measured = MeasuredFont(font);
     if (!wrap && IsPlainLine(text, measured)) {
         QString lineText = text;
         while (lineText.endsWith(u' '))
             lineText.chop(1);
         return {{lineText, 0, measured.LineHeight}};
     }
+    TLayoutKey key{text, qRound64(std::max(width, 0.1) * 1000), wrap};
+    auto& layouts = measured.Layouts;
+    if (const auto known = layouts.constFind(key); known != layouts.constEnd()) return *known;
+    if (layouts.size() >= KeptLayouts) layouts.clear();
+    std::vector<TPreparedTextLine>& lines = layouts[std::move(key)];
     const QFont& qfont = measured.QtFont;
     const double widthPx = std::max(width, 0.1) / MmPerLayoutPixel;
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    std::vector<TPreparedTextLine> lines;
     double top = 0;
     const QStringList paragraphs =
         QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');

@@ -125,7 +125,8 @@ TEST(ShuttleFiles, DataWizardsWriteEveryFlagAndCount) {
     choices.DocumentCounts[8] = 25;
     CreateShuttleFile(request, {}, choices);
     const QString text = Text(request);
-    EXPECT_EQ(text.count(u'\n'), 11 + 30 + 16 + 1);
+    EXPECT_EQ(text.count(u'\n'), 1 + 11 + 30 + 16 + 1);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nEND=57\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("PRICE_SCHEMAS=Y\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("QTY_CUSTOMERS=1000\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("SERIES=N\n")));
@@ -138,23 +139,119 @@ TEST(ShuttleFiles, DataWizardsWriteEveryFlagAndCount) {
     EXPECT_EQ(read.Data.DocumentCounts, choices.DocumentCounts);
 }
 
-TEST(ShuttleFiles, MissingOrOddKeysReadAsTheirDefaults) {
+TEST(ShuttleFiles, KeysNoOperationNeedsReadAsTheirDefaults) {
     QTemporaryDir folder;
     const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
-    WriteText(request,
-              "[SHUTTLE]\nCURRENCIES=y\nACTIVITIES=Y \nZONES=YES\nQTY_CUSTOMERS=many\nQTY_AGENTS=7\n");
-    for (const QString& name :
-         {request, QDir(folder.path()).filePath(QStringLiteral("none.INI")), QString()}) {
-        const TShuttleRequest read = ReadShuttleRequest(name);
-        EXPECT_EQ(read.Operation, QString());
-        EXPECT_EQ(read.CD_PROFILE, QStringLiteral("ERROR"));
-        EXPECT_FALSE(read.Data.Auxiliary[0]);               // "y"
-        EXPECT_EQ(read.Data.Auxiliary[1], name == request); // trailing blank trimmed
-        EXPECT_FALSE(read.Data.Auxiliary[7]);               // "YES"
-        EXPECT_EQ(read.Data.SheetCounts[0], -1);
-        EXPECT_EQ(read.Data.SheetCounts[2], name == request ? 7 : -1);
-        EXPECT_EQ(read.Data.DocumentCounts[8], -1);
+    WriteText(request, "[SHUTTLE]\nOperation=\nCURRENCIES=y\nACTIVITIES=Y \nZONES=YES\nQTY_CUSTOMERS=many\n"
+                       "QTY_AGENTS=7\nEND=6\n");
+    const TShuttleRequest read = ReadShuttleRequest(request);
+    EXPECT_EQ(read.Operation, QString());
+    EXPECT_EQ(read.CD_PROFILE, QStringLiteral("ERROR"));
+    EXPECT_FALSE(read.Data.Auxiliary[0]); // "y"
+    EXPECT_TRUE(read.Data.Auxiliary[1]);  // trailing blank trimmed
+    EXPECT_FALSE(read.Data.Auxiliary[7]); // "YES"
+    EXPECT_FALSE(read.Data.Auxiliary[8]); // missing
+    EXPECT_EQ(read.Data.SheetCounts[0], -1);
+    EXPECT_EQ(read.Data.SheetCounts[2], 7);
+    EXPECT_EQ(read.Data.DocumentCounts[8], -1);
+    for (const QString& name : {QDir(folder.path()).filePath(QStringLiteral("none.INI")), QString()})
+        EXPECT_THROW(ReadShuttleRequest(name), Exception) << name.toStdString();
+}
+
+// Every writer ends the request with the number of its keys, also over a leftover file.
+TEST(ShuttleFiles, EveryWriterEndsTheRequestWithTheCountOfItsKeys) {
+    QTemporaryDir folder;
+    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    TShuttleRequestKeys keys;
+    keys.Operation = QStringLiteral("INSERT_INV_PROFILE_USER");
+    CreateShuttleFile(request, keys, QStringLiteral("VENTAS"));
+    EXPECT_TRUE(Text(request).endsWith(QStringLiteral("\nCD_PROFILE=VENTAS\nEND=12\n")))
+        << Text(request).toStdString();
+    CreateShuttleFile(request, keys, TShuttleDataTexts());
+    EXPECT_TRUE(Text(request).endsWith(QStringLiteral("\nQTY_INV_PRS=-1\nEND=58\n")))
+        << Text(request).toStdString();
+    EXPECT_EQ(Text(request).count(QStringLiteral("END=")), 1);
+    EXPECT_EQ(ReadShuttleRequest(request).CD_PROFILE, QStringLiteral("VENTAS"));
+}
+
+// A request is read only whole and exactly as the desktop program writes it.
+TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
+    QTemporaryDir folder;
+    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    TShuttleRequestKeys keys;
+    keys.Operation = QStringLiteral("INSERT_AUX_DATA");
+    keys.Database = QStringLiteral("ENT_01");
+    keys.DataFolder = QString::fromUtf8("/datos/año");
+    keys.Language = QStringLiteral("es_ES");
+    TShuttleDataTexts data;
+    data.Auxiliary.fill(QStringLiteral("Y"));
+    CreateShuttleFile(request, keys, data);
+    const QByteArray whole = [&request] {
+        QFile file(request);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_NO_THROW(ReadShuttleRequest(request));
+    const auto upTo = [&whole](const QByteArray& text) {
+        return whole.left(whole.indexOf(text) + text.size());
+    };
+    const auto without = [&whole](const QByteArray& line) {
+        QByteArray bytes = whole;
+        return bytes.replace(line, QByteArray());
+    };
+    const QByteArray end = whole.mid(whole.lastIndexOf("END="));
+    const QByteArray withoutZones =
+        without("ZONES=Y\n")
+            .replace(end, "END=" + QByteArray::number(end.mid(4).trimmed().toInt() - 1) + "\n");
+    const QList<QPair<QByteArray, const char*>> cases{
+        {upTo("ZONES=Y\n"), "cut short"},
+        {upTo("Database=EN"), "cut short"},
+        {whole.left(whole.size() - end.size()), "cut short"},
+        {whole.left(whole.size() - 1), "cut short"},
+        {whole.left(whole.size() - 2) + "\n", "cut short"},
+        {without("ROUTES=Y\n"), "cut short"},
+        {QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\nnot a key value line\n"),
+         "line 21 is not key=value"},
+        {QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\n\n"), "line 21 is not key=value"},
+        {QByteArray(whole).replace("ROUTES=Y\n", "ZONES=N\n"), "repeats the key \"ZONES\""},
+        {QByteArray(whole).replace("[SHUTTLE]\n", ""), "does not begin with the section [SHUTTLE]"},
+        {QByteArray(whole).replace("a\xC3\xB1o", "a\xF1o"), "not text in UTF-8"},
+        {withoutZones, "the key \"ZONES\" that the operation \"INSERT_AUX_DATA\" needs is missing"},
+        {QByteArray(), "cut short"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        WriteText(request, bytes);
+        try {
+            ReadShuttleRequest(request);
+            ADD_FAILURE() << "read: " << reason;
+        } catch (const Exception& refused) {
+            EXPECT_TRUE(refused.Message().contains(QLatin1String(reason))) << refused.Message().toStdString();
+            EXPECT_TRUE(refused.Message().contains(QStringLiteral("nothing was done")));
+        }
+        EXPECT_EQ(PeekShuttleOperation(request), QString()) << reason;
     }
+    WriteText(request, QByteArray(whole).replace("\n", "\r\n"));
+    EXPECT_EQ(ReadShuttleRequest(request).DataFolder, QString::fromUtf8("/datos/año"));
+}
+
+// Each operation needs its connection and the keys it works with; the version check
+// none but its name.
+TEST(ShuttleFiles, EachOperationNeedsTheKeysItWorksWith) {
+    const QStringList connection{"Operation", "HostName", "Database", "UserName", "DataFolder",
+                                 "Password",  "Language", "DBType",   "DBSubType"};
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CHECK_VERSION")), QStringList{"Operation"});
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CREATE_CORVELAN")), connection);
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CREATE_REPORTS")), connection);
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CREATE_ENTERPRISE")),
+              connection + QStringList({"EntCode", "EntName"}));
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("INSERT_INV_PROFILE_OBSERVER")),
+              connection + QStringList({"CD_PROFILE"}));
+    const QStringList sheets = RequiredShuttleKeys(QStringLiteral("INSERT_SHEET_DATA"));
+    EXPECT_EQ(sheets.size(), connection.size() + 12);
+    EXPECT_TRUE(sheets.contains("QTY_WAREHOUSES"));
+    EXPECT_FALSE(sheets.contains("SERIES"));
+    EXPECT_FALSE(sheets.contains("QTY_SERIES"));
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("INSERT_AUX_DATA")).size(), connection.size() + 14);
+    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("INSERT_DOCUMS_DATA")).size(), connection.size() + 18);
 }
 
 TEST(ShuttleFiles, TheAnswerIsReadOnceAndDeleted) {

@@ -3,6 +3,7 @@
 #include "Corvelan.GuardedApplication.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
+#include "DestroyedWindow.h"
 #include "ExampleScreen.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
@@ -326,6 +327,33 @@ private slots:
         manager.Controllers(0).CloseView();
         QCOMPARE(manager.Count(), 0);
         QCOMPARE(lastClosed.size(), 1);
+    }
+
+    // The window system destroyed a screen's window without asking it to close (as
+    // "xdotool windowclose" does): the screen is freed and opens again; a screen being
+    // edited comes back in a new window, its entries kept.
+    void aWindowDestroyedWithoutAskingClosesItsScreen() {
+        TSetup setup;
+        TControllersManager manager;
+        manager.Instantiate(Codes(), setup, false);
+        QPointer<TCodesView> gone = ControllerAt<TCodesController>(manager, 0).CodesView();
+        DestroyNativeWindow(*gone);
+        QTRY_COMPARE(manager.Count(), 0);
+        FlushDeletes();
+        QVERIFY(!gone);
+
+        manager.Instantiate(Codes(), setup, false);
+        TCodesView* view = ControllerAt<TCodesController>(manager, 0).CodesView();
+        QVERIFY(view->isVisible());
+        view->SetFormMode(TMode::fmEdit);
+        const WId first = view->winId();
+        DestroyNativeWindow(*view);
+        QTRY_VERIFY(view->internalWinId() != first && view->isVisible());
+        QCOMPARE(manager.Count(), 1);
+        QCOMPARE(view->StatusText(), QStringLiteral("Window can't be closed while is in edition mode."));
+        view->SetFormMode(TMode::fmView);
+        manager.Controllers(0).CloseView();
+        QCOMPARE(manager.Count(), 0);
     }
 
     void aScreenBeingEditedStaysOpen() {

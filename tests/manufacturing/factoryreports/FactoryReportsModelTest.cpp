@@ -53,6 +53,24 @@ TEST(FactoryReportsRounding, SumsRoundHalfToEven) {
         EXPECT_EQ(TFactoryReportsModel::RoundHalfEven(c.Sum), c.Pieces) << c.Sum.toString().toStdString();
 }
 
+// The view's columns a form names, in the view's order, however it writes them; a form
+// that names none reads them all.
+TEST(FactoryReportsColumns, AFormReadsTheColumnsItNames) {
+    const struct {
+        const char* Template;
+        QStringList Columns;
+    } cases[] = {
+        {"<Text>[DEPLOYS.DIM_X] x [deploys.dim_y]</Text>", {"DIM_X", "DIM_Y"}},
+        {"<Group condition=\"DEPLOYS.ID_ORD_MNF\"/><Text>[NEXT_LEVEL.&quot;CD_COLOR&quot;]</Text>",
+         {"ID_ORD_MNF", "CD_COLOR"}},
+        {"<Text>[IIf(IsNull(DEPLOYS.DS_PIECE), DEPLOYS.DS_COMPONENT, DEPLOYS.DS_PIECE)]</Text>",
+         {"DS_COMPONENT", "DS_PIECE"}},
+        {"<Text>[ORDERS_MNF.DS_CUSTOMER] [Count(DEPLOYS)] 0.5</Text>", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFactoryReportsModel::ColumnsUsedBy(QByteArray(c.Template)), c.Columns) << c.Template;
+}
+
 TEST_F(FactoryReportsModelTest, ListsTheStationsOfTheOrderByCodeWithTheirPieces) {
     AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
     AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"), "N");
@@ -123,6 +141,50 @@ TEST_F(FactoryReportsModelTest, TheDesignDataHoldOnlyTheBatchRowsOfTheStation) {
     // The order's rows of the station, whatever their batch.
     FModel.SetID_ORD_MNF(QStringLiteral("ORD-2"));
     EXPECT_EQ(FModel.ReportData().Find(QStringLiteral("DEPLOYS"))->RowCount(), 2);
+}
+
+// A station's paper lists what the station makes: under a part, the next level holds the
+// sub-components of the same station only; its pieces measured zero or less are named with
+// their order and line, in their order.
+TEST_F(FactoryReportsModelTest, AStationReadsTheNextLevelItMakesAndItsUnmeasurablePieces) {
+    AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
+    AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
+    AddOrder(QStringLiteral("ORD-1"), 4);
+    const struct {
+        int Number, Parent;
+        const char* Station;
+        const char* Piece;
+        const char* X;
+    } rows[] = {{2, -1, "SAW", "Side", "600"},
+                {3, 2, "SAW", "Shelf", "0"},
+                {4, 2, "CT2", "Edge", "-5"},
+                {5, -1, "SAW", "Top", "-12.5"},
+                {6, -1, "CT2", "Back", "800"}};
+    for (const auto& row : rows)
+        FDB.Exec(
+            QStringLiteral("INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
+                           "CD_COMPONENT, DS_PIECE, QTY_QUANTITY, ANNULLED, CD_MNF_STATION, DIM_X, DIM_Y) "
+                           "VALUES ('ORD-1', 1, :n, :p, 'TAB19', :d, 1, 'N', :s, :x, 400)"),
+            {{QStringLiteral("n"), row.Number},
+             {QStringLiteral("p"), row.Parent},
+             {QStringLiteral("d"), QLatin1String(row.Piece)},
+             {QStringLiteral("s"), QLatin1String(row.Station)},
+             {QStringLiteral("x"), QLatin1String(row.X)}});
+    FModel.SetID_ORD_MNF(QStringLiteral("ORD-1"));
+    FModel.SetCD_MNF_STATION(QStringLiteral("SAW"));
+    const TReportDataRegistry data = FModel.ReportData();
+    const auto next = data.Find(QStringLiteral("NEXT_LEVEL"));
+    ASSERT_EQ(next->RowCount(), 1);
+    EXPECT_EQ(next->Value(0, next->FieldIndex(QStringLiteral("DS_PIECE"))).toString(),
+              QStringLiteral("Shelf"));
+
+    QStringList pieces;
+    for (const TUnmeasurablePiece& piece : FModel.UnmeasurablePieces(TLanguageLocation::en_GB))
+        pieces << piece.Where + u'|' + piece.Piece + u'|' + piece.Component;
+    EXPECT_EQ(pieces, (QStringList{QStringLiteral("Order OM1-4, line 1|Shelf|TAB19"),
+                                   QStringLiteral("Order OM1-4, line 1|Top|TAB19")}));
+    FModel.SetCD_MNF_STATION(QStringLiteral("CT2"));
+    EXPECT_EQ(FModel.UnmeasurablePieces(TLanguageLocation::es_ES).size(), size_t(1));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.ReportData.h"
+#include "EnterpriseFormats.h"
 #include "FactoryReportsDatabase.h"
 #include "ManufacturingControllers.h"
 #include "MastersScreens.h"
@@ -23,6 +24,7 @@
 #include "ViewReportSelect.h"
 #include "ViewReporting.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -64,7 +67,8 @@ private slots:
         FDB.reset();
     }
 
-    void theMenuListsTheStationsWithoutBadgesNorDesign() {
+    // Opened from the menu the screen reads nothing until the user refreshes it.
+    void theMenuListsTheStationsWithoutBadgesNorDesignOnceRefreshed() {
         AddStation(QStringLiteral("SAW"), QStringLiteral("Panel saw"));
         AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
         AddOrder(QStringLiteral("ORD-1"), 1);
@@ -75,6 +79,8 @@ private slots:
         auto& screen = Open();
         TFactoryReportsView* view = screen.FactoryView();
         QCOMPARE(view->windowTitle(), QStringLiteral("Factory Reports"));
+        QCOMPARE(view->TileCount(), 0);
+        QTest::mouseClick(view->ImageRefreshOrder, Qt::LeftButton);
         QCOMPARE(TileCodes(*view), (QStringList{QStringLiteral("CT2"), QStringLiteral("SAW")}));
         QVERIFY(view->GridLayoutMnfStations->findChildren<QLabel*>(QStringLiteral("TextPieces")).isEmpty());
         // No profile right to design: the tiles carry no design button.
@@ -121,15 +127,28 @@ private slots:
         AddStation(QStringLiteral("CT2"), QStringLiteral("Edge bander"));
         AddOrder(QStringLiteral("ORD-1"), 1);
         AddOrder(QStringLiteral("ORD-2"), 2);
-        const auto batch = AddBatch(7);
+        const auto batch = AddBatch(1368);
         AddComponent(QStringLiteral("ORD-1"), QStringLiteral("SAW"), 2, batch->Field("ID_BATCH").AsString());
         AddComponent(QStringLiteral("ORD-2"), QStringLiteral("CT2"), 3);
+        WriteInEdit(*batch, [&batch] {
+            batch->Field("IMP_RAW").SetAsString(QStringLiteral("1368"));
+            batch->Field("QTY_ITEMS").SetAsString(QStringLiteral("6"));
+            batch->Field("QTY_PIECES").SetAsInteger(1368);
+        });
+        // The figures in the enterprise's formats with the user's separators; the number plain.
+        FSetup->SetDisplayFormats(EnterpriseFormats());
+        const QLocale locale = DisplayLocale();
+        SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
         auto& screen = Open();
         TFactoryReportsView* view = screen.FactoryView();
         screen.SetBatch(*batch);
+        SetDisplayLocale(locale);
         QVERIFY(view->TabControl->isTabVisible(view->TabControl->indexOf(view->TabBatch)));
         QCOMPARE(view->TabControl->currentWidget(), view->TabBatch);
-        QCOMPARE(view->EditNM_BATCH->text(), QStringLiteral("7"));
+        QCOMPARE(view->EditNM_BATCH->text(), QStringLiteral("1368"));
+        QCOMPARE(view->EditIMP_RAW->text(), QStringLiteral("1.368,00"));
+        QCOMPARE(view->EditQTY_ITEMS->text(), QStringLiteral("6,00"));
+        QCOMPARE(view->EditQTY_PIECES->text(), QStringLiteral("1368"));
         QCOMPARE(view->EditCOLOR_CODE->text(), QStringLiteral("WHITE"));
         QCOMPARE(view->LabelBatchNumber->text(), QStringLiteral("Batch Number"));
         QCOMPARE(TileCodes(*view), QStringList{QStringLiteral("SAW")});
@@ -225,11 +244,14 @@ private slots:
         QTest::addColumn<QString>("print");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("file");
         QTest::newRow("Spanish") << TLanguageLocation::es_ES << QStringLiteral("Imprimir")
                                  << QStringLiteral("LISTA DE CORTE")
-                                 << QStringLiteral("Piezas en la lista: 2");
+                                 << QStringLiteral("Piezas en la lista: 2")
+                                 << QStringLiteral("Lista de corte SAW lote 7.pdf");
         QTest::newRow("English") << TLanguageLocation::en_GB << QStringLiteral("Print")
-                                 << QStringLiteral("CUT LIST") << QStringLiteral("Parts on the list: 2");
+                                 << QStringLiteral("CUT LIST") << QStringLiteral("Parts on the list: 2")
+                                 << QStringLiteral("Cut list SAW batch 7.pdf");
     }
 
     // Printing needs no right to design: the tile's Print opens the station's forms of the
@@ -240,6 +262,7 @@ private slots:
         QFETCH(QString, print);
         QFETCH(QString, title);
         QFETCH(QString, count);
+        QFETCH(QString, file);
         const auto batch = BatchOfTwoSawRows();
         TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(1) FROM MNF_REPORTS WHERE CD_MNF_STATION = 'SAW'")),
@@ -249,6 +272,7 @@ private slots:
         auto& screen = Open();
         TFactoryReportsView* view = screen.FactoryView();
         // From the menu, without an order or a batch, there is nothing to print.
+        QTest::mouseClick(view->ImageRefreshOrder, Qt::LeftButton);
         QVERIFY(!Tile(*view, QStringLiteral("SAW"))->findChild<QPushButton*>(QStringLiteral("BtnPrint")));
         screen.SetBatch(*batch);
         QPushButton* tile = Tile(*view, QStringLiteral("SAW"));
@@ -265,6 +289,8 @@ private slots:
         TTestXPlatform desktop;
         QTest::mouseClick(forms->ViewSelectReport()->BtnPrint, Qt::LeftButton);
         QTRY_COMPARE(desktop->Opened.size(), 1);
+        // Named after the form, the station and the batch.
+        QCOMPARE(QFileInfo(desktop->Opened.back()).fileName(), file);
         const QString text = ReportTest::PdfText(desktop->Opened.back());
         QVERIFY2(text.contains(title) && text.contains(count), qPrintable(text));
         QVERIFY2(!text.contains(language == TLanguageLocation::es_ES ? QStringLiteral("CUT LIST")
@@ -274,6 +300,36 @@ private slots:
         forms->ViewSelectReport()->close();
         QTRY_VERIFY(!screen.StationReports());
         QVERIFY(view->LayoutRoot->isEnabled());
+    }
+
+    // A piece measured zero or less is not printed for the workshop: the box names it with
+    // its order and line, and no form window opens.
+    void aStationWithAPieceMeasuredZeroPrintsNothing() {
+        const auto batch = BatchOfTwoSawRows();
+        TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
+        FDB->Exec(QStringLiteral("UPDATE CMP_ORD_MNF SET DS_PIECE = 'Costado', DIM_X = 0, DIM_Y = 400, "
+                                 "DIM_Z = 19 WHERE LN_COMPOSITION = 3"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FSetup->SetDisplayFormats(EnterpriseFormats());
+        const QLocale locale = DisplayLocale();
+        SetDisplayLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+        const auto restore = qScopeGuard([&locale] { SetDisplayLocale(locale); });
+        auto& screen = Open();
+        screen.SetBatch(*batch);
+        TTestMessages messages;
+        TTestXPlatform desktop;
+        QTest::mouseClick(Tile(*screen.FactoryView(), QStringLiteral("SAW"))
+                              ->findChild<QPushButton*>(QStringLiteral("BtnPrint")),
+                          Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(
+            messages->Asked().front().Text,
+            QStringLiteral("Pedido OM1-1, línea 1: la pieza «Costado» (PIEZA) 0,00 × 400,00 × 19,00 tiene "
+                           "una medida de cero o menos, que no se puede fabricar. No se ha impreso nada: "
+                           "corrija esas líneas y despliéguelas de nuevo."));
+        QVERIFY(!screen.StationReports());
+        QVERIFY(desktop->Opened.isEmpty());
+        QVERIFY(screen.FactoryView()->LayoutRoot->isEnabled());
     }
 
     void theItemTypesPanelOpensOneFactoryDataBrowser() {

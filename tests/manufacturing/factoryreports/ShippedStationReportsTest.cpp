@@ -41,10 +41,11 @@ QString Key(const TCustomOrm& AComponent, const char* ANumber = "LN_COMPOSITION"
 }
 
 struct TStoredTree {
-    std::map<QString, QString> Station;      // by component
-    std::map<QString, QStringList> Children; // the codes under each component
-    std::map<QString, int> RowsAt;           // component rows by station
-    int Pieces = 0;                          // rows of the counted types
+    std::map<QString, QString> Station;        // by component
+    std::map<QString, QStringList> Children;   // the codes under each component
+    std::map<QString, QStringList> ChildrenAt; // the same, of the component's own station
+    std::map<QString, int> RowsAt;             // component rows by station
+    int Pieces = 0;                            // rows of the counted types
 };
 
 void Walk(const TCmpOrdMnfList& AComponents, TStoredTree& ATree) {
@@ -54,8 +55,11 @@ void Walk(const TCmpOrdMnfList& AComponents, TStoredTree& ATree) {
         ATree.Station[key] = station;
         ++ATree.RowsAt[station];
         if (PieceTypes.contains(component->Field(S("CD_ITEM_TYPE")).AsString().trimmed())) ++ATree.Pieces;
-        for (const auto& child : component->Composition())
+        for (const auto& child : component->Composition()) {
             ATree.Children[key] << child->Field(S("CD_COMPONENT")).AsString();
+            if (child->Field(S("CD_MNF_STATION")).AsString().trimmed() == station)
+                ATree.ChildrenAt[key] << child->Field(S("CD_COMPONENT")).AsString();
+        }
         Walk(component->Composition(), ATree);
     }
 }
@@ -110,7 +114,7 @@ protected:
     QStringList Orders;
 };
 
-TEST_P(ShippedStationReportsTest, EachStationReadsItsRowsOfTheViewAndTheNextLevelOfItsParts) {
+TEST_P(ShippedStationReportsTest, EachStationReadsItsRowsOfTheViewAndTheNextLevelItMakes) {
     const TStoredTree tree = StoredTrees();
     TFactoryReportsModel model(Db.DB(), Formats, true);
     model.SetID_BATCH(Batch);
@@ -119,6 +123,7 @@ TEST_P(ShippedStationReportsTest, EachStationReadsItsRowsOfTheViewAndTheNextLeve
     const QStringList columns = ViewColumnNames(DeploysView());
     ASSERT_EQ(columns.size(), 75);
     int parentsWithChildren = 0;
+    int parentsWithOwnChildren = 0;
     for (const TFactoryStation& station : model.Stations()) {
         SCOPED_TRACE(station.Code.toStdString());
         model.SetCD_MNF_STATION(station.Code);
@@ -144,11 +149,12 @@ TEST_P(ShippedStationReportsTest, EachStationReadsItsRowsOfTheViewAndTheNextLeve
                                     Value(*deploys, row, "LN_COMPOSITION"));
             EXPECT_EQ(tree.Station.at(key), station.Code) << key.toStdString();
             EXPECT_EQ(Value(*deploys, row, "NM_BATCH").toInt(), 7);
-            // The next level of a part: its sub-components, whatever station makes them.
-            const auto expected = tree.Children.find(key);
-            EXPECT_EQ(children[key], expected == tree.Children.end() ? QStringList() : expected->second)
+            // The next level of a part: its sub-components the same station makes.
+            const auto expected = tree.ChildrenAt.find(key);
+            EXPECT_EQ(children[key], expected == tree.ChildrenAt.end() ? QStringList() : expected->second)
                 << key.toStdString();
-            if (expected != tree.Children.end()) ++parentsWithChildren;
+            if (tree.Children.count(key)) ++parentsWithChildren;
+            if (expected != tree.ChildrenAt.end()) ++parentsWithOwnChildren;
         }
         // Nothing in the next level that is no sub-component of the station's parts.
         int followed = 0;
@@ -157,8 +163,10 @@ TEST_P(ShippedStationReportsTest, EachStationReadsItsRowsOfTheViewAndTheNextLeve
                 followed += int(codes.size());
         EXPECT_EQ(followed, next->RowCount());
     }
-    // The three drawers of each chest are parts with their own parts.
+    // The three drawers of each chest are parts with their own parts, which other stations
+    // make: no station's list shows them under the drawer.
     EXPECT_GE(parentsWithChildren, 6);
+    EXPECT_EQ(parentsWithOwnChildren, 0);
 
     // The view's joins reach the row: the catalogue of the item, the package type.
     model.SetCD_MNF_STATION(S("COR"));
@@ -201,9 +209,21 @@ TEST_P(ShippedStationReportsTest, EveryStationGetsTheShippedFormsAndTheCutListPr
     forms.Output().SetOutputFolder(folder.path());
     forms.DoInitialize();
     ASSERT_TRUE(forms.ReportExistsPreviously(cutList));
-    forms.LoadReport(*forms.NamedReport(cutList));
-    forms.AssignDataToReport(nullptr, factory.ReportData());
-    const QString text = ReportTest::PdfText(forms.ShowReport(TPrintMethod::pmPDF, false, false, 1));
+    // Printed, a form reads only the columns it shows, and prints the same.
+    const auto printed = [&](const QString& AForm, bool AOnlyItsColumns) {
+        forms.LoadReport(*forms.NamedReport(AForm));
+        const QStringList columns = AOnlyItsColumns
+                                        ? TFactoryReportsModel::ColumnsUsedBy(forms.Engine().SaveTemplate())
+                                        : QStringList();
+        if (AOnlyItsColumns) {
+            EXPECT_LT(columns.size(), 30) << AForm.toStdString();
+        }
+        forms.AssignDataToReport(nullptr, factory.ReportData(columns));
+        return forms.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    };
+    const QString text = ReportTest::PdfText(printed(cutList, false));
+    EXPECT_EQ(ReportTest::PdfText(printed(cutList, true)), text);
+    EXPECT_EQ(ReportTest::PdfText(printed(labels, true)), ReportTest::PdfText(printed(labels, false)));
     // The table's top of 1200 x 800 x 19 and its order, in the enterprise's formats (written
     // with the separators of the process's locale, C here).
     if (spanish)

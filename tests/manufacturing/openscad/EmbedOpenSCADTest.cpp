@@ -127,8 +127,9 @@ private slots:
     }
 
     // A new OpenSCAD opens on the whole model: its first drawing carries the camera of
-    // OpenSCAD's view all (OpenSCAD keeps its own small view otherwise) and no reset is
-    // sent before it has drawn; later drawings leave the camera the user turned.
+    // OpenSCAD's view all onto the parts drawn (OpenSCAD keeps its own small view otherwise)
+    // and no reset is sent before it has drawn; later drawings leave the camera the user
+    // turned.
     void aNewOpenSCADOpensOnTheWholeModel() {
         SaveParameters(
             [](TCustomOrm& AParameters) { AParameters.Field(S("ITEMS_RESET_VIEW")).SetAsString(S("Y")); });
@@ -136,9 +137,10 @@ private slots:
         viewer.OptionsItems();
         viewer.ShowDraw(*Tree("600"));
         const QString first = Read(viewer.TempFileName());
-        // The cabinet of 1000 x 500 x 800: its centre, and its half diagonal over sin 11.25°.
+        // The board of 600 x 400 x 19 on the cabinet's floor: its centre, and its half
+        // diagonal over sin 11.25°.
         for (const char* camera :
-             {"$vpt = [ 500.00, 250.00, 400.00 ];", "$vpr = [ 55.00, 0.00, 25.00 ];", "$vpd = 3523.43;"})
+             {"$vpt = [ 300.00, 200.00, 9.50 ];", "$vpr = [ 55.00, 0.00, 25.00 ];", "$vpd = 1848.79;"})
             QVERIFY2(first.contains(S(camera)), camera);
         (*FClock)->Advance(TEmbedOpenSCADController::ResetViewDelayMsec);
         QVERIFY((*FWindows)->Sent.filter(S("view")).isEmpty());
@@ -148,8 +150,7 @@ private slots:
         QVERIFY(!Read(viewer.TempFileName()).contains(S("$vpd")));
         QCOMPARE((*FWindows)->Sent.filter(S("view")), QStringList({S("reset view"), S("view all")}));
 
-        // A root without measures cannot be framed: the keystrokes stand in.
-        (*FWindows)->Sent.clear();
+        // A root without measures, as a line made by conversion may be, opens on its parts.
         viewer.SetForceNewOpenSCAD(true);
         auto bare = Tree("600");
         bare->Edit();
@@ -157,30 +158,17 @@ private slots:
             bare->Field(S(measure)).Clear();
         bare->Post();
         viewer.ShowDraw(*bare);
+        QVERIFY(Read(viewer.TempFileName()).contains(S("$vpt = [ 300.00, 200.00, 9.50 ];")));
+
+        // A tree that draws nothing cannot be framed: the keystrokes stand in.
+        (*FWindows)->Sent.clear();
+        viewer.SetForceNewOpenSCAD(true);
+        auto empty = Tree("600");
+        empty->Composition().clear();
+        viewer.ShowDraw(*empty);
         QVERIFY(!Read(viewer.TempFileName()).contains(S("$vpd")));
         (*FClock)->Advance(TEmbedOpenSCADController::ResetViewDelayMsec);
         QCOMPARE((*FWindows)->Sent.filter(S("view")), QStringList({S("reset view"), S("view all")}));
-    }
-
-    // The second drawing stands the whole turned, the exploded view spreads it, the texts
-    // of the whole measures and the description lie outside it: the camera takes them in.
-    void theOpeningCameraTakesInWhatIsDrawn() {
-        const auto distance = [](const TOpenSCADOptions& AOptions) {
-            return TEmbedOpenSCADController::ViewAllViewport(*Tree("600"), AOptions)->Distance.toDouble();
-        };
-        TOpenSCADOptions plain;
-        TOpenSCADOptions second;
-        second.WhichDrawing = 2;
-        QCOMPARE(TEmbedOpenSCADController::ViewAllViewport(*Tree("600"), second)->Translate,
-                 S("[ 250.00, 500.00, 400.00 ]"));
-        QCOMPARE(distance(second), distance(plain));
-        for (bool TOpenSCADOptions::*option :
-             {&TOpenSCADOptions::ExpandParts, &TOpenSCADOptions::ShowBigMeasures,
-              &TOpenSCADOptions::ShowDescription}) {
-            TOpenSCADOptions wider;
-            wider.*option = true;
-            QVERIFY(distance(wider) > distance(plain));
-        }
     }
 
     void openSCADGetsOurLibraryAndSettingsOfItsOwn() {

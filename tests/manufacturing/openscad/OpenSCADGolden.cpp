@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +82,29 @@ QString OpenSCADPictureFailure(const QString& AFolder, const QStringList& ALines
     if (!failure.isEmpty()) return failure;
     const QImage image(picture);
     return image.isNull() || image.width() != 400 ? QStringLiteral("no picture in ") + picture : QString();
+}
+
+TRenderedBox OpenSCADRenderedBox(const QString& AFolder, const QStringList& ALines) {
+    const QString script = WriteScript(AFolder, ALines);
+    const QString model = QDir(AFolder).filePath(QStringLiteral("out.stl"));
+    TRenderedBox box;
+    box.Failure = Run(QStringLiteral("openscad"), {QStringLiteral("-o"), model, script}, AFolder);
+    if (!box.Failure.isEmpty()) return box;
+    QFile file(model);
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("no model in ") + model};
+    bool first = true;
+    while (!file.atEnd()) {
+        const QList<QByteArray> words = file.readLine().simplified().split(' ');
+        if (words.size() != 4 || words[0] != "vertex") continue;
+        for (size_t axis = 0; axis < 3; ++axis) {
+            const double value = words[qsizetype(axis) + 1].toDouble();
+            box.Low[axis] = first ? value : std::min(box.Low[axis], value);
+            box.High[axis] = first ? value : std::max(box.High[axis], value);
+        }
+        first = false;
+    }
+    if (first) box.Failure = QStringLiteral("nothing rendered");
+    return box;
 }
 
 QString CodeOnly(const QStringList& ALines) {

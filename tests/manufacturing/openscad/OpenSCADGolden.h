@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // Golden script texts kept in tests/manufacturing/openscad/golden; with
 // CORVELAN_UPDATE_GOLDEN set in the environment the texts are written instead.
 void ExpectGolden(const QString& AName, const QStringList& ALines);
@@ -14,6 +16,13 @@ bool OpenSCADAvailable();
 QString OpenSCADFailure(const QString& AFolder, const QStringList& ALines);
 // Renders the script to a PNG under xvfb-run; empty when it decodes, else the failure.
 QString OpenSCADPictureFailure(const QString& AFolder, const QStringList& ALines);
+// The box of the solid OpenSCAD renders from the script (its STL export), or why there is none.
+struct TRenderedBox {
+    QString Failure;
+    std::array<double, 3> Low{};
+    std::array<double, 3> High{};
+};
+TRenderedBox OpenSCADRenderedBox(const QString& AFolder, const QStringList& ALines);
 
 // Whether every brace and bracket outside comments and strings is closed in order.
 bool BracesBalance(const QStringList& ALines);

@@ -14,6 +14,7 @@
 #include "ReportStoreFixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -250,16 +251,17 @@ private slots:
         FlushDeletes();
     }
 
-    // Started on a cabinet whose only board lies far from the origin, the real OpenSCAD
-    // shows the board at once: it opens on the whole model, not on its own small view
-    // around the origin.
+    // Started on a big cabinet whose only board lies in its far corner, the real OpenSCAD
+    // shows the board large at once: it opens on the parts drawn, neither on its own small
+    // view around the origin nor on the cabinet's box.
     void theRealOpenSCADOpensOnTheWholeModel() {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display");
         TControllersManager manager;
         TEmbedOpenSCADController& viewer = OpenViewer(manager);
         viewer.SetOpenSCADEmbedWidth(600);
         DrawBoard(viewer, {2000, 1600}, {1400, 1200});
-        QTRY_VERIFY_WITH_TIMEOUT(DrawnShare(viewer.OpenSCADWindow()) > 0.08, 30000);
+        const double share = DrawnShareOnceDrawn(viewer.OpenSCADWindow(), 0.15);
+        QVERIFY2(share > 0.15, qPrintable(QString::number(share)));
         viewer.CloseView();
         FlushDeletes();
     }
@@ -288,6 +290,28 @@ private:
                                    {S("ORIENTATION"), S("H")}}));
         AViewer.ShowDraw(*root);
         QVERIFY2(AViewer.OpenSCADWindow() != 0, qPrintable(AViewer.LastStatus()));
+    }
+
+    // The share the drawing covers, looked at until it covers more than AEnough, or until
+    // OpenSCAD has plainly finished drawing less: the picture unchanged for five seconds.
+    static double DrawnShareOnceDrawn(TForeignWindowService::TWindow AWindow, double AEnough) {
+        QDeadlineTimer deadline(60000);
+        QElapsedTimer unchanged;
+        unchanged.start();
+        double share = 0;
+        double before = -1;
+        while (!deadline.hasExpired()) {
+            share = DrawnShare(AWindow);
+            if (share > AEnough) break;
+            if (share != before) {
+                before = share;
+                unchanged.restart();
+            } else if (share > 0 && unchanged.elapsed() > 5000) {
+                break;
+            }
+            QTest::qWait(100);
+        }
+        return share;
     }
 
     // The share of the window's place on the screen that the drawing covers: the pixels

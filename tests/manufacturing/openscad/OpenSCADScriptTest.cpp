@@ -498,6 +498,131 @@ TEST_F(OpenSCADScriptTest, TheLabelsOfTheWholeAndTheViewportOfTheNextScriptOnly)
     EXPECT_EQ(Matching(FController.GetDesign(*flat), "^translate").size(), 1) << "the description only";
 }
 
+// A first script opens on its parts (a board in the corner of a big cabinet, or below a
+// root without measures), once, unless a camera is set; nothing drawn gives no camera.
+TEST_F(OpenSCADScriptTest, AFramedScriptOpensOnItsPartsWhateverTheRootMeasures) {
+    const QStringList camera{S("$vpd = 1848.79;"), S("$vpr = [ 55.00, 0.00, 25.00 ];"),
+                             S("$vpt = [ 1700.00, 1400.00, 9.50 ];")};
+    for (const char* measure : {"2000", "0"}) {
+        auto root =
+            Part(S("CAB-1"), {{S("DIM_X"), S(measure)}, {S("DIM_Y"), S(measure)}, {S("DIM_Z"), S(measure)}});
+        Add(*root, Board("D", "H", {{S("POS_X_1"), S("1400")}, {S("POS_Y_1"), S("1200")}}));
+        FController.SetFrameNextDrawing(true);
+        EXPECT_EQ(FController.GetDesign(*root).mid(1, 3), camera) << measure;
+        EXPECT_TRUE(FController.LastDrawingHasCamera());
+        EXPECT_FALSE(Joined(FController.GetDesign(*root)).contains(S("$vp"))) << "the next keeps the user's";
+        EXPECT_FALSE(FController.LastDrawingHasCamera());
+    }
+    auto root = Root();
+    Add(*root, Board("D", "H"));
+    FController.SetFrameNextDrawing(true);
+    FController.SetViewport(S("[1, 2, 3]"), S("[55, 0, 25]"), S("4000"));
+    EXPECT_EQ(FController.GetDesign(*root).at(1), S("$vpd = 4000;"));
+
+    // A countersink alone is cut from nothing.
+    auto bare = Root();
+    Add(*bare, Kind("50", "D", "H"));
+    FController.SetFrameNextDrawing(true);
+    EXPECT_FALSE(Joined(FController.GetDesign(*bare)).contains(S("$vp")));
+    EXPECT_FALSE(FController.LastDrawingHasCamera());
+    EXPECT_TRUE(FController.DrawnBox().IsEmpty());
+}
+
+// The texts of the whole measures and of the description lie outside the parts: the box
+// takes in where they are written.
+TEST_F(OpenSCADScriptTest, TheDrawnBoxTakesInTheTextsOfTheWhole) {
+    auto root = Root();
+    Add(*root, Board("D", "H"));
+    FController.GetDesign(*root);
+    const TOpenSCADBox board = FController.DrawnBox();
+    FController.Options().ShowBigMeasures = true;
+    FController.GetDesign(*root);
+    const TOpenSCADBox measures = FController.DrawnBox();
+    EXPECT_GT(measures.High()[0], 1000 + 350) << "the height written right of the whole";
+    EXPECT_LT(measures.Low()[2], -80) << "the width written below it";
+    FController.Options().ShowBigMeasures = false;
+    FController.Options().ShowDescription = true;
+    FController.GetDesign(*root);
+    EXPECT_LT(FController.DrawnBox().Low()[2], -320);
+    EXPECT_EQ(board.High()[0], 600);
+}
+
+// The box of what is drawn is where OpenSCAD renders it: every placement of the board
+// table and of the other kinds, turned and nested parts, the second drawing, the exploded
+// view, and parts left out or cut away.
+TEST_F(OpenSCADScriptTest, TheDrawnBoxIsWhereOpenSCADRendersTheParts) {
+    if (!OpenSCADAvailable()) GTEST_SKIP() << "openscad is not installed";
+    struct TCase {
+        QString Name;
+        std::unique_ptr<TComponentOrm> Tree;
+        bool Solid = false;
+        int Drawing = 1;
+        bool Exploded = false;
+    };
+    std::vector<TCase> cases;
+    const QVariantMap moved{{S("POS_X_1"), S("30")}, {S("POS_Y_1"), S("20")}, {S("POS_Z_1"), S("10")}};
+    for (const char* layout : {"B", "D", "F", "L", "R", "U"}) {
+        for (const char* orientation : {"H", "V"}) {
+            auto root = Root();
+            Add(*root, Board(layout, orientation, moved));
+            cases.push_back({S(layout) + S(orientation), std::move(root)});
+        }
+        auto root = Root();
+        Add(*root, Kind("54", layout, "H", moved));
+        cases.push_back({S("rebate ") + S(layout), std::move(root), true});
+    }
+    {
+        auto root = Root();
+        TComponentOrm& turned =
+            Add(*root, Board("D", "H",
+                             {{S("POS_X_1"), S("300")}, {S("ROT_Z_1"), S("30")}, {S("ROT_X_1"), S("15")}}));
+        Add(turned,
+            Board("L", "V", {{S("DIM_X"), S("100")}, {S("DIM_Y"), S("50")}, {S("POS_Z_1"), S("200")}}));
+        cases.push_back({S("turned and nested"), std::move(root)});
+    }
+    {
+        auto root = Root();
+        Add(*root, Board("R", "V"));
+        Add(*root, Board("F", "H", {{S("POS_X_1"), S("150")}}));
+        cases.push_back({S("second drawing"), std::move(root), false, 2});
+    }
+    {
+        auto root = Root();
+        Add(*root, Board("B", "H"));
+        Add(*root, Board("R", "V"));
+        Add(*root, Board("L", "V"));
+        cases.push_back({S("exploded"), std::move(root), false, 1, true});
+    }
+    {
+        auto root = Root();
+        Add(*root, Board("D", "H"));
+        Add(*root, Board("D", "H", {{S("POS_X_1"), S("5000")}, {S("HIDE_1"), S("Y")}}));
+        Add(*root, Part(S("AUXB"), {{S("DIM_X"), S("10")},
+                                    {S("DIM_Y"), S("10")},
+                                    {S("DIM_Z"), S("10")},
+                                    {S("LAYOUT"), S("D")},
+                                    {S("ORIENTATION"), S("H")},
+                                    {S("POS_Z_1"), S("3000")}}));
+        Add(*root, Kind("54", "D", "H", {{S("POS_Y_1"), S("-2000")}}));
+        cases.push_back({S("hidden, auxiliary and cut away"), std::move(root)});
+    }
+    for (const TCase& test : cases) {
+        FController.Options().SolidOperations = test.Solid;
+        FController.Options().WhichDrawing = test.Drawing;
+        FController.Options().ExpandParts = test.Exploded;
+        const QStringList script = FController.GetDesign(*test.Tree);
+        const TRenderedBox rendered = OpenSCADRenderedBox(FController.Folder(), script);
+        ASSERT_EQ(rendered.Failure.toStdString(), "") << test.Name.toStdString();
+        const TOpenSCADBox& drawn = FController.DrawnBox();
+        for (size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(drawn.Low()[axis], rendered.Low[axis], 0.05)
+                << test.Name.toStdString() << " axis " << axis;
+            EXPECT_NEAR(drawn.High()[axis], rendered.High[axis], 0.05)
+                << test.Name.toStdString() << " axis " << axis;
+        }
+    }
+}
+
 TEST_F(OpenSCADScriptTest, APartWithoutItsDrawingEndsTheDrawingWithTheReason) {
     const struct {
         const char* Kind;

@@ -477,6 +477,21 @@ private slots:
         QCOMPARE(Value(*edited.Composition().at(1), "QTY_QUANTITY").toDouble(), 4.0);
         QCOMPARE(Value(*edited.Composition().at(1), "ORIENTATION"), QStringLiteral("V"));
         QCOMPARE(edited.Composition().at(1)->OwnerList(), &edited.Composition());
+
+        // A size of zero typed there is told on the line window and marked beside the part.
+        line->TreeViewComposition->setCurrentItem(RowOf(*line->TreeViewComposition, QStringLiteral("Q")));
+        QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
+        component = window.ComponentController()->View();
+        QApplication::setActiveWindow(component);
+        QVERIFY(QTest::qWaitForWindowActive(component));
+        component->EditDIM_Y->setFocus();
+        component->EditDIM_Y->selectAll();
+        QTest::keyClicks(component->EditDIM_Y, QStringLiteral("0"));
+        QTest::keyClick(component, Qt::Key_F9);
+        QVERIFY(!window.ComponentController());
+        QVERIFY2(line->StatusText().contains(QStringLiteral("\"Q\" (Q) – × 0.00 × –")),
+                 qPrintable(line->StatusText()));
+        QCOMPARE(edited.Composition().at(1)->TagString, QStringLiteral("Measure of zero or less"));
         line->close();
     }
 
@@ -528,10 +543,7 @@ private slots:
         TTestMessages messages;
         TOrdersMnfController& orders = StoredOrderOfOneLine();
         TDocumentView* view = orders.DocumentView();
-        QTest::keyClick(view, Qt::Key_F3);
-        view->TreeViewLines->SetCurrentIndex(0);
-        QTest::mouseClick(view->TreeViewLines->Row(0).BtnModifyLine, Qt::LeftButton);
-        TLineOrdMnfController& window = *orders.LineWindow();
+        TLineOrdMnfController& window = ModifyFirstLine(orders);
         QVERIFY(window.LineLocked());
         QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q"));
         window.LineView()->TreeViewComposition->setCurrentItem(
@@ -543,6 +555,49 @@ private slots:
         auto& stored = static_cast<TLinOrdMnfOrm&>(orders.EditDocument()->LineAt(0));
         QCOMPARE(Shape(stored.Composition()), QStringLiteral("P(P1(P11)) Q"));
         QCOMPARE(stored.LineState, rsUnchanged);
+        view->close();
+    }
+
+    // Return takes the value where it was typed and accepts nothing: a property value waits
+    // for Deploy, a measure deploys again. Accept (F9) of a stored line closes the window and
+    // starts no new line.
+    void returnTakesTheTypedValueAndAcceptClosesTheWindow() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = StoredOrderOfOneLine();
+        TDocumentView* view = orders.DocumentView();
+        TLineOrdMnfController& window = ModifyFirstLine(orders);
+        TLineOrdMnfView* line = window.LineView();
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(line->BtnAllowChanges, Qt::LeftButton);
+        QVERIFY(!window.LineLocked());
+
+        QLineEdit* len = PropertyEditor(*line, *window.OrderLine(), "LEN");
+        len->setFocus();
+        len->selectAll();
+        QTest::keyClicks(len, QStringLiteral("45"));
+        QTest::keyClick(len, Qt::Key_Return);
+        QCOMPARE(window.LineView(), line);
+        QVERIFY(line->isVisible());
+        const int index = PropertyIndex(*window.OrderLine(), "LEN");
+        QCOMPARE(Value(*window.OrderLine()->Properties().at(size_t(index)), "PROPERTY_VALUE"),
+                 QStringLiteral("45"));
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 60.0);
+
+        line->EditDIM_X->setFocus();
+        line->EditDIM_X->selectAll();
+        QTest::keyClicks(line->EditDIM_X, QStringLiteral("250"));
+        QTest::keyClick(line->EditDIM_X, Qt::Key_Return);
+        QCOMPARE(window.LineView(), line);
+        QVERIFY(line->isVisible());
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(0), "DIM_X").toDouble(), 250.0);
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 90.0);
+
+        const size_t asked = messages->Asked().size();
+        QTest::keyClick(line, Qt::Key_F9);
+        QVERIFY(!LineView(orders));
+        QCOMPARE(messages->Asked().size(), asked);
+        QVERIFY(view->Pages->isEnabled());
+        QCOMPARE(view->TreeViewLines->Count(), 1);
         view->close();
     }
 
@@ -813,6 +868,15 @@ private:
             if (auto* reports = qobject_cast<TReportingView*>(window); reports && reports->isVisible())
                 return reports;
         return nullptr;
+    }
+
+    // The order modified and its first line opened in the line window.
+    static TLineOrdMnfController& ModifyFirstLine(TOrdersMnfController& AOrders) {
+        TDocumentView* view = AOrders.DocumentView();
+        QTest::keyClick(view, Qt::Key_F3);
+        view->TreeViewLines->SetCurrentIndex(0);
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnModifyLine, Qt::LeftButton);
+        return *AOrders.LineWindow();
     }
 
     // A new line of the order with the item typed (deployed and locked).

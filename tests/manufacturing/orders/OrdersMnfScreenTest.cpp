@@ -395,6 +395,26 @@ private slots:
         view->close();
     }
 
+    // An order with a piece measured zero or less is not printed: a box names the piece
+    // with its line and no report window opens.
+    void anOrderWithAPieceMeasuredZeroIsNotPrinted() {
+        StoreOrder(QStringLiteral("O1"), QStringLiteral("C1"), QStringLiteral("READY"), 1);
+        FDB->Exec("UPDATE CMP_ORD_MNF SET DIM_Y = 0, DS_PIECE = 'Back' WHERE CD_COMPONENT = 'Q'");
+        TOrdersMnfController& orders = Open();
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        TTestMessages messages;
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QVERIFY2(messages->Asked().front().Text.startsWith(
+                     QStringLiteral("Order OM-1, line 1: the piece \"Back\" (Q) ")),
+                 qPrintable(messages->Asked().front().Text));
+        QVERIFY(messages->Asked().front().Text.endsWith(
+            QStringLiteral("Nothing was printed: mend those lines and expand them again.")));
+        QVERIFY(!orders.DocumsList());
+        view->close();
+    }
+
     void theDimensionCaptionsTakeOneSynonym_data() {
         QTest::addColumn<QString>("synonym");
         QTest::addColumn<QString>("caption");

@@ -35,8 +35,9 @@ QList<QStringList> TRecordingShuttle::Requests() const {
         QFile file(folder.filePath(name));
         file.open(QIODevice::ReadOnly);
         QStringList lines;
+        // The end line is the file's, not one of the request's values.
         for (const QString& line : QString::fromLatin1(file.readAll()).split(u'\n'))
-            if (line.contains(u'=')) lines << line.trimmed();
+            if (line.contains(u'=') && !line.startsWith(QLatin1String("END="))) lines << line.trimmed();
         requests << lines;
     }
     return requests;

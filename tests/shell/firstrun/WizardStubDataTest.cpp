@@ -44,21 +44,26 @@ private slots:
         System.reset();
     }
 
-    void theStepIsDueOnlyForAnExactY_data() {
+    // "Y" before the first phase, "1" to "3" after as many phases, "N" after all four.
+    void theStepIsDueUntilEveryPhaseIsDone_data() {
         QTest::addColumn<QString>("sql");
-        QTest::addColumn<bool>("due");
-        QTest::newRow("Y") << "UPDATE CONTROL SET INIT_STUB = 'Y'" << true;
-        QTest::newRow("y") << "UPDATE CONTROL SET INIT_STUB = 'y'" << false;
-        QTest::newRow("N") << "UPDATE CONTROL SET INIT_STUB = 'N'" << false;
-        QTest::newRow("NULL") << "UPDATE CONTROL SET INIT_STUB = NULL" << false;
-        QTest::newRow("no row") << "DELETE FROM CONTROL" << false;
+        QTest::addColumn<int>("done");
+        QTest::newRow("Y") << "UPDATE CONTROL SET INIT_STUB = 'Y'" << 0;
+        QTest::newRow("1") << "UPDATE CONTROL SET INIT_STUB = '1'" << 1;
+        QTest::newRow("3") << "UPDATE CONTROL SET INIT_STUB = '3'" << 3;
+        QTest::newRow("y") << "UPDATE CONTROL SET INIT_STUB = 'y'" << 4;
+        QTest::newRow("4") << "UPDATE CONTROL SET INIT_STUB = '4'" << 4;
+        QTest::newRow("N") << "UPDATE CONTROL SET INIT_STUB = 'N'" << 4;
+        QTest::newRow("NULL") << "UPDATE CONTROL SET INIT_STUB = NULL" << 4;
+        QTest::newRow("no row") << "DELETE FROM CONTROL" << 4;
     }
 
-    void theStepIsDueOnlyForAnExactY() {
+    void theStepIsDueUntilEveryPhaseIsDone() {
         QFETCH(QString, sql);
-        QFETCH(bool, due);
+        QFETCH(int, done);
         System->Exec(sql);
-        QCOMPARE(TWizardStubDataController::NeedStubGeneration(*Setup), due);
+        QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), done);
+        QCOMPARE(TWizardStubDataController::NeedStubGeneration(*Setup), done < 4);
     }
 
     void markingClearsEveryRow() {
@@ -97,10 +102,12 @@ private slots:
         file.write("[SHUTTLE]\nOperation=CREATE_CORVELAN\n");
         file.close();
         // No catalogue beside this program: the run stops after the master data.
+        CopyEnterprise();
         TWizardStubDataController wizard(*Setup);
         const QString failure = MessageOf([&wizard] { wizard.Run(); });
-        QCOMPARE(failure, QStringLiteral("Folder with data sample, doesn't exists: ") +
-                              QDir(System->Folder()).filePath(QStringLiteral("BasicDataES")));
+        QVERIFY2(failure.contains(QStringLiteral("Folder with data sample, doesn't exists: ") +
+                                  QDir(System->Folder()).filePath(QStringLiteral("BasicDataES"))),
+                 qPrintable(failure));
         QVERIFY(!QFile::exists(leftover));
         QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
         const QList<QStringList> requests = shuttle.Requests();
@@ -123,27 +130,88 @@ private slots:
         QCOMPARE(documents.Sheets[0], QStringLiteral("F"));
     }
 
-    void aFailedMasterDataRequestStopsTheRest() {
-        TRecordingShuttle shuttle(QStringLiteral("INSERT_SHEET_DATA"));
+    // The failed phase is named with its reason in the user's language; the phases done
+    // stay done and the next run goes on with the failed one.
+    void aFailedPhaseStopsTheRestAndTheNextRunGoesOnWithIt() {
+        CopyEnterprise();
+        {
+            TRecordingShuttle shuttle(QStringLiteral("INSERT_SHEET_DATA"));
+            Setup->SetDataDBShuttle(shuttle.Program());
+            TWizardStubDataController wizard(*Setup);
+            const QString failure = MessageOf([&wizard] { wizard.Run(); });
+            QCOMPARE(failure,
+                     QStringLiteral("Los primeros datos de la empresa ENT_01 no están completos: falló el "
+                                    "paso «datos de ejemplo (clientes, proveedores, agentes, operarios, "
+                                    "transportistas, almacenes)» (INSERT_SHEET_DATA).\nEl programa de "
+                                    "base de datos no pudo hacerlo (código de salida 3).\n(El programa "
+                                    "de base de datos dijo: refused)\nCorvelan seguirá con este paso la "
+                                    "próxima vez que se inicie."));
+            QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
+            QVERIFY(wizard.ImportProblems().isEmpty());
+            QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 1);
+        }
+        TRecordingShuttle shuttle;
+        Setup->SetDataDBShuttle(shuttle.Program());
+        Setup->SetProgramFile(QDir(System->Folder()).filePath(QStringLiteral("Corvelan")));
+        TWizardStubDataController wizard(*Setup);
+        QList<int> phases;
+        wizard.SetOnPhaseDone([&phases](int APhase) { phases << APhase; });
+        const QString failure = MessageOf([&wizard] { wizard.Run(); });
+        QVERIFY2(failure.contains(QStringLiteral("«catálogo básico (artículos, familias, configuraciones)»")),
+                 qPrintable(failure));
+        QCOMPARE(shuttle.Operations(), QStringList{"INSERT_SHEET_DATA"});
+        QCOMPARE(phases, QList<int>{2});
+        QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 2);
+    }
+
+    // On a server every request names the server and the server's folder.
+    void theRequestsNameTheServerAndItsFolder() {
+        Setup->SetDBConfiguration(QStringLiteral("es_ES"), QStringLiteral("dbtFirebird"),
+                                  QStringLiteral("dbstFBServer"), QStringLiteral("127.0.0.1/1"),
+                                  QStringLiteral("CORVELAN"), QStringLiteral("CORVELAN"),
+                                  EncodePassword(QStringLiteral("secret")), QStringLiteral("/srv/corvelan"));
+        TRecordingShuttle shuttle;
         Setup->SetDataDBShuttle(shuttle.Program());
         TWizardStubDataController wizard(*Setup);
+        // No server answers there: the master data stops the run, after the first request.
         const QString failure = MessageOf([&wizard] { wizard.Run(); });
-        QVERIFY2(failure.contains(QStringLiteral("INSERT_SHEET_DATA")) && failure.contains(u"refused"),
+        QVERIFY2(failure.contains(QStringLiteral("El servidor de la base de datos 127.0.0.1/1 no responde")),
                  qPrintable(failure));
-        QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
-        QVERIFY(wizard.ImportProblems().isEmpty());
+        QCOMPARE(shuttle.Operations(), QStringList{"INSERT_AUX_DATA"});
+        const QStringList request = shuttle.Requests().value(0);
+        QCOMPARE(RequestValue(request, QStringLiteral("HostName")), QStringLiteral("127.0.0.1/1"));
+        QCOMPARE(RequestValue(request, QStringLiteral("DataFolder")), QStringLiteral("/srv/corvelan"));
+        QCOMPARE(RequestValue(request, QStringLiteral("DBSubType")), QStringLiteral("dbstFBServer"));
+        QCOMPARE(RequestValue(request, QStringLiteral("UserName")), QStringLiteral("CORVELAN"));
+        QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 1);
+    }
+
+    // A kind stored before a failure is not asked for again.
+    void theMasterDataAsksOnlyForTheKindsStillEmpty() {
+        CopyEnterprise();
+        Enterprise()
+            ->GetQuery(
+                {QStringLiteral("INSERT INTO WAREHOUSES (CD_WAREHOUSE, DS_WAREHOUSE, TAX_ZONE, ACTIVE) "
+                                "VALUES ('W1', 'Stored before', 'Comunitario', 'Y')")})
+            ->ExecSQL();
+        System->Exec(QStringLiteral("UPDATE CONTROL SET INIT_STUB = '1'"));
+        TRecordingShuttle shuttle(QStringLiteral("INSERT_DOCUMS_DATA"));
+        Setup->SetDataDBShuttle(shuttle.Program());
+        Setup->SetProgramFile(QDir(System->Folder()).filePath(QStringLiteral("Corvelan")));
+        TWizardStubDataController wizard(*Setup);
+        MessageOf([&wizard] { wizard.Run(); });
+        const QList<QStringList> requests = shuttle.Requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(RequestValue(requests[0], QStringLiteral("CUSTOMERS")), QStringLiteral("Y"));
+        QCOMPARE(RequestValue(requests[0], QStringLiteral("TRANSPORTS")), QStringLiteral("Y"));
+        QCOMPARE(RequestValue(requests[0], QStringLiteral("WAREHOUSES")), QStringLiteral("N"));
     }
 
     void aFullRunFillsTheFirstEnterprise() {
-        QVERIFY(QFile::copy(EnterpriseTemplate().File,
-                            QDir(System->Folder()).filePath(QStringLiteral("ENT_01.FDB"))));
+        CopyEnterprise();
         const auto count = [this](const char* ATable) {
-            TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
-            db.SetDataFolder(System->Folder());
-            db.SetDatabase(QStringLiteral("ENT_01"));
-            db.SetUserName(QStringLiteral("SYSDBA"));
-            db.OpenConnection();
-            auto query = db.GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(ATable)});
+            const auto db = Enterprise();
+            auto query = db->GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(ATable)});
             query->Open();
             return query->Value(0).toInt();
         };
@@ -160,9 +228,23 @@ private slots:
         QVERIFY(count("ITEMS") > 0);
         QVERIFY(count("FAMILIES") > 0);
         QCOMPARE(count("BUDGETS_SLS"), 0);
+        QVERIFY(!TWizardStubDataController::NeedStubGeneration(*Setup));
     }
 
 private:
+    void CopyEnterprise() const {
+        QVERIFY(QFile::copy(EnterpriseTemplate().File,
+                            QDir(System->Folder()).filePath(QStringLiteral("ENT_01.FDB"))));
+    }
+    std::unique_ptr<TDBController> Enterprise() const {
+        auto db = std::make_unique<TDBController>(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+        db->SetDataFolder(System->Folder());
+        db->SetDatabase(QStringLiteral("ENT_01"));
+        db->SetUserName(QStringLiteral("SYSDBA"));
+        db->OpenConnection();
+        return db;
+    }
+
     std::unique_ptr<SystemCopy> System;
     std::unique_ptr<TSetup> Setup;
 };

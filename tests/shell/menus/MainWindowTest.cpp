@@ -16,6 +16,7 @@
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsModel.h"
 #include "Corvelan.ViewShowProgress.h"
+#include "DestroyedWindow.h"
 #include "FirebirdServer.h"
 #include "InstanceLock.h"
 #include "IntlWizardFirebird.h"
@@ -85,12 +86,25 @@ public:
 using TTestProgramEnd = TScopedService<TProgramEnd, TRecordingProgramEnd>;
 
 // A user's own home for one test: the configuration file and the databases go below it.
+// Its configuration folder too: a program started in it finds its key there, whatever
+// XDG_CONFIG_HOME the tests run with.
 struct THome {
     QTemporaryDir Folder;
     QByteArray Saved = qgetenv("HOME");
+    QByteArray SavedConfig = qgetenv("XDG_CONFIG_HOME");
 
-    THome() { qputenv("HOME", QFile::encodeName(Folder.path())); }
-    ~THome() { qputenv("HOME", Saved); }
+    THome() {
+        qputenv("HOME", QFile::encodeName(Folder.path()));
+        qputenv("XDG_CONFIG_HOME",
+                QFile::encodeName(QDir(Folder.path()).filePath(QStringLiteral(".config"))));
+    }
+    ~THome() {
+        qputenv("HOME", Saved);
+        if (SavedConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", SavedConfig);
+    }
     QString Installation() const {
         return QDir(Folder.path()).filePath(QStringLiteral(".local/share/Corvelan/INVOICING"));
     }
@@ -495,6 +509,34 @@ private slots:
         QVERIFY(!window.LoginController());
     }
 
+    // The first data that fails is said whole in a box, the login follows, and the step
+    // is still due at the next start.
+    void AFailedFirstDataIsSaidWholeAndDueAgain() {
+        TRun run;
+        run.Home.Connect(QStringLiteral("CORVELAN"))
+            ->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'Y'")})
+            ->ExecSQL();
+        TStandInProgram program;
+        TFormMainMenu& window = run.Start(program.Program());
+        QTRY_VERIFY_WITH_TIMEOUT(window.LoginController(), 60000);
+        QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
+        const QString message = run.Messages->Asked().front().Text;
+        QVERIFY2(
+            message.startsWith(QStringLiteral(
+                "The first data of the enterprise ENT_01 is not complete: the step \"auxiliary data "
+                "(currencies, payment forms, price schemas and the other catalogues)\" (INSERT_AUX_DATA) "
+                "failed.\nThe database program could not do it (exit code 1).")),
+            qPrintable(message));
+        QVERIFY2(message.contains(
+                     QStringLiteral("(The database program said: Error: the tables could not be created)")),
+                 qPrintable(message));
+        QVERIFY(message.endsWith(QStringLiteral("Corvelan goes on with this step the next time it starts.")));
+        QVERIFY(!IssueReport(window));
+        QCOMPARE(run.Home.Value(QStringLiteral("CORVELAN"), QStringLiteral("SELECT INIT_STUB FROM CONTROL"))
+                     .toString(),
+                 QStringLiteral("Y"));
+    }
+
     void AnExistingSystemDatabaseIsKeptAndAnUnbuiltEnterpriseIsNotRegistered() {
         TRun run(TRun::Fresh);
         TStandInProgram program;
@@ -749,6 +791,63 @@ private slots:
         QTRY_COMPARE(window.Controllers().Count(), 1);
         QVERIFY(qobject_cast<TMenuGraphicAdminController*>(&window.Controllers().Controllers(0)));
         QVERIFY(run.Messages->Asked().empty());
+    }
+
+    // A screen whose window went without a close request (a tool destroyed it), on an
+    // enterprise without its first data, opens again from the menu and the graphic menu.
+    void AScreenWhoseWindowWasDestroyedOpensAgain_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("controller");
+        QTest::newRow("customers") << "MenuItemCustomers"
+                                   << "BtnCustomers"
+                                   << "TCustomersController";
+        QTest::newRow("price schemas") << "MenuItemPriceSchema"
+                                       << "BtnPriceSchemas"
+                                       << "TPriceSchemaController";
+        QTest::newRow("quotes") << "MenuItemBudgetsSls"
+                                << "BtnBudgetsSls"
+                                << "TBudgetsSlsController";
+    }
+    void AScreenWhoseWindowWasDestroyedOpensAgain() {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, controller);
+        TRun run;
+        TFormMainMenu& window = run.Start();
+        LogIn(window, QStringLiteral("USER"), QStringLiteral("plumvate"));
+        QTRY_VERIFY(!window.LoginController());
+        auto* action = window.findChild<QAction*>(item);
+        QVERIFY(action && action->isEnabled());
+        const auto open = [&window, &controller]() -> TFormCustomView* {
+            const int index = window.Controllers().Search(controller);
+            auto* screen = index < 0
+                               ? nullptr
+                               : qobject_cast<TViewController*>(&window.Controllers().Controllers(index));
+            return screen && screen->View() && screen->View()->isVisible() ? screen->View() : nullptr;
+        };
+        action->trigger();
+        QTRY_VERIFY(open());
+        QPointer<TFormCustomView> gone = open();
+        DestroyNativeWindow(*gone);
+        QTRY_VERIFY(!gone);
+        action->trigger();
+        QTRY_VERIFY(open());
+        gone = open();
+        DestroyNativeWindow(*gone);
+        QTRY_VERIFY(!gone);
+        QToolButton* graphic = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = top->findChild<QToolButton*>(button); found && found->isVisible())
+                graphic = found;
+        QVERIFY(graphic && graphic->isEnabled());
+        Click(graphic);
+        QTRY_VERIFY(open());
+        QPointer<TFormCustomView> again = open();
+        DestroyNativeWindow(*again);
+        QTRY_VERIFY(!again);
+        QTRY_VERIFY(window.Controllers().Search(controller) < 0);
+        QVERIFY2(run.Messages->Asked().empty(), qPrintable(ReportedIssue(window)));
     }
 
     void AMissingSystemDatabaseEndsTheLoginUnasked() {

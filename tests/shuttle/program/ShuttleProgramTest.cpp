@@ -139,8 +139,7 @@ TEST(ShuttleDispatch, WithoutARequestFileTheRunFails) {
     QTemporaryDir folder;
     const TShuttleRunResult result = RunShuttle(RequestIn(folder.path()));
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Error.contains(QStringLiteral("Error: the request names no operation")))
-        << result.Error.toStdString();
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("it cannot be read"))) << result.Error.toStdString();
 }
 
 // The log goes into DataFolder: only a whole path of an existing folder is taken, and
@@ -198,7 +197,8 @@ TEST(ShuttleDispatch, AFailureOfAnyKindIsLoggedAndTheRequestRemoved) {
     for (const auto& [raise, line] : cases) {
         TestDatabase database;
         const QString request = RequestIn(database.Folder());
-        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")));
+        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")),
+                          QStringLiteral("VENTAS"));
         const int exitCode = RunShuttleRequest(request, [&raise](const QString&) {
             raise();
             return std::unique_ptr<TProgressMonitor>();
@@ -222,7 +222,8 @@ TEST(ShuttleDispatch, RunsHeadlessWithoutADisplay) {
     for (const auto& [name, set] : cases) {
         TestDatabase database;
         const QString request = RequestIn(database.Folder());
-        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")));
+        CreateShuttleFile(request, ConnectionKeys(database, QStringLiteral("INSERT_INV_PROFILE_USER")),
+                          QStringLiteral("VENTAS"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QLatin1String(variable));
@@ -296,14 +297,14 @@ TEST(ShuttleCreateCorvelan, AnEmptyInitialPasswordIsRefusedBeforeAnythingIsBuilt
 }
 
 // The database of a request is a plain name in the data folder: anything that could
-// reach another folder is refused before any file is touched.
+// reach another folder is refused before any file is touched. (The absolute path is short
+// whatever the temporary folder: a name over 64 characters is refused for its length.)
 TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
     QTemporaryDir root;
     const QString data = QDir(root.path()).filePath(QStringLiteral("a/data"));
     ASSERT_TRUE(QDir().mkpath(data));
-    const QString outside = QDir(root.path()).filePath(QStringLiteral("outside"));
     for (const QString& name :
-         {QStringLiteral("../x"), outside + QStringLiteral("/ESC"), QStringLiteral("a/b"), QString(),
+         {QStringLiteral("../x"), QStringLiteral("/corvelan-outside/ESC"), QStringLiteral("a/b"), QString(),
           QStringLiteral(".."), QStringLiteral("../../outside/ESC")}) {
         const QString request = RequestIn(data);
         CreateShuttleFile(request, EmbeddedRequestKeys(QStringLiteral("CREATE_ENTERPRISE"), name, data,
@@ -317,6 +318,8 @@ TEST(ShuttleRequestDatabase, ANameThatIsNotPlainIsRefusedAndNoFileIsMade) {
         for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
             made << it.next();
         EXPECT_EQ(made, QStringList()) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(name) + QStringLiteral(".FDB")))
+            << name.toStdString();
     }
 }
 
@@ -462,12 +465,15 @@ TEST_F(ShuttleSystemDatabase, AUserProfileGetsTheUserRights) {
         QFile::exists(QDir(FDatabase->Folder()).filePath(QStringLiteral("LogInsertManufacturingData.txt"))));
 }
 
-TEST_F(ShuttleSystemDatabase, AProfileOperationWithoutProfileWorksOnError) {
+// The profile is a key the operation needs: without it nothing is written.
+TEST_F(ShuttleSystemDatabase, AProfileOperationWithoutProfileIsRefused) {
     const QString request = RequestIn(FDatabase->Folder());
     CreateShuttleFile(request, ConnectionKeys(*FDatabase, QStringLiteral("INSERT_INV_PROFILE_OBSERVER")));
-    ASSERT_TRUE(RunShuttle(request).Ok);
-    EXPECT_EQ(Pair(QStringLiteral("ERROR"), QStringLiteral("BulkCustomers")), QStringList{"N/N"});
-    EXPECT_EQ(Pair(QStringLiteral("ERROR"), QStringLiteral("ExportData")), QStringList{"Y/Y"});
+    const TShuttleRunResult result = RunShuttle(request);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("\"CD_PROFILE\" that the operation")))
+        << result.Error.toStdString();
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ERROR'")), 0);
 }
 
 // The reports database that the report manager downloads from: built by the program from the

@@ -1,0 +1,96 @@
+// Request files that are not whole, through the real database program: each is refused
+// with exit code 1 and nothing of it is stored.
+
+#include "Corvelan.ShuttleFiles.h"
+#include "EmbeddedRequest.h"
+#include "SchemaQueries.h"
+#include "TestTemplates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray Bytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The bytes up to and including the first occurrence of the text.
+QByteArray UpTo(const QByteArray& whole, const QByteArray& text) {
+    return whole.left(whole.indexOf(text) + text.size());
+}
+
+TShuttleRunResult RunProgram(const QString& request) {
+    return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), request, {50, 120000});
+}
+
+struct TSpoiled {
+    const char* Name;
+    std::function<QByteArray(const QByteArray&)> Spoil;
+    const char* Reason;
+};
+
+} // namespace
+
+TEST(RequestFileProgram, AnAuxiliaryDataRequestNotWholeStoresNothing) {
+    const QList<TSpoiled> cases{
+        {"cut after ZONES=Y", [](const QByteArray& whole) { return UpTo(whole, "ZONES=Y\n"); }, "cut short"},
+        {"Latin-1", [](const QByteArray& whole) { return QByteArray(whole).replace("Taller", "Ta\xF1ler"); },
+         "not text in UTF-8"},
+        {"a line not key=value",
+         [](const QByteArray& whole) { return QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\nZONES Y\n"); },
+         "line 21 is not key=value"},
+        {"a key missing",
+         [](const QByteArray& whole) {
+             return QByteArray(whole).replace("ZONES=Y\n", "").replace("\nEND=57\n", "\nEND=56\n");
+         },
+         "the key \"ZONES\" that the operation \"INSERT_AUX_DATA\" needs is missing"},
+    };
+    for (const TSpoiled& c : cases) {
+        EnterpriseCopy database;
+        const QString request = QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
+        TShuttleRequestKeys keys = EmbeddedRequestKeys(QStringLiteral("INSERT_AUX_DATA"), database.Name(),
+                                                       database.Folder(), QStringLiteral("es_ES"));
+        keys.EntName = QStringLiteral("Taller");
+        TShuttleDataChoices choices;
+        choices.Auxiliary.fill(true);
+        CreateShuttleFile(request, keys, choices);
+        const QByteArray whole = Bytes(request);
+        ASSERT_TRUE(whole.endsWith("\nEND=57\n")) << whole.toStdString();
+        Write(request, c.Spoil(whole));
+
+        const TShuttleRunResult result = RunProgram(request);
+        EXPECT_EQ(result.ExitCode, 1) << c.Name;
+        EXPECT_TRUE(result.Error.contains(QLatin1String(c.Reason)))
+            << c.Name << ": " << result.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(request)) << c.Name;
+        for (const char* table : {"CURRENCIES", "ACTIVITIES", "ZONES", "PAYMENT_FORMS", "PRICE_SCHEMA"})
+            EXPECT_EQ(Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)),
+                      0)
+                << c.Name << ": " << table;
+    }
+}
+
+TEST(RequestFileProgram, AReportsRequestCutInItsDatabaseMakesNoFile) {
+    QTemporaryDir folder;
+    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    CreateShuttleFile(request,
+                      EmbeddedRequestKeys(QStringLiteral("CREATE_REPORTS"), QStringLiteral("REPORTS"),
+                                          folder.path(), QStringLiteral("es_ES")));
+    Write(request, UpTo(Bytes(request), "Database=REPO"));
+    const TShuttleRunResult result = RunProgram(request);
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("cut short"))) << result.Error.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
