@@ -4,6 +4,7 @@
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.Setup.h"
 #include "IdDocument.h"
 #include "ViewShowTargetDocument.h"
 
@@ -59,8 +60,14 @@ void TShowTargetDocumentController::Run() {
     view->ApplyCommonAspects();
     view->SetFormMode(TMode::fmView);
     view->setWindowTitle(QStringLiteral("Documento de destino."));
+    view->SetToolTipsLanguage(Setup().Language());
     view->show();
     LoadViewLayout();
+}
+
+void TShowTargetDocumentController::MessageListener(int, int AMessageID) {
+    if (AMessageID == TControllersManager::MsgLanguageChanged && TargetView())
+        TargetView()->SetToolTipsLanguage(Setup().Language());
 }
 
 void TShowTargetDocumentController::SetDocument(std::unique_ptr<TIdDocument> ADocument) {

@@ -22,6 +22,8 @@ public:
     ~TShowTargetDocumentController() override;
 
     void Run() override;
+    // A change of the user's language reaches the window's tooltips.
+    void MessageListener(int ASenderID, int AMessageID) override;
     // Appends a row for the description, which the window keeps.
     void SetDocument(std::unique_ptr<TIdDocument> ADocument);
     int DocumentCount() const { return static_cast<int>(FDocuments.size()); }

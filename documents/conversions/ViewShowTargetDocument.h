@@ -10,7 +10,9 @@ class QTreeWidgetItem;
 struct TIdDocument;
 
 // The documents just created by conversions, one row each with where it came from and
-// a button that opens it. Texts in Spanish only.
+// a button that opens it. Its texts are Spanish only; the tooltips of its buttons follow
+// the user's language. Return and Esc press Aceptar. A long party name is cut before the
+// document's number, whole in its tooltip.
 class TShowTargetDocumentView : public TFormCustomView {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ public:
     // A row at the end, its elements named as the row template's; the row's button
     // selects the row and emits ShowDocumentClicked.
     QTreeWidgetItem* AddRow(const TIdDocument& ADocument);
+    // The tooltips of the help image and of every row's button, in that language.
+    void SetToolTipsLanguage(TLanguageLocation ALanguage);
 
     QLabel* TextTitle = nullptr;
     QToolButton* ImageHelp = nullptr;

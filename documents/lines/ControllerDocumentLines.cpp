@@ -106,15 +106,20 @@ void TDocumentLinesController::ShowBeside() {
                                   ? FHeader.Field(QStringLiteral("PRICE_TYPE")).AsString()
                                   : QString();
     FView->ApplyPriceType(priceType, FView->Mode() == TMode::fmEdit);
-    const bool opening = !FView->isVisible();
-    if (opening) FView->adjustSize();
+    if (!FView->isVisible()) {
+        FView->adjustSize();
+        // Placed before it shows, so that the window manager keeps the place exactly.
+        PlaceView(*FView);
+    }
     FView->show();
-    // Placed once shown, when its frame is known.
-    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window); window && opening)
-        DocksRight() ? window->SnapToRight(FView) : window->CenterOnForm(FView);
     FView->raise();
     FView->activateWindow();
     FView->PageControl->setCurrentWidget(FView->TabLine);
+}
+
+void TDocumentLinesController::PlaceView(TDocumentLinesView& AView) {
+    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window))
+        DocksRight() ? window->SnapToRight(&AView) : window->CenterOnForm(&AView);
 }
 
 void TDocumentLinesController::FocusQuantity() {

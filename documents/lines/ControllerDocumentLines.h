@@ -104,6 +104,8 @@ protected:
     virtual bool HeaderFollowsLine() const { return false; }
     // Whether the window opens docked to the right of the document's window (else centred on it).
     virtual bool DocksRight() const { return false; }
+    // Places the window, before it shows: beside or over the document's window.
+    virtual void PlaceView(TDocumentLinesView& AView);
     // Adds a copy of the line to the document (the document is calculated afterwards);
     // false when the kind copies no lines, which only says the button was pressed.
     virtual bool Duplicate(const TCustomOrm& ALine);

@@ -28,7 +28,7 @@ bool TPricedLinesController::ItemPickerAvailable() const {
 
 void TPricedLinesController::PrepareView(TDocumentLinesView& AView) {
     AView.setWindowTitle(WindowCaption());
-    AView.SetTaxCodes(FModel.TaxCodes());
+    AView.SetTaxChoices(FModel.TaxChoices());
     // The document screen's tooltips over the line window, for as long as it is open.
     if (FSetup && (FSetup->DBController() || FSetup->MainDBController())) {
         FToolTipsLine = std::make_unique<TToolTipsController>(*FSetup);

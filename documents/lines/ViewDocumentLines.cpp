@@ -3,6 +3,7 @@
 #include "Corvelan.FormControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDataWidgetMapper>
@@ -381,11 +382,50 @@ bool TDocumentLinesView::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return TFormCustomView::eventFilter(AWatched, AEvent);
 }
 
-void TDocumentLinesView::SetTaxCodes(const QStringList& ACodes) {
+namespace {
+
+constexpr int TaxTextRole = Qt::UserRole + 1;
+
+QString TaxChoiceShown(const QString& ACode, const QString& AText) {
+    return AText.isEmpty() ? ACode : ACode + QStringLiteral("   ") + AText;
+}
+
+// A tax code in the open list, followed by its tax.
+class TTaxChoiceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        AOption->text = TaxChoiceShown(AOption->text, AIndex.data(TaxTextRole).toString());
+    }
+};
+
+} // namespace
+
+void TDocumentLinesView::SetTaxChoices(const QList<std::pair<QString, QString>>& AChoices) {
     if (!ComboCD_TAX) return;
+    if (!dynamic_cast<TTaxChoiceDelegate*>(ComboCD_TAX->itemDelegate()))
+        ComboCD_TAX->setItemDelegate(new TTaxChoiceDelegate(ComboCD_TAX));
     ComboCD_TAX->clear();
     ComboCD_TAX->addItem(QString());
-    ComboCD_TAX->addItems(ACodes);
+    int widest = 0;
+    for (const auto& [code, text] : AChoices) {
+        ComboCD_TAX->addItem(code);
+        const int index = ComboCD_TAX->count() - 1;
+        ComboCD_TAX->setItemData(index, text, TaxTextRole);
+        ComboCD_TAX->setItemData(index, text, Qt::ToolTipRole);
+        widest = qMax(widest, ComboCD_TAX->fontMetrics().horizontalAdvance(TaxChoiceShown(code, text)));
+    }
+    // The open list as wide as its texts, the box as narrow as its codes.
+    ComboCD_TAX->view()->setMinimumWidth(widest + 3 * ComboCD_TAX->fontMetrics().height());
+}
+
+QString TDocumentLinesView::TaxChoiceText(int AIndex) const {
+    if (!ComboCD_TAX) return {};
+    return TaxChoiceShown(ComboCD_TAX->itemText(AIndex),
+                          ComboCD_TAX->itemData(AIndex, TaxTextRole).toString());
 }
 
 void TDocumentLinesView::ApplyPriceType(const QString& APriceType, bool AEditing) {

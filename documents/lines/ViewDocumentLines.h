@@ -92,8 +92,11 @@ public:
     // Asked first when Enter is pressed; true when it took the key.
     void SetEnterFirst(std::function<bool()> AValue) { FEnterFirst = std::move(AValue); }
 
-    // The tax codes offered, an empty choice first.
-    void SetTaxCodes(const QStringList& ACodes);
+    // The tax codes offered, an empty choice first; the open list names each code's tax
+    // beside it (code, text), while the box holds and shows the code.
+    void SetTaxChoices(const QList<std::pair<QString, QString>>& AChoices);
+    // The choice at that index as the open list shows it: "1   General (21,00 %)".
+    QString TaxChoiceText(int AIndex) const;
     // The price control the document's price type makes editable ("N" unit price,
     // "P" points, "T" price with tax); AEditing only while the document is edited.
     void ApplyPriceType(const QString& APriceType, bool AEditing);

@@ -46,6 +46,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -340,7 +341,7 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
         view->TabControlDetails->removeTab(view->TabControlDetails->indexOf(view->TabLines));
         view->TabLines->hide();
     }
-    DocumentModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+    DocumentModel().SetShowMessage([this](const QString& AText) { ShowMessage(AText); });
     FWorkflow->SetOnShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
     WireView(*view);
     BuildSearchPanels(*view);
@@ -568,9 +569,32 @@ void TCustomDocumentsController::SetIntlViewTexts() {
     view->ListBoxFILES->SetTexts(
         TAttachmentTexts::Common(Setup().Language(), dropHint.isEmpty() ? texts.DropTargetFiles : dropHint));
     SetKindTexts();
+    view->TreeViewLines->SetHeadings(LineHeadings());
     view->RefreshKeyToolTips();
     // The grid's headers follow the language.
     emit FRows->headerDataChanged(Qt::Horizontal, 0, qMax(0, FRows->columnCount() - 1));
+}
+
+void TCustomDocumentsController::ShowMessage(const QString& AText) {
+    if (FLineForm.Window)
+        if (TFormCustomView* window = FLineForm.Window()) window->ShowMessage(AText);
+    if (DocumentView()) DocumentView()->ShowMessage(AText);
+}
+
+void TCustomDocumentsController::AnnounceDocuments(TAppModule AModule) {
+    FAnnouncing = true;
+    const auto done = qScopeGuard([this] { FAnnouncing = false; });
+    BroadcastMessage(static_cast<int>(AModule), TControllersManager::MsgRowChanged);
+}
+
+void TCustomDocumentsController::ListChangedElsewhere() {
+    TDocumentView* view = DocumentView();
+    if (!view) return;
+    if (Editing() || view->Mode() != TMode::fmView) {
+        FListStale = true;
+        return;
+    }
+    OnClick_Refresh();
 }
 
 void TCustomDocumentsController::ApplyTexts(const TControlText* ATexts, size_t ACount) {
@@ -593,6 +617,9 @@ void TCustomDocumentsController::ApplyTexts(const TControlText* ATexts, size_t A
 
 void TCustomDocumentsController::MessageListener(int ASenderID, int AMessageID) {
     TModuleController::MessageListener(ASenderID, AMessageID);
+    if (AMessageID == TControllersManager::MsgRowChanged && ASenderID == static_cast<int>(FModule) &&
+        !FAnnouncing)
+        ListChangedElsewhere();
     if (AMessageID == TControllersManager::MsgRowChanged && FFilterPanel) {
         // A table of the filter's lists changed: the list is read again, the choices kept.
         static const QList<std::pair<TAppModule, TFilterLookup>> lists{
@@ -683,6 +710,7 @@ void TCustomDocumentsController::Search(const QString& AText) {
 // The grid stands on the document of that identifier when the new list holds it, else on
 // the first row, so that the shown document is read once.
 void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QString& AId) {
+    FListStale = false;
     TDocumentView* view = DocumentView();
     FDeleteAllowed.clear();
     TQuery& list = SearchList(AText);
@@ -849,6 +877,13 @@ void TCustomDocumentsController::ShowDatesAsShown(const THeaderOrm& ADocument) {
                 !field.DisplayFormat().isEmpty())
                 edit->setText(field.DisplayText());
         }
+}
+
+QStringList TCustomDocumentsController::LineHeadings() const {
+    return {Text("Code", "Código"),       Text("Description", "Descripción"),
+            Text("Quantity", "Cantidad"), Text("Price/u.", "Precio/u."),
+            Text("% Disc.", "% Dto."),    Text("Import Disc.", "Imp. Dto."),
+            Text("% Tax", "% IVA"),       Text("Import Net", "Importe Neto")};
 }
 
 void TCustomDocumentsController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
@@ -1099,6 +1134,13 @@ void TCustomDocumentsController::EndEdit() {
     view->ListBoxFILES->setEnabled(true);
     view->SetFormMode(TMode::fmView);
     EditEnded();
+    // What other screens made meanwhile, once whatever ends the edit is done.
+    if (FListStale)
+        QTimer::singleShot(0, this, [this] {
+            Guard([this] {
+                if (FListStale && DocumentView()) ListChangedElsewhere();
+            });
+        });
 }
 
 void TCustomDocumentsController::OnClick_New() {
@@ -1354,17 +1396,68 @@ void TCustomDocumentsController::ShowStoredStateAfter(const QString& ARefusal) {
     const QString id = ShownId();
     auto found = NewDocument();
     if (FShowDocument) TCustomOrm::CustomClone(*FShowDocument, *found);
-    const QString entries = TypedEntriesText(
+    QStringList typed = TypedEntryList(
         *FEditDocument, *found,
         [this](TCustomOrm& ARecord) {
             ShowBoundRecord(FBindings, &ARecord);
             ReadBoundEdits(FBindings, ARecord);
         },
-        [this](const QString& AField) { return BoundCaption(FBindings, AField); }, Setup().Language());
+        [this](const QString& AField) { return BoundCaption(FBindings, AField); });
+    typed << LineEntries();
+    const QString entries = TypedEntriesText(typed, Setup().Language());
     EndEdit();
     FDocState = TEditState::esNone;
     SearchStandingOn(view->EditSearch->text(), id);
     ShowRefusalWithEntries(*view, ARefusal, entries);
+}
+
+QString TCustomDocumentsController::LineFieldCaption(const QString& AField) const {
+    static const QHash<QString, std::pair<const char*, const char*>> captions{
+        {QStringLiteral("CD_ITEM"), {"Code", "Código"}},
+        {QStringLiteral("DESCRIPTION"), {"Description", "Descripción"}},
+        {QStringLiteral("QTY_QUANTITY"), {"Quantity", "Cantidad"}},
+        {QStringLiteral("PRI_UNIT"), {"Price/u.", "Precio/u."}},
+        {QStringLiteral("PRI_POINTS"), {"Points/u.", "Puntos/u"}},
+        {QStringLiteral("PRI_WITH_TAX"), {"Tax incl./u.", "IVA Inc/u"}},
+        {QStringLiteral("PRC_DISC"), {"% Disc.", "% Dto."}},
+        {QStringLiteral("PRC_VARIATION"), {"%Inc/Dec", "%Inc/Dec"}},
+        {QStringLiteral("CD_TAX"), {"Tax", "Impuesto"}},
+        {QStringLiteral("DIM_X"), {"Dim. X", "Dim. X"}},
+        {QStringLiteral("DIM_Y"), {"Dim. Y", "Dim. Y"}},
+        {QStringLiteral("DIM_Z"), {"Dim. Z", "Dim. Z"}},
+        {QStringLiteral("CD_COLOR"), {"Colour", "Color"}}};
+    const auto found = captions.constFind(AField);
+    return found == captions.constEnd() ? QString() : Text(found->first, found->second);
+}
+
+// What the user typed into the lines he changed, added or deleted since the edit began:
+// "Line 2: Quantity: 5, % Disc.: 10".
+QStringList TCustomDocumentsController::LineEntries() const {
+    QStringList entries;
+    if (!FEditDocument) return entries;
+    const auto caption = [this](const QString& AField) { return LineFieldCaption(AField); };
+    const auto shownLine = [this](qint64 ANumber) -> const TCustomOrm* {
+        for (qsizetype i = 0; FShowDocument && i < FShowDocument->LineCount(); ++i)
+            if (FShowDocument->LineAt(i).Field(FKind.LineNumberColumn).AsInteger() == ANumber)
+                return &FShowDocument->LineAt(i);
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < FEditDocument->LineCount(); ++i) {
+        const TCustomOrm& line = FEditDocument->LineAt(i);
+        if (line.LineState == rsUnchanged || line.LineState == rsShallBeSaved) continue;
+        const qint64 number = line.Field(FKind.LineNumberColumn).AsInteger();
+        const QString name = number > 0 ? Text("Line", "Línea") + QStringLiteral(" %1").arg(number)
+                                        : Text("New line", "Línea nueva");
+        if (line.LineState == rsDeleted) {
+            entries << name + QStringLiteral(": ") + Text("deleted", "eliminada");
+            continue;
+        }
+        const TCustomOrm* before = line.LineState == rsNew ? nullptr : shownLine(number);
+        const std::unique_ptr<TCustomOrm> blank = before ? nullptr : FEditDocument->NewLine();
+        const QStringList typed = TypedEntryList(line, before ? *before : *blank, caption);
+        if (!typed.isEmpty()) entries << name + QStringLiteral(": ") + typed.join(QStringLiteral(", "));
+    }
+    return entries;
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {

@@ -139,6 +139,8 @@ struct TLineFormSeam {
     std::function<void()> Close;
     // The user's language changed: the form, open or not, takes it.
     std::function<void()> LanguageChanged = {};
+    // The form's window while it is open; none otherwise.
+    std::function<TFormCustomView*()> Window = {};
 };
 
 // A mark that the list's order lights: when the first of the list's order columns that
@@ -213,8 +215,14 @@ public:
                      },
                      [this, &AWindow] {
                          if (AWindow) AWindow->SetLanguage(UserLanguage());
+                     },
+                     [&AWindow]() -> TFormCustomView* {
+                         return AWindow && AWindow->IsOpen() ? AWindow->View() : nullptr;
                      }});
     }
+    // A message of the screen: on the line window as well while one is open, where the
+    // user is working.
+    void ShowMessage(const QString& AText);
     // What this screen lends a line window: itself, its pages (disabled while a line is
     // edited), the totals and lines shown again after each line, and the lines taking
     // the focus back when the line window closes.
@@ -309,6 +317,12 @@ protected:
     virtual void SetKindTexts() = 0;
     virtual void FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const = 0;
     virtual void FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const;
+    // The headings over the lines' columns, one per text FillLine sets, in the user's language;
+    // none where the screen has a header of its own.
+    virtual QStringList LineHeadings() const;
+    // The name a user knows a line's column by, in his language; empty for a column he
+    // does not type.
+    virtual QString LineFieldCaption(const QString& AField) const;
     // After the editors took a document's values (none: emptied).
     virtual void HeaderShown(const THeaderOrm* ADocument) {}
     // An edit began (the header is in edit or insert state), or ended.
@@ -409,6 +423,9 @@ protected:
     void Search(const QString& AText) override;
     TCustomOrm* SelectedRecord() override { return FShowDocument.get(); }
     void LinkedWindowGone() override;
+    // Documents of that module were made or moved here: every other open list of them is
+    // read again (this one is read by whoever changed them).
+    void AnnounceDocuments(TAppModule AModule);
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
 
@@ -448,6 +465,8 @@ private:
     void OpenLineForm(TLineFormAction AAction, int ALine);
     void DeleteLine(int ALine);
     void SearchStandingOn(const QString& AText, const QString& AId);
+    // Another screen of this program made or changed documents of this kind.
+    void ListChangedElsewhere();
     // The grid on the document's row (read again from the database when asked, as after a
     // save); false when the list's search or filter leaves it out.
     bool StandOn(const QString& AId, bool AReadAgain);
@@ -457,6 +476,7 @@ private:
     // The card and the grid light the mark of the list's order.
     void LightOrderMarks();
     void ShowStoredStateAfter(const QString& ARefusal);
+    QStringList LineEntries() const;
     QString ReportsGroup() const;
     QString DocumsGroup() const;
     // What the printed file names after the layout: the shown document's series and number.
@@ -504,4 +524,8 @@ private:
     TOrderByDocsSlsPanel* FOrderByPanel = nullptr;
     TFilterDocsSlsPanel* FFilterPanel = nullptr;
     bool FApplyingLayout = false;
+    bool FAnnouncing = false;
+    // Another screen changed documents of this kind while one was edited: the list is
+    // read again once the edit ends.
+    bool FListStale = false;
 };

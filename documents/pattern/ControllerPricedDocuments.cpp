@@ -480,8 +480,9 @@ void TPricedDocumentsController::MessageListener(int ASenderID, int AMessageID) 
     }
     TCustomDocumentsController::MessageListener(ASenderID, AMessageID);
     if (AMessageID != TControllersManager::MsgRowChanged || !FLookups) return;
-    // Only the sender's list is read again; schemas and parties are not refreshed by messages.
+    // Only the sender's list is read again; parties are not refreshed by messages.
     const QList<std::pair<TAppModule, TPartyLookup>> refreshed{
+        {TAppModule::amPriceSchema, TPartyLookup::PriceSchemas},
         {TAppModule::amActivities, TPartyLookup::Activities},
         {TAppModule::amCurrencies, TPartyLookup::Currencies},
         {TAppModule::amAgents, TPartyLookup::Agents},

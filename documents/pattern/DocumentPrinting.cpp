@@ -58,9 +58,10 @@ void TCustomDocumentsController::OnClick_Print() {
             FSeries->Model(), TrimmedColumnText(FShowDocument.get(), QStringLiteral("CD_SERIES")),
             [this](const QString& AText) { DocumentView()->ShowMessage(AText); }, settings);
     }
-    // Without a default document the user chooses one from the list, which starts on it.
+    // Without a default document the user chooses one from the list, which starts on it
+    // and on the enterprise's default number of copies (the user's are for printing at once).
     if (settings.ShowList || settings.Report.isEmpty()) {
-        OpenReports(FDocums, DocumsGroup(), false, Caption(), settings.Copies);
+        OpenReports(FDocums, DocumsGroup(), false, Caption(), EnterpriseCopies);
         if (FDocums) FDocums->SelectDefaultReport(settings.Report);
         return;
     }

@@ -1,10 +1,12 @@
 #include "ModelPricedDocuments.h"
 
+#include "Corvelan.Clock.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ListQueries.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.Tools.h"
 #include "DocumentListSearch.h"
 #include "ModelPriceSchema.h"
 #include "ModelTaxes.h"
@@ -326,14 +328,30 @@ void TPricedDocumentsModel::SetLineTaxes(const THeaderOrm& ADocument, TCustomOrm
     });
 }
 
-QStringList TPricedDocumentsModel::TaxCodes() const {
+QList<std::pair<QString, QString>> TPricedDocumentsModel::TaxChoices() const {
     auto query =
-        DBController().GetQuery({QStringLiteral("SELECT DISTINCT CD_TAX FROM TAXES ORDER BY CD_TAX")});
+        DBController().GetQuery({QStringLiteral("SELECT CD_TAX, DS_TAX, PRC_TAX, DTE_INI_EFFECT FROM TAXES"),
+                                 QStringLiteral("ORDER BY CD_TAX, DTE_INI_EFFECT")});
     query->Open();
-    QStringList codes;
-    for (; !query->Eof(); query->Next())
-        codes << query->AsString(QStringLiteral("CD_TAX"));
-    return codes;
+    const QDateTime now = TClock::Current().Now();
+    QList<std::pair<QString, QString>> choices;
+    const int rate = query->FieldIndex(QStringLiteral("PRC_TAX"));
+    for (; !query->Eof(); query->Next()) {
+        const QString code = query->AsString(QStringLiteral("CD_TAX"));
+        const QVariant begins = query->Value(query->FieldIndex(QStringLiteral("DTE_INI_EFFECT")));
+        const bool inForce = begins.isNull() || begins.toDateTime() <= now;
+        // Of a code's rows, the last one in force today; its first while none is yet.
+        if (!choices.isEmpty() && choices.last().first == code && !inForce) continue;
+        const QString text =
+            QStringLiteral("%1 (%2)").arg(query->AsString(QStringLiteral("DS_TAX")).trimmed(),
+                                          TTools::DisplayText(QStringLiteral("PRC_TAX"), query->Value(rate),
+                                                              query->FieldScale(rate), DisplayFormats()));
+        if (!choices.isEmpty() && choices.last().first == code)
+            choices.last().second = text;
+        else
+            choices.append({code, text});
+    }
+    return choices;
 }
 
 bool TPricedDocumentsModel::ShowItemListAuto() const {

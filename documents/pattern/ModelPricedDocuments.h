@@ -114,8 +114,9 @@ public:
     // The line's tax rate (and surcharge, when the header applies one) from its tax
     // code at the document's date; no code, or a code without its tax row, leaves none.
     void SetLineTaxes(const THeaderOrm& ADocument, TCustomOrm& ALine);
-    // The tax codes a line may take.
-    QStringList TaxCodes() const;
+    // The tax codes a line may take, each with its tax as in force today:
+    // ("1", "General (21,00%)"), the rate in the enterprise's format.
+    QList<std::pair<QString, QString>> TaxChoices() const;
     // Whether the enterprise opens the item picker on every new line.
     bool ShowItemListAuto() const;
     // The header may be stored: a known party and a price type.

@@ -1,6 +1,7 @@
 #include "ViewCustomDocuments.h"
 
 #include "Corvelan.AttachmentsPanel.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.FormControls.h"
 
 #include <QAbstractButton>
@@ -96,7 +97,7 @@ TDocumentLineRow::TDocumentLineRow(QWidget* AParent, const QStringList& ANames)
     file->hide();
     layout->addWidget(file);
     for (const QString& name : FNames) {
-        auto* text = NamedChild<QLabel>(this, name);
+        auto* text = NamedChild<TElidedLabel>(this, name);
         layout->addWidget(text, name == QStringLiteral("textDESCRIPCION") ? 4 : 1);
         FTexts.push_back(text);
     }
@@ -162,6 +163,30 @@ void TDocumentLineRow::SetCurrent(bool AValue) {
     setAutoFillBackground(AValue);
 }
 
+void TDocumentLineRow::MakeHeading() {
+    const auto keepRoom = [](QWidget* AWidget) {
+        QSizePolicy policy = AWidget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        AWidget->setSizePolicy(policy);
+    };
+    ShowState(0);
+    FStates.front()->clear();
+    for (QPushButton* button : {BtnModifyLine, BtnDuplicateLine, BtnDeleteLine}) {
+        keepRoom(button);
+        button->hide();
+    }
+    for (QLabel* text : FTexts) {
+        QFont font = text->font();
+        font.setBold(true);
+        text->setFont(font);
+    }
+    setFixedHeight(TDocumentLinesTree::HeadingHeight);
+}
+
+void TDocumentLineRow::SetTextMinimumWidth(const QString& AName, int AWidth) {
+    if (QLabel* label = TextLabel(AName)) label->setMinimumWidth(AWidth);
+}
+
 void TDocumentLineRow::mousePressEvent(QMouseEvent* AEvent) {
     emit Clicked();
     QFrame::mousePressEvent(AEvent);
@@ -184,6 +209,69 @@ TDocumentLinesTree::TDocumentLinesTree(QWidget* AParent) : QScrollArea(AParent) 
     layout->setSpacing(1);
     layout->addStretch(1);
     setWidget(FBody);
+}
+
+void TDocumentLinesTree::SetTextNames(const QStringList& ANames) {
+    FTextNames = ANames;
+    // The headings follow the rows' texts.
+    delete FHeading;
+    FHeading = nullptr;
+    setViewportMargins(0, 0, 0, 0);
+}
+
+void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
+    if (AHeadings.isEmpty()) {
+        delete FHeading;
+        FHeading = nullptr;
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    if (!FHeading) {
+        FHeading = FTextNames.isEmpty() ? new TDocumentLineRow(this) : new TDocumentLineRow(this, FTextNames);
+        FHeading->setObjectName(QStringLiteral("LinesHeading"));
+        FHeading->MakeHeading();
+        setViewportMargins(0, HeadingHeight, 0, 0);
+    }
+    const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
+    // A column is as wide as its heading and a large amount at least; the description takes
+    // what is left.
+    const int amount = fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99"));
+    QList<int> widths;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        FHeading->SetText(names[i], AHeadings.value(i));
+        const QLabel* heading = FHeading->findChild<QLabel*>(names[i]);
+        const QString text = AHeadings.value(i);
+        widths << (text.isEmpty() || names[i] == QLatin1String("textDESCRIPCION")
+                       ? 0
+                       : qMax(amount, heading->fontMetrics().horizontalAdvance(text)) + 4);
+    }
+    SetColumnMinimumWidths(widths);
+    PlaceHeading();
+    FHeading->show();
+}
+
+void TDocumentLinesTree::SetColumnMinimumWidths(const QList<int>& AWidths) {
+    FMinimumWidths = AWidths;
+    if (FHeading) ApplyMinimumWidths(*FHeading);
+    for (TDocumentLineRow* row : FRows)
+        ApplyMinimumWidths(*row);
+}
+
+void TDocumentLinesTree::ApplyMinimumWidths(TDocumentLineRow& ARow) const {
+    const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
+    for (qsizetype i = 0; i < names.size() && i < FMinimumWidths.size(); ++i)
+        ARow.SetTextMinimumWidth(names[i], FMinimumWidths[i]);
+}
+
+void TDocumentLinesTree::PlaceHeading() {
+    if (!FHeading) return;
+    const QRect area = viewport()->geometry();
+    FHeading->setGeometry(area.x(), area.y() - HeadingHeight, area.width(), HeadingHeight);
+}
+
+bool TDocumentLinesTree::viewportEvent(QEvent* AEvent) {
+    if (AEvent->type() == QEvent::Resize) PlaceHeading();
+    return QScrollArea::viewportEvent(AEvent);
 }
 
 void TDocumentLinesTree::SetRowStyle(const QString& AName) {
@@ -228,6 +316,7 @@ void TDocumentLinesTree::ShowRows(int ACount) {
                 [this, index] { emit DeleteClicked(index); });
         ApplyButtonTexts(*row);
         ApplyButtons(*row);
+        ApplyMinimumWidths(*row);
         FRows.push_back(row);
     }
     for (size_t i = 0; i < FRows.size(); ++i)
@@ -342,27 +431,48 @@ const QStringList TDocumentCard::TextNames{
     QStringLiteral("textEMAIL"),      QStringLiteral("textIMP_NETO"), QStringLiteral("textIMP_TOTAL"),
     QStringLiteral("textSTATE"),      QStringLiteral("textREMESA"),   QStringLiteral("textIMP_COBRO")};
 
+const QStringList TDocumentCard::CutTextNames{QStringLiteral("textCD_CLIENTE"), QStringLiteral("textNIF"),
+                                              QStringLiteral("textTELEFONO"), QStringLiteral("textEMAIL")};
+
 TDocumentCard::TDocumentCard(QWidget* AParent) : QFrame(AParent) {
     setObjectName(QStringLiteral("PtoVtaStyle"));
     setFrameShape(QFrame::StyledPanel);
     setFixedHeight(43);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(14);
     for (const QString& name : TextNames) {
-        auto* text = NamedChild<QLabel>(this, name);
-        layout->addWidget(text, name == QStringLiteral("textCD_CLIENTE") ? 4 : 1);
+        auto* text = NamedChild<TElidedLabel>(this, name);
+        // Each text whole while the card has room; the party's name takes the rest and is
+        // the first cut.
+        text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        layout->addWidget(text, name == QStringLiteral("textCD_CLIENTE") ? 1 : 0);
+        text->hide();
         FTexts.push_back(text);
     }
 }
 
 void TDocumentCard::SetText(const QString& AName, const QString& AText) {
     const qsizetype index = TextNames.indexOf(AName);
-    if (index >= 0) FTexts[static_cast<size_t>(index)]->setText(AText);
+    if (index < 0) return;
+    QLabel* text = FTexts[static_cast<size_t>(index)];
+    text->setText(AText);
+    // An empty text leaves no gap between the others.
+    text->setVisible(!AText.isEmpty());
+    // Numbers, dates and the state are never cut; the party is cut first but keeps room for
+    // its code and the start of its name; the contact texts give way as well.
+    const int whole = text->fontMetrics().horizontalAdvance(AText) + 2;
+    if (AName == QLatin1String("textCD_CLIENTE"))
+        text->setMinimumWidth(qMin(whole, 36 * text->fontMetrics().averageCharWidth()));
+    else if (!CutTextNames.contains(AName))
+        text->setMinimumWidth(whole);
 }
 
 void TDocumentCard::Clear() {
-    for (QLabel* text : FTexts)
+    for (QLabel* text : FTexts) {
         text->clear();
+        text->hide();
+    }
 }
 
 namespace {

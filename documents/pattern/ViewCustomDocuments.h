@@ -48,6 +48,11 @@ public:
     QString ShownState() const;
     bool IsCurrent() const { return FCurrent; }
     void SetCurrent(bool AValue);
+    // The row of column headings: its texts bold, its state and buttons kept as blank
+    // room, so that each heading stands over its column.
+    void MakeHeading();
+    // The text of that name is never narrower.
+    void SetTextMinimumWidth(const QString& AName, int AWidth);
 
 signals:
     void Clicked();
@@ -76,6 +81,7 @@ class TDocumentLinesTree : public QScrollArea {
 
 public:
     static constexpr int RowHeight = 52;
+    static constexpr int HeadingHeight = 24;
 
     // Whether the rows' buttons act.
     struct TRowButtons {
@@ -100,7 +106,14 @@ public:
     // The name of the rows, those shown and those made later.
     void SetRowStyle(const QString& AName);
     // The texts of the rows made from now on; none: TDocumentLineRow::TextNames.
-    void SetTextNames(const QStringList& ANames) { FTextNames = ANames; }
+    void SetTextNames(const QStringList& ANames);
+    // The headings over the columns, one per text of the rows, in order; they stay in sight
+    // as the lines scroll. None: no heading row (the screen has a header of its own).
+    void SetHeadings(const QStringList& AHeadings);
+    TDocumentLineRow* HeadingRow() const { return FHeading; }
+    // The least width of each text of the rows, in order (the headings set them too).
+    void SetColumnMinimumWidths(const QList<int>& AWidths);
+    const QList<int>& ColumnMinimumWidths() const { return FMinimumWidths; }
 
 signals:
     void CurrentChanged(int AIndex);
@@ -114,8 +127,12 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     void focusInEvent(QFocusEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
+    bool viewportEvent(QEvent* AEvent) override;
 
 private:
+    void PlaceHeading();
+    // Each column of the row as wide as the headings ask at least.
+    void ApplyMinimumWidths(TDocumentLineRow& ARow) const;
     void ApplyButtonTexts(TDocumentLineRow& ARow) const;
     void ApplyButtons(TDocumentLineRow& ARow) const;
     // Runs AChange with the rows laid out once after it.
@@ -123,6 +140,8 @@ private:
     void ShowRows(int ACount);
 
     QWidget* FBody = nullptr;
+    TDocumentLineRow* FHeading = nullptr;
+    QList<int> FMinimumWidths; // by text of the rows
     std::vector<TDocumentLineRow*> FRows;
     int FCount = 0;
     QString FRowStyle = QStringLiteral("PtoVtaLineStyle");
@@ -141,6 +160,8 @@ class TDocumentCard : public QFrame {
 
 public:
     static const QStringList TextNames;
+    // The texts cut (with "…") when the card is narrow; the others are always whole.
+    static const QStringList CutTextNames;
 
     explicit TDocumentCard(QWidget* AParent);
     void SetText(const QString& AName, const QString& AText);

@@ -200,6 +200,9 @@ void TCustomDocumentsController::RunConversion(int AIndex) {
         throw;
     }
     OnClick_Refresh();
+    // The open lists of both kinds show the new document and the source's new state.
+    AnnounceDocuments(FModule);
+    AnnounceDocuments(made.MODULE_TARGET);
     ShowTargetDocument(made);
 }
 

@@ -180,6 +180,7 @@ std::unique_ptr<THeaderOrm> TEventsColController::NewDocument() const {
 }
 
 TQuery& TEventsColController::SearchList(const QString& AText) {
+    FStateDescriptions = FModel->StateDescriptions();
     FModel->ExecuteSearch(AText);
     return FModel->List();
 }
@@ -194,7 +195,12 @@ QList<TDocumentColumn> TEventsColController::ListColumns() const {
             {QStringLiteral("DS_CUSTOMER"), QStringLiteral("Name"), QStringLiteral("Nombre"), 220},
             {QStringLiteral("IMP_EVENT"), QStringLiteral("Amount"), QStringLiteral("Importe"), 90},
             {QStringLiteral("ID_REM_SLS"), QStringLiteral("Remittance"), QStringLiteral("Remesa"), 70},
-            {QStringLiteral("CD_DOC_STATE"), QStringLiteral("State"), QStringLiteral("Estado"), 80}};
+            {QStringLiteral("CD_DOC_STATE"), QStringLiteral("State"), QStringLiteral("Estado"), 80,
+             // As the other lists show it: the state's description.
+             [this](const QVariant& ACode) {
+                 const QString code = ACode.toString().trimmed();
+                 return FStateDescriptions.value(code, code);
+             }}};
 }
 
 void TEventsColController::LoadDocument(const QString& AId, THeaderOrm& ADocument) {
@@ -446,7 +452,11 @@ QWidget* TEventsColController::SeriesButton() const {
 void TEventsColController::MessageListener(int ASenderID, int AMessageID) {
     TCustomDocumentsController::MessageListener(ASenderID, AMessageID);
     // A catalogue of the header changed a row: its list is read again.
-    if (AMessageID == TControllersManager::MsgRowChanged && FLookups) FLookups->RefreshAll();
+    static const QList<TAppModule> catalogues{TAppModule::amEvent_Types, TAppModule::amAgents,
+                                              TAppModule::amCurrencies, TAppModule::amBanksEnterprise};
+    if (AMessageID == TControllersManager::MsgRowChanged && FLookups &&
+        catalogues.contains(static_cast<TAppModule>(ASenderID)))
+        FLookups->RefreshAll();
 }
 
 // Dropped records

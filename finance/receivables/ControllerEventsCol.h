@@ -89,6 +89,7 @@ private:
     void Dropped(TEvtColDrop ADrop, const QString& AKey);
 
     std::unique_ptr<TEventsColModel> FModel;
+    QHash<QString, QString> FStateDescriptions; // read with each search
     std::unique_ptr<TFilterDocsSlsLookups> FFilterLookups;
     std::unique_ptr<TPartyModel> FCustomers;
     std::unique_ptr<TPartyLookups> FLookups;

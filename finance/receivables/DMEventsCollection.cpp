@@ -35,6 +35,11 @@ const QStringList& DocState() {
     return state;
 }
 
+const QStringList& DocStates() {
+    static const QStringList states{QStringLiteral("SELECT CD_DOC_STATE, DS_DOC_STATE FROM DOC_STATES")};
+    return states;
+}
+
 const QStringList& OfInvoice() {
     static const QStringList made{
         QStringLiteral("SELECT FIRST 1 ID_EVT_COL FROM EVENTS_COLLECTION WHERE ID_INV_SLS = :prmID_INV_SLS")};

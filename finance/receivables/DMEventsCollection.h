@@ -16,6 +16,8 @@ const QStringList& List();
 const QStringList& States();
 // The state's code and description of :prmCD_DOC_STATE.
 const QStringList& DocState();
+// Every state's code and description.
+const QStringList& DocStates();
 // Whether :prmID_INV_SLS already has a receivable.
 const QStringList& OfInvoice();
 

@@ -135,6 +135,16 @@ QString TEventsColModel::StateDescription(const QString& ACode) const {
     return query->Eof() ? QString() : query->AsString(QStringLiteral("DS_DOC_STATE"));
 }
 
+QHash<QString, QString> TEventsColModel::StateDescriptions() const {
+    QHash<QString, QString> descriptions;
+    auto query = DBController().GetQuery(DMEventsCollection::DocStates());
+    query->Open();
+    for (; !query->Eof(); query->Next())
+        descriptions.insert(query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
+                            query->AsString(QStringLiteral("DS_DOC_STATE")));
+    return descriptions;
+}
+
 QStringList TEventsColModel::LookupSQL(const QString& AKey) {
     for (const TDocumentLookup& lookup : DMEventsCollection::Lookups())
         if (lookup.Key == AKey) return lookup.SQL;

@@ -9,6 +9,8 @@
 #include "ORMSeries.h"
 #include "SearchTexts.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,8 @@ public:
         return ReadWalkedRecord<TEvtColStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
     }
     QString StateDescription(const QString& ACode) const;
+    // Every state's description by its code.
+    QHash<QString, QString> StateDescriptions() const;
 
     // The attached files of the receivables (FILES_EVT_COL).
     TAttachedFiles& Files() { return FFiles; }

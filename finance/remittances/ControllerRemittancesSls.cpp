@@ -314,6 +314,12 @@ void TRemittancesSlsController::FillCard(TDocumentCard& ACard, const THeaderOrm&
     ACard.SetText(QStringLiteral("textSTATE"), text("CD_DOC_STATE"));
 }
 
+QStringList TRemittancesSlsController::LineHeadings() const {
+    return {Text("Series", "Serie"),   Text("Number", "Número"),    Text("Due date", "Vencimiento"),
+            Text("State", "Estado"),   Text("Customer", "Cliente"), Text("Name", "Nombre"),
+            Text("Amount", "Importe"), Text("Remittance", "Remesa")};
+}
+
 void TRemittancesSlsController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
     static const char* const fields[] = {"CD_SERIES",   "NM_EVT_COL",  "DTE_DUE",   "CD_DOC_STATE",
                                          "CD_CUSTOMER", "DS_CUSTOMER", "IMP_EVENT", "ID_REM_SLS"};

@@ -378,6 +378,16 @@ void TSettlCommissionsController::FillCard(TDocumentCard& ACard, const THeaderOr
     FillPartyCard(ACard, ADocument, QStringLiteral("CD_AGENT"), QStringLiteral("DS_AGENT"));
 }
 
+QStringList TSettlCommissionsController::LineHeadings() const {
+    return {Text("Customer", "Cliente"),
+            Text("Name", "Nombre"),
+            Text("Description", "Descripción"),
+            Text("Base Import", "Imp. Base"),
+            Text("% Commiss.", "% Comisión"),
+            Text("Imp. Comm.", "Imp. Comisión"),
+            QString()};
+}
+
 void TSettlCommissionsController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {
     static const std::pair<const char*, const char*> texts[] = {
         {"textCD_CLIENTE", "CD_CUSTOMER"},      {"textDS_CLIENTE", "DS_CUSTOMER"},

@@ -75,6 +75,7 @@ protected:
     void SetKindTexts() override;
     void FillCard(TDocumentCard& ACard, const THeaderOrm& ADocument) const override;
     void FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const override;
+    QStringList LineHeadings() const override;
     void HeaderShown(const THeaderOrm* ADocument) override;
     void NewStarted() override;
     QWidget* PartyEditor() const override;

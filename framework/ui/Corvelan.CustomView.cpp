@@ -349,8 +349,23 @@ void TFormCustomView::BuildStatusBar() {
     palette.setColor(QPalette::WindowText, Qt::blue);
     FTextMessages->setPalette(palette);
     FTextMessages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A message longer than the window is wide goes on in more lines; none is cut.
+    FTextMessages->setWordWrap(true);
     FTextMessages->setAttribute(Qt::WA_TransparentForMouseEvents);
     FStatusBar->addWidget(FTextMessages, 1);
+}
+
+void TFormCustomView::FitStatusLine() {
+    int width = FTextMessages->width();
+    if (width < StatusBarHeight) width = qMax(StatusBarHeight, this->width() - 2 * StatusBarHeight);
+    // The status line's own room around the text, as it lays it out.
+    const int around = FTextMessages->height() > 0 && FStatusBar->height() > FTextMessages->height()
+                           ? FStatusBar->height() - FTextMessages->height()
+                           : 6;
+    const int needed = FTextMessages->text().isEmpty() ? 0 : FTextMessages->heightForWidth(width) + around;
+    const int height = qMax(StatusBarHeight, needed);
+    if (FStatusBar->height() != height || FStatusBar->minimumHeight() != height)
+        FStatusBar->setFixedHeight(height);
 }
 
 // Modes
@@ -471,6 +486,7 @@ void TFormCustomView::RefuseTypedValue(QWidget* AEditor, const QString& AText, b
 
 void TFormCustomView::ShowMessage(const QString& AErrorMessage) {
     FTextMessages->setText(AErrorMessage);
+    FitStatusLine();
     FMessageAction = FUserActions;
 }
 
@@ -480,6 +496,7 @@ QString TFormCustomView::StatusText() const {
 
 void TFormCustomView::ClearStatusMessage() {
     FTextMessages->clear();
+    FitStatusLine();
 }
 
 void TFormCustomView::NoteUserAction(QObject* AWatched, const QEvent& AEvent) {
@@ -559,6 +576,7 @@ void TFormCustomView::CenterOn(const QRect& AReference) {
 }
 
 void TFormCustomView::UpdateFormPosition() {
+    if (FPlaceKept) return;
     QWidget* reference = nullptr;
     if (FPosition == TFormPosition::poMainFormCenter)
         reference = MainForm();
@@ -587,7 +605,9 @@ void TFormCustomView::SnapToRight(QWidget* AForm) const {
 void TFormCustomView::CenterOnForm(QWidget* AForm) const {
     const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size());
     const QRect frame = frameGeometry();
-    const QSize outer = AForm->frameGeometry().size().expandedTo(AForm->size());
+    // A form not shown yet has no frame: it will get one like this form's.
+    const QSize outer = AForm->isVisible() ? AForm->frameGeometry().size().expandedTo(AForm->size())
+                                           : AForm->size() + (frame.size() - size());
     int left = frame.x() + HalfRoundedToEven(frame.width() - outer.width());
     int top = frame.y() + HalfRoundedToEven(frame.height() - outer.height());
     left = qMax(area.left(), qMin(left, area.right() + 1 - outer.width()));
@@ -602,6 +622,20 @@ void TFormCustomView::KeepOnScreen() {
     const int left = qMax(area.left(), qMin(frame.x(), area.right() + 1 - frame.width()));
     const int top = qMax(area.top(), qMin(frame.y(), area.bottom() + 1 - frame.height()));
     if (left != frame.x() || top != frame.y()) move(left, top);
+}
+
+void TFormCustomView::KeepPlace() {
+    FPlaceKept = true;
+}
+
+void TFormCustomView::KeepInsideOnceFramed() {
+    if (FFramedChecked || !isVisible() || !testAttribute(Qt::WA_Moved) || frameGeometry() == geometry())
+        return;
+    FFramedChecked = true;
+    // Some platforms put the inside of the window, not its frame, at the place it was given
+    // before it showed.
+    if (geometry().topLeft() == FAskedPlace && frameGeometry().topLeft() != FAskedPlace) move(FAskedPlace);
+    KeepOnScreen();
 }
 
 void TFormCustomView::SnapToDownRight(QWidget* AForm) const {
@@ -730,6 +764,7 @@ bool TFormCustomView::IsOnSearchPage() const {
 }
 
 bool TFormCustomView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FTextMessages && event->type() == QEvent::Resize) FitStatusLine();
     NoteUserAction(watched, *event);
     // The caption may have changed with the language since the key was bound.
     if (event->type() == QEvent::ToolTip)
@@ -805,6 +840,14 @@ void TFormCustomView::closeEvent(QCloseEvent* event) {
     if (FCloseHandledByOwner) TExceptionGuard::Run(objectName(), [this] { emit Closing(); });
 }
 
+void TFormCustomView::setVisible(bool AVisible) {
+    if (AVisible && !FAnnounced && isWindow() && !isVisible()) {
+        FAnnounced = true;
+        emit AboutToShow();
+    }
+    QWidget::setVisible(AVisible);
+}
+
 void TFormCustomView::NativeWindowDestroyed() {
     // Qt's handle of the window that is gone goes first; showing makes a new one.
     destroy(true, true);
@@ -816,8 +859,15 @@ void TFormCustomView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || FPlaced) return;
     FPlaced = true;
-    PlaceOnFirstShow();
+    if (!FPlaceKept) PlaceOnFirstShow();
+    FAskedPlace = pos();
+    KeepInsideOnceFramed();
     if (FActiveControl) FActiveControl->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TFormCustomView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    KeepInsideOnceFramed();
 }
 
 int TFormCustomView::ShowModal() {

@@ -187,8 +187,12 @@ public:
     void SnapToLeft(QWidget* AForm) const;
     // AForm centred over this form, kept inside the available area of this form's screen.
     void CenterOnForm(QWidget* AForm) const;
-    // Moved inside the available area of its screen.
+    // Moved inside the available area of its screen (its top left corner, when larger).
     void KeepOnScreen();
+    // The window keeps the place it was given (a saved one): its first show places it no
+    // more. Once the window manager has framed it, it is kept inside the screen again.
+    void KeepPlace();
+    bool PlaceKept() const { return FPlaceKept; }
     // Restores a minimized form, raises and activates it, also over a window it stands on.
     void BringToFront();
     // The application's main window, the reference of poMainFormCenter.
@@ -236,9 +240,15 @@ public:
     // A result other than 0 closes a modal form.
     void SetModalResult(int Value);
 
+    // The window shows for the first time: AboutToShow comes first, while a place and size
+    // set are still the ones the window manager takes (a window already shown is moved by
+    // its inside until its frame is known).
+    void setVisible(bool AVisible) override;
+
 signals:
     void HelpRequested();
     void Closing();
+    void AboutToShow();
 
 protected:
     // connect() of a signal to a handler that runs through the exception guard, under
@@ -259,6 +269,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -268,6 +279,8 @@ private:
     };
 
     void BuildStatusBar();
+    // The status line as high as its message needs at the window's width.
+    void FitStatusLine();
     void ApplyRegistration(const TComponentMode& AEntry);
     bool HandleFormKey(int AKey);
     const TKeyBinding* BindingOf(const QAbstractButton* AButton) const;
@@ -278,6 +291,9 @@ private:
     void NoteUserAction(QObject* AWatched, const QEvent& AEvent);
     void PlaceOnFirstShow();
     void CenterOn(const QRect& AReference);
+    // A window the program placed, put where its frame was asked to stand and checked once
+    // more when its frame is first known.
+    void KeepInsideOnceFramed();
 
     QWidget* FBody = nullptr;
     QStatusBar* FStatusBar = nullptr;
@@ -302,6 +318,10 @@ private:
     std::function<bool()> FEnterKeyAction;
     TFormPosition FPosition = TFormPosition::poDesigned;
     bool FPlaced = false;
+    bool FAnnounced = false;
+    bool FPlaceKept = false;
+    bool FFramedChecked = false;
+    QPoint FAskedPlace; // of the frame, when the window first showed
     QPointer<QWidget> FViewport;
     QSize FSavedSize;
     std::vector<TKeyBinding> FKeyBindings;

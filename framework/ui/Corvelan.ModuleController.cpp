@@ -35,6 +35,18 @@ void TViewController::AttachView(TFormCustomView* AView) {
     AView->SetCloseHandledByOwner(true);
     connect(AView, &TFormCustomView::Closing, this, &TViewController::OnViewClosing);
     connect(AView, &TFormCustomView::HelpRequested, this, [this] { Guard([this] { ShowHelp(); }); });
+    connect(AView, &TFormCustomView::AboutToShow, this, [this] { Guard([this] { PlaceBeforeShow(); }); });
+}
+
+void TViewController::PlaceBeforeShow() {
+    if (SavesViewLayout()) LoadViewLayout();
+    if (!HookMethod().IsAssigned()) return;
+    // Centred with the size it shows with.
+    if (FView && !FView->testAttribute(Qt::WA_Resized)) {
+        FView->adjustSize();
+        FView->setAttribute(Qt::WA_Resized, false);
+    }
+    PlaceOverCaller();
 }
 
 void TViewController::OnViewClosing() {
@@ -66,7 +78,9 @@ QString TViewController::HelpAddress() const {
 }
 
 void TViewController::LoadViewLayout() {
-    if (FModuleMng) FModuleMng->LoadViewLayout();
+    if (!FModuleMng || FLayoutLoaded) return;
+    FLayoutLoaded = true;
+    FModuleMng->LoadViewLayout();
 }
 
 void TViewController::SaveCurrentViewLayout() {
@@ -78,7 +92,8 @@ void TViewController::ApplyViewLayout(TCustomViewLayout& ALayout) {
 }
 
 void TViewController::PlaceOverCaller() {
-    if (!FView) return;
+    if (!FView || FPlacedOverCaller) return;
+    FPlacedOverCaller = true;
     const auto* caller = qobject_cast<const TViewController*>(HookMethod().Caller());
     TFormCustomView* callerView = caller ? caller->View() : nullptr;
     if (!FLayoutApplied && callerView && callerView != FView)

@@ -19,9 +19,11 @@ class TToolTipsController;
 //
 // A screen with a module identity creates it in its constructor
 // (CreateModuleMng); its help address and its layout, saved per user, then come
-// with it: LoadViewLayout applies the saved layout (TModuleController::Run calls
-// it), closing the form saves it, and CreateToolTips shows the module's tooltip
-// texts over the form (TModuleController::Run calls it too).
+// with it: the saved layout is applied as the form is about to show for the first
+// time (so that the window manager puts it exactly where it was; LoadViewLayout
+// applies it earlier, once), closing the form saves it, and CreateToolTips shows the
+// module's tooltip texts over the form (TModuleController::Run calls it too). A
+// picker's form is placed over its caller's then too.
 class TViewController : public TCustomController {
     Q_OBJECT
 
@@ -53,7 +55,7 @@ protected:
     // "help_en/customers.html"; the module identity's by default; empty: F1 does nothing.
     virtual QString HelpAddress() const;
     void ShowHelp();
-    // Reads the logged user's layout of the module and applies it to the form.
+    // Reads the logged user's layout of the module and applies it to the form; once only.
     void LoadViewLayout();
     // The form's position and size, applied only when both sizes are set.
     virtual void ApplyViewLayout(TCustomViewLayout& ALayout);
@@ -68,8 +70,13 @@ private:
     void OnViewClosing();
     void SaveCurrentViewLayout();
 
+    // The form is about to show: its layout and its place over the caller.
+    void PlaceBeforeShow();
+
     QPointer<TFormCustomView> FView;
+    bool FLayoutLoaded = false;
     bool FLayoutApplied = false;
+    bool FPlacedOverCaller = false;
     std::unique_ptr<TModuleMng> FModuleMng;
     std::unique_ptr<TToolTipsController> FToolTips;
 };

@@ -33,9 +33,8 @@ QString EditorCaption(const QWidget* AEditor) {
     return QString();
 }
 
-QString TypedEntriesText(const TCustomOrm& ATyped, const TCustomOrm& ARead,
-                         const std::function<QString(const QString&)>& ACaptionOf,
-                         TLanguageLocation ALanguage) {
+QStringList TypedEntryList(const TCustomOrm& ATyped, const TCustomOrm& ARead,
+                           const std::function<QString(const QString&)>& ACaptionOf) {
     QStringList entries;
     for (int i = 0; i < ATyped.DataSet().FieldCount(); ++i) {
         const TOrmField& typed = ATyped.DataSet().Field(i);
@@ -45,15 +44,12 @@ QString TypedEntriesText(const TCustomOrm& ATyped, const TCustomOrm& ARead,
         if (caption.isEmpty()) continue;
         entries << caption + QStringLiteral(": ") + typed.DisplayText();
     }
-    if (entries.isEmpty()) return QString();
-    return (IsSpanishLanguage(ALanguage) ? QStringLiteral("Sus datos: ") : QStringLiteral("Your entries: ")) +
-           entries.join(QStringLiteral("; ")) + u'.';
+    return entries;
 }
 
-QString TypedEntriesText(const TCustomOrm& ATyped, TCustomOrm& AFound,
-                         const std::function<void(TCustomOrm&)>& AThroughEditors,
-                         const std::function<QString(const QString&)>& ACaptionOf,
-                         TLanguageLocation ALanguage) {
+QStringList TypedEntryList(const TCustomOrm& ATyped, TCustomOrm& AFound,
+                           const std::function<void(TCustomOrm&)>& AThroughEditors,
+                           const std::function<QString(const QString&)>& ACaptionOf) {
     AFound.Edit();
     try {
         AThroughEditors(AFound);
@@ -61,7 +57,26 @@ QString TypedEntriesText(const TCustomOrm& ATyped, TCustomOrm& AFound,
         // Compared as read, then.
     }
     AFound.Post();
-    return TypedEntriesText(ATyped, AFound, ACaptionOf, ALanguage);
+    return TypedEntryList(ATyped, AFound, ACaptionOf);
+}
+
+QString TypedEntriesText(const QStringList& AEntries, TLanguageLocation ALanguage) {
+    if (AEntries.isEmpty()) return QString();
+    return (IsSpanishLanguage(ALanguage) ? QStringLiteral("Sus datos: ") : QStringLiteral("Your entries: ")) +
+           AEntries.join(QStringLiteral("; ")) + u'.';
+}
+
+QString TypedEntriesText(const TCustomOrm& ATyped, const TCustomOrm& ARead,
+                         const std::function<QString(const QString&)>& ACaptionOf,
+                         TLanguageLocation ALanguage) {
+    return TypedEntriesText(TypedEntryList(ATyped, ARead, ACaptionOf), ALanguage);
+}
+
+QString TypedEntriesText(const TCustomOrm& ATyped, TCustomOrm& AFound,
+                         const std::function<void(TCustomOrm&)>& AThroughEditors,
+                         const std::function<QString(const QString&)>& ACaptionOf,
+                         TLanguageLocation ALanguage) {
+    return TypedEntriesText(TypedEntryList(ATyped, AFound, AThroughEditors, ACaptionOf), ALanguage);
 }
 
 void ShowRefusalWithEntries(TFormCustomView& AView, const QString& ARefusal, const QString& AEntries) {

@@ -4,6 +4,7 @@
 #include "Corvelan.ORMClasses.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,15 @@ QString TypedEntriesText(const TCustomOrm& ATyped, TCustomOrm& AFound,
                          const std::function<void(TCustomOrm& ARecord)>& AThroughEditors,
                          const std::function<QString(const QString& AField)>& ACaptionOf,
                          TLanguageLocation ALanguage);
+
+// The entries alone, "City: City84", in field order; the same rules.
+QStringList TypedEntryList(const TCustomOrm& ATyped, const TCustomOrm& ARead,
+                           const std::function<QString(const QString& AField)>& ACaptionOf);
+QStringList TypedEntryList(const TCustomOrm& ATyped, TCustomOrm& AFound,
+                           const std::function<void(TCustomOrm& ARecord)>& AThroughEditors,
+                           const std::function<QString(const QString& AField)>& ACaptionOf);
+// "Your entries: " and the entries joined by "; ", in the language; empty for none.
+QString TypedEntriesText(const QStringList& AEntries, TLanguageLocation ALanguage);
 
 class TFormCustomView;
 // A save refused because another user changed the row: the refusal in the form's

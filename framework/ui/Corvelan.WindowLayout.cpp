@@ -7,21 +7,24 @@
 
 #include <QAbstractButton>
 
-// The bounds are the window's inside, without the frame the window manager adds: a
-// window not yet shown has no frame to place, so a frame position kept would come back
-// a title bar higher at every opening.
+// The place is the frame's, as everywhere else; a platform that puts the window's inside
+// there instead is corrected once the frame is known (TFormCustomView::KeepPlace).
 bool ApplyWindowBounds(QWidget& AWindow, const TCustomViewLayout& ALayout) {
     if (ALayout.Width == 0 || ALayout.Height == 0) return false;
-    AWindow.setGeometry(ALayout.Left, ALayout.Top, ALayout.Width, ALayout.Height);
+    AWindow.move(ALayout.Left, ALayout.Top);
+    AWindow.resize(ALayout.Width, ALayout.Height);
+    if (auto* form = qobject_cast<TFormCustomView*>(&AWindow)) {
+        form->KeepPlace();
+        form->KeepOnScreen();
+    }
     return true;
 }
 
 void KeepWindowBounds(const QWidget& AWindow, TCustomViewLayout& ALayout) {
-    const QRect inside = AWindow.geometry();
-    ALayout.Left = inside.x();
-    ALayout.Top = inside.y();
-    ALayout.Width = inside.width();
-    ALayout.Height = inside.height();
+    ALayout.Left = AWindow.x();
+    ALayout.Top = AWindow.y();
+    ALayout.Width = AWindow.width();
+    ALayout.Height = AWindow.height();
 }
 
 TWindowLayout::TWindowLayout(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup) {
@@ -39,7 +42,6 @@ bool TWindowLayout::Restore(TFormCustomView& AWindow, QAbstractButton* AAutoDraw
     FModuleMng->SetOnApplyViewLayout([&](TCustomViewLayout& ALayout) {
         if (!ApplyWindowBounds(AWindow, ALayout)) return;
         applied = true;
-        AWindow.KeepOnScreen();
         if (AAutoDraw) AAutoDraw->setChecked(ALayout.AutoDraw);
     });
     FModuleMng->LoadViewLayout();

@@ -11,7 +11,9 @@ class TFormCustomView;
 class TModuleMng;
 class TSetup;
 
-// The bounds a layout keeps of a window; applied only when both sizes are set (true then).
+// The bounds a layout keeps of a window: its frame's place and its inside's size. Applied
+// only when both sizes are set (true then), inside the screen; a window not shown yet
+// opens exactly there (a shown one can be placed only by its inside until its frame is known).
 bool ApplyWindowBounds(QWidget& AWindow, const TCustomViewLayout& ALayout);
 void KeepWindowBounds(const QWidget& AWindow, TCustomViewLayout& ALayout);
 

@@ -104,14 +104,15 @@ void TComponentOrdMnfController::ParticularRun(bool AOnlyShowing) {
     FComponent->SetBindDataSet(&FView->DataSet());
     FView->Refresh();
     if (!AOnlyShowing) AssignValidations();
-    FView->show();
-    // Where the user left it; centred on the line window the first time.
+    // Where the user left it; centred on the line window the first time. Placed before it
+    // shows, so that the window manager keeps the place exactly.
     bool restored = false;
     TExceptionGuard::Run(FView->objectName(), [this, &restored] {
         restored = FLayout->Restore(*FView, FView->SwitchAutoDrawing);
     });
     if (auto* owner = qobject_cast<TFormCustomView*>(FView->parentWidget()); owner && !restored)
         owner->CenterOnForm(FView);
+    FView->show();
     FView->raise();
     FView->activateWindow();
     FView->EditCD_COMPONENT->setFocus();

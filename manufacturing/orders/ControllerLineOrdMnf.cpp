@@ -204,10 +204,18 @@ void TLineOrdMnfController::PrepareView(TDocumentLinesView& AView) {
     FWindowNew = true;
 }
 
-void TLineOrdMnfController::WindowShown(TLineOrdMnfView& AView) {
-    FWindowNew = false;
+// Where the user left it; beside the order the first time.
+void TLineOrdMnfController::PlaceView(TDocumentLinesView& AView) {
+    auto& view = static_cast<TLineOrdMnfView&>(AView);
+    bool restored = false;
     if (FLayout)
-        TExceptionGuard::Run(AView.objectName(), [&] { FLayout->Restore(AView, AView.SwitchAutoDrawing); });
+        TExceptionGuard::Run(view.objectName(),
+                             [&] { restored = FLayout->Restore(view, view.SwitchAutoDrawing); });
+    if (!restored) TPricedLinesController::PlaceView(AView);
+}
+
+void TLineOrdMnfController::WindowShown(TLineOrdMnfView&) {
+    FWindowNew = false;
     if (!Setup()) return;
     FScreenDesignCommand = Setup()->OnInvReportDesign();
     Setup()->SetOnInvReportDesign([this](TSetup&) {

@@ -84,6 +84,7 @@ protected:
     QString WindowCaption() const override;
     std::pair<QString, QString> ItemPickerReferences() const override;
     void PrepareView(TDocumentLinesView& AView) override;
+    void PlaceView(TDocumentLinesView& AView) override;
     void LineOpened(bool AIsNew) override;
     void LineReleased(TCustomOrm& ALine) override;
     bool MayStartNewLine() override;

@@ -7,6 +7,7 @@
 #include "ControllerLineOrdMnf.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.Setup.h"
@@ -38,6 +39,12 @@ namespace {
 
 const QString ColorsScreen = QStringLiteral("TColorsController");
 const QString FactoryReportsScreen = QStringLiteral("TFactoryReportsController");
+
+// The captions of the lines' header, in the order of the rows' texts.
+const char* const LinesHeaderNames[] = {
+    "HeaderItemCode",          "HeaderItemDescription", "HeaderItemQuantity", "HeaderItemPRI_UNIT",
+    "HeaderItemPRC_VARIATION", "HeaderItemX",           "HeaderItemY",        "HeaderItemZ",
+    "HeaderItemCOLOR",         "HeaderItemIMP_RAW"};
 
 TOrderMnfOrm& Order(THeaderOrm& AHeader) {
     return static_cast<TOrderMnfOrm&>(AHeader);
@@ -245,17 +252,19 @@ void TOrdersMnfController::BuildLinesTab() {
     auto* header = NamedChild<QWidget>(view->TabLines, QStringLiteral("HeaderLines"));
     // Laid out as a line row is (TDocumentLineRow): the state mark, the texts with the
     // description four times as wide, the three row buttons; the last space is the
-    // lines' scroll bar.
+    // lines' scroll bar while it shows.
     auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(5, 0, 5 + view->TreeViewLines->verticalScrollBar()->sizeHint().width(),
-                                     0);
+    QScrollBar* scroll = view->TreeViewLines->verticalScrollBar();
+    const auto fitScroll = [headerLayout, scroll](int, int AMaximum) {
+        headerLayout->setContentsMargins(5, 0, 5 + (AMaximum > 0 ? scroll->sizeHint().width() : 0), 0);
+    };
+    fitScroll(0, scroll->maximum());
+    connect(scroll, &QScrollBar::rangeChanged, header, fitScroll);
     auto* state = NamedChild<QLabel>(header, QStringLiteral("HeaderItemState"));
     state->setFixedWidth(12);
     headerLayout->addWidget(state);
-    for (const char* name : {"HeaderItemCode", "HeaderItemDescription", "HeaderItemQuantity",
-                             "HeaderItemPRI_UNIT", "HeaderItemPRC_VARIATION", "HeaderItemX", "HeaderItemY",
-                             "HeaderItemZ", "HeaderItemCOLOR", "HeaderItemIMP_RAW"})
-        headerLayout->addWidget(NamedChild<QLabel>(header, QLatin1String(name)),
+    for (const char* name : LinesHeaderNames)
+        headerLayout->addWidget(NamedChild<TElidedLabel>(header, QLatin1String(name)),
                                 qstrcmp(name, "HeaderItemDescription") == 0 ? 4 : 1);
     headerLayout->addSpacing(3 * 28 + 3 * headerLayout->spacing());
     HeaderItemX = header->findChild<QLabel*>(QStringLiteral("HeaderItemX"));
@@ -381,6 +390,25 @@ void TOrdersMnfController::SetKindTexts() {
             {"HeaderItemIMP_RAW", "Import Net", "Importe Neto"}};
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
     SetDimensionCaptions();
+    FitLinesHeader();
+}
+
+void TOrdersMnfController::FitLinesHeader() {
+    TDocumentView* view = DocumentView();
+    auto* header = view ? view->TabLines->findChild<QWidget*>(QStringLiteral("HeaderLines")) : nullptr;
+    if (!header) return;
+    // Each caption whole, the code a usual item code at least; the description takes the rest.
+    QList<int> widths;
+    for (const char* name : LinesHeaderNames) {
+        auto* caption = header->findChild<QLabel*>(QLatin1String(name));
+        const QFontMetrics metrics = caption->fontMetrics();
+        int width = metrics.horizontalAdvance(caption->text()) + 4;
+        if (qstrcmp(name, "HeaderItemCode") == 0) width = qMax(width, 13 * metrics.averageCharWidth());
+        if (qstrcmp(name, "HeaderItemDescription") == 0) width = 0;
+        caption->setMinimumWidth(width);
+        widths << width;
+    }
+    view->TreeViewLines->SetColumnMinimumWidths(widths);
 }
 
 QString TOrdersMnfController::DimensionCaption(const QString& ABase, const QString& ASynonym) {
@@ -407,6 +435,11 @@ void ShowDimensionCaptions(TSetup& ASetup, const std::array<QLabel*, 3>& ALabels
         ALabels[i]->setText(TOrdersMnfController::DimensionCaption(
             QString(field).right(1), found == synonyms.constEnd() ? QString() : found->SynonymName));
     }
+}
+
+QStringList TOrdersMnfController::LineHeadings() const {
+    // The lines' header of the screen names the columns.
+    return {};
 }
 
 void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const {

@@ -113,12 +113,15 @@ protected:
     void SetKindTexts() override;
     QString CodeLabel() const override;
     void FillLine(TDocumentLineRow& ARow, const TCustomOrm& ALine) const override;
+    QStringList LineHeadings() const override;
     QString SeriesScreen() const override { return QStringLiteral("TSeriesOrdMnfController"); }
 
 private:
     void BuildLinesTab();
     void BuildSide();
     void SetDimensionCaptions();
+    // The header's captions and the rows' texts under them as wide as the captions ask.
+    void FitLinesHeader();
     TOrderMnfOrm* EditedOrder() const;
     const TOrderMnfOrm* DisplayedOrder() const;
 

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString Yes = QStringLiteral("Y");
@@ -832,8 +834,8 @@ void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AM
         return;
     }
     AController = std::make_unique<TReportingController>(ASetup, &AModel, AModuleName);
-    AController->SetIsDocuments(ADocumentCopies > 0);
-    AController->SetCopies(ADocumentCopies);
+    AController->SetIsDocuments(ADocumentCopies > 0 || ADocumentCopies == EnterpriseCopies);
+    AController->SetCopies(std::max(ADocumentCopies, 0));
     QPointer<QWidget> root(&ARoot);
     const auto done = [&AModel, root, &AController, AClosed] {
         AModel.CustomFinalizeReports();

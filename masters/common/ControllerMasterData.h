@@ -19,8 +19,10 @@ class TReportingController;
 // Opens a screen's report list (or, ADesign, its designer) over its model, the screen's
 // pages disabled until the window reports back; refused with a message while another
 // report window is open. AController holds the window until then. ADocumentCopies above 0:
-// the list serves printed documents and starts with that many copies. AClosed runs once
-// the window reported back.
+// the list serves printed documents and starts with that many copies; EnterpriseCopies: it
+// serves printed documents and starts with the enterprise's default number of copies
+// (NCOPIES_DEFAULT). AClosed runs once the window reported back.
+inline constexpr int EnterpriseCopies = -1;
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,
                        TFormModuleView& AView, std::unique_ptr<TReportingController>& AController,
                        bool ADesign, const QString& ACaption, int ADocumentCopies = 0,

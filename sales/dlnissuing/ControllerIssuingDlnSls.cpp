@@ -513,6 +513,9 @@ void TIssuingDlnSlsController::ProcessChosen(
 
 void TIssuingDlnSlsController::EndBatch() {
     TIssuingDlnSlsView* view = IssuingView();
+    // The open lists of delivery notes and invoices show what the batch made and moved.
+    BroadcastMessage(static_cast<int>(TAppModule::amDeliveryNSls), TControllersManager::MsgRowChanged);
+    BroadcastMessage(static_cast<int>(TAppModule::amInvoicesSls), TControllersManager::MsgRowChanged);
     FModel->RefreshDocStates();
     FillStates();
     view->LayoutProgress->hide();
@@ -616,8 +619,8 @@ void TIssuingDlnSlsController::OnClick_Print() {
         PrintAllSelected(settings.Report, settings.Copies);
         return;
     }
+    // The list starts on the enterprise's default number of copies.
     FDocums->SetOnlyGetReport(true);
-    FDocums->SetCopies(settings.Copies);
     FDocums->SetOnResult([this](QObject*, int AResult) {
         QTimer::singleShot(0, this,
                            [this, AResult] { Guard([this, AResult] { ResultOfDocumsList(AResult); }); });

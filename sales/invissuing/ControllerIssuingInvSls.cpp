@@ -519,6 +519,9 @@ void TIssuingInvSlsController::StepProgress(const QString& AText) {
 void TIssuingInvSlsController::EndRun() {
     TIssuingInvSlsView* view = IssuingView();
     if (!view) return;
+    // The open lists of invoices and receivables show what the run made and moved.
+    BroadcastMessage(static_cast<int>(TAppModule::amInvoicesSls), TControllersManager::MsgRowChanged);
+    BroadcastMessage(static_cast<int>(TAppModule::amEventsCollection), TControllersManager::MsgRowChanged);
     RefreshStates();
     view->PanelProgress->hide();
     if (FRows.empty()) view->SetFormMode(TMode::fmView);

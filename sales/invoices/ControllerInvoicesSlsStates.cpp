@@ -59,6 +59,8 @@ void TInvoicesSlsController::OnClick_MIGenerateEvents() {
         return;
     }
     OnClick_Refresh();
+    AnnounceDocuments(TAppModule::amInvoicesSls);
+    AnnounceDocuments(TAppModule::amEventsCollection);
     for (const TIdDocument& receivable : made.Made)
         ShowTargetDocument(receivable);
 }

@@ -597,7 +597,18 @@ void TBulkPartiesController::OnClick_SaveToDatabase() {
         TMessage::Error(view, FIntl.TextNotSaved + QLatin1Char('\n') + failure.Message());
         return;
     }
-    view->ShowMessage(result.Saved ? FIntl.TextSaved : FIntl.TextSaveCancelled);
+    if (!result.Saved)
+        view->ShowMessage(FIntl.TextSaveCancelled);
+    else if (result.ChangedMeanwhile.isEmpty())
+        view->ShowMessage(FIntl.TextSaved);
+    else {
+        // As the message box names them: the first twenty.
+        constexpr qsizetype Named = 20;
+        QString codes = result.ChangedMeanwhile.mid(0, Named).join(QStringLiteral(", "));
+        if (result.ChangedMeanwhile.size() > Named) codes += QStringLiteral(", …");
+        view->ShowMessage(
+            FIntl.TextSavedLeftOut.arg(result.Written).arg(result.ChangedMeanwhile.size()).arg(codes));
+    }
     if (!result.ChangedMeanwhile.isEmpty())
         TMessage::Attention(view, RowsChangedByAnotherUserText(Setup().Language(), result.ChangedMeanwhile));
 }

@@ -78,6 +78,8 @@ const TText Texts[] = {
      "Se actualizarán %1 y se crearán %2; se omiten %3 filas."},
     {&T::TextSaveProgress, "Guardar cambios", "Guardar cambios"},
     {&T::TextSaved, "Se han guardado los cambios.", "Se han guardado los cambios."},
+    {&T::TextSavedLeftOut, "Saved %1; %2 left out, changed meanwhile by another user: %3.",
+     "Se han guardado %1; se han dejado fuera %2, cambiados entretanto por otro usuario: %3."},
     {&T::TextSaveCancelled, "Guardado cancelado; no se ha grabado nada.",
      "Guardado cancelado; no se ha grabado nada."},
     {&T::TextNotSaved, "No se han podido guardar los cambios; no se ha grabado nada.",

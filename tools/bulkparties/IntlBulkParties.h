@@ -73,6 +73,7 @@ public:
     QString TextSavePlan;
     QString TextSaveProgress;
     QString TextSaved;
+    QString TextSavedLeftOut; // %1 saved, %2 left out, %3 their codes
     QString TextSaveCancelled;
     QString TextNotSaved;
 

@@ -240,6 +240,7 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     }
     if (AProgress && AProgress->CancelRequested()) return result;
     transaction.Commit();
+    result.Written = static_cast<int>(written.size());
     for (auto& [row, version] : written)
         FTable.SetStoredVersion(row, std::move(version));
     FTable.SetChangedAnything(false);

@@ -27,6 +27,7 @@ struct TBulkPartySavePlan {
 // since it was listed; the other rows were saved.
 struct TBulkPartySaveResult {
     bool Saved = false;
+    int Written = 0; // the rows saved
     QStringList ChangedMeanwhile;
 };
 

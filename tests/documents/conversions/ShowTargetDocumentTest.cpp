@@ -2,6 +2,7 @@
 // stubs registered under their class names.
 #include "ControllerShowTargetDocument.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "DocumentsDatabase.h"
@@ -9,8 +10,12 @@
 #include "TestServices.h"
 #include "ViewShowTargetDocument.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -148,6 +153,49 @@ private slots:
         QCOMPARE(FManager->Count(), 1);
         QCOMPARE(messages->Asked().size(), size_t(1));
         QCOMPARE(messages->Asked()[0].Text, QStringLiteral("¿Dónde vasssss? colega!"));
+    }
+
+    // Return closes the window as its button Aceptar does; a long party name is cut short of
+    // the source's number and whole in its tooltip; the tooltips follow the user's language.
+    void returnClosesItALongNameStaysOffTheNumberAndTipsFollowTheLanguage() {
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        TShowTargetDocumentController* window = Window();
+        const QString party = QStringLiteral(
+            "(C1)  Carpintería y Ebanistería Hermanos Fernández de la Torre, Sociedad Limitada");
+        window->SetDocument(Conversion(party, TAppModule::amOrdersSls, "O-1"));
+        TShowTargetDocumentView* view = window->TargetView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTreeWidget* tree = view->TreeViewShow;
+        QWidget* row = tree->itemWidget(tree->topLevelItem(0), 0);
+        auto* name = row->findChild<TElidedLabel*>(QStringLiteral("textDS_DOCUMENT"));
+        auto* number = row->findChild<QLabel*>(QStringLiteral("textB_TEXT_ORIGIN"));
+        QVERIFY(name && number);
+        QTRY_VERIFY(name->geometry().right() < number->geometry().left());
+        QVERIFY(name->IsElided());
+        QVERIFY(name->ShownText().endsWith(QChar(0x2026)));
+        QCOMPARE(number->text(), QStringLiteral("A/0000042"));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(name, &hover);
+        QCOMPARE(QToolTip::text(), party);
+        QToolTip::hideText();
+
+        auto* show = row->findChild<QPushButton*>(QStringLiteral("BtnShowDocument"));
+        QCOMPARE(show->toolTip(), QStringLiteral("Abrir el documento (Mayús: en una ventana nueva)"));
+        QCOMPARE(view->ImageHelp->toolTip(), QStringLiteral("Ayuda (F1)"));
+        FSetup->SetLanguage(TLanguageLocation::en_GB);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(show->toolTip(), QStringLiteral("Open the document (Shift: in a new window)"));
+        QCOMPARE(view->ImageHelp->toolTip(), QStringLiteral("Help (F1)"));
+        // Its own texts stay Spanish.
+        QCOMPARE(view->BtnAccept->text(), QStringLiteral("Aceptar"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Documento de destino."));
+
+        QPointer<TShowTargetDocumentController> closed(window);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        FlushDeletes();
+        QVERIFY(!closed);
+        QCOMPARE(FManager->Count(), 0);
     }
 
     void closingFreesTheListAndTheNextConversionStartsEmpty() {

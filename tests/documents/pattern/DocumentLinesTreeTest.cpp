@@ -1,6 +1,8 @@
 // The lines of the document screens filled in one pass: rows shown and hidden with the
 // count, their texts, state pictures and buttons, laid out under each other once filled,
-// and the keys still moving through them.
+// and the keys still moving through them; the headings over their columns; the card of
+// the shown document as it narrows.
+#include "Corvelan.ElidedLabel.h"
 #include "ViewCustomDocuments.h"
 
 #include <QPushButton>
@@ -11,14 +13,20 @@
 class DocumentLinesTreeTest : public QObject {
     Q_OBJECT
 
+    // The lines filling a window of that size, shown; null when it never showed.
+    static TDocumentLinesTree* ShownTree(QWidget& AWindow, const QSize& ASize) {
+        AWindow.resize(ASize);
+        auto* tree = new TDocumentLinesTree(&AWindow);
+        tree->setGeometry(QRect(QPoint(0, 0), ASize));
+        AWindow.show();
+        return QTest::qWaitForWindowExposed(&AWindow) ? tree : nullptr;
+    }
+
 private slots:
     void FillShowsTheRowsAsGivenAndLaysThemOut() {
         QWidget window;
-        window.resize(800, 600);
-        auto* tree = new TDocumentLinesTree(&window);
-        tree->setGeometry(0, 0, 800, 600);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TDocumentLinesTree* tree = ShownTree(window, {800, 600});
+        QVERIFY(tree);
 
         const struct {
             int Count;
@@ -75,6 +83,90 @@ private slots:
         QCOMPARE(tree->Row(125).BtnDeleteLine->isEnabled(), true);
         QCOMPARE(tree->Row(125).BtnDuplicateLine->isEnabled(), false);
         QVERIFY(tree->Row(129).y() > tree->Row(128).y());
+    }
+
+    // Each heading stands over its column, as wide as a large amount at least, and the
+    // description takes what is left; no headings take the heading row away.
+    void TheHeadingsStandOverTheirColumns() {
+        QWidget window;
+        TDocumentLinesTree* tree = ShownTree(window, {900, 400});
+        QVERIFY(tree);
+        const QStringList headings{"Code",    "Description",  "Quantity", "Price/u.",
+                                   "% Disc.", "Import Disc.", "% Tax",    "Import Net"};
+        tree->SetHeadings(headings);
+        tree->Fill(2, {true, true, true}, [](int, TDocumentLineRow& ARow) {
+            ARow.ShowState(1);
+            ARow.SetText(QStringLiteral("textDESCRIPCION"), QStringLiteral("Cajonera de tres cajones"));
+            ARow.SetText(QStringLiteral("textIMP_NETO"), QStringLiteral("1.234.567,89"));
+        });
+        QCoreApplication::processEvents();
+        TDocumentLineRow* heading = tree->HeadingRow();
+        QVERIFY(heading && heading->isVisible());
+        const TDocumentLineRow& row = tree->Row(1);
+        for (qsizetype i = 0; i < headings.size(); ++i) {
+            const QString& name = TDocumentLineRow::TextNames[i];
+            const auto* over = heading->findChild<QLabel*>(name);
+            const auto* under = row.findChild<TElidedLabel*>(name);
+            QCOMPARE(heading->Text(name), headings[i]);
+            QCOMPARE(over->mapToGlobal(QPoint(0, 0)).x(), under->mapToGlobal(QPoint(0, 0)).x());
+            QCOMPARE(over->width(), under->width());
+            if (name != QLatin1String("textDESCRIPCION")) QVERIFY2(!under->IsElided(), qPrintable(name));
+        }
+        QVERIFY(row.findChild<QLabel*>(QStringLiteral("textDESCRIPCION"))->width() > 0);
+
+        tree->SetHeadings({});
+        QVERIFY(!tree->HeadingRow());
+        QCOMPARE(tree->viewport()->y(), tree->frameWidth());
+    }
+
+    // A card with room shows every text whole; narrowed, the party is cut first but keeps
+    // its code and the start of its name. An empty text leaves no gap.
+    void TheCardCutsThePartyFirstAndKeepsItsStart() {
+        QWidget window;
+        auto* card = new TDocumentCard(&window);
+        const QString party = QStringLiteral("C7     -     ") + QString(60, u'N');
+        const std::pair<const char*, QString> texts[] = {{"textSERIE", "BS1"},
+                                                         {"textNUM_DOC", "12"},
+                                                         {"textFECHA", "28/12/2026"},
+                                                         {"textCD_CLIENTE", party},
+                                                         {"textNIF", "89.947.771-C"},
+                                                         {"textTELEFONO", "555 125 701"},
+                                                         {"textEMAIL", "c7@example.com"},
+                                                         {"textIMP_NETO", "395,00"},
+                                                         {"textIMP_TOTAL", "498,49"},
+                                                         {"textSTATE", "EN CURSO"}};
+        for (const auto& [name, text] : texts)
+            card->SetText(QLatin1String(name), text);
+        const auto label = [card](const char* AName) {
+            return card->findChild<TElidedLabel*>(QLatin1String(AName));
+        };
+        QVERIFY(label("textREMESA")->isHidden());
+        card->setGeometry(0, 0, 2000, 43);
+        window.resize(2000, 43);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const auto& [name, text] : texts)
+            QVERIFY2(!label(name)->IsElided(), name);
+
+        card->setGeometry(0, 0, 950, 43);
+        QCoreApplication::processEvents();
+        TElidedLabel* shown = label("textCD_CLIENTE");
+        QVERIFY(shown->IsElided());
+        QVERIFY2(shown->ShownText().startsWith(QStringLiteral("C7     -     NNNN")),
+                 qPrintable(shown->ShownText()));
+        for (const auto& [name, text] : texts)
+            QVERIFY2(QLatin1String(name) == QLatin1String("textCD_CLIENTE") || !label(name)->IsElided(),
+                     name);
+        // Narrower still, the contact texts give way too while the party keeps its start;
+        // numbers, dates and the state stay whole.
+        card->setGeometry(0, 0, 700, 43);
+        QCoreApplication::processEvents();
+        QVERIFY2(shown->ShownText().startsWith(QStringLiteral("C7     -     NNNN")),
+                 qPrintable(shown->ShownText()));
+        QVERIFY(label("textEMAIL")->IsElided());
+        for (const auto& [name, text] : texts)
+            QVERIFY2(TDocumentCard::CutTextNames.contains(QLatin1String(name)) || !label(name)->IsElided(),
+                     name);
     }
 };
 

@@ -96,6 +96,12 @@ private slots:
                 "CD_DOC_STATE FROM EVENTS_COLLECTION"),
             QStringList{"ES1|" + first + "|C1|80.000|" + screen.Workflow().GetInitialState()});
         const QString id = screen.ShownId();
+        // The list names the state as the other lists do.
+        TDocumentListModel* list = screen.ListRows();
+        int state = 0;
+        while (state < list->columnCount() && list->headerData(state, Qt::Horizontal).toString() != "State")
+            ++state;
+        QCOMPARE(list->data(list->index(0, state)).toString(), QStringLiteral("EN CURSO"));
 
         QTest::keyClick(view->BtnModify, Qt::Key_F3);
         Retype(view->EditIMP_EVENT, QStringLiteral("95.50"));

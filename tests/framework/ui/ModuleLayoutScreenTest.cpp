@@ -85,17 +85,26 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, view->EditSearch, Qt::Key_Ntilde, QStringLiteral("ñ"),
                             Qt::NoModifier);
         QCOMPARE(view->EditSearch->text(), QStringLiteral("O'Brien ñ"));
-        view->move(40, 30);
-        view->resize(designSize + QSize(90, 60));
+        view->move(30, 30);
+        view->resize(designSize + QSize(40, 30));
         view->close();
         FlushDeletes();
         QCOMPARE(FManager->Count(), 0);
 
         view = Open();
-        QCOMPARE(view->size(), designSize + QSize(90, 60));
-        QCOMPARE(view->pos(), QPoint(40, 30));
+        QCOMPARE(view->size(), designSize + QSize(40, 30));
+        QCOMPARE(view->pos(), QPoint(30, 30));
         QCOMPARE(view->EditSearch->text(), QStringLiteral("O'Brien ñ"));
         QCOMPARE(TLayoutController::Searches.last(), QStringLiteral("O'Brien ñ"));
+
+        // Left partly past the screen's edge, it opens again wholly inside the screen.
+        const QRect area = view->screen()->availableGeometry();
+        view->move(area.right() - 100, area.bottom() - 100);
+        view->close();
+        FlushDeletes();
+        view = Open();
+        QVERIFY(area.contains(view->frameGeometry()));
+        QCOMPARE(view->size(), designSize + QSize(40, 30));
         view->close();
     }
 

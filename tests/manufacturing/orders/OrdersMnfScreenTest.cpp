@@ -7,6 +7,7 @@
 #include "ControllerShowTargetDocument.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "DB_ShippedReports.h"
@@ -132,6 +133,30 @@ private slots:
                                  "textDIM_X", "textDIM_Y", "textDIM_Z", "textCD_COLOR", "textIMP_NETO"})
             QVERIFY2(row.findChild<QLabel*>(QLatin1String(name)), name);
         QVERIFY(!row.findChild<QLabel*>(QStringLiteral("textDIM_X"))->text().contains(u'x'));
+        // That header is the only one, each caption whole over its text, the code whole.
+        QVERIFY(!row.findChild<TElidedLabel*>(QStringLiteral("textCD_ARTICULO"))->IsElided());
+        for (auto* caption : header->findChildren<TElidedLabel*>())
+            QVERIFY2(!caption->IsElided(), qPrintable(caption->objectName()));
+        QVERIFY(!view->TreeViewLines->HeadingRow());
+        const std::pair<const char*, const char*> columns[] = {{"HeaderItemCode", "textCD_ARTICULO"},
+                                                               {"HeaderItemDescription", "textDESCRIPCION"},
+                                                               {"HeaderItemQuantity", "textQTY_CANTIDAD"},
+                                                               {"HeaderItemIMP_RAW", "textIMP_NETO"}};
+        for (const auto& [caption, text] : columns) {
+            const QLabel* over = header->findChild<QLabel*>(QLatin1String(caption));
+            const QLabel* under = row.findChild<QLabel*>(QLatin1String(text));
+            const int left = over->mapToGlobal(QPoint(0, 0)).x();
+            const int below = under->mapToGlobal(QPoint(0, 0)).x();
+            QVERIFY2(qAbs(left - below) <= 2 && under->width() > 0 &&
+                         qAbs(over->width() - under->width()) <= 2,
+                     qPrintable(QStringLiteral("%1 at %2 wide %3, %4 at %5 wide %6")
+                                    .arg(caption)
+                                    .arg(left)
+                                    .arg(over->width())
+                                    .arg(text)
+                                    .arg(below)
+                                    .arg(under->width())));
+        }
         QTest::keyClick(view, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
 

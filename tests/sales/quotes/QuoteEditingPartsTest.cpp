@@ -199,6 +199,11 @@ private slots:
         Type(Form()->EditCD_ITEM, QStringLiteral("TABLE"));
         QCOMPARE(Form()->EditDESCRIPTION->text(), QStringLiteral("Oak table"));
         QCOMPARE(Form()->ComboCD_TAX->currentText(), QStringLiteral("G"));
+        // The open list names each tax and its rate beside the code the box holds.
+        QCOMPARE(Form()->TaxChoiceText(Form()->ComboCD_TAX->findText(QStringLiteral("G"))),
+                 QStringLiteral("G   General (21 %)"));
+        QCOMPARE(Form()->TaxChoiceText(Form()->ComboCD_TAX->findText(QStringLiteral("R"))),
+                 QStringLiteral("R   Reduced (10 %)"));
         QCOMPARE(QApplication::focusWidget(), Form()->EditQTY_QUANTITY);
         Type(Form()->EditQTY_QUANTITY, QStringLiteral("2"));
         QCOMPARE(Form()->EditIMP_NET->text(), QStringLiteral("301"));

@@ -14,6 +14,7 @@
 #include "QuotesDatabase.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
+#include "ViewCustomDocuments.h"
 #include "ViewDocumentLines.h"
 
 #include <QApplication>
@@ -80,6 +81,22 @@ bool HasKeyboard(const QWidget* AWindow) {
 bool Active(TFormCustomView* AWindow) {
     AWindow->BringToFront();
     return HasKeyboard(AWindow);
+}
+
+// Whether the label's whole text is in sight: on its one line, or wrapped within its height.
+bool ShownWhole(const QLabel* ALabel) {
+    const QRect area = ALabel->contentsRect();
+    const QFontMetrics metrics(ALabel->font());
+    if (!ALabel->wordWrap()) return metrics.horizontalAdvance(ALabel->text()) <= area.width();
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, ALabel->text());
+    return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+// The left edge and the width of a text of a line row, as the lines show it.
+std::pair<int, int> Column(const TDocumentLinesTree& ALines, const QWidget& ARow, const QString& AName) {
+    const auto* text = ARow.findChild<QLabel*>(AName);
+    return {text->mapTo(&ALines, QPoint(0, 0)).x(), text->width()};
 }
 
 } // namespace
@@ -384,6 +401,73 @@ private slots:
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column("SELECT CAST(PRI_UNIT AS VARCHAR(30)) FROM LIN_BDG_SLS"), QStringList{stored});
+        view->close();
+    }
+
+    // A refusal of the line shows in the line window, where the user works, and a long one
+    // goes on in more lines of its status line instead of being cut at the window's edge.
+    void aRefusedLineIsSaidWholeInTheLineWindow() {
+        TBudgetsSlsController& quotes =
+            Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES, {}, EnterpriseFormats());
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(Active(form));
+        QVERIFY(TabTo(form->EditQTY_QUANTITY));
+        form->EditQTY_QUANTITY->selectAll();
+        Type(QStringLiteral("2"));
+        Press(Qt::Key_F9);
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        QCOMPARE(form->StatusText(), QStringLiteral("El código de Artículo no existe en la base de datos"));
+        QCOMPARE(quotes.EditDocument()->LineCount(), 0);
+
+        form->resize(form->minimumSizeHint().width(), form->height());
+        QVERIFY(TabTo(form->EditPRI_UNIT));
+        form->EditPRI_UNIT->selectAll();
+        Type(QStringLiteral("1,12345678"));
+        Press(Qt::Key_Tab);
+        const QString refusal =
+            QStringLiteral("«1,12345678» tiene demasiados decimales para Precio/u.: como mucho 7.");
+        QCOMPARE(form->StatusText(), refusal);
+        QLabel* status = form->TextMessages();
+        QVERIFY2(QFontMetrics(status->font()).horizontalAdvance(refusal) > form->width(),
+                 "the refusal is longer than the window is wide");
+        QTRY_VERIFY2(
+            ShownWhole(status),
+            qPrintable(QStringLiteral("%1 wide, %2 high").arg(status->width()).arg(status->height())));
+        QTRY_VERIFY(status->mapTo(form, QPoint(0, status->height())).y() <= form->height());
+        Press(Qt::Key_Escape);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    // Headings name the lines' columns, each over its column, in the user's language.
+    void theLinesHaveColumnHeadingsInTheUsersLanguage() {
+        AddQuote(QStringLiteral("Q1"), 1, {{"2", "10"}});
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        TDocumentLinesTree* lines = view->TreeViewLines;
+        QCOMPARE(lines->Count(), 1);
+        TDocumentLineRow* heading = lines->HeadingRow();
+        QVERIFY(heading && heading->isVisible());
+        const QStringList english{"Code",    "Description",  "Quantity", "Price/u.",
+                                  "% Disc.", "Import Disc.", "% Tax",    "Import Net"};
+        const QStringList spanish{"Código", "Descripción", "Cantidad", "Precio/u.",
+                                  "% Dto.", "Imp. Dto.",   "% IVA",    "Importe Neto"};
+        for (qsizetype i = 0; i < TDocumentLineRow::TextNames.size(); ++i) {
+            const QString& name = TDocumentLineRow::TextNames[i];
+            QCOMPARE(heading->Text(name), english[i]);
+            QTRY_COMPARE(Column(*lines, *heading, name), Column(*lines, lines->Row(0), name));
+        }
+        QCOMPARE(lines->Row(0).Text(QStringLiteral("textDESCRIPCION")), QStringLiteral("Table"));
+
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        for (qsizetype i = 0; i < TDocumentLineRow::TextNames.size(); ++i)
+            QCOMPARE(lines->HeadingRow()->Text(TDocumentLineRow::TextNames[i]), spanish[i]);
         view->close();
     }
 

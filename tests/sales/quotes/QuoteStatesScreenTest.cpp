@@ -335,13 +335,15 @@ private slots:
         // The grid lists each quote once after the report read the list.
         QCOMPARE(FullListRows(quotes), 250);
 
-        // The list when the user asks for it, one report window at a time.
+        // The list when the user asks for it, one report window at a time. It starts on the
+        // enterprise's default number of copies; the user's are for printing at once.
+        InsertRow(FDB->DB(), QStringLiteral("PARAMETERS"),
+                  {{QStringLiteral("CD_PARAMETERS"), 1}, {QStringLiteral("NCOPIES_DEFAULT"), 2}});
         UseUserPrintSettings(*FSetup, QStringLiteral("BDG_SLS"), QStringLiteral("Y"), QStringLiteral("Quote"),
                              3);
         QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
         QVERIFY(quotes.DocumsList());
-        // The user's copies, not the enterprise's default.
-        QCOMPARE(quotes.DocumsList()->ViewSelectReport()->SpinBoxNCopias->value(), 3);
+        QCOMPARE(quotes.DocumsList()->ViewSelectReport()->SpinBoxNCopias->value(), 2);
         QCOMPARE(quotes.DocumsList()->Model().ReportGroup(), group);
         QVERIFY(!view->Pages->isEnabled());
         quotes.OnClick_Print();

@@ -198,6 +198,48 @@ private slots:
         view->close();
     }
 
+    // Another user changed a line the user changed too: the refusal names what he typed
+    // into that line, and the line he added, for re-entry.
+    void aLineChangedMeanwhileIsNamedBesideTheRefusal() {
+        TTestClock clock;
+        const TTestMessages messages;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(quotes, QStringLiteral("c1"));
+        AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        view->TreeViewLines->setFocus();
+        QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
+        TDocumentLinesView* form = quotes.LineWindow()->View();
+        QVERIFY(form && form->isVisible());
+        form->EditQTY_QUANTITY->setFocus();
+        form->EditQTY_QUANTITY->selectAll();
+        QTest::keyClicks(form->EditQTY_QUANTITY, QStringLiteral("5"));
+        QTest::keyClick(form->EditQTY_QUANTITY, Qt::Key_F9);
+        QVERIFY(quotes.LineWindow()->IsOpen()); // on a fresh line
+        QTest::keyClick(quotes.LineWindow()->View()->EditCD_ITEM, Qt::Key_Escape);
+        QVERIFY(!quotes.LineWindow()->IsOpen());
+        AddLine(quotes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("7"));
+        FDB->Exec("UPDATE LIN_BDG_SLS SET DESCRIPTION = 'Theirs'");
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        const QString refusal = QStringLiteral(
+            "Another user has changed the document. It is shown again with its current state.");
+        QCOMPARE(view->StatusText(), refusal);
+        QCOMPARE(
+            messages->OtherThanRefusal(refusal, QStringLiteral("Your entries: Line 1: Quantity: 5; New line: "
+                                                               "Code: I2, Description: I2, Quantity: 1, "
+                                                               "Price/u.: 7")),
+            QString());
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT DESCRIPTION || ' ' || CAST(QTY_QUANTITY AS INTEGER) FROM LIN_BDG_SLS"),
+                 QStringList{QStringLiteral("Theirs 2")});
+        view->close();
+    }
+
     void aQuoteCopiedByLaterDocumentsIsNotDeleted() {
         TTestMessages messages;
         AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));

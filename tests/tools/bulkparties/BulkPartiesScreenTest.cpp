@@ -199,6 +199,21 @@ private slots:
                  qint64(25));
         QCOMPARE(FDB->Customer(QStringLiteral("A001"), QStringLiteral("IBAN")), QStringLiteral("ES00 A001"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->StatusText(), QStringLiteral("Se han guardado los cambios."));
+
+        // A row another user changed meanwhile is left out, and the status line says so.
+        dialogs->AnswerText(QStringLiteral("ES-TWO"));
+        Choose("ID_FISCAL", view->MenuItemAssignTheNextValue);
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET ID_FISCAL = 'THEIRS' WHERE CD_CUSTOMER = 'A002'"));
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->Grid, Qt::Key_F9);
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("Saved 24; 1 left out, changed meanwhile by another user: A002."));
+        QVERIFY(messages->Asked().back().Text.contains(QStringLiteral("A002")));
+        QCOMPARE(FDB->Customer(QStringLiteral("A002"), QStringLiteral("ID_FISCAL")),
+                 QStringLiteral("THEIRS"));
+        QCOMPARE(FDB->Customer(QStringLiteral("A003"), QStringLiteral("ID_FISCAL")),
+                 QStringLiteral("ES-TWO"));
         QVERIFY(FFailures.isEmpty());
     }
 
