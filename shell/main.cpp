@@ -1,5 +1,6 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.GuardedApplication.h"
+#include "Corvelan.LocalTimeZone.h"
 #include "Corvelan.OwnMessages.h"
 #include "MainMenus.h"
 #include "ProgramEnd.h"
@@ -23,6 +24,7 @@ void ShowStartFailure(const QString& AMessage) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ReadLocalTimeZoneOnce();
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvelan"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvelan Brenolit Ver 0.91"));

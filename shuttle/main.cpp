@@ -1,4 +1,5 @@
 #include "Corvelan.ControllerShowProgress.h"
+#include "Corvelan.LocalTimeZone.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "ShuttleProgram.h"
 
@@ -33,6 +34,7 @@ std::unique_ptr<TProgressMonitor> NewProgressWindow(const QString& title) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ReadLocalTimeZoneOnce();
     const QString requestFile = argc > 1 ? QFile::decodeName(argv[1]) : QString();
     if (requestFile == QLatin1String("--version")) {
         QCoreApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // workshop's database does. The program says so before its first figure and, with what it
 // found in each database, after its last.
 #include "Corvelan.FirebirdEnvironment.h"
+#include "FirebirdServer.h"
 #include "TestDatabase.h"
 
 #include <QFile>
@@ -22,6 +23,23 @@
 #include <ibase.h>
 #include <spawn.h>
 #include <unistd.h>
+
+// With CORVELAN_BENCH_SERVER=1 every database of the run lives on a private Firebird server
+// of this machine (started as the server tests start theirs), reached through 127.0.0.1.
+inline void PlaceBenchDatabases() {
+    if (qEnvironmentVariable("CORVELAN_BENCH_SERVER") != QLatin1String("1")) {
+        std::printf("databases: embedded\n");
+        return;
+    }
+    const QString unavailable = TFirebirdServer::UnavailableReason();
+    if (!unavailable.isEmpty()) {
+        std::printf("databases: no server can run here (%s)\n", qPrintable(unavailable));
+        std::exit(2);
+    }
+    MakeDatabasesOnServer(TFirebirdServer::Shared().Access());
+    std::printf("databases: on a private Firebird server at %s\n",
+                qPrintable(TFirebirdServer::Shared().HostName()));
+}
 
 // The folder removed by a process of its own once this one has ended (at most five seconds
 // later), so that nothing this one still runs meanwhile finds its files gone.
@@ -78,6 +96,7 @@ inline void PrepareBenchEnvironment() {
     PrepareTestEnvironment();
     EndOnTerminationSignals(TestProgramFolder());
     KeepForcedWritesOn();
+    PlaceBenchDatabases();
     std::printf("forced writes: on in every database of this run\n");
     std::fflush(stdout);
     // Registered before any database of the program exists: it runs after the last is gone.

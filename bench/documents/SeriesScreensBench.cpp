@@ -197,8 +197,11 @@ DocumentsDatabase& HundredThousandDocumentsEachTable() {
     DocumentsDatabase& db = *filled;
     CreateBenchDigits(db);
     const QString hundredThousand = BenchNumbers(5);
+    for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
+                              "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
+        FillTable(db, QLatin1String(table), hundredThousand, QStringLiteral("B"));
     // The enterprise database's own indexes of these tables, and the index of its key from
-    // each to the series.
+    // each to the series, built once the rows are in (far quicker than row by row).
     const auto ofTheDocuments = [](const TTableKey& AKey) {
         for (const char* prefix : {"BUDGETS_", "ORDERS_", "DELIVERYN_", "INVOICES_"})
             if (AKey.Table.startsWith(QLatin1String(prefix))) return true;
@@ -211,9 +214,6 @@ DocumentsDatabase& HundredThousandDocumentsEachTable() {
         if (ofTheDocuments(key) && key.Key.Columns == QStringList{QStringLiteral("CD_SERIES")})
             db.DB().ExecuteDirect(
                 QStringLiteral("CREATE INDEX %1 ON %2 (CD_SERIES)").arg(key.Key.Name, key.Table));
-    for (const char* table : {"BUDGETS_SLS", "BUDGETS_PRS", "ORDERS_SLS", "ORDERS_MNF", "ORDERS_PRS",
-                              "DELIVERYN_SLS", "DELIVERYN_PRS", "INVOICES_SLS", "INVOICES_PRS"})
-        FillTable(db, QLatin1String(table), hundredThousand, QStringLiteral("B"));
     db.Exec("INSERT INTO SERIES (CD_SERIES, DOCUMENT, DS_SERIES, IS_MANUAL, ACTIVE) VALUES ('P9', 'ORD_SLS', "
             "'Unused', 'N', 'Y')");
     return db;

@@ -37,39 +37,39 @@ void AddTypes(ItemTypesDatabase& ADB, int ACount, bool AWithItems) {
             .arg(AWithItems ? 1 : 0));
 }
 
-// The types of 500 items, of 300 types.
-int Lookups500(const TItemTypesModel& AModel) {
+// The types of 500 (or 5,000) items, of 300 types.
+int Lookups(const TItemTypesModel& AModel, int ACalls) {
     int found = 0;
-    for (int call = 0; call < 500; ++call)
+    for (int call = 0; call < ACalls; ++call)
         found += AModel.GetForCD_ITEM(QStringLiteral("ITEM%1").arg(call % 300)) != nullptr;
     return found;
 }
 
-void GetForCD_ITEM500TimesOn300Types(benchmark::State& state) {
+void GetForCD_ITEMOn300Types(benchmark::State& state) {
     ItemTypesDatabase db;
     AddTypes(db, 300, true);
     TItemTypesModel model(db.DB(), TDisplayFormats(), true);
     int found = 0;
     for (auto _ : state)
-        found = Lookups500(model);
+        found = Lookups(model, static_cast<int>(state.range(0)));
     state.counters["found"] = found;
 }
-BENCHMARK(GetForCD_ITEM500TimesOn300Types)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(GetForCD_ITEMOn300Types)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The same lookups in one transaction: the statement stays prepared.
-void GetForCD_ITEM500TimesInATransaction(benchmark::State& state) {
+// The same lookups in one transaction.
+void GetForCD_ITEMInATransaction(benchmark::State& state) {
     ItemTypesDatabase db;
     AddTypes(db, 300, true);
     TItemTypesModel model(db.DB(), TDisplayFormats(), true);
     int found = 0;
     for (auto _ : state) {
         TTransaction transaction(db.DB());
-        found = Lookups500(model);
+        found = Lookups(model, static_cast<int>(state.range(0)));
         transaction.Commit();
     }
     state.counters["found"] = found;
 }
-BENCHMARK(GetForCD_ITEM500TimesInATransaction)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(GetForCD_ITEMInATransaction)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void ItemTypesListRebuiltOn10000Rows(benchmark::State& state) {
     TestDatabase system(QStringLiteral("CORVELAN"));

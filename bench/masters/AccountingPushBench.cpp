@@ -3,11 +3,14 @@
 // inserting the subaccount and once updating it.
 #include "AccountingDatabase.h"
 #include "ControllerOldAccConnection.h"
+#include "Corvelan.DBController.h"
 #include "Corvelan.Setup.h"
 #include "ModelCustomers.h"
 #include "ModelOldAccConnection.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -63,8 +66,10 @@ void SyncFiveThousandCustomers(benchmark::State& state) {
 }
 BENCHMARK(SyncFiveThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// 100 or 1,000 invoices booked in a row on one connection.
-void BookInvoices(benchmark::State& state) {
+// 100 or 1,000 invoices booked in a row on one connection: each entry in a transaction of
+// its own (AGroup 1), or a run's groups of AGroup entries, each group one transaction on either
+// database, as the invoice issuing tool books them.
+void Book(benchmark::State& state, int AGroup) {
     const int invoices = static_cast<int>(state.range(0));
     AccountingDatabase db;
     db.DB().SetForcedWrites(true);
@@ -84,17 +89,39 @@ void BookInvoices(benchmark::State& state) {
     invoice.IMP_NET = TFixed::FromInteger(200);
     invoice.IMP_TAXES = TFixed::FromInteger(42);
     invoice.IMP_TOTAL = TFixed::FromInteger(242);
+    std::unique_ptr<TTransaction> enterprise;
     for (auto _ : state)
         for (int i = 1; i <= invoices; ++i) {
+            if (AGroup > 1 && i % AGroup == 1) {
+                enterprise = std::make_unique<TTransaction>(*setup.DBController());
+                journal.StartAccountingTransaction();
+            }
             invoice.NM_INV_SLS = i;
             journal.GenerateSalesBookEntry(invoice, -1);
+            if (AGroup > 1 && (i % AGroup == 0 || i == invoices)) {
+                enterprise->Commit();
+                journal.CommitAccounting();
+            }
         }
     state.counters["rows"] =
         static_cast<double>(db.AccountingCount(QStringLiteral("SELECT COUNT(*) FROM DIARIO")));
     state.SetLabel(db.Accounting().ForcedWrites() && db.DB().ForcedWrites() ? "forced writes on"
                                                                             : "forced writes OFF");
 }
+void BookInvoices(benchmark::State& state) {
+    Book(state, 1);
+}
 BENCHMARK(BookInvoices)
+    ->ArgName("invoices")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BookInvoicesInGroupsOf100(benchmark::State& state) {
+    Book(state, 100);
+}
+BENCHMARK(BookInvoicesInGroupsOf100)
     ->ArgName("invoices")
     ->Arg(100)
     ->Arg(1000)

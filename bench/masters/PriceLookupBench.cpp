@@ -1,6 +1,6 @@
-// The price lookup of document lines: 200 lines (and 2,000) priced with a model built for
-// each line (as the document models do), with one model, in one transaction and all at
-// once; and copying a price list of 50,000 rows.
+// The price lookup of document lines: 200 lines (and 2,000) priced with a model built and
+// read for each line, with one left unread for each line (as the document models do), with
+// one model, in one transaction and all at once; and copying a price list of 50,000 rows.
 #include "MastersDatabase.h"
 #include "ModelPriceSchema.h"
 
@@ -24,19 +24,31 @@ struct TPricedSchema {
     TPriceListOrm Target{TDisplayFormats()};
 };
 
-void RawPriceOfLinesWithAModelPerLine(benchmark::State& state) {
+// Every line priced with a model of its own, read as the screen reads it or left unread.
+void RawPriceOfLinesWithTheirModels(benchmark::State& state, bool ARead) {
     TPricedSchema schema(state);
     int found = 0;
     for (auto _ : state) {
         found = 0;
         for (int line = 0; line < schema.Lines; ++line) {
-            TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), true);
+            TPriceSchemaModel model(schema.Db.DB(), TDisplayFormats(), ARead);
             found += model.GetRawPrice(*schema.Target.FPRICE, QStringLiteral("T"), schema.Item(line));
         }
     }
     state.counters["found"] = found;
 }
+
+void RawPriceOfLinesWithAModelPerLine(benchmark::State& state) {
+    RawPriceOfLinesWithTheirModels(state, true);
+}
 BENCHMARK(RawPriceOfLinesWithAModelPerLine)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A model for each line left unread, as the lines of documents and orders take theirs: the
+// lookup alone.
+void RawPriceOfLinesWithAnUnreadModelPerLine(benchmark::State& state) {
+    RawPriceOfLinesWithTheirModels(state, false);
+}
+BENCHMARK(RawPriceOfLinesWithAnUnreadModelPerLine)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int PriceEveryLine(const TPricedSchema& ASchema, const TPriceSchemaModel& AModel) {
     int found = 0;

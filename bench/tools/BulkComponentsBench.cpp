@@ -1,9 +1,11 @@
 // The configuration-components bulk tool on 20,000 configuration rows: the search (count
-// and rows, one progress step per row), the save of 10,000 modified rows in one
+// and rows, one progress step per row), the save of 1,000 and 10,000 modified rows in one
 // transaction, a column change over 10,000 listed rows and the component added to 2,000
 // listed parents.
 #include "BulkComponentsDatabase.h"
+#include "DMBulkComponents.h"
 #include "ModelBulkComponents.h"
+#include "MonitoredTransactions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,22 +69,61 @@ void SearchOf20000ConfigurationRows(benchmark::State& state) {
 }
 BENCHMARK(SearchOf20000ConfigurationRows)->Unit(benchmark::kMillisecond);
 
-void SaveOf10000ModifiedRows(benchmark::State& state) {
+// The save of 1,000 or 10,000 of the 20,000 rows, each modified.
+void SaveOfModifiedRows(benchmark::State& state) {
     TBulkComponents components;
+    const int every = Rows / static_cast<int>(state.range(0));
     int written = 0;
+    qint64 pages = 0;
     for (auto _ : state) {
         state.PauseTiming();
         components.Search();
         TMemTable& results = components.model.Results();
         const int quantity = results.ColumnOf(QStringLiteral("FORMULA_QTY_QUANTITY"));
-        for (int row = 0; row < results.RowCount(); row += 2)
+        for (int row = 0; row < results.RowCount(); row += every)
             results.SetValue(row, quantity, QStringLiteral("QTY_QUANTITY * 3"));
+        const qint64 before = PageWrites(components.db.DB());
         state.ResumeTiming();
         written = components.model.SaveChanges(components.progress, {}, TLanguageLocation::en_GB).Written;
+        state.PauseTiming();
+        pages += PageWrites(components.db.DB()) - before;
+        state.ResumeTiming();
     }
     state.counters["written"] = written;
+    state.counters["page writes"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
 }
-BENCHMARK(SaveOf10000ModifiedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SaveOfModifiedRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Beside it, the same work with nothing but the engine's: the tool's own UPDATE of each row,
+// in one transaction.
+void UpdatesOfTheSaveAlone(benchmark::State& state) {
+    TBulkComponents components;
+    const int every = Rows / static_cast<int>(state.range(0));
+    auto update = components.db.DB().GetQuery(DMBulkComponents::UpdateRowFormulas());
+    qint64 pages = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const qint64 before = PageWrites(components.db.DB());
+        TTransaction transaction(components.db.DB());
+        for (int row = 0; row < Rows; row += every) {
+            for (const QString& column : DMBulkComponents::UpdatedColumns())
+                update->SetParam(QStringLiteral("prm") + column, QVariant());
+            update->SetParam(QStringLiteral("prmFORMULA_QTY_QUANTITY"),
+                             QStringLiteral("QTY_QUANTITY * %1").arg(3 + round % 2));
+            update->SetParam(QStringLiteral("prmCD_PARENT"),
+                             QStringLiteral("B%1").arg(row / 10, 5, 10, QLatin1Char('0')));
+            update->SetParam(QStringLiteral("prmNM_COMPONENT"), row % 10);
+            update->ExecSQL();
+        }
+        transaction.Commit();
+        state.PauseTiming();
+        pages += PageWrites(components.db.DB()) - before;
+        state.ResumeTiming();
+        ++round;
+    }
+    state.counters["page writes"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
+}
+BENCHMARK(UpdatesOfTheSaveAlone)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ColumnChangeOf10000Rows(benchmark::State& state) {
     // B00000 to B00999: ten rows each.

@@ -1,7 +1,9 @@
 // The bulk customers tool on 20,000 active customers: the search (count and rows) and
-// the save of 5,000 modified customers in one transaction.
+// the save of 500 and 5,000 modified customers in one transaction.
 #include "BenchDigits.h"
+#include "DMBulkParties.h"
 #include "ModelBulkParties.h"
+#include "MonitoredTransactions.h"
 #include "PartiesDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +11,6 @@
 namespace {
 
 constexpr int Customers = 20000;
-constexpr int Modified = 5000;
 
 struct TBulkCustomers {
     TBulkCustomers() {
@@ -59,17 +60,59 @@ void SearchOf20000Customers(benchmark::State& state) {
 }
 BENCHMARK(SearchOf20000Customers)->Unit(benchmark::kMillisecond);
 
-void SaveOf5000ModifiedCustomers(benchmark::State& state) {
+// The save of 500 or 5,000 modified customers of the 20,000; the pages the engine writes per
+// save, which the disk waits for, beside.
+void SaveOfModifiedCustomers(benchmark::State& state) {
     TBulkCustomers customers;
     customers.Search();
     TMemTable& table = customers.model.Table();
     const int contact = table.ColumnOf(QStringLiteral("DS_CONTACT"));
-    for (int row = 0; row < Modified; ++row)
-        table.SetValue(row * (Customers / Modified), contact, QStringLiteral("Changed %1").arg(row));
+    const int modified = static_cast<int>(state.range(0));
+    for (int row = 0; row < modified; ++row)
+        table.SetValue(row * (Customers / modified), contact, QStringLiteral("Changed %1").arg(row));
+    const qint64 written = PageWrites(customers.db.DB());
     for (auto _ : state)
         customers.model.SaveChanges(TLanguageLocation::en_GB, nullptr);
+    state.counters["page writes"] = static_cast<double>(PageWrites(customers.db.DB()) - written) /
+                                    static_cast<double>(state.iterations());
     state.counters["written"] = customers.model.PlanSave().Updates;
 }
-BENCHMARK(SaveOf5000ModifiedCustomers)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOfModifiedCustomers)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Beside it, the same work with nothing but the engine's: the tool's own UPDATE of each row,
+// in one transaction, with neither the check of the stored row nor the version read again.
+void UpdatesOfTheSaveAlone(benchmark::State& state) {
+    TBulkCustomers customers;
+    const TBulkPartyDef& def = DMBulkParties::Customers();
+    const int modified = static_cast<int>(state.range(0));
+    QList<QVariantMap> rows;
+    auto read = customers.db.DB().GetQuery({QStringLiteral("SELECT * FROM CUSTOMERS ORDER BY CD_CUSTOMER")});
+    int index = 0;
+    for (read->Open(); !read->Eof(); read->Next(), ++index) {
+        if (index % (Customers / modified) != 0) continue;
+        QVariantMap params{{QStringLiteral("prm") + def.KeyField, read->AsString(def.KeyField)}};
+        for (const TBulkPartyWrite& write : def.Written)
+            params.insert(QStringLiteral("prm") + QLatin1String(write.Column),
+                          read->Value(QLatin1String(write.Row)));
+        rows << params;
+    }
+    read->Close();
+    auto update = customers.db.DB().GetQuery(DMBulkParties::UpdateWritten(def));
+    const qint64 written = PageWrites(customers.db.DB());
+    int round = 0;
+    for (auto _ : state) {
+        TTransaction transaction(customers.db.DB());
+        for (QVariantMap& params : rows) {
+            params.insert(QStringLiteral("prmDS_CONTACT"), QStringLiteral("Changed %1").arg(round));
+            update->SetParams(params);
+            update->ExecSQL();
+        }
+        transaction.Commit();
+        ++round;
+    }
+    state.counters["page writes"] = static_cast<double>(PageWrites(customers.db.DB()) - written) /
+                                    static_cast<double>(state.iterations());
+}
+BENCHMARK(UpdatesOfTheSaveAlone)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

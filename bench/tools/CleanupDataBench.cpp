@@ -1,5 +1,6 @@
-// The data cleanup over 1,000 delivery notes of 10 lines, 100 of them with a 1 MB
-// attachment: the export plus the import into a fresh enterprise, and the clean-up.
+// The data cleanup over 100 and 1,000 delivery notes of 10 lines, one in ten with a 1 MB
+// attachment: the export plus the import into a fresh enterprise (growth from 100 to 1,000:
+// at most x12), and the clean-up.
 #include "CleanupDatabase.h"
 #include "ModelCleanupData.h"
 
@@ -13,11 +14,11 @@ namespace {
 using namespace CleanupDatabase;
 
 struct TFilled {
-    TFilled() {
+    explicit TFilled(int ANotes = 1000) {
         TTransaction transaction(Db.DB());
         AddCustomer(Db, QStringLiteral("C1"), QStringLiteral("Cliente"));
         AddPaymentForm(Db, QStringLiteral("P1"), QStringLiteral("Contado"));
-        for (int n = 1; n <= 1000; ++n)
+        for (int n = 1; n <= ANotes; ++n)
             AddDeliveryNote(Db, QStringLiteral("WS1"), n, 10, n % 10 == 0 ? 1024 * 1024 : 0);
         transaction.Commit();
     }
@@ -31,8 +32,8 @@ struct TFilled {
     EnterpriseCopy Db;
 };
 
-void ExportAndImport1000Documents(benchmark::State& state) {
-    TFilled filled;
+void ExportAndImportDocuments(benchmark::State& state) {
+    TFilled filled(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -49,7 +50,12 @@ void ExportAndImport1000Documents(benchmark::State& state) {
         state.counters["lines"] = static_cast<double>(Count(fresh.DB(), QStringLiteral("LIN_DLN_SLS")));
     }
 }
-BENCHMARK(ExportAndImport1000Documents)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExportAndImportDocuments)
+    ->ArgName("notes")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void CleanUp1000Documents(benchmark::State& state) {
     TFilled filled;

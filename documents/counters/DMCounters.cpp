@@ -55,8 +55,8 @@ QString TakenBetween(const TCounterSpec& ASpec) {
     // Numbers held twice would count twice where no unique key keeps them apart.
     const QString counted =
         ASpec.UniqueNumbers ? QStringLiteral("COUNT(*)") : QStringLiteral("COUNT(DISTINCT %1)").arg(number);
-    return QStringLiteral(
-               "SELECT %3 AS HOW_MANY, MAX(%1) AS HIGHEST FROM %2 WHERE %1 > :prmFROM AND %1 <= :prmTO")
+    return QStringLiteral("SELECT %3 AS HOW_MANY, MAX(%1) AS HIGHEST FROM %2 "
+                          "WHERE %1 > CAST(:prmFROM AS BIGINT) AND %1 <= CAST(:prmTO AS BIGINT)")
         .arg(number, L(ASpec.Table), counted);
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 const QString ClassName = QStringLiteral("TLargeProcessMonitorController");
 
-QDateTime Now() {
-    return TClock::Current().Now();
+qint64 SteadyMsecs() {
+    return TClock::Current().SteadyMsecs();
 }
 
 // Rounded half to even, but never "100 %" while steps remain (999 of 1000 shows 99 %).
@@ -46,7 +46,7 @@ void TLargeProcessMonitorController::Run() {
     view->setWindowTitle(QStringLiteral("Large Process Monitoring"));
     view->ProgressBar->setRange(0, qMax(FMax, 1));
     view->TextPercent->setText(PercentText(0, FMax));
-    FStartTime = Now();
+    FStartMsecs = SteadyMsecs();
 }
 
 void TLargeProcessMonitorController::CloseView() {
@@ -71,14 +71,17 @@ void TLargeProcessMonitorController::StepUp() {
     if (!view) return;
     ShowWhenDue();
     FPosition = qMin(FPosition + 1, qMax(FMax, 0));
+    const QString percent = PercentText(FPosition, FMax);
+    if (percent != view->TextPercent->text()) view->TextPercent->setText(percent);
+    // Moving the bar, painting and asking the window system for events cost far more
+    // than a step.
+    if (!FPaintPace.Due(FPosition >= FMax)) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return;
+    }
     if (view->ProgressBar->maximum() != qMax(FMax, 1)) view->ProgressBar->setRange(0, qMax(FMax, 1));
     view->ProgressBar->setValue(FPosition);
-    const QString percent = PercentText(FPosition, FMax);
-    // Repainting costs far more than a step: only a new percentage is worth one.
-    if (percent != view->TextPercent->text()) {
-        view->TextPercent->setText(percent);
-        if (FShowing) view->repaint();
-    }
+    if (FShowing) view->repaint();
     // Until the modal window is up, what the user types or clicks waits: nobody closes
     // the caller or starts a second loop in the middle of a step.
     QCoreApplication::processEvents(FShowing ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
@@ -86,7 +89,7 @@ void TLargeProcessMonitorController::StepUp() {
 
 void TLargeProcessMonitorController::ShowWhenDue() {
     // Elapsed time, not the time of day, so a process crossing midnight shows too.
-    if (FShowing || FStartTime.msecsTo(Now()) < ShowAfterMsec) return;
+    if (FShowing || SteadyMsecs() - FStartMsecs < ShowAfterMsec) return;
     View()->setWindowModality(Qt::ApplicationModal);
     View()->show();
     FShowing = true;

@@ -2,9 +2,9 @@
 
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ModuleController.h"
+#include "Corvelan.PaintPace.h"
 #include "Corvelan.ProgressMonitor.h"
 
-#include <QDateTime>
 #include <QPointer>
 
 #include <functional>
@@ -18,8 +18,9 @@ using TLargeProcessCancelEvent = std::function<void(TLargeProcessMonitorControll
 // The caller gets it from the controllers manager (see TLargeProcessMonitorScope),
 // sets the title, FMax and FOnCancel, calls StepUp once per item and closes it.
 // The window comes up only once the process has lasted three seconds; from then on
-// it is application-modal, and each step processes pending events, so it paints
-// and a click on Cancel reaches FOnCancel. The user cannot close it (edit mode).
+// it is application-modal, and it paints and takes pending events at most every
+// TPaintPace::RepaintMs (and at the last step), so a click on Cancel reaches FOnCancel
+// without a call to the system per step. The user cannot close it (edit mode).
 class TLargeProcessMonitorController : public TViewController {
     Q_OBJECT
 
@@ -37,7 +38,8 @@ public:
     // Caption "Large Process Monitoring (<title>)", set only when the title changes.
     void SetTitle(const QString& ATitle);
     // One step more: shows the window after three seconds, moves the bar (never past
-    // FMax), the percentage, and processes pending events.
+    // FMax) and the percentage; pending events are processed when the pace is due, calls
+    // queued meanwhile (a Cancel clicked by the program) at every step.
     void StepUp();
     void StepUp(const QString& AMessage);
 
@@ -58,7 +60,8 @@ private:
     void OnClick_Cancel();
 
     QString FTitle;
-    QDateTime FStartTime;
+    qint64 FStartMsecs = 0;
+    TPaintPace FPaintPace;
     bool FShowing = false;
     int FPosition = 0;
 };

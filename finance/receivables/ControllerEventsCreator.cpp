@@ -10,7 +10,6 @@
 #include "Corvelan.Query.h"
 #include "Corvelan.Setup.h"
 #include "DocumentTypes.h"
-#include "ModelCustomers.h"
 #include "ModelEventsCollection.h"
 #include "ModelInvoicesSls.h"
 #include "ModelPaymentForms.h"
@@ -28,10 +27,6 @@ constexpr const char* InvoiceCopies[] = {
     "CD_CUSTOMER", "HIS_CODE", "DS_CUSTOMER", "ADDR_LINE_1", "ADDR_LINE_2", "CITY",    "PROVINCE",
     "STATE",       "COUNTRY",  "POSTAL_CODE", "PHONE_1",     "PHONE_2",     "PHONE_3", "WEB_ADDRESS",
     "EMAIL",       "CD_AGENT", "CD_CURRENCY", "SWIFT",       "IBAN"};
-
-int OptionalInteger(const TOrmField& AField) {
-    return AField.IsNull() ? -1 : static_cast<int>(AField.AsInteger());
-}
 
 // An entry of the free list: blanks and a sign before the digits, nothing after them.
 int WholeDays(const QString& AEntry) {
@@ -72,17 +67,6 @@ QDateTime StartOf(const QDate& ADay) {
 }
 
 } // namespace
-
-TCustomerPayConditions TCustomerPayConditions::Of(const TCustomerOrm& ACustomer) {
-    TCustomerPayConditions conditions;
-    conditions.MonthWithoutPayment1 = OptionalInteger(ACustomer.Field(QStringLiteral("MONTH_WO_PAYMENT_1")));
-    conditions.MonthWithoutPayment2 = OptionalInteger(ACustomer.Field(QStringLiteral("MONTH_WO_PAYMENT_2")));
-    conditions.PayDay1 = OptionalInteger(ACustomer.Field(QStringLiteral("PAYDAY_1")));
-    conditions.PayDay2 = OptionalInteger(ACustomer.Field(QStringLiteral("PAYDAY_2")));
-    conditions.PayDay3 = OptionalInteger(ACustomer.Field(QStringLiteral("PAYDAY_3")));
-    conditions.PayDay4 = OptionalInteger(ACustomer.Field(QStringLiteral("PAYDAY_4")));
-    return conditions;
-}
 
 TEventsCreatorController::TEventsCreatorController(TSetup& ASetup)
     : FSetup(ASetup), FSeries(std::make_unique<TSeriesController>(ASetup)) {}
@@ -174,10 +158,26 @@ std::unique_ptr<TPaymentFormOrm> TEventsCreatorController::LoadPaymentForm(const
 }
 
 TCustomerPayConditions TEventsCreatorController::PayConditionsOf(const QString& ACustomer) const {
-    const TLanguageLocation language =
-        FSetup.Language() == TLanguageLocation::n___n ? TLanguageLocation::es_ES : FSetup.Language();
-    TCustomersModel customers(*FSetup.DBController(), FSetup.DisplayFormats(), language, false);
-    return TCustomerPayConditions::Of(*customers.LoadCustomer(ACustomer));
+    // The six columns of the customer's row, not the whole customer with what it joins.
+    auto query = FSetup.DBController()->GetQuery(
+        {QStringLiteral(
+             "SELECT MONTH_WO_PAYMENT_1, MONTH_WO_PAYMENT_2, PAYDAY_1, PAYDAY_2, PAYDAY_3, PAYDAY_4"),
+         QStringLiteral("FROM CUSTOMERS WHERE CD_CUSTOMER = :prmCD_CUSTOMER")});
+    query->SetKeyParam(QStringLiteral("prmCD_CUSTOMER"), ACustomer, CustomerCodeWidth);
+    query->Open();
+    if (query->Eof()) throw Exception(QStringLiteral("Customer not found: %1").arg(ACustomer));
+    const auto day = [&query](const char* AColumn) {
+        const QVariant value = query->Value(QLatin1String(AColumn));
+        return value.isNull() ? -1 : value.toInt();
+    };
+    TCustomerPayConditions conditions;
+    conditions.MonthWithoutPayment1 = day("MONTH_WO_PAYMENT_1");
+    conditions.MonthWithoutPayment2 = day("MONTH_WO_PAYMENT_2");
+    conditions.PayDay1 = day("PAYDAY_1");
+    conditions.PayDay2 = day("PAYDAY_2");
+    conditions.PayDay3 = day("PAYDAY_3");
+    conditions.PayDay4 = day("PAYDAY_4");
+    return conditions;
 }
 
 QString TEventsCreatorController::GetDS_DUE_DATES(const QString& ACustomer, const QDate& ADate,

@@ -12,7 +12,6 @@
 
 #include <memory>
 
-class TCustomerOrm;
 class TEventsColModel;
 class TPaymentFormOrm;
 class TSeriesController;
@@ -34,8 +33,6 @@ struct TCustomerPayConditions {
     int PayDay2 = -1;
     int PayDay3 = -1;
     int PayDay4 = -1;
-
-    static TCustomerPayConditions Of(const TCustomerOrm& ACustomer);
 };
 
 // The planner of the receivables of a sales invoice: the due day and amount of each
@@ -78,6 +75,7 @@ public:
 
 private:
     void ShowMessage(const QString& AText) const;
+    static constexpr int CustomerCodeWidth = 15;
     TCustomerPayConditions PayConditionsOf(const QString& ACustomer) const;
     std::unique_ptr<TPaymentFormOrm> LoadPaymentForm(const QString& ACode) const;
     TEventsColModel& Model();

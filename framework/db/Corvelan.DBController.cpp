@@ -5,6 +5,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
+#include "Corvelan.FirebirdSession.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.StatementCache.h"
 
@@ -154,23 +155,29 @@ private:
     bool FDone = false;
 };
 
-// The Firebird attachment of an open connection; 0 for other engines.
 // The engine's number of a Firebird attachment; 0 for other engines or when unknown.
 qint64 AttachmentId(const QSqlDatabase& connection) {
     if (connection.driverName() != QLatin1String("QIBASE")) return 0;
-    QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !query.next()) return 0;
-    return query.value(0).toLongLong();
+    try {
+        TQuery query(connection, {QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")});
+        query.Open();
+        return query.Eof() ? 0 : query.Value(0).toLongLong();
+    } catch (const Exception&) {
+        return 0;
+    }
 }
 
 // Ends an attachment of the same user that its connection could no longer end: the
 // engine drops its transactions and their locks.
 void EndAttachment(const QSqlDatabase& connection, qint64 AAttachment) {
     if (AAttachment == 0) return;
-    QSqlQuery query(connection);
-    if (query.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"))) {
-        query.addBindValue(AAttachment);
-        query.exec();
+    try {
+        TQuery query(connection,
+                     {QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :prmID")});
+        query.SetParam(QStringLiteral("prmID"), AAttachment);
+        query.ExecSQL();
+    } catch (const Exception&) {
+        // the attachment went meanwhile
     }
 }
 
@@ -202,7 +209,7 @@ TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbT
 
 TDBController::~TDBController() {
     if (!HasConnection()) return;
-    StatementCache::Drop(FDBConnection);
+    EndConnectionWork(FDBConnection);
     if (FDBConnection.isOpen()) {
         if (FInTransaction) FDBConnection.rollback();
         FDBConnection.close();
@@ -276,9 +283,9 @@ bool TDBController::IsConnected() const {
 bool TDBController::Disconnect() {
     FReopenPending = false;
     if (HasConnection() && FDBConnection.isOpen()) {
-        if (FInTransaction) FDBConnection.rollback();
+        if (FInTransaction) RollbackConnection(FDBConnection, FDBType);
         FInTransaction = false;
-        SetConnectionTransaction(FDBConnection, false);
+        EndConnectionWork(FDBConnection);
         FDBConnection.close();
     }
     return !IsConnected();
@@ -431,8 +438,19 @@ void TDBController::SetPassword(const QString& encoded) {
 }
 
 void TDBController::ExecuteDirect(const QString& sql) {
+    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection))
+        return session->ExecuteImmediate(sql);
     QSqlQuery query(FDBConnection);
     if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"));
+}
+
+void TDBController::EndReading() {
+    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection)) session->EndReading();
+}
+
+void TDBController::ReleaseStatements() {
+    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection)) session->DropIdleStatements();
+    StatementCache::Drop(FDBConnection);
 }
 
 bool TDBController::ForcedWrites() const {
@@ -472,35 +490,51 @@ void TDBController::StartTransaction() {
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
     // A reconnection that failed after a failed rollback is tried again first.
     if (FReopenPending) Reconnect();
-    if (!FDBConnection.transaction()) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+    StartConnectionTransaction(FDBConnection, FDBType);
     FInTransaction = true;
-    SetConnectionTransaction(FDBConnection, true);
+}
+
+void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType) {
+    if (IsInterbaseDialect(ADBType)) {
+        TFirebirdSession* session = TFirebirdSession::Of(AConnection);
+        if (!session) throw EDatabaseError(QStringLiteral("The database connection is not open."), QString());
+        session->StartTransaction();
+    } else if (!AConnection.transaction()) {
+        ThrowDatabaseError(AConnection.lastError(), QStringLiteral("start a transaction for"));
+    }
+    SetConnectionTransaction(AConnection, true);
 }
 
 bool RollbackConnection(QSqlDatabase& AConnection, TDBType ADBType) {
+    SetConnectionTransaction(AConnection, false);
     if (!IsInterbaseDialect(ADBType)) return AConnection.rollback();
-    // As for a commit: a refused ROLLBACK statement leaves the driver its transaction.
-    QSqlQuery rollback(AConnection);
-    if (!rollback.exec(QStringLiteral("ROLLBACK"))) return false;
-    AConnection.rollback(); // only drops the driver's handle of the ended transaction
-    return true;
+    TFirebirdSession* session = TFirebirdSession::Of(AConnection);
+    return !session || session->Rollback();
 }
 
 bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal) {
     if (IsInterbaseDialect(ADBType)) {
-        // Qt's Firebird driver forgets its transaction when a commit fails, and could not
-        // end it then; a COMMIT statement inside the transaction keeps it reachable.
-        QSqlQuery commit(AConnection);
-        if (!commit.exec(QStringLiteral("COMMIT"))) {
-            ARefusal = commit.lastError();
-            return false;
+        TFirebirdSession* session = TFirebirdSession::Of(AConnection);
+        QString text = QStringLiteral("The database connection is not open.");
+        QString code;
+        if (session && session->Commit(text, code)) {
+            SetConnectionTransaction(AConnection, false);
+            return true;
         }
-        AConnection.rollback(); // only drops the driver's handle of the ended transaction
+        ARefusal = QSqlError(QString(), text, QSqlError::TransactionError, code);
+        return false;
+    }
+    if (AConnection.commit()) {
+        SetConnectionTransaction(AConnection, false);
         return true;
     }
-    if (AConnection.commit()) return true;
     ARefusal = AConnection.lastError();
     return false;
+}
+
+void EndConnectionWork(const QSqlDatabase& AConnection) noexcept {
+    TFirebirdSession::EndOf(AConnection);
+    StatementCache::Drop(AConnection);
 }
 
 void TDBController::Commit() {
@@ -510,7 +544,6 @@ void TDBController::Commit() {
     QSqlError refusal;
     if (!CommitConnection(FDBConnection, FDBType, refusal)) RollbackAndRaise(refusal);
     FInTransaction = false;
-    SetConnectionTransaction(FDBConnection, false);
 }
 
 void TDBController::RollbackAndRaise(const QSqlError& error) {
@@ -521,7 +554,6 @@ void TDBController::RollbackAndRaise(const QSqlError& error) {
 void TDBController::Rollback() {
     if (!FInTransaction) return;
     FInTransaction = false;
-    SetConnectionTransaction(FDBConnection, false);
     // A transaction the engine could not end would keep its locks (a series' row) until
     // the program ends: a new attachment ends it.
     if (!RollbackConnection(FDBConnection, FDBType)) Reconnect();
@@ -529,9 +561,7 @@ void TDBController::Rollback() {
 
 void TDBController::Reconnect() noexcept {
     const qint64 abandoned = FAttachment;
-    StatementCache::Drop(FDBConnection);
-    // The driver keeps its transaction across a new opening unless told to drop it.
-    FDBConnection.rollback();
+    EndConnectionWork(FDBConnection);
     FDBConnection.close();
     FReopenPending = true;
     try {

@@ -53,6 +53,12 @@ public:
 
     // Runs one statement as it stands (no parameters); for DDL and trigger bodies.
     void ExecuteDirect(const QString& sql);
+    // Ends the reading of the connection now (it ends by itself once the program is idle):
+    // the next read sees the data in a transaction of its own.
+    void EndReading();
+    // Frees the statements the connection keeps prepared for their next run, so that
+    // another connection may change or drop what they use.
+    void ReleaseStatements();
 
     // Runs `statements`; on Firebird the engine cancels the statement still running
     // after `msec` (a lock wait), and ELockWaitTimeout is raised. The transaction is
@@ -153,12 +159,17 @@ QString FirebirdServerHost(const QString& AHostName);
 // A database file on a Firebird server: "host/port:/folder/FILE.FDB".
 QString FirebirdServerPath(const QString& AHostName, const QString& AFile);
 
+// Starts the explicit transaction of an open connection; raises the engine's refusal.
+void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType);
 // Commits the explicit transaction of an open connection; false with the engine's
 // refusal, the transaction then still running for a rollback.
 bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal);
 // Rolls the explicit transaction of an open connection back; false when the engine
 // refused, the transaction then still running in the engine.
 bool RollbackConnection(QSqlDatabase& AConnection, TDBType ADBType);
+// Ends what an open connection holds in the engine (cursors, transactions, prepared
+// statements); every connection does so before it closes.
+void EndConnectionWork(const QSqlDatabase& AConnection) noexcept;
 
 // A query factory for any connection (the same as TDBController::GetQuery).
 std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL);

@@ -1,6 +1,7 @@
 #include "Corvelan.FirebirdEnvironment.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdStatement.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.RobustSharedMutexes.h"
 
@@ -107,13 +108,7 @@ bool Failed(const ISC_STATUS* status) {
 
 // The engine's text of a failure, or the fallback when it has none.
 [[noreturn]] void ThrowStatus(const ISC_STATUS* status, const QString& fallback) {
-    QString message;
-    char buffer[1024];
-    const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
-        if (!message.isEmpty()) message += QStringLiteral(" - ");
-        message += QString::fromLocal8Bit(buffer);
-    }
+    const QString message = FirebirdErrorText(status);
     throw Exception(message.isEmpty() ? fallback : message);
 }
 

@@ -3,6 +3,7 @@
 #include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdSession.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -10,11 +11,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlResult>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <ibase.h>
 #include <utility>
 #include <vector>
 
@@ -188,98 +187,10 @@ QSqlQuery NewStatement(const QSqlDatabase& db) {
     return query;
 }
 
-// The type the Firebird driver gives a column of the engine's type.
-QMetaType FirebirdColumnType(const XSQLVAR& column) {
-    const bool scaled = column.sqlscale < 0;
-    switch (column.sqltype & ~1) {
-    case SQL_VARYING:
-    case SQL_TEXT:
-        return QMetaType::fromType<QString>();
-    case SQL_SHORT:
-    case SQL_LONG:
-        return scaled ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
-    case SQL_INT64:
-        return scaled ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-        return QMetaType::fromType<double>();
-    case SQL_TIMESTAMP:
-        return QMetaType::fromType<QDateTime>();
-    case SQL_TYPE_TIME:
-        return QMetaType::fromType<QTime>();
-    case SQL_TYPE_DATE:
-        return QMetaType::fromType<QDate>();
-    case SQL_BLOB:
-        return QMetaType::fromType<QByteArray>();
-    case SQL_BOOLEAN:
-        return QMetaType::fromType<bool>();
-    default:
-        return QMetaType();
-    }
-}
-
-// The columns of a prepared Firebird statement as the engine describes them (names,
-// types, decimal places), from the client's description: the driver's own record asks
-// the catalogue once per decimal column. False for other engines.
-// The Firebird statement behind a prepared query; none on another engine.
-isc_stmt_handle FirebirdStatement(const QSqlQuery& query) {
-    const QSqlResult* result = query.result();
-    if (!result || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase) return 0;
-    const QVariant handle = result->handle();
-    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_stmt_handle)) return 0;
-    return *static_cast<const isc_stmt_handle*>(handle.constData());
-}
-
-QString FirebirdPlan(const QSqlQuery& query) {
-    isc_stmt_handle statement = FirebirdStatement(query);
-    if (!statement) return {};
-    const char items[] = {isc_info_sql_get_plan};
-    std::vector<char> answer(64 * 1024);
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_sql_info(status, &statement, sizeof items, items, static_cast<short>(answer.size() - 1),
-                          answer.data()) ||
-        answer[0] != isc_info_sql_get_plan)
-        return {};
-    const int length = static_cast<int>(isc_vax_integer(answer.data() + 1, 2));
-    return QString::fromUtf8(answer.data() + 3, length).trimmed();
-}
-
-bool DescribeFirebirdColumns(const QSqlQuery& query, QSqlRecord& record, QList<int>& scales) {
-    isc_stmt_handle statement = FirebirdStatement(query);
-    if (!statement) return false;
-    ISC_STATUS_ARRAY status;
-    short columns = 16;
-    std::vector<char> area;
-    XSQLDA* description = nullptr;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        area.assign(XSQLDA_LENGTH(columns), 0);
-        description = reinterpret_cast<XSQLDA*>(area.data());
-        description->version = SQLDA_VERSION1;
-        description->sqln = columns;
-        if (isc_dsql_describe(status, &statement, SQL_DIALECT_V6, description)) return false;
-        if (description->sqld <= description->sqln) break;
-        columns = description->sqld;
-    }
-    if (description->sqld > description->sqln) return false;
-    record.clear();
-    scales.clear();
-    for (int i = 0; i < description->sqld; ++i) {
-        const XSQLVAR& column = description->sqlvar[i];
-        QSqlField field(QString::fromUtf8(column.aliasname, column.aliasname_length).simplified(),
-                        FirebirdColumnType(column), QString::fromUtf8(column.relname, column.relname_length));
-        field.setLength(column.sqllen);
-        field.setPrecision(std::abs(column.sqlscale));
-        field.setRequiredStatus((column.sqltype & 1) == 0 ? QSqlField::Required : QSqlField::Optional);
-        field.setSqlType(column.sqltype);
-        record.append(field);
-        scales << (field.metaType().id() == QMetaType::Double ? field.precision() : 0);
-    }
-    return true;
-}
-
 } // namespace
 
-TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql) : FDB(db), FSQL(sql) {}
+TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql)
+    : FDB(db), FSQL(sql), FOnFirebird(db.driverName() == QLatin1String("QIBASE")) {}
 
 TQuery::~TQuery() {
     ReturnStatement();
@@ -365,6 +276,11 @@ void TQuery::Prepare() {
     // Copies: the cache may start again before this statement is done with them.
     const QString text = form->first;
     const QStringList positional = form->second;
+    if (FOnFirebird) {
+        PrepareOnFirebird(text);
+        FStatement.Positional = positional;
+        return;
+    }
     // The driver runs a statement in the transaction it was prepared in: a statement is
     // kept only within one explicit transaction (outside one, each run gets its own and
     // so sees the latest commits).
@@ -388,14 +304,43 @@ void TQuery::Prepare() {
     FStatement.Positional = positional;
 }
 
+TFirebirdSession& TQuery::Session() const {
+    TFirebirdSession* session = TFirebirdSession::Of(FDB);
+    if (!session) throw EDatabaseError(QStringLiteral("The database connection is not open."), QString());
+    return *session;
+}
+
+void TQuery::PrepareOnFirebird(const QString& AText) {
+    TFirebirdSession& session = Session();
+    if (FFirebird && FFirebird->Prepared() && FFirebird->Text() == AText &&
+        FFirebird->Attachment() == session.Attachment())
+        return;
+    ReturnStatement();
+    bool prepared = false;
+    FFirebird = session.Statement(AText, prepared);
+    if (prepared) StatementCache::CountPrepare(FDB);
+}
+
+QVariantList TQuery::PositionalValues() const {
+    QVariantList values;
+    values.reserve(FStatement.Positional.size());
+    for (const QString& name : FStatement.Positional)
+        values << FParams.value(name);
+    return values;
+}
+
 QString TQuery::Plan() {
     CheckParamsSet();
     Prepare();
-    return FirebirdPlan(FStatement.Query);
+    return FFirebird ? FFirebird->Plan() : QString();
 }
 
 void TQuery::ReturnStatement() {
     Close();
+    if (FFirebird) {
+        if (TFirebirdSession* session = TFirebirdSession::Of(FDB)) session->Keep(std::move(FFirebird));
+        FFirebird.reset();
+    }
     StatementCache::Give(FDB, std::exchange(FStatement, TPreparedStatement()));
 }
 
@@ -436,6 +381,7 @@ bool TQuery::BindAndExec() {
     FSkipped = KeyValueTooLong();
     if (FSkipped) return false;
     Prepare();
+    if (FOnFirebird) return true;
     for (int i = 0; i < FStatement.Positional.size(); ++i)
         FStatement.Query.bindValue(i, FParams.value(FStatement.Positional[i]));
     if (!FStatement.Query.exec()) FailWith(QStringLiteral("execute"));
@@ -456,45 +402,59 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
 void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
-    if (sent) Describe();
     FActive = true;
     FRow = 0;
+    if (sent && FOnFirebird) {
+        FActive = false; // until the engine ran it
+        FEof = !Session().Open(*FFirebird, PositionalValues());
+        FActive = true;
+        return;
+    }
+    if (sent) Describe();
     FEof = !sent || !FetchNext();
 }
 
 void TQuery::Describe() {
     if (FStatement.Described) return;
-    if (!DescribeFirebirdColumns(FStatement.Query, FStatement.Record, FStatement.Scales)) {
-        FStatement.Record = FStatement.Query.record();
-        FStatement.Scales.clear();
-        for (int i = 0; i < FStatement.Record.count(); ++i) {
-            const QSqlField field = FStatement.Record.field(i);
-            FStatement.Scales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0)
-                                                                             : 0);
-        }
+    FStatement.Record = FStatement.Query.record();
+    FStatement.Scales.clear();
+    for (int i = 0; i < FStatement.Record.count(); ++i) {
+        const QSqlField field = FStatement.Record.field(i);
+        FStatement.Scales << (field.metaType().id() == QMetaType::Double ? std::max(field.precision(), 0)
+                                                                         : 0);
     }
     FStatement.Described = true;
 }
 
 const QSqlRecord& TQuery::Columns() const {
     static const QSqlRecord none;
-    return FSkipped || !FStatement.Described ? none : FStatement.Record;
+    if (FSkipped) return none;
+    if (FOnFirebird) return FFirebird ? FFirebird->Record() : none;
+    return !FStatement.Described ? none : FStatement.Record;
 }
 
 void TQuery::ExecSQL() {
     Close();
-    BindAndExec();
+    if (BindAndExec() && FOnFirebird) Session().Execute(*FFirebird, PositionalValues());
 }
 
 void TQuery::Close() {
+    if (FFirebird) FFirebird->CloseCursor();
     if (FActive || FStatement.Query.isActive()) FStatement.Query.finish();
     FActive = false;
     FEof = true;
 }
 
 void TQuery::Release() {
+    // Within an explicit transaction the connection keeps the statement for the next run of
+    // the text; outside one nothing stays prepared, so the statement holds nothing back.
+    if (ConnectionTransaction(FDB) != 0) {
+        ReturnStatement();
+        return;
+    }
     Close();
     FStatement = TPreparedStatement();
+    FFirebird.reset();
 }
 
 void TQuery::Next() {
@@ -504,6 +464,7 @@ void TQuery::Next() {
 }
 
 bool TQuery::FetchNext() {
+    if (FOnFirebird) return FFirebird && FFirebird->Fetch();
     if (FStatement.Query.next()) return true;
     // A refused fetch (a row lock held by another transaction) is no end of data.
     if (FStatement.Query.lastError().isValid()) FailWith(QStringLiteral("fetch"));
@@ -519,17 +480,20 @@ QString TQuery::FieldName(int index) const {
 }
 
 int TQuery::FieldIndex(const QString& name) const {
+    // The record's own lookup compares the name with every column, ignoring case.
+    if (FOnFirebird && FFirebird && !FSkipped) return FFirebird->ColumnIndex(name);
     return Columns().indexOf(name);
 }
 
 int TQuery::RequireField(const QString& name) const {
-    const int index = Columns().indexOf(name);
+    const int index = FieldIndex(name);
     if (index < 0) throw Exception(QStringLiteral("Field '%1' not found").arg(name));
     return index;
 }
 
 int TQuery::FieldScale(int index) const {
-    const QList<int>& scales = FStatement.Scales;
+    static const QList<int> none;
+    const QList<int>& scales = FOnFirebird ? (FFirebird ? FFirebird->Scales() : none) : FStatement.Scales;
     return !FSkipped && index >= 0 && index < scales.size() ? scales.at(index) : 0;
 }
 
@@ -539,6 +503,11 @@ int TQuery::FieldLength(int index) const {
 
 QVariant TQuery::Value(int index) const {
     if (!FActive || FEof) throw Exception(QStringLiteral("The query has no current row."));
+    if (FOnFirebird) {
+        // Exact already: scaled numbers come as their text.
+        const QVariantList& row = FFirebird->Row();
+        return index >= 0 && index < row.size() ? row.at(index) : QVariant();
+    }
     const QVariant value = FStatement.Query.value(index);
     // The driver passes scaled NUMERIC values through a double: round the text back
     // to the column's scale (exact for the 15-digit columns the schema uses).
@@ -568,5 +537,7 @@ qint64 TQuery::AsInteger(const QString& name) const {
 }
 
 int TQuery::RowsAffected() const {
-    return FSkipped ? 0 : FStatement.Query.numRowsAffected();
+    if (FSkipped) return 0;
+    if (FOnFirebird) return FFirebird ? FFirebird->RowsAffected() : -1;
+    return FStatement.Query.numRowsAffected();
 }

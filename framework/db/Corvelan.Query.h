@@ -13,12 +13,16 @@
 #include <functional>
 #include <memory>
 
+class TFirebirdSession;
+class TFirebirdStatement;
+
 // A query over one connection, in the shape every model uses: SQL text as lines,
 // named parameters (":prmNAME"), Open/Next/Eof for result sets, ExecSQL otherwise.
 // Values reach the engine only as bound parameters. Failures raise Exception with
-// the engine's text. Exact decimals (NUMERIC columns) arrive as text. Within an
-// explicit transaction a text already prepared on the connection is not prepared
-// again (see StatementCache).
+// the engine's text. Exact decimals (NUMERIC columns) arrive as text. On Firebird a text
+// already prepared on the connection is not prepared again, and the statement runs in
+// the transaction it belongs in (see TFirebirdSession); on another engine a text is kept
+// prepared within one explicit transaction (see StatementCache).
 class TQuery {
 public:
     explicit TQuery(const QSqlDatabase& db, const QStringList& sql = {});
@@ -47,8 +51,9 @@ public:
     void Open();
     void ExecSQL();
     void Close();
-    // Closes and frees the engine's statement with the transaction the driver ran it in
-    // outside an explicit one; the next Open prepares it again.
+    // Closes and gives up the engine's statement: within an explicit transaction the
+    // connection keeps it for the next run of the text; outside one it is freed and the
+    // next Open prepares it again.
     void Release();
     bool Active() const { return FActive; }
     // How the engine runs the statement with the values set ("PLAN ..."), prepared for it;
@@ -83,6 +88,10 @@ public:
 
 private:
     void Prepare();
+    void PrepareOnFirebird(const QString& AText);
+    TFirebirdSession& Session() const;
+    // The values of the '?' of the prepared text, in order.
+    QVariantList PositionalValues() const;
     // Hands the statement to the connection's cache, which keeps it while its
     // transaction runs.
     void ReturnStatement();
@@ -97,7 +106,8 @@ private:
     int RequireField(const QString& name) const;
 
     QSqlDatabase FDB;
-    TPreparedStatement FStatement;
+    TPreparedStatement FStatement; // on another engine than Firebird
+    std::unique_ptr<TFirebirdStatement> FFirebird;
     QStringList FSQL;
     QMap<QString, QVariant> FParams; // upper-case names
     QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
@@ -105,6 +115,7 @@ private:
     bool FEof = true;
     int FRow = 0; // rows moved past since Open
     bool FSkipped = false;
+    bool FOnFirebird = false;
 };
 
 // Rewrites ":name" placeholders to '?' (outside quotes and comments) and lists the

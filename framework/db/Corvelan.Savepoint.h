@@ -31,13 +31,14 @@ private:
 void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork);
 
 // Batch work on many documents in few engine transactions, since each commit waits for the
-// disk for every page it wrote: each document's work runs behind a savepoint of its own, so
-// a failure undoes that document alone, and the transaction is committed once it holds
-// AMostDocuments documents or is AMostMs milliseconds old, so no other user waits long on
-// the rows it holds. What a group's documents made counts only once its group is committed.
+// disk for every page it wrote (the same index pages again in every group): each document's
+// work runs behind a savepoint of its own, so a failure undoes that document alone, and the
+// transaction is committed once it holds AMostDocuments documents or is AMostMs milliseconds
+// old, so no other user waits long on the rows it holds (a series' number, for one). What a
+// group's documents made counts only once its group is committed.
 class TGroupedTransaction {
 public:
-    explicit TGroupedTransaction(TDBController& ADB, int AMostDocuments = 100, int AMostMs = 250);
+    explicit TGroupedTransaction(TDBController& ADB, int AMostDocuments = 250, int AMostMs = 1000);
     // A group not committed is rolled back.
     ~TGroupedTransaction();
     TGroupedTransaction(const TGroupedTransaction&) = delete;

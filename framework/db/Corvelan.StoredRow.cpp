@@ -146,14 +146,17 @@ namespace {
 TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, const QStringList& AKey,
                                const QStringList& AColumns,
                                const std::function<QVariant(const QString&)>& AKeyValue,
-                               const std::function<bool(const TQuery&)>& AHolds) {
+                               const std::function<bool(const TQuery&)>& AHolds,
+                               TRowCheck ACheck = TRowCheck::Locked) {
     // Locked until the caller's transaction ends, so nobody changes it between this look
-    // and the caller's write.
+    // and the caller's write. SQL Server's reads see no snapshot: there it is always locked.
     const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
-    auto query = ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
-                                   .arg(AColumns.join(QStringLiteral(", ")), ATable,
-                                        msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-                               KeyCondition(AKey) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
+    const bool lock = msSQL || ACheck == TRowCheck::Locked;
+    auto query =
+        ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
+                          .arg(AColumns.join(QStringLiteral(", ")), ATable,
+                               msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                      KeyCondition(AKey) + (lock && !msSQL ? QStringLiteral(" WITH LOCK") : QString())});
     for (const QString& column : AKey)
         query->SetParam(ParamOf(column), AKeyValue(column));
     try {
@@ -182,7 +185,7 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
 
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
                                const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
-                               const QStringList& AOnly) {
+                               const QStringList& AOnly, TRowCheck ACheck) {
     if (AKey.isEmpty()) return TStoredRowState::NotRead;
     for (const QString& column : AKey)
         if (!AVersion.contains(column.toUpper())) return TStoredRowState::NotRead;
@@ -200,7 +203,19 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
             for (const QString& column : columns)
                 if (!SameValue(ARow.Value(column), AVersion.value(column))) return false;
             return true;
-        });
+        },
+        ACheck);
+}
+
+bool WriteCheckedRow(TQuery& AWrite) {
+    try {
+        AWrite.ExecSQL();
+    } catch (const EDatabaseError& e) {
+        // The engine undoes the refused statement alone; the transaction goes on.
+        if (e.IsLockConflict()) return false;
+        throw;
+    }
+    return true;
 }
 
 QHash<QString, QVariant> ReadVersion(const TQuery& AQuery, const QStringList& AColumns) {
@@ -221,6 +236,112 @@ QHash<QString, QVariant> CurrentVersion(const TDBController& ADB, const QString&
         query->SetParam(ParamOf(column), AKey.value(column));
     query->Open();
     return query->Eof() ? QHash<QString, QVariant>() : ReadVersion(*query, AColumns);
+}
+
+namespace {
+
+// The key of a version as one text, to find its row among the rows read.
+QString KeyText(const QStringList& AKey, const std::function<QVariant(const QString&)>& AValue) {
+    QStringList parts;
+    for (const QString& column : AKey)
+        parts << AValue(column).toString().trimmed();
+    return parts.join(u'\x1f');
+}
+
+// Reads the rows of up to ListRowsPerRead keys by one statement, its text the same for every
+// group (a short group repeats its last key), and hands each row to ARow.
+void ReadRowsByKeys(const TDBController& ADB, const QString& ATable, const QStringList& AKey,
+                    const QStringList& AColumns, const QList<QHash<QString, QVariant>>& AKeys,
+                    const std::function<void(const TQuery&)>& ARow) {
+    QStringList terms;
+    for (int i = 0; i < ListRowsPerRead; ++i) {
+        QStringList equal;
+        for (const QString& column : AKey)
+            equal << QStringLiteral("%1 = :%2_%3").arg(column, ParamOf(column)).arg(i);
+        terms << u'(' + equal.join(QStringLiteral(" AND ")) + u')';
+    }
+    auto query =
+        ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2").arg(AColumns.join(QStringLiteral(", ")), ATable),
+                      QStringLiteral("WHERE ") + terms.join(QStringLiteral(" OR "))});
+    for (qsizetype from = 0; from < AKeys.size(); from += ListRowsPerRead) {
+        for (int i = 0; i < ListRowsPerRead; ++i) {
+            const QHash<QString, QVariant>& key = AKeys.at(std::min<qsizetype>(from + i, AKeys.size() - 1));
+            for (const QString& column : AKey)
+                query->SetParam(QStringLiteral("%1_%2").arg(ParamOf(column)).arg(i),
+                                key.value(column.toUpper()));
+        }
+        for (query->Open(); !query->Eof(); query->Next())
+            ARow(*query);
+    }
+}
+
+} // namespace
+
+QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& ATable,
+                                       const QList<QHash<QString, QVariant>>& AVersions,
+                                       const QStringList& AKey, const QStringList& AOnly) {
+    // A server's engine locks nothing here: each row's write refuses another user's change.
+    if (ADB.DBType() == TDBType::dbtMSSQL || AVersions.isEmpty() || AKey.isEmpty()) {
+        QList<TStoredRowState> states;
+        for (const QHash<QString, QVariant>& version : AVersions)
+            states << StoredRowState(ADB, ATable, version, AKey, AOnly, TRowCheck::ThenWritten);
+        return states;
+    }
+    QList<TStoredRowState> states(AVersions.size(), TStoredRowState::Missing);
+    QHash<QString, qsizetype> places;
+    QList<QHash<QString, QVariant>> keys;
+    for (qsizetype i = 0; i < AVersions.size(); ++i) {
+        const QHash<QString, QVariant>& version = AVersions.at(i);
+        bool keyed = true;
+        for (const QString& column : AKey)
+            keyed = keyed && version.contains(column.toUpper());
+        if (!keyed) {
+            states[i] = TStoredRowState::NotRead;
+            continue;
+        }
+        places.insert(
+            KeyText(AKey, [&version](const QString& AColumn) { return version.value(AColumn.toUpper()); }),
+            i);
+        keys << version;
+    }
+    if (keys.isEmpty()) return states;
+    const TTableShape& shape = TableShape(ADB, ATable);
+    QStringList columns;
+    for (auto it = keys.first().cbegin(); it != keys.first().cend(); ++it)
+        if (shape.Columns.contains(it.key()) &&
+            (AOnly.isEmpty() || AOnly.contains(it.key(), Qt::CaseInsensitive)))
+            columns << it.key();
+    for (const QString& column : AKey)
+        if (!columns.contains(column.toUpper())) columns << column.toUpper();
+    ReadRowsByKeys(ADB, ATable, AKey, columns, keys, [&](const TQuery& ARow) {
+        const auto found =
+            places.constFind(KeyText(AKey, [&ARow](const QString& AColumn) { return ARow.Value(AColumn); }));
+        if (found == places.constEnd()) return;
+        const QHash<QString, QVariant>& version = AVersions.at(*found);
+        bool same = true;
+        for (const QString& column : columns)
+            same = same && SameValue(ARow.Value(column), version.value(column));
+        states[*found] = same ? TStoredRowState::Unchanged : TStoredRowState::Changed;
+    });
+    return states;
+}
+
+QList<QHash<QString, QVariant>> CurrentVersions(const TDBController& ADB, const QString& ATable,
+                                                const QList<QHash<QString, QVariant>>& AKeys,
+                                                const QStringList& AColumns) {
+    RequireTableName(ATable);
+    QList<QHash<QString, QVariant>> versions(AKeys.size());
+    if (AKeys.isEmpty()) return versions;
+    const QStringList key = AKeys.first().keys();
+    QHash<QString, qsizetype> places;
+    for (qsizetype i = 0; i < AKeys.size(); ++i)
+        places.insert(KeyText(key, [&](const QString& AColumn) { return AKeys.at(i).value(AColumn); }), i);
+    ReadRowsByKeys(ADB, ATable, key, AColumns, AKeys, [&](const TQuery& ARow) {
+        const auto found =
+            places.constFind(KeyText(key, [&ARow](const QString& AColumn) { return ARow.Value(AColumn); }));
+        if (found != places.constEnd()) versions[*found] = ReadVersion(ARow, AColumns);
+    });
+    return versions;
 }
 
 TStoredRowState StoredRowsState(const TDBController& ADB, const QString& ATable, const QString& AParentKey,

@@ -1,5 +1,6 @@
 #include "Corvelan.ReportsServer.h"
 
+#include "Corvelan.DBController.h"
 #include "Corvelan.InstallationSettings.h"
 
 #include <QAtomicInt>
@@ -161,7 +162,9 @@ bool TReportsServer::Connect(TLanguageLocation language) {
 }
 
 void TReportsServer::Disconnect() {
-    if (FDB.isValid() && FDB.isOpen()) FDB.close();
+    if (!FDB.isValid() || !FDB.isOpen()) return;
+    EndConnectionWork(FDB);
+    FDB.close();
 }
 
 bool TReportsServer::IsConnected() const {

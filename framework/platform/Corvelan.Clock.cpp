@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -31,6 +32,11 @@ private:
 class TSystemClock final : public TClock {
 public:
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    qint64 SteadyMsecs() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
     std::unique_ptr<TClockTimer> CreateTimer() override { return std::make_unique<TSystemTimer>(); }
 };
 

@@ -36,6 +36,9 @@ public:
     virtual ~TClock() = default;
 
     virtual QDateTime Now() const = 0;
+    // Milliseconds from a fixed start, never set back, to measure how long something took:
+    // the system clock reads them without working out the time of day.
+    virtual qint64 SteadyMsecs() const { return Now().toMSecsSinceEpoch(); }
     // A new, stopped timer.
     virtual std::unique_ptr<TClockTimer> CreateTimer() = 0;
 

@@ -3,17 +3,30 @@
 #include "Corvelan.ORMField.h"
 #include "MathParser.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
+// The whole-word pattern of a name, compiled once per thread: a configuration evaluates the
+// same formulas line after line, and compiling a pattern costs more than matching it.
+const QRegularExpression& WordPattern(const QString& AName) {
+    thread_local QHash<QString, QRegularExpression> patterns;
+    const auto found = patterns.constFind(AName);
+    if (found != patterns.constEnd()) return *found;
+    if (patterns.size() >= 1024) patterns.clear();
+    static const QRegularExpression::PatternOptions options =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    QRegularExpression pattern(
+        QStringLiteral("\\b") + QRegularExpression::escape(AName) + QStringLiteral("\\b"), options);
+    pattern.optimize();
+    return *patterns.insert(AName, std::move(pattern));
+}
+
 // Replaces every whole-word `name` by `key` outside double-quoted texts.
 QString ReplaceWord(const QString& AText, const QString& name, const QString& key) {
     if (!AText.contains(name, Qt::CaseInsensitive)) return AText; // no match possible
-    static const QRegularExpression::PatternOptions options =
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
-    const QRegularExpression word(
-        QStringLiteral("\\b") + QRegularExpression::escape(name) + QStringLiteral("\\b"), options);
+    const QRegularExpression& word = WordPattern(name);
     QString result;
     qsizetype start = 0;
     bool quoted = false;

@@ -73,6 +73,9 @@ QString TOldAccConnectionController::InvoiceNumberText(const QString& ASeries, q
 }
 
 QString TOldAccConnectionController::CustomerAccount(const TSalesBookInvoice& AInvoice) {
+    // A customer of several invoices of one accounting transaction is pushed once in it.
+    if (const std::optional<QString> pushed = FModel->PushedInTransaction(AInvoice.CD_CUSTOMER.trimmed()))
+        return *pushed;
     if (!FCustomers)
         FCustomers = std::make_unique<TCustomersModel>(*FSetup.DBController(), FSetup.DisplayFormats(),
                                                        FModel->DBLanguage(), true);

@@ -1,12 +1,10 @@
 #include "ModelOldAccConnection.h"
 
 #include "Corvelan.Clock.h"
-#include "Corvelan.ConnectionTransaction.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ReportsServer.h"
-#include "Corvelan.StatementCache.h"
 #include "Corvelan.TextFormat.h"
 #include "DMOldAccConnection.h"
 #include "ModelCustomers.h"
@@ -125,7 +123,7 @@ TOldAccConnection::TOldAccConnection(const QString& AHost, int APort, const QStr
 
 TOldAccConnection::~TOldAccConnection() {
     Rollback();
-    StatementCache::Drop(FDB);
+    EndConnectionWork(FDB);
     if (FDB.isOpen()) FDB.close();
     FDB = QSqlDatabase();
     QSqlDatabase::removeDatabase(FName);
@@ -138,9 +136,8 @@ std::unique_ptr<TQuery> TOldAccConnection::GetQuery(const QStringList& ASQL) con
 void TOldAccConnection::StartTransaction() {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on the accounting connection."));
-    if (!FDB.transaction()) ThrowDatabaseError(FDB.lastError(), QStringLiteral("start a transaction for"));
+    StartConnectionTransaction(FDB, TDBType::dbtFirebird);
     FInTransaction = true;
-    SetConnectionTransaction(FDB, true);
 }
 
 void TOldAccConnection::Commit() {
@@ -151,14 +148,12 @@ void TOldAccConnection::Commit() {
         ThrowDatabaseError(refusal, QStringLiteral("commit"));
     }
     FInTransaction = false;
-    SetConnectionTransaction(FDB, false);
 }
 
 void TOldAccConnection::Rollback() {
     if (!FInTransaction) return;
     FInTransaction = false;
-    SetConnectionTransaction(FDB, false);
-    FDB.rollback();
+    RollbackConnection(FDB, TDBType::dbtFirebird);
 }
 
 // Parties
@@ -286,7 +281,7 @@ std::unique_ptr<TOldAccConnection> TOldAccConnectionModel::GetConnectionToAccoun
 void TOldAccConnectionModel::SetAccounting(std::unique_ptr<TOldAccConnection> AConnection) {
     FAccounting = std::move(AConnection);
     FTables.clear();
-    FGeneratorBefore.reset();
+    ForgetTransaction();
     if (FAccounting) DoInitializeOlderAccounting();
 }
 
@@ -539,7 +534,14 @@ QString TOldAccConnectionModel::SyncronizeParty(const TAccountingParty& AParty, 
     write->SetParam(QStringLiteral("prmKEY"), key);
     write->ExecSQL();
     transaction.Commit();
+    if (InAccountingTransaction()) FPushedParties.insert(key, code);
     return code;
+}
+
+std::optional<QString> TOldAccConnectionModel::PushedInTransaction(const QString& AKey) const {
+    const auto found = FPushedParties.constFind(AKey);
+    if (!InAccountingTransaction() || found == FPushedParties.constEnd()) return std::nullopt;
+    return *found;
 }
 
 int TOldAccConnectionModel::SyncronizeCustomers(TCustomersModel& ACustomers, const QString& APrefix,
@@ -592,6 +594,7 @@ std::unique_ptr<TOldParametrosOrm> TOldAccConnectionModel::GetOldParametros(bool
                                              : DMOldAccConnection::Select(table, columns));
     auto record = std::make_unique<TOldParametrosOrm>(DisplayFormats());
     if (!ReadRecord(*query, *record)) throw Exception(FTexts.TextNoParameters);
+    if (ALock && InAccountingTransaction()) FJournalLocked = true;
     return record;
 }
 
@@ -636,19 +639,26 @@ QString TOldAccConnectionModel::SaveBookEntry(TBookEntryLines& ALines, int AEntr
     const bool assigned = AEntryNumber <= 0;
     int entry = AEntryNumber;
     if (assigned) {
-        entry = GetNextBookEntryNumber();
+        entry = NextNewEntry();
     } else {
         auto replaced = Connection().GetQuery(DMOldAccConnection::DeleteBookEntry());
         replaced->SetParam(QStringLiteral("prmASIENTO"), entry);
         replaced->ExecSQL();
     }
-    for (const std::unique_ptr<TOldDiarioOrm>& line : ALines) {
-        line->Edit();
-        line->Field(QStringLiteral("ASIENTO")).SetAsInteger(entry);
-        line->Post();
-        SetColumnParams(*insert, RecordValues(table, *line));
-        insert->ExecSQL();
+    try {
+        for (const std::unique_ptr<TOldDiarioOrm>& line : ALines) {
+            line->Edit();
+            line->Field(QStringLiteral("ASIENTO")).SetAsInteger(entry);
+            line->Post();
+            SetColumnParams(*insert, RecordValues(table, *line));
+            insert->ExecSQL();
+        }
+    } catch (...) {
+        // Rows of the entry may stay in the transaction: the next number is read again.
+        FNextEntry.reset();
+        throw;
     }
+    if (FNextEntry && entry >= *FNextEntry) FNextEntry = entry + 1;
     if (assigned) UpdateGenerator(entry);
     auto first = Connection().GetQuery(DMOldAccConnection::FirstJournalOfBookEntry());
     first->SetParam(QStringLiteral("prmASIENTO"), entry);
@@ -685,9 +695,44 @@ QString TOldAccConnectionModel::GetBookEntryFor(int AJournalId) const {
     return entry ? QString::number(*entry) : QString();
 }
 
+int TOldAccConnectionModel::NextNewEntry() {
+    if (!InAccountingTransaction() || !FJournalLocked) return GetNextBookEntryNumber();
+    if (!FNextEntry) FNextEntry = GetNextBookEntryNumber();
+    return *FNextEntry;
+}
+
+void TOldAccConnectionModel::ForgetTransaction() {
+    FGeneratorBefore.reset();
+    FJournalLocked = false;
+    FNextEntry.reset();
+    FPushedParties.clear();
+    FSavepoint.reset();
+}
+
+void TOldAccConnectionModel::StartAccountingSavepoint() {
+    if (!InAccountingTransaction())
+        throw Exception(QStringLiteral("A savepoint needs a running transaction."));
+    Connection().GetQuery({QStringLiteral("SAVEPOINT BOOK_ENTRY")})->ExecSQL();
+    FSavepoint = TAtSavepoint{FNextEntry, FPushedParties};
+}
+
+void TOldAccConnectionModel::ReleaseAccountingSavepoint() {
+    if (!FSavepoint) return;
+    Connection().GetQuery({QStringLiteral("RELEASE SAVEPOINT BOOK_ENTRY ONLY")})->ExecSQL();
+    FSavepoint.reset();
+}
+
+void TOldAccConnectionModel::RollbackToAccountingSavepoint() {
+    if (!FSavepoint) return;
+    Connection().GetQuery({QStringLiteral("ROLLBACK TO SAVEPOINT BOOK_ENTRY")})->ExecSQL();
+    FNextEntry = FSavepoint->NextEntry;
+    FPushedParties = FSavepoint->PushedParties;
+    FSavepoint.reset();
+}
+
 void TOldAccConnectionModel::StartAccountingTransaction() {
     Connection().StartTransaction();
-    FGeneratorBefore.reset();
+    ForgetTransaction();
 }
 
 void TOldAccConnectionModel::CommitAccounting() {
@@ -697,10 +742,10 @@ void TOldAccConnectionModel::CommitAccounting() {
         // The engine rolled the transaction back, the generator's new value aside.
         if (FGeneratorBefore)
             Connection().GetQuery(DMOldAccConnection::SetBookEntryGenerator(*FGeneratorBefore))->ExecSQL();
-        FGeneratorBefore.reset();
+        ForgetTransaction();
         throw;
     }
-    FGeneratorBefore.reset();
+    ForgetTransaction();
 }
 
 void TOldAccConnectionModel::RollbackAccounting() {
@@ -713,7 +758,7 @@ void TOldAccConnectionModel::RollbackAccounting() {
             // The roll-back below undoes what the transaction could.
         }
     }
-    FGeneratorBefore.reset();
+    ForgetTransaction();
     Connection().Rollback();
 }
 

@@ -137,9 +137,13 @@ public:
     // Pushes a stored party into its subaccount (inserted or updated) and stores its
     // PartyAccountCode in the party's row; returns that code. The party's row is found by
     // its code and locked before the accounting database is written; only ACCOUNTING is
-    // written back.
+    // written back. Within an accounting transaction the code is kept for the party's key
+    // (PushedInTransaction) until the transaction ends.
     QString SyncronizeParty(const TAccountingParty& AParty, const TCustomOrm& ARecord,
                             const QString& APrefix);
+    // The account code the running accounting transaction pushed that party's key to; none
+    // outside a transaction or before the party's push.
+    std::optional<QString> PushedInTransaction(const QString& AKey) const;
     // Pushes every customer of the list from its first row, both databases committed
     // every hundred customers and at a failure, so that those pushed before stay pushed.
     // AStep follows each push; false stops the run. Returns the customers pushed.
@@ -163,7 +167,8 @@ public:
     bool ExistsOldAccount(const TOldCuentaOrm& ARecord) const;
 
     // The journal. GetOldParametros: the first row of PARAMETROS, owned by the caller;
-    // ALock keeps it locked for the transaction, which serialises the entries.
+    // ALock keeps it locked for the transaction, which serialises the entries: while it holds
+    // the lock, the entries it writes count on from the highest number read once.
     std::unique_ptr<TOldParametrosOrm> GetOldParametros(bool ALock = false) const;
     // The percentages of a VAT subaccount (0 when missing, which is reported).
     TVATType GetVATType(const QString& ACode) const;
@@ -187,6 +192,11 @@ public:
     void CommitAccounting();
     // Also sets the generator back when the transaction changed it.
     void RollbackAccounting();
+    // One savepoint at a time inside the accounting transaction: the rollback to it undoes
+    // what was written after it, and the numbers and pushes the transaction counts on.
+    void StartAccountingSavepoint();
+    void ReleaseAccountingSavepoint();
+    void RollbackToAccountingSavepoint();
     bool InAccountingTransaction() const { return FAccounting && FAccounting->InTransaction(); }
 
     // Writes the account of the connection into the installation settings.
@@ -233,8 +243,25 @@ private:
     QStringList FDBsAvailable;
     std::unique_ptr<TOldAccConnection> FAccounting;
     QHash<QString, TTableOnConnection> FTables;
+    // The number a new entry of the running accounting transaction takes: MAX(ASIENTO) + 1
+    // read once under the journal's lock, then counted on by each entry written.
+    int NextNewEntry();
+    // What the running accounting transaction learnt, forgotten when it ends.
+    void ForgetTransaction();
+
     // The generator's value before this transaction changed it.
     std::optional<qint64> FGeneratorBefore;
+    // PARAMETROS' first row is locked by the running transaction.
+    mutable bool FJournalLocked = false;
+    std::optional<int> FNextEntry;
+    // The account codes of the parties pushed in the running transaction, by party key.
+    QHash<QString, QString> FPushedParties;
+    // What the savepoint set last finds again when rolled back to.
+    struct TAtSavepoint {
+        std::optional<int> NextEntry;
+        QHash<QString, QString> PushedParties;
+    };
+    std::optional<TAtSavepoint> FSavepoint;
 };
 
 // Cuts a text to its first AChars characters and, when ABytes is above 0, to as many

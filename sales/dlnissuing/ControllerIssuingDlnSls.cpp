@@ -448,6 +448,7 @@ void TIssuingDlnSlsController::SetMax(int AMax) {
     view->LayoutProgress->show();
     view->ProgressBar->setRange(0, std::max(AMax, 1));
     view->ProgressBar->setValue(0);
+    FProgress = 0;
 }
 
 void TIssuingDlnSlsController::SetCurrentProcedure(const QString& AText) {
@@ -456,12 +457,14 @@ void TIssuingDlnSlsController::SetCurrentProcedure(const QString& AText) {
 
 void TIssuingDlnSlsController::StepUp(const QString& AText) {
     TIssuingDlnSlsView* view = IssuingView();
-    view->ProgressBar->setValue(std::min(view->ProgressBar->value() + 1, view->ProgressBar->maximum()));
-    // The closing step, without a text, is always shown.
-    if (!FPaintPace.Due(AText.isEmpty() || view->ProgressBar->value() >= view->ProgressBar->maximum()))
-        return;
+    FProgress = std::min(FProgress + 1, view->ProgressBar->maximum());
+    // The closing step, without a text, is always shown. The bar moves only with the pace:
+    // each of its moves paints it at once.
+    if (!FPaintPace.Due(AText.isEmpty() || FProgress >= view->ProgressBar->maximum())) return;
+    view->ProgressBar->setValue(FProgress);
     SetCurrentProcedure(AText);
-    view->repaint();
+    // The progress alone: the whole window painted again takes longer than a step.
+    view->LayoutProgress->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -124,6 +124,7 @@ private:
 
     std::unique_ptr<TIssuingDlnSlsModel> FModel;
     TPaintPace FPaintPace;
+    int FProgress = 0; // the steps done, shown by the bar at the pace
     std::unique_ptr<TFilterIssuingDlnSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TIssuingDlnSlsBatch> FBatch;

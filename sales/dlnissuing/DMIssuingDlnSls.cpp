@@ -7,12 +7,10 @@ namespace DMIssuingDlnSls {
 
 namespace {
 
-const QStringList From = {
-    QStringLiteral("FROM DELIVERYN_SLS DLN"),
-    QStringLiteral("LEFT JOIN DOC_STATES STS ON STS.CD_DOC_STATE = DLN.CD_DOC_STATE"),
-    QStringLiteral("LEFT JOIN CUSTOMERS CUS ON CUS.CD_CUSTOMER = DLN.CD_CUSTOMER"),
-    QStringLiteral("LEFT JOIN AGENTS AGE ON AGE.CD_AGENT = DLN.CD_AGENT"),
-    QStringLiteral("LEFT JOIN PAYMENT_FORMS PAY ON PAY.CD_PAYMENT_FORM = DLN.CD_PAYMENT_FORM")};
+// The note's own columns are all a selection reads: a state, customer, agent or payment
+// form joined by its key adds no row and takes none away, and the descriptions they
+// would bring have no column in the record.
+const QString From = QStringLiteral("FROM DELIVERYN_SLS DLN");
 
 // The optional conditions in their order: the filter's column, the comparison, the parameter.
 struct TCondition {
@@ -86,11 +84,9 @@ TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter) {
                        "DLN.HIS_DOCUMENT, DLN.DTE_DLN_SLS,"),
         QStringLiteral("DLN.DTE_HIS_DATE, DLN.CD_DOC_STATE, DLN.CD_CUSTOMER, DLN.ID_FISCAL, DLN.DS_CUSTOMER, "
                        "DLN.ADDR_LINE_1,"),
-        QStringLiteral("DLN.CITY, DLN.PHONE_1, DLN.EMAIL, DLN.CD_AGENT, AGE.DS_AGENT, DLN.CD_PAYMENT_FORM, "
-                       "PAY.DS_PAYMENT_FORM,"),
+        QStringLiteral("DLN.CITY, DLN.PHONE_1, DLN.EMAIL, DLN.CD_AGENT, DLN.CD_PAYMENT_FORM,"),
         QStringLiteral("DLN.IMP_NET, DLN.IMP_TOTAL")};
-    statement.SQL << From << Where(AFilter, statement.Params)
-                  << QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS");
+    statement.SQL << From << Where(AFilter, statement.Params);
     return statement;
 }
 

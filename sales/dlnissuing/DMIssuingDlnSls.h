@@ -24,7 +24,8 @@ QStringList PaymentForms();
 QStringList Customers();
 
 // The notes of the filter's state that no invoice line comes from, narrowed by the
-// filter's other columns that hold a value, ordered by series and number.
+// filter's other columns that hold a value, in no order: walking the series and number
+// index reads the notes in a random order of pages, far slower than sorting them after.
 TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter);
 // How many of them there are (HOW_MANY).
 TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter);

@@ -103,27 +103,25 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     query->SetParams(select.Params);
     query->Open();
     TIssuingDlnSlsList notes;
-    // The record's columns and where the query holds them, found once for every row;
-    // DS_AGENT and DS_PAYMENT_FORM have no column in the record.
-    std::vector<std::pair<int, int>> columns;
+    // Every row a copy of one empty record, its fields set by position: the rows are only
+    // shown and worked on, never stored.
+    const TIssuingDlnSlsOrm empty(ASetup.DisplayFormats());
+    const TColumnMap columns = ColumnMap(*query, empty);
+    const int customer = empty.Field(QStringLiteral("CD_CUSTOMER")).Index();
+    const int name = empty.Field(QStringLiteral("DS_CUSTOMER")).Index();
     while (!query->Eof() && !FCanceled) {
-        auto note = std::make_unique<TIssuingDlnSlsOrm>(ASetup.DisplayFormats());
-        TMemDataSet& fields = note->DataSet();
-        if (columns.empty())
-            for (int i = 0; i < fields.FieldCount(); ++i)
-                if (const int column = query->FieldIndex(fields.Field(i).FieldName()); column >= 0)
-                    columns.emplace_back(i, column);
+        std::unique_ptr<TIssuingDlnSlsOrm> note = empty.CopyOfRecord();
+        const TMemDataSet& fields = note->DataSet();
         note->New();
         try {
-            for (const auto& [field, column] : columns)
-                fields.Field(field).SetAsVariant(query->Value(column));
+            LetOrm(*query, *note, columns);
             note->Post();
         } catch (...) {
             note->Cancel();
             throw;
         }
-        const QString step = note->Field(QStringLiteral("CD_CUSTOMER")).AsString() + QStringLiteral(" :") +
-                             note->Field(QStringLiteral("DS_CUSTOMER")).AsString();
+        const QString step =
+            fields.Field(customer).AsString() + QStringLiteral(" :") + fields.Field(name).AsString();
         notes.push_back(std::move(note));
         if (progress.Monitor()) progress->StepUp(step);
         query->Next();
@@ -131,5 +129,36 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     query->Release();
     reading.Commit();
     if (FCanceled) notes.clear();
+    SortBySeriesAndNumber(notes);
     return notes;
+}
+
+void TIssuingDlnSlsModel::SortBySeriesAndNumber(TIssuingDlnSlsList& ANotes) {
+    if (ANotes.empty()) return;
+    // As the engine compares the columns: the series' UTF-8 bytes, trailing blanks aside.
+    struct TKey {
+        QByteArray Series;
+        qint64 Number;
+        size_t Row;
+    };
+    const int series = ANotes.front()->Field(QStringLiteral("CD_SERIES")).Index();
+    const int number = ANotes.front()->Field(QStringLiteral("NM_DLN_SLS")).Index();
+    std::vector<TKey> keys;
+    keys.reserve(ANotes.size());
+    for (size_t row = 0; row < ANotes.size(); ++row) {
+        const TMemDataSet& fields = ANotes[row]->DataSet();
+        QByteArray code = fields.Field(series).AsString().toUtf8();
+        while (code.endsWith(' '))
+            code.chop(1);
+        keys.push_back({std::move(code), fields.Field(number).AsInteger(), row});
+    }
+    std::sort(keys.begin(), keys.end(), [](const TKey& A, const TKey& B) {
+        if (const int order = A.Series.compare(B.Series); order != 0) return order < 0;
+        return A.Number != B.Number ? A.Number < B.Number : A.Row < B.Row;
+    });
+    TIssuingDlnSlsList sorted;
+    sorted.reserve(ANotes.size());
+    for (const TKey& key : keys)
+        sorted.push_back(std::move(ANotes[key.Row]));
+    ANotes = std::move(sorted);
 }

@@ -62,6 +62,7 @@ public:
     bool Canceled() const { return FCanceled; }
 
 private:
+    static void SortBySeriesAndNumber(TIssuingDlnSlsList& ANotes);
     TRows ReadRows(const QStringList& ASQL, const QVariantMap& AParams = {}) const;
 
     QList<TDocState> FDocStates;

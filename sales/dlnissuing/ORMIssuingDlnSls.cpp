@@ -4,6 +4,15 @@ TIssuingDlnSlsOrm::TIssuingDlnSlsOrm(const TDisplayFormats& AFormats) : TCustomO
     Construct();
 }
 
+TIssuingDlnSlsOrm::TIssuingDlnSlsOrm(const TIssuingDlnSlsOrm& ASource, TCopy)
+    : TCustomOrm(ASource.DisplayFormats()) {
+    ConstructAsCopyOf(ASource, false);
+}
+
+std::unique_ptr<TIssuingDlnSlsOrm> TIssuingDlnSlsOrm::CopyOfRecord() const {
+    return std::unique_ptr<TIssuingDlnSlsOrm>(new TIssuingDlnSlsOrm(*this, TCopy{}));
+}
+
 void TIssuingDlnSlsOrm::Initialize() {
     DeclareColumns({{QStringLiteral("ID_DLN_SLS"), ftWideString, 32, true},
                     {QStringLiteral("CD_SERIES"), ftWideString, 3, true},

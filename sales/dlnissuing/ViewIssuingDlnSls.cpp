@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 const QStringList TIssuingDlnSlsView::Columns = {
     QStringLiteral("CD_SERIES"),       QStringLiteral("NM_DLN_SLS"),   QStringLiteral("DTE_DLN_SLS"),
     QStringLiteral("HIS_DOCUMENT"),    QStringLiteral("DTE_HIS_DATE"), QStringLiteral("CD_CUSTOMER"),
@@ -226,12 +228,18 @@ void TIssuingDlnSlsView::ShowNotes(const std::vector<std::unique_ptr<TIssuingDln
     Grid->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(ANotes.size()));
+    // The notes share one shape: each shown column found by name once, then by position.
+    std::vector<int> positions;
+    if (!ANotes.empty())
+        for (const QString& column : Columns)
+            positions.push_back(ANotes.front()->DataSet().FieldByName(column).Index());
     for (const auto& note : ANotes) {
         auto* item = new QTreeWidgetItem;
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Checked);
+        const TMemDataSet& fields = note->DataSet();
         for (int i = 0; i < Columns.size(); ++i) {
-            const TOrmField& field = note->Field(Columns.at(i));
+            const TOrmField& field = fields.Field(positions[static_cast<size_t>(i)]);
             item->setText(i + 1, field.DisplayText());
             if (field.Kind() == ftFMTBcd || field.Kind() == ftInteger)
                 item->setTextAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);

@@ -503,14 +503,17 @@ void TIssuingInvSlsController::StartRun(int AMax) {
     view->MemoResults->clear();
     view->ProgressBar->setRange(0, std::max(AMax, 1));
     view->ProgressBar->setValue(0);
+    FProgress = 0;
     view->LabelProgressText->clear();
     view->PanelProgress->show();
 }
 
 void TIssuingInvSlsController::StepProgress(const QString& AText) {
     TIssuingInvSlsView* view = IssuingView();
-    view->ProgressBar->setValue(std::min(view->ProgressBar->value() + 1, view->ProgressBar->maximum()));
-    if (!FPaintPace.Due(view->ProgressBar->value() >= view->ProgressBar->maximum())) return;
+    FProgress = std::min(FProgress + 1, view->ProgressBar->maximum());
+    // The bar moves only with the pace: each of its moves paints it at once.
+    if (!FPaintPace.Due(FProgress >= view->ProgressBar->maximum())) return;
+    view->ProgressBar->setValue(FProgress);
     view->LabelProgressText->setText(AText);
     view->PanelProgress->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);
@@ -660,19 +663,41 @@ void TIssuingInvSlsController::OnClick_GenerateBookEntries() {
     {
         const auto stepped = qScopeGuard([this] { StepProgress(QString()); });
         TInvSlsModel invoices(*Setup().DBController(), Setup().DisplayFormats(), true);
-        for (int row = 0; row < DocumentCount() && !FStop;) {
-            if (Marked(row) && WriteBookEntry(row, invoices, *link, *progress))
-                RemoveRow(row);
-            else
-                ++row;
+        InvoiceSlsRuns::TBookEntryGroup group(Setup(), invoices, *FWorkflow, *link);
+        // The rows of the group not committed yet; booked once it is.
+        std::vector<std::pair<int, QString>> pending;
+        std::vector<int> booked;
+        const auto leave = qScopeGuard([this, &booked] {
+            for (auto row = booked.rbegin(); row != booked.rend(); ++row)
+                RemoveRow(*row);
+        });
+        const auto commit = [this, &group, &pending, &booked] {
+            try {
+                group.Commit();
+                for (const auto& [row, name] : pending)
+                    booked.push_back(row);
+            } catch (const Exception& failure) {
+                // A group the engine refused to commit: none of its invoices got its entry.
+                for (const auto& [row, name] : pending)
+                    AddResult(name + QStringLiteral(": ") + failure.Message());
+            }
+            pending.clear();
+        };
+        for (int row = 0; row < DocumentCount() && !FStop; ++row) {
+            if (Marked(row) && WriteBookEntry(row, invoices, group, commit, *progress))
+                pending.emplace_back(row, Document(row).DocumentText());
+            if (group.Due()) commit();
         }
+        commit();
     }
     link.reset();
     progress.reset();
     AddResult(QStringLiteral("¡Fin de la Operación de Genereración de Apuntes Contables!"));
 }
 
-bool TIssuingInvSlsController::WriteBookEntry(int ARow, TInvSlsModel& AInvoices, ISalesBookEntry& ALink,
+bool TIssuingInvSlsController::WriteBookEntry(int ARow, TInvSlsModel& AInvoices,
+                                              InvoiceSlsRuns::TBookEntryGroup& AGroup,
+                                              const std::function<void()>& ACommitGroup,
                                               TCancellableProgress& AProgress) {
     const TIssuingInvSlsOrm& document = Document(ARow);
     const std::unique_ptr<TInvoiceSlsOrm> invoice = AInvoices.LoadDocument(document.Id());
@@ -704,12 +729,14 @@ bool TIssuingInvSlsController::WriteBookEntry(int ARow, TInvSlsModel& AInvoices,
     request.ConvertedState = FWorkflow->GetCD_STATE_INV_SLS_CONVERTED_BOOK_ENTRY();
     const QString kept =
         series + QStringLiteral("-") + number + QStringLiteral(": el asiento ya existe y se conserva.");
-    if (!oldEntry.isEmpty() && ALink.BookEntryPreviouslyExists(journalId)) {
+    if (!oldEntry.isEmpty() && AGroup.Link().BookEntryPreviouslyExists(journalId)) {
         if (FNoToAll) {
             AddResult(kept);
             return false;
         }
         if (!FYesToAll) {
+            // Nothing waits on the user inside a transaction.
+            ACommitGroup();
             const QString question = QStringLiteral("Ya existe un asiento para la factura: ") + series +
                                      QStringLiteral("-") + number + QStringLiteral("\r") +
                                      QStringLiteral("¿Desea eliminar dicho asiento y generarlo de nuevo?");
@@ -733,7 +760,7 @@ bool TIssuingInvSlsController::WriteBookEntry(int ARow, TInvSlsModel& AInvoices,
         request.ReplacedJournalId = journalId;
     }
     try {
-        InvoiceSlsRuns::WriteBookEntry(Setup(), AInvoices, *FWorkflow, ALink, *invoice, request);
+        AGroup.Write(*invoice, request);
     } catch (const EcvDocumentChangedByAnotherUser& changed) {
         AddResult(series + QStringLiteral("-") + number + QStringLiteral(": ") + changed.Message());
         return false;

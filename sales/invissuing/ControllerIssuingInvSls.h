@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,9 @@ class TInvSlsModel;
 class TIssuingInvSlsView;
 class TReportingController;
 class TWorkflowsController;
+namespace InvoiceSlsRuns {
+class TBookEntryGroup;
+}
 
 // The sales invoice issuing tool. In selection (view mode) the user chooses a state, which
 // is required, and the filter, and runs the query; in processing (edit mode) he marks
@@ -113,13 +117,15 @@ private:
     void EndRun();
     void StepProgress(const QString& AText);
     std::unique_ptr<TCancellableProgress> OpenProgressWindow(const QString& ATitle, int AMax);
-    // One invoice's journal entry; true when it was written.
-    bool WriteBookEntry(int ARow, TInvSlsModel& AInvoices, ISalesBookEntry& ALink,
-                        TCancellableProgress& AProgress);
+    // One invoice's journal entry written in the run's group; true when it was. The group is
+    // committed (ACommitGroup) before the user is asked anything.
+    bool WriteBookEntry(int ARow, TInvSlsModel& AInvoices, InvoiceSlsRuns::TBookEntryGroup& AGroup,
+                        const std::function<void()>& ACommitGroup, TCancellableProgress& AProgress);
     void ChooseReportAndPrint();
 
     std::unique_ptr<TIssuingInvSlsModel> FModel;
     TPaintPace FPaintPace;
+    int FProgress = 0; // the steps done, shown by the bar at the pace
     std::unique_ptr<TFilterIssuingInvSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TReportingController> FReports;

@@ -3,6 +3,7 @@
 #include "ControllerWorkflows.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.Savepoint.h"
 #include "Corvelan.Setup.h"
 #include "IntlDocumentServices.h"
 #include "InvoiceReceivables.h"
@@ -49,44 +50,93 @@ TReceivables MakeReceivables(TSetup& ASetup, TInvSlsModel& AModel, TWorkflowsCon
 QString WriteBookEntry(TSetup& ASetup, TInvSlsModel& AModel, TWorkflowsController& AWorkflow,
                        ISalesBookEntry& ALink, const TInvoiceSlsOrm& AInvoice,
                        const TBookEntryRequest& ARequest) {
-    TDBController& db = *ASetup.DBController();
+    TBookEntryGroup group(ASetup, AModel, AWorkflow, ALink);
+    const QString entry = group.Write(AInvoice, ARequest);
+    group.Commit();
+    return entry;
+}
+
+TBookEntryGroup::TBookEntryGroup(TSetup& ASetup, TInvSlsModel& AModel, TWorkflowsController& AWorkflow,
+                                 ISalesBookEntry& ALink)
+    : FSetup(ASetup), FModel(AModel), FWorkflow(AWorkflow), FLink(ALink) {}
+
+TBookEntryGroup::~TBookEntryGroup() {
+    if (!FEnterprise) return;
+    try {
+        FLink.RollbackAccounting();
+    } catch (...) {
+        // The enterprise's roll-back below still leaves its invoices as they were.
+    }
+}
+
+QString TBookEntryGroup::Write(const TInvoiceSlsOrm& AInvoice, const TBookEntryRequest& ARequest) {
+    TDBController& db = *FSetup.DBController();
+    if (!FEnterprise) {
+        auto enterprise = std::make_unique<TTransaction>(db);
+        FLink.StartAccountingTransaction();
+        FEnterprise = std::move(enterprise);
+        FAge.start();
+    }
     const QString id = AInvoice.Field(QStringLiteral("ID_INV_SLS")).AsString().trimmed();
+    TSavepoint invoice(db, QStringLiteral("BOOK_ENTRY"));
+    const TInvSlsModel::TLockedInvoice locked = FModel.LockInvoice(id, FSetup.Language());
+    if (locked.BookEntry != ARequest.SeenBookEntry.trimmed() || locked.State != ARequest.SeenState.trimmed())
+        ChangedByAnotherUser(FSetup);
+    TWritten written{id, ARequest.SeenBookEntry.trimmed(), locked.State, ARequest.ConvertedState.trimmed()};
     QString newEntry;
-    QString state;
-    bool moved = false;
-    {
-        TTransaction enterprise(db);
-        const TInvSlsModel::TLockedInvoice locked = AModel.LockInvoice(id, ASetup.Language());
-        if (locked.BookEntry != ARequest.SeenBookEntry.trimmed() ||
-            locked.State != ARequest.SeenState.trimmed())
-            ChangedByAnotherUser(ASetup);
-        state = locked.State;
-        ALink.StartAccountingTransaction();
-        try {
-            const int entryNumber = ARequest.ReplacedJournalId < 0
-                                        ? -1
-                                        : ALink.DeleteCurrentBookEntryFor(ARequest.ReplacedJournalId);
-            newEntry = ALink.GenerateSalesBookEntry(AInvoice, entryNumber);
-            AModel.SetBookEntry(id, newEntry);
-            moved = MovesState(state, ARequest.ConvertedState);
-            if (moved) AWorkflow.SetToConvertedStateWithin(state, id, ARequest.ConvertedState);
-            enterprise.Commit();
-        } catch (...) {
-            ALink.RollbackAccounting();
-            throw;
-        }
+    FLink.StartSavepoint();
+    try {
+        const int entryNumber =
+            ARequest.ReplacedJournalId < 0 ? -1 : FLink.DeleteCurrentBookEntryFor(ARequest.ReplacedJournalId);
+        newEntry = FLink.GenerateSalesBookEntry(AInvoice, entryNumber);
+        FModel.SetBookEntry(id, newEntry);
+        written.Moved = MovesState(locked.State, ARequest.ConvertedState);
+        if (written.Moved) FWorkflow.SetToConvertedStateWithin(locked.State, id, ARequest.ConvertedState);
+    } catch (...) {
+        FLink.RollbackToSavepoint();
+        throw;
+    }
+    FLink.ReleaseSavepoint();
+    invoice.Release();
+    FWritten.push_back(std::move(written));
+    return newEntry;
+}
+
+bool TBookEntryGroup::Due() const {
+    return FEnterprise && (FWritten.size() >= static_cast<size_t>(MostDocuments) || FAge.hasExpired(MostMs));
+}
+
+QStringList TBookEntryGroup::Commit() {
+    if (!FEnterprise) return {};
+    const std::unique_ptr<TTransaction> enterprise = std::move(FEnterprise);
+    const std::vector<TWritten> written = std::exchange(FWritten, {});
+    try {
+        // A savepoint the engine could not roll back to took the whole transaction with it.
+        if (!FSetup.DBController()->InTransaction())
+            throw Exception(
+                QStringLiteral("Se perdió la transacción del grupo: no se escribió ningún asiento."));
+        enterprise->Commit();
+    } catch (...) {
+        FLink.RollbackAccounting();
+        throw;
     }
     try {
-        ALink.CommitAccounting();
+        FLink.CommitAccounting();
     } catch (...) {
-        // The accounting kept its old entry: so does the invoice, in its former state.
-        TTransaction restore(db);
-        AModel.SetBookEntry(id, ARequest.SeenBookEntry.trimmed());
-        if (moved) AWorkflow.SetToConvertedStateWithin(ARequest.ConvertedState.trimmed(), id, state);
+        // The accounting kept its old entries: so do the invoices, in their former states.
+        TTransaction restore(*FSetup.DBController());
+        for (const TWritten& invoice : written) {
+            FModel.SetBookEntry(invoice.Id, invoice.SeenBookEntry);
+            if (invoice.Moved)
+                FWorkflow.SetToConvertedStateWithin(invoice.ConvertedState, invoice.Id, invoice.State);
+        }
         restore.Commit();
         throw;
     }
-    return newEntry;
+    QStringList kept;
+    for (const TWritten& invoice : written)
+        kept << invoice.Id;
+    return kept;
 }
 
 } // namespace InvoiceSlsRuns

@@ -4,13 +4,19 @@
 #include "IdDocument.h"
 #include "ORMInvoiceSls.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
 
 class IInvoiceReceivables;
 class ISalesBookEntry;
 class TInvSlsModel;
 class TSetup;
+class TTransaction;
 class TWorkflowsController;
 
 // The work done on one stored invoice by the invoice screen and by the issuing tool alike.
@@ -51,5 +57,50 @@ struct TBookEntryRequest {
 QString WriteBookEntry(TSetup& ASetup, TInvSlsModel& AModel, TWorkflowsController& AWorkflow,
                        ISalesBookEntry& ALink, const TInvoiceSlsOrm& AInvoice,
                        const TBookEntryRequest& ARequest);
+
+// The journal entries of a run in groups: each group one enterprise and one accounting
+// transaction, since each commit waits for the disk for every page it wrote; each invoice
+// behind a savepoint on either side, so a failure undoes that invoice alone. A group is
+// committed as WriteBookEntry commits one invoice (the enterprise first, then the
+// accounting, the group's invoices put back when the accounting refuses), once it holds
+// MostDocuments invoices or is MostMs old; what it wrote counts only once committed. One
+// left open when the group goes is rolled back on both sides.
+class TBookEntryGroup {
+public:
+    static constexpr int MostDocuments = 250;
+    static constexpr int MostMs = 1000;
+
+    TBookEntryGroup(TSetup& ASetup, TInvSlsModel& AModel, TWorkflowsController& AWorkflow,
+                    ISalesBookEntry& ALink);
+    ~TBookEntryGroup();
+    TBookEntryGroup(const TBookEntryGroup&) = delete;
+    TBookEntryGroup& operator=(const TBookEntryGroup&) = delete;
+
+    // WriteBookEntry's work inside the group; a failure raised leaves the group as it was.
+    QString Write(const TInvoiceSlsOrm& AInvoice, const TBookEntryRequest& ARequest);
+    // Whether the group holds enough or is old enough to be committed.
+    bool Due() const;
+    // The identifiers of the invoices the commit kept; a refused commit raises, and none
+    // of the group's invoices got its entry.
+    QStringList Commit();
+    ISalesBookEntry& Link() const { return FLink; }
+
+private:
+    struct TWritten {
+        QString Id;
+        QString SeenBookEntry;
+        QString State;
+        QString ConvertedState;
+        bool Moved = false;
+    };
+
+    TSetup& FSetup;
+    TInvSlsModel& FModel;
+    TWorkflowsController& FWorkflow;
+    ISalesBookEntry& FLink;
+    std::unique_ptr<TTransaction> FEnterprise;
+    std::vector<TWritten> FWritten;
+    QElapsedTimer FAge;
+};
 
 } // namespace InvoiceSlsRuns

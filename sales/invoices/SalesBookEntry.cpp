@@ -71,6 +71,9 @@ public:
     void StartAccountingTransaction() override { FLink.StartAccountingTransaction(); }
     void CommitAccounting() override { FLink.CommitAccounting(); }
     void RollbackAccounting() override { FLink.RollbackAccounting(); }
+    void StartSavepoint() override { FLink.Model().StartAccountingSavepoint(); }
+    void ReleaseSavepoint() override { FLink.Model().ReleaseAccountingSavepoint(); }
+    void RollbackToSavepoint() override { FLink.Model().RollbackToAccountingSavepoint(); }
 
 private:
     TOldAccConnectionController FLink;

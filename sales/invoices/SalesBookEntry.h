@@ -30,6 +30,11 @@ public:
     virtual void StartAccountingTransaction() = 0;
     virtual void CommitAccounting() = 0;
     virtual void RollbackAccounting() = 0;
+    // A savepoint inside the running accounting transaction: what is written after it is
+    // undone alone by RollbackToSavepoint, or kept in the transaction by ReleaseSavepoint.
+    virtual void StartSavepoint() = 0;
+    virtual void ReleaseSavepoint() = 0;
+    virtual void RollbackToSavepoint() = 0;
 };
 
 // Makes the link of an operation on the settings' enterprise.

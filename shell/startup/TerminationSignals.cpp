@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <ibase.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,20 @@ volatile std::sig_atomic_t WriteFd = -1;
 extern "C" void OnSignal(int signal) {
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(WriteFd, &number, 1);
+}
+
+// The embedded engine answers the same signals by shutting its connections down from a
+// thread of its own, under the windows that still use them; the program's own end closes
+// them in order instead.
+void RefuseTheEnginesShutdownOnSignals() {
+    static const bool registered = [] {
+        ISC_STATUS_ARRAY status{};
+        fb_shutdown_callback(
+            status, [](const int AReason, const int, void*) { return AReason == fb_shutrsn_signal ? 1 : 0; },
+            fb_shut_confirmation, nullptr);
+        return true;
+    }();
+    (void)registered;
 }
 
 } // namespace
@@ -35,6 +50,7 @@ TTerminationSignals::TTerminationSignals(std::function<void(int)> AHandler) : FH
     action.sa_flags = SA_RESTART;
     for (int signal : Handled)
         sigaction(signal, &action, nullptr);
+    RefuseTheEnginesShutdownOnSignals();
 }
 
 TTerminationSignals::~TTerminationSignals() {

@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.LocalTimeZone.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 
@@ -18,6 +19,7 @@ namespace {
 bool KeepForcedWrites = false;
 int TemplateBuilds = 0;
 TForcedWritesTally Tally;
+TServerAccess DefaultServer;
 
 bool ForcedWritesApply() {
     return KeepForcedWrites && TemplateBuilds == 0;
@@ -43,7 +45,7 @@ void UseAFolderOfItsOwn() {
 
 } // namespace
 
-TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name) {
+TestDatabase::TestDatabase(const QString& name, const QString& copyOf) : FName(name), FServer(DefaultServer) {
     Create(copyOf);
 }
 
@@ -171,6 +173,7 @@ void PrepareTestEnvironment() {
     // A test that set a home of its own keeps it when a helper prepares again.
     static const bool homed = (UseAFolderOfItsOwn(), true);
     Q_UNUSED(homed);
+    ReadLocalTimeZoneOnce();
     // Tests never read the user's own installation settings.
     static QTemporaryDir settingsFolder;
     InstallationSettings::SetSettingsFileName(
@@ -191,6 +194,14 @@ void UnsetReportsDatabases() {
 
 void WriteAsynchronously(const QString& path) {
     if (!ForcedWritesApply()) SetFirebirdForcedWrites(path, false, QStringLiteral("SYSDBA"));
+}
+
+void MakeDatabasesOnServer(const TServerAccess& AServer) {
+    DefaultServer = AServer;
+}
+
+bool DatabasesOnServer() {
+    return !DefaultServer.HostName.isEmpty();
 }
 
 void KeepForcedWritesOn() {

@@ -341,8 +341,16 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
     TTransaction transaction(DBController());
     // One statement for every row: the stored row keeps what the list holds no value for.
     auto update = DBController().GetQuery(DMBulkComponents::UpdateRowFormulas());
-    std::vector<std::pair<int, TMemTable::TVersion>> written;
-    for (const int row : modified) {
+    // The rows are compared with what is stored in groups, before any is written.
+    QList<TMemTable::TVersion> read;
+    for (const int row : modified)
+        read << FResults.StoredVersion(row);
+    const QList<TStoredRowState> states =
+        StoredRowStates(DBController(), ConfigurationsTable, read, KeyColumns(), VersionColumns());
+    std::vector<int> writtenRows;
+    QList<TMemTable::TVersion> writtenKeys;
+    for (size_t at = 0; at < modified.size(); ++at) {
+        const int row = modified[at];
         if (AProgress.CancelRequested()) {
             result.Cancelled = true;
             return result;
@@ -351,8 +359,7 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
         const qint64 number = FResults.Number(row, FNumberColumn).value_or(0);
         const QString name = QStringLiteral("%1 / %2").arg(parent).arg(number);
         AProgress.StepUp(name);
-        const TStoredRowState state = StoredRowState(
-            DBController(), ConfigurationsTable, FResults.StoredVersion(row), KeyColumns(), VersionColumns());
+        const TStoredRowState state = states.at(static_cast<qsizetype>(at));
         if (state == TStoredRowState::Missing) {
             ++result.Skipped;
             if (ASkipped) ASkipped();
@@ -374,15 +381,22 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
         }
         update->SetKeyParam(QStringLiteral("prmCD_PARENT"), parent, 18);
         update->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
-        update->ExecSQL();
+        if (!WriteCheckedRow(*update)) {
+            result.ChangedMeanwhile << name;
+            continue;
+        }
         ++result.Written;
-        written.emplace_back(row,
-                             CurrentVersion(DBController(), ConfigurationsTable,
-                                            {{QStringLiteral("CD_PARENT"),
-                                              FResults.StoredVersion(row).value(QStringLiteral("CD_PARENT"))},
-                                             {QStringLiteral("NM_COMPONENT"), number}},
-                                            VersionColumns()));
+        writtenRows.push_back(row);
+        writtenKeys << TMemTable::TVersion{
+            {QStringLiteral("CD_PARENT"), FResults.StoredVersion(row).value(QStringLiteral("CD_PARENT"))},
+            {QStringLiteral("NM_COMPONENT"), number}};
     }
+    // What each written row holds now: the version a later save compares with.
+    const QList<TMemTable::TVersion> now =
+        CurrentVersions(DBController(), ConfigurationsTable, writtenKeys, VersionColumns());
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
+    for (size_t i = 0; i < writtenRows.size(); ++i)
+        written.emplace_back(writtenRows[i], now.at(static_cast<qsizetype>(i)));
     transaction.Commit();
     for (auto& [row, version] : written)
         FResults.SetStoredVersion(row, std::move(version));

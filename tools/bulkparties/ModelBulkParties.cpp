@@ -207,39 +207,68 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
         return result;
     }
     if (AProgress) AProgress->SetMax(int(rows.size()));
+    // Written in the order of their codes, not of the list: the engine then changes each of
+    // its pages once, where the list's order has it read and write the same pages again and
+    // again once they no longer fit its cache.
+    std::stable_sort(rows.begin(), rows.end(), [this](int A, int B) { return Code(A) < Code(B); });
     TTransaction transaction(DBController());
     // The party model only for the inserts: a save of stored parties needs none.
     std::unique_ptr<TPartyModel> parties;
     auto update = DBController().GetQuery(DMBulkParties::UpdateWritten(FDef));
     const QStringList compared = VersionColumns();
-    // What each written row's party holds now: the version a later save compares with.
-    std::vector<std::pair<int, TMemTable::TVersion>> written;
-    const auto storedNow = [&](int ARow) {
-        return CurrentVersion(DBController(), FDef.Table, {{FDef.KeyField.toUpper(), Code(ARow)}}, compared);
-    };
-    for (int row : rows) {
-        if (AProgress && AProgress->CancelRequested()) return result;
-        const QString code = Code(row);
-        if (IsListedParty(row)) {
-            if (StoredRowState(DBController(), FDef.Table, FTable.StoredVersion(row), {FDef.KeyField},
-                               compared) == TStoredRowState::Unchanged) {
-                WriteStored(*update, row);
-                written.emplace_back(row, storedNow(row));
-            } else {
-                result.ChangedMeanwhile << code;
+    // The listed parties are compared with what is stored in groups, before any is written.
+    QHash<int, TStoredRowState> states;
+    {
+        QList<int> listed;
+        QList<TMemTable::TVersion> versions;
+        for (int row : rows)
+            if (IsListedParty(row)) {
+                listed << row;
+                versions << FTable.StoredVersion(row);
             }
+        const QList<TStoredRowState> found =
+            StoredRowStates(DBController(), FDef.Table, versions, {FDef.KeyField}, compared);
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            states.insert(listed.at(i), found.at(i));
+    }
+    // Told in the list's order.
+    std::vector<std::pair<int, QString>> changed;
+    const auto tell = [&result, &changed] {
+        std::sort(changed.begin(), changed.end());
+        for (const auto& entry : changed)
+            result.ChangedMeanwhile << entry.second;
+        return result;
+    };
+    QList<int> writtenRows;
+    for (int row : rows) {
+        if (AProgress && AProgress->CancelRequested()) return tell();
+        const QString code = Code(row);
+        if (states.contains(row)) {
+            if (states.value(row) == TStoredRowState::Unchanged && WriteStored(*update, row))
+                writtenRows << row;
+            else
+                changed.emplace_back(row, code);
         } else if (ExistsCode(code)) {
             // A party this row never read: nothing is written over it.
-            result.ChangedMeanwhile << code;
+            changed.emplace_back(row, code);
         } else {
             if (!parties) parties = CreatePartyModel(ALanguage);
             InsertCopy(*parties, row);
-            written.emplace_back(row, storedNow(row));
+            writtenRows << row;
         }
         if (AProgress) AProgress->StepUp(code);
     }
-    if (AProgress && AProgress->CancelRequested()) return result;
+    if (AProgress && AProgress->CancelRequested()) return tell();
+    // What each written row's party holds now: the version a later save compares with.
+    QList<TMemTable::TVersion> keys;
+    for (int row : writtenRows)
+        keys << TMemTable::TVersion{{FDef.KeyField.toUpper(), Code(row)}};
+    const QList<TMemTable::TVersion> now = CurrentVersions(DBController(), FDef.Table, keys, compared);
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
+    for (qsizetype i = 0; i < writtenRows.size(); ++i)
+        written.emplace_back(writtenRows.at(i), now.at(i));
     transaction.Commit();
+    tell();
     result.Written = static_cast<int>(written.size());
     for (auto& [row, version] : written)
         FTable.SetStoredVersion(row, std::move(version));
@@ -248,14 +277,14 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     return result;
 }
 
-void TBulkPartiesModel::WriteStored(TQuery& AUpdate, int ARow) const {
+bool TBulkPartiesModel::WriteStored(TQuery& AUpdate, int ARow) const {
     AUpdate.SetKeyParam(QStringLiteral("prm") + FDef.KeyField, Code(ARow), CodeWidth);
     for (const TBulkPartyWrite& write : FDef.Written) {
         QString value = FTable.Text(ARow, ColumnOf(QLatin1String(write.Row)));
         if (FDef.NameField == QLatin1String(write.Row)) value = value.trimmed();
         AUpdate.SetParam(QStringLiteral("prm") + QLatin1String(write.Column), StoredText(value));
     }
-    AUpdate.ExecSQL();
+    return WriteCheckedRow(AUpdate);
 }
 
 void TBulkPartiesModel::InsertCopy(TPartyModel& AModel, int ARow) const {

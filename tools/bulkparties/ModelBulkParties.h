@@ -127,7 +127,8 @@ private:
     QStringList VersionColumns() const;
     // Whether the row's stored version is of the party its code names.
     bool IsListedParty(int ARow) const;
-    void WriteStored(TQuery& AUpdate, int ARow) const;
+    // False when another user's change of the party came first.
+    bool WriteStored(TQuery& AUpdate, int ARow) const;
     void InsertCopy(TPartyModel& AModel, int ARow) const;
 
     const TBulkPartyDef& FDef;

@@ -30,6 +30,15 @@ QStringList SelectHeaders(const QString& ATable, const QString& ANumberColumn) {
             QStringLiteral("ORDER BY CD_SERIES, ") + ANumberColumn};
 }
 
+QStringList SelectHeadersByKey(const QString& ATable, const QString& AKey) {
+    return {QStringLiteral("SELECT * FROM ") + ATable, QStringLiteral("WHERE CD_SERIES = :prmCD_SERIES"),
+            QStringLiteral("ORDER BY ") + AKey};
+}
+
+QStringList SelectAllByKey(const QString& ATable, const QString& AKey) {
+    return {QStringLiteral("SELECT * FROM ") + ATable, QStringLiteral("ORDER BY ") + AKey};
+}
+
 QStringList SelectOfDocument(const QString& ATable, const QString& AKey) {
     return {QStringLiteral("SELECT * FROM ") + ATable,
             QStringLiteral("WHERE ") + AKey + QStringLiteral(" = :prmID")};

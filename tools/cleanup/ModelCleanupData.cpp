@@ -11,10 +11,20 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace DM = TDataModuleCleanupData;
 
 namespace {
+
+// A key as the engine orders its column: its UTF-8 bytes, trailing blanks aside.
+QByteArray OrderKey(const QString& AKey) {
+    QByteArray key = AKey.toUtf8();
+    while (key.endsWith(' '))
+        key.chop(1);
+    return key;
+}
 
 const QString DeliveryNoteDocument = QStringLiteral("DLN_SLS");
 
@@ -221,8 +231,8 @@ void TCleanupDataModel::ExportData(const QString& ADlnSeries, const QString& AIn
     TTransaction transaction(target);
     {
         TCopy copy{AProgress, {}};
-        CopyKind(CleanupTables::DeliveryNotes(), ADlnSeries, DBController(), target, false, copy);
-        CopyKind(CleanupTables::Invoices(), AInvSeries, DBController(), target, false, copy);
+        CopyKind(CleanupTables::DeliveryNotes(), ADlnSeries, DBController(), target, copy);
+        CopyKind(CleanupTables::Invoices(), AInvSeries, DBController(), target, copy);
     }
     transaction.Commit();
 }
@@ -235,30 +245,67 @@ void TCleanupDataModel::ImportData(const QString& ADlnSeries, const QString& AIn
     TTransaction transaction(DBController());
     {
         TCopy copy{AProgress, {}};
-        CopyKind(CleanupTables::DeliveryNotes(), ADlnSeries, source, DBController(), true, copy);
-        CopyKind(CleanupTables::Invoices(), AInvSeries, source, DBController(), true, copy);
+        ImportKind(CleanupTables::DeliveryNotes(), ADlnSeries, source, copy);
+        ImportKind(CleanupTables::Invoices(), AInvSeries, source, copy);
     }
     transaction.Commit();
 }
 
 void TCleanupDataModel::CopyKind(const TCleanupKind& AKind, const QString& ASeries, TDBController& ASource,
-                                 TDBController& ATarget, bool AImport, TCopy& ACopy) const {
+                                 TDBController& ATarget, TCopy& ACopy) const {
     const TCleanupTable& header = AKind.Header;
     auto headers = ASource.GetQuery(DM::SelectHeaders(header.Name, header.NumberColumn));
     headers->SetParam(QStringLiteral("prmCD_SERIES"), ASeries);
     for (headers->Open(); !headers->Eof(); headers->Next()) {
-        if (ACopy.Progress && ACopy.Progress->CancelRequested()) throw ECleanupCancelled();
         const QString id = headers->AsString(header.DocumentKey);
-        if (ACopy.Progress)
-            ACopy.Progress->StepUp(
-                QStringLiteral("%1/%2").arg(ASeries, headers->AsString(header.NumberColumn)));
-        if (AImport) {
-            if (ExistsKey(header.Name, header.DocumentKey, id)) continue;
-            EnsurePlaceholders(*headers);
-        }
+        StepDocument(ACopy, ASeries, *headers, header);
         ACopy.Row(header, *headers, ATarget);
         for (const TCleanupTable* table : {&AKind.States, &AKind.Lines, &AKind.Files})
             CopyRows(*table, id, ASource, ATarget, ACopy);
+    }
+}
+
+void TCleanupDataModel::StepDocument(TCopy& ACopy, const QString& ASeries, const TQuery& AHeader,
+                                     const TCleanupTable& AHeaderTable) {
+    if (!ACopy.Progress) return;
+    if (ACopy.Progress->CancelRequested()) throw ECleanupCancelled();
+    ACopy.Progress->StepUp(QStringLiteral("%1/%2").arg(ASeries, AHeader.AsString(AHeaderTable.NumberColumn)));
+}
+
+void TCleanupDataModel::ImportKind(const TCleanupKind& AKind, const QString& ASeries, TDBController& ASource,
+                                   TCopy& ACopy) const {
+    // The external tables have no index: a document's rows looked up one document at a time
+    // would read each table whole for every document. Each table is read once instead, in
+    // the order of the document's key, beside the headers read in the same order.
+    const TCleanupTable& header = AKind.Header;
+    auto headers = ASource.GetQuery(DM::SelectHeadersByKey(header.Name, header.DocumentKey));
+    headers->SetParam(QStringLiteral("prmCD_SERIES"), ASeries);
+    headers->Open();
+    struct TRows {
+        const TCleanupTable& Table;
+        std::unique_ptr<TQuery> Query;
+    };
+    std::vector<TRows> documentRows;
+    for (const TCleanupTable* table : {&AKind.States, &AKind.Lines, &AKind.Files}) {
+        auto rows = ASource.GetQuery(DM::SelectAllByKey(table->Name, table->DocumentKey));
+        rows->Open();
+        documentRows.push_back({*table, std::move(rows)});
+    }
+    for (; !headers->Eof(); headers->Next()) {
+        const QString id = headers->AsString(header.DocumentKey);
+        StepDocument(ACopy, ASeries, *headers, header);
+        const bool copied = !ExistsKey(header.Name, header.DocumentKey, id);
+        if (copied) {
+            EnsurePlaceholders(*headers);
+            ACopy.Row(header, *headers, DBController());
+        }
+        const QByteArray key = OrderKey(id);
+        for (TRows& rows : documentRows)
+            for (; !rows.Query->Eof(); rows.Query->Next()) {
+                const int order = OrderKey(rows.Query->AsString(rows.Table.DocumentKey)).compare(key);
+                if (order > 0) break;
+                if (order == 0 && copied) ACopy.Row(rows.Table, *rows.Query, DBController());
+            }
     }
 }
 

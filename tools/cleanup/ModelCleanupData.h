@@ -106,7 +106,12 @@ public:
 private:
     struct TCopy;
     void CopyKind(const TCleanupKind& AKind, const QString& ASeries, TDBController& ASource,
-                  TDBController& ATarget, bool AImport, TCopy& ACopy) const;
+                  TDBController& ATarget, TCopy& ACopy) const;
+    void ImportKind(const TCleanupKind& AKind, const QString& ASeries, TDBController& ASource,
+                    TCopy& ACopy) const;
+    // The progress of one more document; a cancel the user asked for ends the copy.
+    static void StepDocument(TCopy& ACopy, const QString& ASeries, const TQuery& AHeader,
+                             const TCleanupTable& AHeaderTable);
     void CopyRows(const TCleanupTable& ATable, const QString& AId, TDBController& ASource,
                   TDBController& ATarget, TCopy& ACopy) const;
     bool ExistsKey(const QString& ATable, const QString& AKey, const QString& AValue) const;

@@ -1,10 +1,12 @@
 // The delivery-note issuing tool: the notes of one state selected under the progress window,
-// half of 10,000 and of 100,000 (goal: under 300 ms), and a batch change of state of 500
-// notes, each in its own transaction with its history row.
+// half of 10,000 and of 100,000 (goal: under 300 ms), by the model alone and from the user's
+// click to the notes shown in the tool's grid, and a batch change of state of 500 notes,
+// each in its own transaction with its history row.
 #include "BenchDigits.h"
 #include "BenchEnterpriseKeys.h"
 #include "BenchScreenMain.h"
 #include "ControllerBudgetsSls.h"
+#include "ControllerIssuingDlnSls.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -13,8 +15,11 @@
 #include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
 #include "QuotesDatabase.h"
+#include "ViewIssuingDlnSls.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -92,6 +97,34 @@ void BM_SelectHalfOfTheNotes(benchmark::State& state) {
     state.counters["notes"] = static_cast<double>(selected);
 }
 BENCHMARK(BM_SelectHalfOfTheNotes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The user's click on the selection's button until the grid shows the notes, on the tool's
+// screen; back to the selection between the runs.
+void BM_SelectHalfOfTheNotesFromTheClick(benchmark::State& state) {
+    TFilledDatabase& database = Filled(state.range(0));
+    const int index = database.Manager.Instantiate(
+        TControllerClass::Named(TIssuingDlnSlsController::ClassName), *database.Setup, true);
+    auto& tool = static_cast<TIssuingDlnSlsController&>(database.Manager.Controllers(index));
+    TIssuingDlnSlsView* view = tool.IssuingView();
+    int entry = 0;
+    while (tool.Model().GetSelectedCD_DOC_STATE(entry) != QLatin1String("IN_COURSE"))
+        ++entry;
+    view->ComboBoxDS_DOC_STATE->setCurrentIndex(entry);
+    emit view->ComboBoxDS_DOC_STATE->activated(entry);
+    int shown = 0;
+    for (auto _ : state) {
+        view->BtnExecSelection->click();
+        shown = view->GridRowCount() - 1;
+        state.PauseTiming();
+        view->BtnCancel->click();
+        state.ResumeTiming();
+    }
+    view->close();
+    FlushDeletes();
+    state.counters["notes"] = shown;
+    if (shown != state.range(0) / 2) state.SkipWithError("not every note was shown");
+}
+BENCHMARK(BM_SelectHalfOfTheNotesFromTheClick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // 500 READY notes to ACCEPTED, one transaction each; put back between the runs.
 void BM_ChangeTheStateOf500Notes(benchmark::State& state) {

@@ -43,6 +43,9 @@ public:
     void StartAccountingTransaction() override {}
     void CommitAccounting() override {}
     void RollbackAccounting() override {}
+    void StartSavepoint() override {}
+    void ReleaseSavepoint() override {}
+    void RollbackToSavepoint() override {}
 
 private:
     int FLast = 0;

@@ -2,12 +2,15 @@
 #include "ControllerLargeProcessMonitor.h"
 #include "Corvelan.BulkListActions.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.PaintPace.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "TestDatabase.h"
 #include "TestServices.h"
 #include "ViewLargeProcessMonitor.h"
 
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,6 +90,24 @@ private slots:
         // Within three seconds the window never shows.
         QVERIFY(!monitor->Showing());
         QVERIFY(!view->isVisible());
+    }
+
+    // Quick steps ask the window system for its events and move the bar only at the pace
+    // (the first step, one at least RepaintMs after the last asked, and the last), not at
+    // every step.
+    void quickStepsAskForEventsOnlyAtThePace() {
+        constexpr int Steps = 5000;
+        TLargeProcessMonitorController* monitor = Open(QStringLiteral("Loading"), Steps);
+        QSignalSpy asked(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake);
+        QElapsedTimer took;
+        took.start();
+        for (int i = 0; i < Steps; ++i)
+            monitor->StepUp(QStringLiteral("Item %1").arg(i));
+        QVERIFY2(asked.count() <= 2 + took.elapsed() / TPaintPace::RepaintMs,
+                 qPrintable(QString::number(asked.count())));
+        QCOMPARE(monitor->MonitorView()->ProgressBar->value(), Steps);
+        QCOMPARE(monitor->MonitorView()->Text->text(), QStringLiteral("Item %1").arg(Steps - 1));
+        QCOMPARE(monitor->MonitorView()->TextPercent->text(), QStringLiteral("100 %"));
     }
 
     void showsAfterThreeSecondsApplicationModalAlsoAcrossMidnight_data() {

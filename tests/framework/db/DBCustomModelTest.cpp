@@ -1,5 +1,6 @@
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.StoredRow.h"
 #include "ModelDatabase.h"
 
 #include <gtest/gtest.h>
@@ -704,6 +705,46 @@ TEST(DBCustomModel, AnUpdateOverARowChangedMeanwhileIsRefused) {
     }
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Mine again'")), 0);
     EXPECT_TRUE(name("R1"));
+}
+
+// A list row checked without a lock, then written at once: another user's change of it,
+// committed before the check or only after the save's transaction began, keeps the row as he
+// left it; an unchanged row is written.
+TEST(DBCustomModel, ARowCheckedForItsWriteIsNeverWrittenOverAnotherUsersChange) {
+    ModelDatabase db;
+    db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
+    for (const char* code : {"R1", "R2", "R3"})
+        db.AddRoute(QLatin1String(code), QStringLiteral("North"));
+    const auto other = db.NewController();
+    const QHash<QString, QVariant> read{{QStringLiteral("CD_ROUTE"), QStringLiteral("R1")},
+                                        {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}};
+    const auto save = [&db, &read](const char* ACode, const std::function<void()>& ABetween) {
+        QHash<QString, QVariant> version = read;
+        version.insert(QStringLiteral("CD_ROUTE"), QLatin1String(ACode));
+        TTransaction transaction(db.DB());
+        ABetween();
+        bool written =
+            StoredRowState(db.DB(), QStringLiteral("ROUTES"), version, {QStringLiteral("CD_ROUTE")}, {},
+                           TRowCheck::ThenWritten) == TStoredRowState::Unchanged;
+        if (written) {
+            auto update = db.DB().GetQuery(
+                {QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Mine' WHERE CD_ROUTE = :prmC")});
+            update->SetParam(QStringLiteral("prmC"), QLatin1String(ACode));
+            written = WriteCheckedRow(*update);
+        }
+        transaction.Commit();
+        return written;
+    };
+    EXPECT_TRUE(save("R1", [] {}));
+    other->ExecuteDirect(QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Theirs' WHERE CD_ROUTE = 'R2'"));
+    EXPECT_FALSE(save("R2", [] {}));
+    EXPECT_FALSE(save("R3", [&other] {
+        other->ExecuteDirect(QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Theirs' WHERE CD_ROUTE = 'R3'"));
+    }));
+    EXPECT_EQ(
+        db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE CD_ROUTE = 'R1' AND DS_ROUTE = 'Mine'")),
+        1);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Theirs'")), 2);
 }
 
 TEST(CustomModel, CopiesByNameSkipReadOnlyAndMissingFieldsAndClearOnNull) {

@@ -264,9 +264,9 @@ TEST(Query, AKeyValueLongerThanItsColumnFindsAndChangesNothing) {
     EXPECT_THROW(plain->Open(), EDatabaseError);
 }
 
-// A statement stays prepared within one explicit transaction; a new transaction, or
-// none, prepares it again, so each run sees what it should and never a stale handle.
-TEST(Query, KeepsItsStatementOnlyWithinOneTransaction) {
+// A statement kept prepared across transactions sees what each run should: outside a
+// transaction the latest commits, inside one its own changes.
+TEST(Query, AStatementRunAgainSeesWhatEachRunShould) {
     TestDatabase database;
     database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE R (ID INTEGER, V VARCHAR(10))"));
     database.Exec(QStringLiteral("INSERT INTO R VALUES (1, 'a')"));
@@ -354,10 +354,11 @@ qint64 EngineStatementId(TDBController& AObserver, qint64 AAttachment, const QSt
 
 } // namespace
 
-// Within a transaction a text opened again, by another query object too, takes the
-// statement the engine already prepared; once the transaction ends nothing stays prepared,
-// and outside one every run sees the latest commits.
-TEST(Query, AStatementOpenedTwiceInATransactionIsPreparedOnce) {
+// A text opened again, by another query object too, takes the statement the engine
+// already prepared on the connection, inside a transaction, outside one and across them;
+// outside a transaction every run sees the latest commits. What the connection keeps
+// prepared stops nobody: another connection may drop the table.
+TEST(Query, AStatementIsPreparedOncePerConnection) {
     TestDatabase database;
     database.DB().ExecuteDirect(QStringLiteral("CREATE TABLE K (ID INTEGER, V NUMERIC(15,4))"));
     database.Exec(QStringLiteral("INSERT INTO K VALUES (1, 2.5)"));
@@ -374,16 +375,14 @@ TEST(Query, AStatementOpenedTwiceInATransactionIsPreparedOnce) {
         query->Open();
         return query->Eof() ? QString() : query->AsString(QStringLiteral("V"));
     };
+    const int prepared = StatementCache::PrepareCount(connection);
+    EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("2.5000"));
+    const qint64 first = EngineStatementId(*observer, self, marker);
+    EXPECT_NE(first, 0);
     {
         TTransaction transaction(database.DB());
-        const int prepared = StatementCache::PrepareCount(connection);
-        EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("2.5000"));
-        const qint64 first = EngineStatementId(*observer, self, marker);
         // Another parameter name gives the same text once positional: bound by its own name.
         EXPECT_EQ(value(QStringLiteral("prmOTHER"), 2), QStringLiteral("7.2500"));
-        EXPECT_EQ(StatementCache::PrepareCount(connection), prepared + 1);
-        EXPECT_NE(first, 0);
-        EXPECT_EQ(EngineStatementId(*observer, self, marker), first);
         // Two open at once each have their own statement, and read their own rows.
         auto outer = database.DB().GetQuery({QStringLiteral("SELECT ID FROM K ORDER BY ID")});
         QStringList pairs;
@@ -393,13 +392,26 @@ TEST(Query, AStatementOpenedTwiceInATransactionIsPreparedOnce) {
                 pairs << outer->AsString(QStringLiteral("ID")) + inner->AsString(QStringLiteral("ID"));
         }
         EXPECT_EQ(pairs, (QStringList{"11", "12", "21", "22"}));
+        // A query kept by its owner and released after each read, as a document load does
+        // for every document of a batch, takes its statement back from the connection.
+        auto kept = database.DB().GetQuery({QStringLiteral("SELECT V FROM K WHERE ID = :prmID")});
+        const int before = StatementCache::PrepareCount(connection);
+        for (int id : {1, 2, 1}) {
+            kept->SetParam(QStringLiteral("prmID"), id);
+            kept->Open();
+            EXPECT_FALSE(kept->Eof());
+            kept->Release();
+        }
+        EXPECT_EQ(StatementCache::PrepareCount(connection), before);
         transaction.Commit();
     }
-    EXPECT_EQ(EngineStatementId(*observer, self, marker), 0);
     ExecOn(*observer, QStringLiteral("UPDATE K SET V = 3 WHERE ID = 1"));
     EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("3.0000"));
     ExecOn(*observer, QStringLiteral("UPDATE K SET V = 4 WHERE ID = 1"));
     EXPECT_EQ(value(QStringLiteral("prmID"), 1), QStringLiteral("4.0000"));
-    // Nothing kept holds the table: another connection may drop it.
+    // The lookup and the list: each prepared once, whatever ran between.
+    EXPECT_EQ(StatementCache::PrepareCount(connection), prepared + 3);
+    EXPECT_EQ(EngineStatementId(*observer, self, marker), first);
     EXPECT_NO_THROW(ExecOn(*observer, QStringLiteral("DROP TABLE K")));
+    EXPECT_EQ(EngineStatementId(*observer, self, marker), 0);
 }

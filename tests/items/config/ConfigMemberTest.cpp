@@ -224,6 +224,13 @@ TEST(ConfigMember, SynonymsAreWholeWordsOutsideQuotedTexts) {
     };
     for (const auto& [formula, expected] : cases)
         EXPECT_EQ(member->ApplySynonyms(S(formula)), S(expected));
+    // A name already met under another dictionary takes this dictionary's field.
+    auto other = std::make_shared<TSynonymDictionary>();
+    other->insert(S("DIM_Y"), {S("ancho"), S("")});
+    auto deep = Member({});
+    deep->SetSynonyms(other);
+    EXPECT_EQ(deep->ApplySynonyms(S("ANCHO+\"ancho\"+Ancho")), S("DIM_Y+\"ancho\"+DIM_Y"));
+    EXPECT_EQ(member->ApplySynonyms(S("ANCHO")), S("DIM_X"));
 
     const auto item = Item(600, 2);
     auto legs = Member({{"CD_COMPONENT", "IFTE(ALTO > 700, \"PATA ALTO\", \"PATA\")"}, {"DIM_X", "ancho*2"}});

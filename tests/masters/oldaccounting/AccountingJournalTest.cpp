@@ -202,6 +202,39 @@ TEST_F(AccountingJournal, AnEntryIsNumberedOnceAndWrittenWholeOrNotAtAll) {
     EXPECT_EQ(Generator(), 122);
 }
 
+// A run's group of entries in one transaction takes consecutive numbers; an entry undone
+// behind its savepoint leaves its number to the next one, and the next transaction, on
+// another connection too, numbers on after the group.
+TEST_F(AccountingJournal, AGroupOfEntriesInOneTransactionNumbersOnWithoutGaps) {
+    FDB.ExecAccounting(
+        QStringLiteral("INSERT INTO DIARIO (ID_DIARIO, ASIENTO, APUNTE, ID_CONCEPTOS, SUBCUENTA) "
+                       "VALUES (-1, 57, 1, 'C01', '4300X')"));
+    FJournal->StartAccountingTransaction();
+    const auto entryOf = [this](qint64 ANumber) {
+        return FJournal->GetBookEntryFor(
+            FJournal->GenerateSalesBookEntry(TwoRateInvoice(ANumber), -1).toInt());
+    };
+    EXPECT_EQ(entryOf(1), QStringLiteral("58"));
+    FJournal->Model().StartAccountingSavepoint();
+    EXPECT_EQ(entryOf(2), QStringLiteral("59"));
+    FJournal->Model().RollbackToAccountingSavepoint();
+    FJournal->Model().StartAccountingSavepoint();
+    EXPECT_EQ(entryOf(3), QStringLiteral("59"));
+    FJournal->Model().ReleaseAccountingSavepoint();
+    EXPECT_EQ(entryOf(4), QStringLiteral("60"));
+    FJournal->CommitAccounting();
+    EXPECT_EQ(Generator(), 60);
+    EXPECT_EQ(Count(QStringLiteral("ASIENTO BETWEEN 58 AND 60")), 12);
+    EXPECT_EQ(Count(QStringLiteral("NUMEROFACTURA = 'AB-000002'")), 0);
+    EXPECT_EQ(FDB.SubAccountCount(), 4);
+
+    auto other = Connected();
+    other->StartAccountingTransaction();
+    EXPECT_EQ(other->GetBookEntryFor(other->GenerateSalesBookEntry(TwoRateInvoice(5), -1).toInt()),
+              QStringLiteral("61"));
+    other->CommitAccounting();
+}
+
 TEST_F(AccountingJournal, TwoConnectionsNeverShareAnEntryNumber) {
     auto other = Connected();
     QSet<QString> entries;

@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(view->GridRowCount(), 1);
     }
 
+    // The notes come in series and number order whatever order the database holds them in
+    // (numbers compared as numbers), each with the columns of its own row.
+    void theNotesComeInSeriesAndNumberOrder() {
+        AddNote("N-1", "AM", 1, "C3", "PENDIENTE", "");
+        AddNote("N-2", "AL", 10, "C2", "PENDIENTE", "PO-10");
+        AddNote("N-3", "AL", 9, "C1", "PENDIENTE", "");
+        AddNote("N-4", "AL", 2, "C2", "PENDIENTE", "PO-2");
+        TIssuingDlnSlsController& tool = SelectPending();
+        QCOMPARE(NoteIds(tool), (QStringList{"N-4", "N-3", "N-2", "N-1"}));
+        QStringList rows;
+        for (const auto& note : tool.Notes())
+            rows << QStringList{note->Field(QStringLiteral("CD_SERIES")).AsString(),
+                                note->Field(QStringLiteral("NM_DLN_SLS")).AsString(),
+                                note->Field(QStringLiteral("DS_CUSTOMER")).AsString(),
+                                note->Field(QStringLiteral("HIS_DOCUMENT")).AsString(),
+                                note->Field(QStringLiteral("DTE_DLN_SLS"))
+                                    .AsDateTime()
+                                    .date()
+                                    .toString(Qt::ISODate),
+                                note->Field(QStringLiteral("IMP_TOTAL")).AsFixed().ToString()}
+                        .join(u'|');
+        QCOMPARE(rows, (QStringList{"AL|2|C2|PO-2|2026-03-02|12.1000", "AL|9|C1||2026-03-02|12.1000",
+                                    "AL|10|C2|PO-10|2026-03-02|12.1000", "AM|1|C3||2026-03-02|12.1000"}));
+    }
+
     // The series picked in the picker sets the filter; an answer arriving once the
     // results are shown changes nothing.
     void theSeriesPicker() {

@@ -316,6 +316,31 @@ private slots:
         view->close();
     }
 
+    // The run books its invoices in one group: when the accounting refuses the group's
+    // commit, every invoice of it keeps its state and no entry, stays listed and is named.
+    void aGroupTheAccountingRefusesLeavesEveryInvoiceAsItWas() {
+        UseServices();
+        AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2}, {"V-3", "F1", 3}});
+        FAccounting->CommitFails = true;
+        TIssuingInvSlsController& tool = Open();
+        TIssuingInvSlsView* view = tool.IssuingView();
+        Query(*view, 0);
+        QTest::mouseClick(view->BtnSelectAll, Qt::LeftButton);
+        QTest::mouseClick(view->BtnGenerateBookEntries, Qt::LeftButton);
+        QVERIFY(FAccounting->Rows().isEmpty());
+        QCOMPARE(
+            FDB->Column("SELECT ID_INV_SLS || ' ' || CD_DOC_STATE || ' ' || COALESCE(ID_BOOK_ENTRY, '-') "
+                        "FROM INVOICES_SLS ORDER BY ID_INV_SLS"),
+            (QStringList{"V-1 IN_COURSE -", "V-2 IN_COURSE -", "V-3 IN_COURSE -"}));
+        const QStringList memo = view->MemoResults->toPlainText().split(u'\n');
+        QCOMPARE(memo.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(memo.at(i), QStringLiteral("F1/000000%1: The accounting could not commit.").arg(i + 1));
+        QCOMPARE(Listed(tool), (QStringList{"V-1", "V-2", "V-3"}));
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        view->close();
+    }
+
     // Without the accounting nothing is written and the memo says why.
     void anUnreachableAccountingWritesNothing() {
         UseServices();

@@ -120,6 +120,13 @@ public:
         FDB->Commit();
     }
     void RollbackAccounting() override { FDB->Rollback(); }
+    void StartSavepoint() override { FDB->ExecuteDirect(QStringLiteral("SAVEPOINT TEST_ENTRY")); }
+    void ReleaseSavepoint() override {
+        FDB->ExecuteDirect(QStringLiteral("RELEASE SAVEPOINT TEST_ENTRY ONLY"));
+    }
+    void RollbackToSavepoint() override {
+        FDB->ExecuteDirect(QStringLiteral("ROLLBACK TO SAVEPOINT TEST_ENTRY"));
+    }
 
 private:
     int Value(const QString& ASql, int AId) {

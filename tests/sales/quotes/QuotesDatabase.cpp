@@ -99,8 +99,14 @@ QuotesDatabase::QuotesDatabase() : FDatabase(QStringLiteral("ENT_01"), QuotesTem
 
 std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
                                 const QString& AUser, TLanguageLocation ALanguage) {
+    return SetupOf(ASystem.OpenController(), std::move(AEnterprise), AUser, ALanguage);
+}
+
+std::unique_ptr<TSetup> SetupOf(std::unique_ptr<TDBController> ASystem,
+                                std::unique_ptr<TDBController> AEnterprise, const QString& AUser,
+                                TLanguageLocation ALanguage) {
     auto setup = std::make_unique<TSetup>();
-    setup->SetMainDBController(ASystem.OpenController());
+    setup->SetMainDBController(std::move(ASystem));
     setup->SetDBController(std::move(AEnterprise));
     auto user = std::make_unique<TUserOrm>(TDisplayFormats());
     user->New();

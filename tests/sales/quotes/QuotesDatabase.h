@@ -41,3 +41,7 @@ class TSetup;
 // logged user and the language.
 std::unique_ptr<TSetup> SetupOf(const TestDatabase& ASystem, std::unique_ptr<TDBController> AEnterprise,
                                 const QString& AUser, TLanguageLocation ALanguage);
+// The same on connections of the caller's.
+std::unique_ptr<TSetup> SetupOf(std::unique_ptr<TDBController> ASystem,
+                                std::unique_ptr<TDBController> AEnterprise, const QString& AUser,
+                                TLanguageLocation ALanguage);

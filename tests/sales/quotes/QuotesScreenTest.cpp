@@ -14,6 +14,7 @@
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "ModelCustomers.h"
+#include "MonitoredTransactions.h"
 #include "QuoteScreenTestBase.h"
 #include "QuoteTotals.h"
 #include "QuotesDatabase.h"
@@ -1099,6 +1100,47 @@ private slots:
             FManager.reset();
             FlushDeletes();
         }
+    }
+
+    // The screen used as a user uses it (the list searched, a customer and a line looked up,
+    // the quote saved, the report list opened), then waiting for the user: neither of its
+    // connections holds a transaction that writes or keeps a snapshot, nor one begun before
+    // the last action.
+    void aWaitingScreenHoldsNoTransactionBack() {
+        AddQuote(QStringLiteral("Q1"), 1, QStringLiteral("IN_COURSE"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        const auto enterprise = FDB->NewController();
+        const auto system = FSystem->OpenController();
+        const QList<std::pair<TDBController*, qint64>> watched{
+            {enterprise.get(), AttachmentOf(*FSetup->DBController())},
+            {system.get(), AttachmentOf(*FSetup->MainDBController())}};
+        view->EditSearch->setText(QStringLiteral("First"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(quotes.ListRows()->rowCount(), 1);
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(quotes, QStringLiteral("C1"));
+        AddLineThroughTheForm(quotes, QStringLiteral("I2"), QStringLiteral("1"), QStringLiteral("50"));
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(quotes.ListRows()->rowCount(), 2);
+        const QDateTime lastAction = EngineNow(*enterprise);
+        QTest::keyClick(quotes.EditHIS_DOCUMENT, Qt::Key_F8);
+        QVERIFY(quotes.ReportList());
+        quotes.ReportList()->CloseViewList();
+        FlushDeletes();
+        QCoreApplication::processEvents();
+        for (const auto& [observer, attachment] : watched)
+            for (const TMonitoredTransaction& open : OpenTransactions(*observer, attachment)) {
+                QVERIFY2(!open.HoldsVersions(), qPrintable(QStringLiteral("transaction %1").arg(open.Id)));
+                QVERIFY2(open.Started >= lastAction,
+                         qPrintable(QStringLiteral("begun %1, last action %2, read-only %3, isolation %4")
+                                        .arg(open.Started.toString(Qt::ISODateWithMs),
+                                             lastAction.toString(Qt::ISODateWithMs))
+                                        .arg(open.ReadOnly)
+                                        .arg(open.Isolation)));
+            }
+        view->close();
     }
 
     void aSearchReadsTheTextsKeptByTheDatabase() {

@@ -117,6 +117,24 @@ TEST_F(CleanupDataModelTest, ExportThenImportIntoAFreshEnterpriseGivesEveryRowBa
         EXPECT_EQ(Count(fresh.DB(), table), Count(FSource.DB(), table)) << table.toStdString();
 }
 
+// Rows of documents the file holds no header of, before, between and after the others in
+// the order of the document's key: each document gets its own rows back and nothing else.
+TEST_F(CleanupDataModelTest, ImportGivesEachDocumentItsOwnRowsAndNoOthers) {
+    auto model = ModelOn(FSource);
+    model->ExportToNewExternalDatabase(Dln, Inv);
+    for (const char* orphan : {"AAA", "DLN-WS1-15", "ZZZ"})
+        model->TargetDB()->ExecuteDirect(
+            QStringLiteral(
+                "INSERT INTO LIN_DLN_SLS (ID_DLN_SLS, LN_DLN_SLS, APPLY_SURCHARGE) VALUES ('%1', 1, 'N')")
+                .arg(QLatin1String(orphan)));
+    EnterpriseCopy fresh;
+    auto importer = ModelOn(fresh);
+    importer->ConnectToExternalDatabase();
+    importer->ImportData(Dln, Inv);
+    for (const QString& table : TableNames)
+        EXPECT_EQ(Rows(fresh.DB(), table), Rows(FSource.DB(), table)) << table.toStdString();
+}
+
 TEST_F(CleanupDataModelTest, ImportLeavesDocumentsCustomersAndPaymentFormsThatExistAsTheyAre) {
     auto model = ModelOn(FSource);
     model->ExportToNewExternalDatabase(Dln, Inv);

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Corvelan.FirebirdStatement.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <deque>
+#include <ibase.h>
+#include <memory>
+#include <set>
+
+// What one Firebird connection of Qt's driver runs in the engine, through the client
+// library on the connection's attachment (Qt's driver has no transaction options):
+// - reading outside an explicit transaction runs in one read-only read-committed
+//   transaction, which holds back neither the garbage collector nor any writer, waits for
+//   nothing and writes nothing at its end; it ends once the program is idle again (open
+//   lists keep it a little longer, then their remaining rows are kept in memory);
+// - the explicit transaction (read-write, snapshot, waiting for locks) holds a write of
+//   several statements; a write outside one runs in a transaction of its own, committed
+//   at once;
+// - statements stay prepared across transactions: a text run again takes the statement
+//   already prepared on the connection.
+class TFirebirdSession : public QObject {
+public:
+    // The session of an open Firebird connection; null for another driver or a closed one.
+    static TFirebirdSession* Of(const QSqlDatabase& AConnection);
+    // Ends what the connection holds in the engine (cursors, transactions, statements):
+    // called before it closes, as the engine refuses to detach with a transaction open.
+    static void EndOf(const QSqlDatabase& AConnection) noexcept;
+
+    ~TFirebirdSession() override;
+
+    isc_db_handle Attachment() const { return FAttachment; }
+
+    // The explicit transaction.
+    void StartTransaction();
+    // False with the engine's refusal; the transaction then still runs, for a rollback.
+    bool Commit(QString& ARefusal, QString& ACode);
+    // False when the engine refused: the transaction still runs in the engine.
+    bool Rollback();
+    bool InTransaction() const { return FWrite != 0; }
+
+    // A statement of that text, prepared: one the connection keeps idle, or a new one.
+    // APrepared tells which.
+    std::unique_ptr<TFirebirdStatement> Statement(const QString& AText, bool& APrepared);
+    // Keeps a statement its user is done with, for the next one of its text.
+    void Keep(std::unique_ptr<TFirebirdStatement> AStatement);
+    // Frees the statements kept idle (the engine's objects they use can change).
+    void DropIdleStatements();
+    // Data definition waits for every statement and transaction that used the objects it
+    // changes: every session of this thread ends its reading and frees its idle statements.
+    static void MakeWayForDataDefinition();
+    int IdleStatements() const { return static_cast<int>(FIdle.size()); }
+
+    // Runs the statement in the transaction it belongs in; a select then has its cursor
+    // open and its first row read (true) or none (false).
+    bool Open(TFirebirdStatement& AStatement, const QVariantList& AValues);
+    // Runs a statement for its effect; a select's cursor is closed unread.
+    void Execute(TFirebirdStatement& AStatement, const QVariantList& AValues);
+    // A statement as it stands, without parameters (DDL, savepoints, blocks).
+    void ExecuteImmediate(const QString& AText);
+
+    // Whether the read transaction runs, and how many the session started.
+    bool Reading() const { return FRead != 0; }
+    int ReadTransactionsStarted() const { return FReadStarts; }
+    // Ends the read transaction now; open cursors keep their remaining rows in memory.
+    void EndReading();
+
+    // How long the read transaction may stay open for a list left unread while the program
+    // is idle, and how often that is looked at.
+    static constexpr int HeldReadingMs = 20000;
+    static constexpr int ReadingCheckMs = 5000;
+    // The rows an open cursor reads ahead once the program is idle, to see whether it ends.
+    static constexpr int ReadAheadRows = 500;
+    // A statement kept idle this long is freed, so that another program may change what
+    // it uses.
+    static constexpr int IdleStatementMs = 60000;
+
+private:
+    TFirebirdSession(QObject* ADriver, isc_db_handle AAttachment);
+
+    friend class TFirebirdStatement;
+    void Register(TFirebirdStatement* AStatement) { FLive.insert(AStatement); }
+    void Forget(TFirebirdStatement* AStatement) { FLive.erase(AStatement); }
+
+    isc_tr_handle* ReadTransaction();
+    // Runs AWork in a transaction of its own (read-write unless told), committed at once.
+    void InOwnTransaction(const std::function<void(isc_tr_handle*)>& AWork, bool AWrites = true);
+    void EndReadingWhenIdle();
+    void DropStatementsIdleTooLong();
+    // The cursors still open in a transaction that ends: committed, they keep their rows.
+    void SettleCursors(isc_tr_handle* ATransaction, bool AKeepRows);
+    bool CursorsOpenIn(isc_tr_handle* ATransaction) const;
+    void End() noexcept;
+
+    isc_db_handle FAttachment;
+    isc_tr_handle FWrite = 0;
+    isc_tr_handle FRead = 0;
+    QElapsedTimer FReadAge;
+    int FReadStarts = 0;
+    bool FIdlePosted = false;     // the reading ends once the program is idle again
+    bool FRecheckPending = false; // a list left open: looked at again later
+    bool FStatementSweepPending = false;
+    struct TIdleStatement {
+        std::unique_ptr<TFirebirdStatement> Statement;
+        QElapsedTimer Since;
+    };
+    std::deque<TIdleStatement> FIdle;    // the last kept at the back
+    std::set<TFirebirdStatement*> FLive; // every statement of the session
+};
