@@ -1,5 +1,6 @@
 // A manufacturing order of 20 lines with 100 components each (2,000 components): its
-// load with every line's tree, its store in one transaction, and its deep copy.
+// load with every line's tree, its store in one transaction, and its deep copy, also of an
+// order of 2 lines (200 components) beside it.
 #include "OrdersMnfDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -42,11 +43,14 @@ struct TOrderFixture {
         model = std::make_unique<TOrdersMnfModel>(*setup->DBController(), TDisplayFormats(), true);
         stored = Order(QStringLiteral("LOADED"));
         model->SaveDocument(*series, *stored, TNumbering::nmFix, true);
+        auto small = Order(QStringLiteral("LOADED200"), 2);
+        WriteInEdit(*small, [&] { small->Field(QStringLiteral("NM_ORD_MNF")).SetAsInteger(2); });
+        model->SaveDocument(*series, *small, TNumbering::nmFix, true);
     }
 
-    std::unique_ptr<TOrderMnfOrm> Order(const QString& id) {
+    std::unique_ptr<TOrderMnfOrm> Order(const QString& id, int lines = Lines) {
         auto order = NewOrder(id);
-        for (int i = 0; i < Lines; ++i) {
+        for (int i = 0; i < lines; ++i) {
             TLinOrdMnfOrm& line = AddLine(*order, QStringLiteral("Line %1").arg(i + 1));
             AddTree(line);
             line.SetSaveDeploy(true);
@@ -54,8 +58,8 @@ struct TOrderFixture {
         Calculate(*order);
         return order;
     }
-    std::unique_ptr<TOrderMnfOrm> Load() {
-        auto order = model->LoadDocument(QStringLiteral("LOADED"));
+    std::unique_ptr<TOrderMnfOrm> Load(const QString& id = QStringLiteral("LOADED")) {
+        auto order = model->LoadDocument(id);
         for (const auto& line : order->Lines)
             model->LoadComposition(*line);
         return order;
@@ -122,5 +126,16 @@ void CloneOrderOfTwoThousandComponents(benchmark::State& state) {
         benchmark::DoNotOptimize(order->Clone());
 }
 BENCHMARK(CloneOrderOfTwoThousandComponents)->Unit(benchmark::kMillisecond);
+
+// The growth with the components: 200 and 2,000.
+void CloneOrderOfComponents(benchmark::State& state) {
+    auto order =
+        Fixture().Load(state.range(0) == 200 ? QStringLiteral("LOADED200") : QStringLiteral("LOADED"));
+    if (Components(*order) != state.range(0)) state.SkipWithError("tree incomplete");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(order->Clone());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CloneOrderOfComponents)->ArgName("components")->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

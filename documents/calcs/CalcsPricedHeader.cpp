@@ -99,6 +99,9 @@ struct TLiveLine {
     TOrmField* Net;
     TOrmField* TaxRate;
     TOrmField* SurchargeRate;
+    TOrmField* Quantity;
+    TOrmField* RealNet;
+    TOrmField* RealUnit;
     // What the first pass read and the later ones wrote: over many lines each pass would
     // read the fields from memory again.
     std::optional<TFixed> NetValue; // none while the net is null
@@ -114,7 +117,18 @@ struct TLineColumns {
     TFieldHandle Quantity{QStringLiteral("QTY_QUANTITY")};
     TFieldHandle RealNet{QStringLiteral("IMP_REAL_NET")};
     TFieldHandle RealUnit{QStringLiteral("PRI_REAL_UNIT")};
+
+    void Prefetch(const TCustomOrm& record) const {
+        for (const TFieldHandle* column : {&Net, &TaxRate, &SurchargeRate, &Quantity, &RealNet, &RealUnit})
+            record.PrefetchField(*column);
+    }
 };
+
+// How far ahead a pass over the lines asks for their memory: a line's record first, its
+// fields once the record has come. Over thousands of lines the pass would otherwise wait
+// for the memory of each line in turn.
+constexpr qsizetype RecordsAhead = 16;
+constexpr qsizetype FieldsAhead = 8;
 
 // A tax rate met on the lines, with the surcharge percentage of its first line.
 struct TRate {
@@ -143,18 +157,33 @@ void AddRate(std::vector<TRate>& rates, TLiveLine& line) {
 std::vector<TLiveLine> CollectGrossAndRates(THeaderFields& h, const THeaderOrm& header, TLineColumns& columns,
                                             std::vector<TRate>& rates, const TPricedHeaderKind& kind) {
     std::vector<TLiveLine> lines;
-    lines.reserve(static_cast<size_t>(header.LineCount()));
-    ForEachLiveLine(header, [&](TCustomOrm& record) {
+    const qsizetype count = header.LineCount();
+    lines.reserve(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + RecordsAhead < count) header.LineAt(i + RecordsAhead).PrefetchRecord();
+        // The handles know where the fields lie from the first line on.
+        if (i > 0 && i + FieldsAhead < count) columns.Prefetch(header.LineAt(i + FieldsAhead));
+        TCustomOrm& record = header.LineAt(i);
+        if (record.LineState == rsDeleted) continue;
         TLiveLine& line = lines.emplace_back(TLiveLine{&record,
                                                        &record.Field(columns.Net),
                                                        &record.Field(columns.TaxRate),
                                                        &record.Field(columns.SurchargeRate),
+                                                       nullptr,
+                                                       nullptr,
+                                                       nullptr,
                                                        {},
                                                        {},
                                                        {}});
         AddToGross(h, line, kind);
         AddRate(rates, line);
-    });
+        // The real values of a line with a net, the real net of a line with a rate.
+        if (line.NetValue || line.Rate) line.RealNet = &record.Field(columns.RealNet);
+        if (line.NetValue) {
+            line.Quantity = &record.Field(columns.Quantity);
+            line.RealUnit = &record.Field(columns.RealUnit);
+        }
+    }
     std::sort(rates.begin(), rates.end(), [](const TRate& a, const TRate& b) { return a.Rate < b.Rate; });
     return lines;
 }
@@ -190,28 +219,47 @@ void ApplyDiscounts(THeaderFields& h) {
         h.RealDiscount.SetAsFixed(RatioPercentage(h.Discounts.AsFixed(), h.Raw.AsFixed()));
 }
 
-void SetRealValues(const THeaderFields& h, TLiveLine& line, TOrmField& ARealNet, TOrmField& ARealUnit,
-                   const TOrmField& AQuantity) {
-    ARealNet.SetAsFixed(AmountLessPercentage(*line.NetValue, h.RealDiscount.AsFixed()));
-    line.RealNetValue = ARealNet.AsFixed();
-    const TFixed quantity = AQuantity.AsFixed();
+void SetRealValues(const THeaderFields& h, TLiveLine& line) {
+    line.RealNet->SetAsFixed(AmountLessPercentage(*line.NetValue, h.RealDiscount.AsFixed()));
+    line.RealNetValue = line.RealNet->AsFixed();
+    const TFixed quantity = line.Quantity->AsFixed();
     if (quantity.IsZero())
-        ARealUnit.Clear();
+        line.RealUnit->Clear();
     else
-        ARealUnit.SetAsFixed(UnitDivision(*line.RealNetValue, quantity));
+        line.RealUnit->SetAsFixed(UnitDivision(*line.RealNetValue, quantity));
+}
+
+// A posted line that already holds its real values is left as it is: on every change of
+// a line the header computes all of them again, and most stay the same. A value that
+// cannot be computed is left to the writing, which fails as it always has.
+bool HoldsRealValues(const THeaderFields& h, TLiveLine& line) {
+    if (line.Record->DataSet().CanModify()) return false;
+    try {
+        const TFixed realNet = AmountLessPercentage(*line.NetValue, h.RealDiscount.AsFixed());
+        if (!line.RealNet->HoldsFixed(realNet)) return false;
+        const TFixed kept = line.RealNet->AsFixed();
+        const TFixed quantity = line.Quantity->AsFixed();
+        if (quantity.IsZero() ? !line.RealUnit->IsNull()
+                              : !line.RealUnit->HoldsFixed(UnitDivision(kept, quantity)))
+            return false;
+        line.RealNetValue = kept;
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 // The line is posted, so a change the user can see marks it to be saved; the
 // record's own change test ignores amounts. Only a changed value is shown to compare.
-void SpreadRealDiscount(const THeaderFields& h, TLiveLine& line, TLineColumns& columns,
-                        const TPricedHeaderKind& kind) {
+void SpreadRealDiscount(const THeaderFields& h, TLiveLine& line, const TPricedHeaderKind& kind) {
+    if (HoldsRealValues(h, line)) return;
     TCustomOrm& record = *line.Record;
-    TOrmField& realNet = record.Field(columns.RealNet);
+    TOrmField& realNet = *line.RealNet;
     const bool watched = record.LineState == rsUnchanged;
     const TFieldValue before = watched ? realNet.Value() : TFieldValue();
     if (!record.DataSet().CanModify()) record.Edit();
     try {
-        SetRealValues(h, line, realNet, record.Field(columns.RealUnit), record.Field(columns.Quantity));
+        SetRealValues(h, line);
     } catch (...) {
         if (kind.PostLineOnFailure) record.Post();
         throw;
@@ -219,6 +267,20 @@ void SpreadRealDiscount(const THeaderFields& h, TLiveLine& line, TLineColumns& c
     record.Post();
     if (watched && realNet.Value() != before && realNet.DisplayText() != realNet.DisplayTextOf(before))
         record.LineState = rsModified;
+}
+
+void SpreadRealDiscounts(const THeaderFields& h, std::vector<TLiveLine>& lines,
+                         const TPricedHeaderKind& kind) {
+    const size_t count = lines.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + FieldsAhead < count && lines[i + FieldsAhead].NetValue) {
+            const TLiveLine& ahead = lines[i + FieldsAhead];
+            for (const TOrmField* field : {ahead.Quantity, ahead.RealNet, ahead.RealUnit})
+                __builtin_prefetch(field);
+            ahead.Record->PrefetchRecord();
+        }
+        if (lines[i].NetValue) SpreadRealDiscount(h, lines[i], kind);
+    }
 }
 
 void ClearTaxSlots(THeaderFields& h) {
@@ -248,11 +310,10 @@ const TTaxSlot& SlotOfRate(const THeaderFields& h, TFixed rate) {
     throw Exception(QStringLiteral("Atiende Ostrabello: Algo falla al recopilar información sobre los IVAs"));
 }
 
-void AddTaxBases(const THeaderFields& h, const std::vector<TLiveLine>& lines, TLineColumns& columns) {
+void AddTaxBases(const THeaderFields& h, const std::vector<TLiveLine>& lines) {
     for (const TLiveLine& line : lines) {
         if (!line.Rate) continue;
-        const TFixed realNet =
-            line.RealNetValue ? *line.RealNetValue : line.Record->Field(columns.RealNet).AsFixed();
+        const TFixed realNet = line.RealNetValue ? *line.RealNetValue : line.RealNet->AsFixed();
         if (realNet.IsZero()) continue;
         const TTaxSlot& slot = SlotOfRate(h, *line.Rate);
         slot.Base->SetAsFixed(slot.Base->AsFixed() + realNet);
@@ -298,13 +359,12 @@ void CalcPricedHeader(THeaderOrm& header, const TPricedHeaderKind& kind) {
     std::vector<TRate> rates;
     std::vector<TLiveLine> lines = CollectGrossAndRates(h, header, columns, rates, kind);
     ApplyDiscounts(h);
-    for (TLiveLine& line : lines)
-        if (line.NetValue) SpreadRealDiscount(h, line, columns, kind);
+    SpreadRealDiscounts(h, lines, kind);
     ClearTaxSlots(h);
     // Other regimes carry no tax.
     if (FlagIs(h.VatRegime, "N"_L1) || FlagIs(h.VatRegime, "Y"_L1)) {
         AssignSlots(h, rates);
-        AddTaxBases(h, lines, columns);
+        AddTaxBases(h, lines);
         CalcSlotTaxes(h);
     }
     CalcTotal(h);

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -711,8 +712,6 @@ void TCustomDocumentsController::Search(const QString& AText) {
 void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QString& AId) {
     FListStale = false;
     TDocumentView* view = DocumentView();
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     FDeleteAllowed.clear();
     TQuery& list = SearchList(AText);
     const QList<TDocumentColumn> columns = ListColumns();
@@ -820,8 +819,8 @@ void TCustomDocumentsController::SyncListGrid() {
     if (!view || view->Mode() != TMode::fmView) return;
     const QString id = FRows->IdAt(CurrentRow());
     if (id.isEmpty()) return;
-    view->setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    // Nothing is painted before the event loop runs again, so the window's updates stay on:
+    // turning them on again would mark every widget of the window for painting.
     auto document = NewDocument();
     LoadDocument(id, *document);
     // A line window on the previous document goes with it.
@@ -916,7 +915,8 @@ int StatePicture(TOrmStatus AState) {
 
 void TCustomDocumentsController::RefreshLines() {
     TDocumentView* view = DocumentView();
-    if (!view) return;
+    if (!view || FLinesHeld) return;
+    ++FLinesDrawn;
     const THeaderOrm* document = Displayed();
     const int count = document ? static_cast<int>(document->LineCount()) : 0;
     const int current = view->TreeViewLines->CurrentIndex();
@@ -1365,10 +1365,17 @@ void TCustomDocumentsController::OnClick_Accept() {
         CloneFiles(FOriginId, id);
     const TEditState state = FDocState;
     // The saved document, read as stored, takes the place of the one shown before, whose
-    // lines are not drawn again meanwhile.
+    // lines are not drawn again meanwhile; the edited lines stay drawn until the saved
+    // document's are drawn over them.
     CloseLineForm();
     FShowDocument.reset();
-    EndEdit();
+    {
+        const QScopedValueRollback held(FLinesHeld, true);
+        EndEdit();
+    }
+    const auto drawn = qScopeGuard([this, before = FLinesDrawn] {
+        if (FLinesDrawn == before) RefreshLines();
+    });
     FDocState = TEditState::esNone;
     // The list gains or updates the saved row alone; it is not searched again. Its reads and
     // the saved document's share one transaction.

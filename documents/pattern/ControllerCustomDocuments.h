@@ -517,6 +517,10 @@ private:
     std::unique_ptr<TQuery> FFilesQuery;
     QString FShownState;
     bool FShownOutsideList = false;
+    // While set, the lines stay drawn as they are: the saved document's own are drawn
+    // next, over the rows already shown.
+    bool FLinesHeld = false;
+    int FLinesDrawn = 0; // times the lines were drawn
     TOrderByDocsSlsPanel* FOrderByPanel = nullptr;
     TFilterDocsSlsPanel* FFilterPanel = nullptr;
     bool FApplyingLayout = false;

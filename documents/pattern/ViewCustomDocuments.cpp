@@ -60,6 +60,20 @@ protected:
     }
 };
 
+// The state pictures of a line row, one over the other in a box without a layout: showing
+// one and hiding another lays out neither the box nor the row again.
+class TStateBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override {
+        for (QWidget* picture : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            picture->setGeometry(rect());
+        QWidget::resizeEvent(AEvent);
+    }
+};
+
 } // namespace
 
 TDocumentLineRow::TDocumentLineRow(QWidget* AParent, const QStringList& ANames)
@@ -69,14 +83,16 @@ TDocumentLineRow::TDocumentLineRow(QWidget* AParent, const QStringList& ANames)
     setFixedHeight(TDocumentLinesTree::RowHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
+    auto* states = new TStateBox(this);
+    states->setFixedWidth(12);
+    states->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     for (qsizetype i = 0; i < StateNames.size(); ++i) {
-        auto* state = NamedChild<QLabel>(this, StateNames[i]);
+        auto* state = NamedChild<QLabel>(states, StateNames[i]);
         state->setText(QLatin1String(StateMarks[i]));
-        state->setFixedWidth(12);
         state->hide();
-        layout->addWidget(state);
         FStates.push_back(state);
     }
+    layout->addWidget(states);
     auto* file = NamedChild<QLabel>(this, QStringLiteral("fileimage"));
     file->hide();
     layout->addWidget(file);

@@ -118,7 +118,37 @@ QString ScaledIntegerText(double value, int scale) {
     return text;
 }
 
+namespace {
+
+// Whether the text already reads as the rounding writes it: an optional minus on a value
+// that is not zero, the integer part without leading zeros, then exactly `scale` decimals.
+// Most values a query reads are so.
+bool IsRoundedDecimalText(const QString& text, int scale) {
+    const qsizetype size = text.size();
+    qsizetype at = size > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    const qsizetype integer = at;
+    while (at < size && text[at].isDigit() && text[at].unicode() < 128)
+        ++at;
+    const qsizetype integerDigits = at - integer;
+    if (integerDigits == 0 || (integerDigits > 1 && text[integer] == QLatin1Char('0'))) return false;
+    if (scale > 0) {
+        if (at >= size || text[at] != QLatin1Char('.')) return false;
+        ++at;
+    }
+    const qsizetype fraction = at;
+    while (at < size && text[at].isDigit() && text[at].unicode() < 128)
+        ++at;
+    if (at != size || at - fraction != scale) return false;
+    if (integer == 0) return true;
+    for (qsizetype i = integer; i < size; ++i)
+        if (text[i] != QLatin1Char('0') && text[i] != QLatin1Char('.')) return true;
+    return false; // a negative zero is written without its minus
+}
+
+} // namespace
+
 QString RoundDecimalText(const QString& text, int scale) {
+    if (IsRoundedDecimalText(text, scale)) return text;
     QString s = text.trimmed();
     bool negative = false;
     if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {

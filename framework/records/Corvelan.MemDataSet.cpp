@@ -7,41 +7,62 @@
 TMemDataSet::~TMemDataSet() {
     FFields.clear();
     FAddedFields.clear();
-    for (size_t i = FCopiedCount; i > 0; --i)
-        FCopiedFields[i - 1].~TOrmField();
-    ::operator delete(FCopiedFields);
+    for (size_t i = FBlockCount; i > 0; --i)
+        FBlockFields[i - 1].~TOrmField();
+    ::operator delete(FBlockFields, std::align_val_t(alignof(TOrmField)));
 }
 
 TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
     if (field->FDataSet)
         throw Exception(QStringLiteral("Field '%1' already belongs to a dataset").arg(field->FieldName()));
-    const QString key = field->FieldName().toUpper();
-    if (FIndexByName.contains(key))
-        throw Exception(QStringLiteral("Duplicate field name '%1'").arg(field->FieldName()));
-    const int index = FieldCount();
-    FieldAboutToBeAdded(index);
-    field->FDataSet = this;
-    field->FIndex = index;
-    field->FValue = {};
-    FIndexByName.insert(key, index);
-    FFields.push_back(field.get());
+    Added(*field);
     FAddedFields.push_back(std::move(field));
-    FRequiredKnown = false;
-    FRequiredHeld = false;
-    FieldAdded(index);
     return *FFields.back();
 }
 
-void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
-    if (!FFields.empty()) throw Exception(QStringLiteral("The table already has columns"));
-    const size_t count = source.FFields.size();
-    FSharedTexts = source.SharedTexts();
-    FCopiedFields = static_cast<TOrmField*>(::operator new(count * sizeof(TOrmField)));
+// A field made for this table takes its place after the others.
+void TMemDataSet::Added(TOrmField& field) {
+    const QString key = field.FieldName().toUpper();
+    if (FIndexByName.contains(key))
+        throw Exception(QStringLiteral("Duplicate field name '%1'").arg(field.FieldName()));
+    const int index = FieldCount();
+    FieldAboutToBeAdded(index);
+    field.FDataSet = this;
+    field.FIndex = index;
+    field.FValue = {};
+    FIndexByName.insert(key, index);
+    FFields.push_back(&field);
+    FRequiredKnown = false;
+    FRequiredHeld = false;
+    FieldAdded(index);
+}
+
+void TMemDataSet::NewBlock(size_t count) {
+    if (!FFields.empty() || FBlockFields) throw Exception(QStringLiteral("The table already has columns"));
+    if (count == 0) return;
+    FBlockFields = static_cast<TOrmField*>(
+        ::operator new(count * sizeof(TOrmField), std::align_val_t(alignof(TOrmField))));
     FFields.reserve(count);
+}
+
+void TMemDataSet::AddFields(size_t count, const std::function<TOrmField*(void*, size_t)>& make) {
+    NewBlock(count);
+    FIndexByName.reserve(static_cast<qsizetype>(count));
+    for (size_t i = 0; i < count; ++i) {
+        TOrmField* field = make(FBlockFields + i, i);
+        ++FBlockCount;
+        Added(*field);
+    }
+}
+
+void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
+    const size_t count = source.FFields.size();
+    NewBlock(count);
+    FSharedTexts = source.SharedTexts();
     for (const TOrmField* from : source.FFields) {
-        TOrmField* field = new (FCopiedFields + FCopiedCount)
-            TOrmField(TOrmField::TDefinitionOf{*from}, (*FSharedTexts)[FCopiedCount]);
-        ++FCopiedCount;
+        TOrmField* field = new (FBlockFields + FBlockCount)
+            TOrmField(TOrmField::TDefinitionOf{*from}, (*FSharedTexts)[FBlockCount]);
+        ++FBlockCount;
         field->FDataSet = this;
         field->FIndex = from->FIndex;
         field->FValue = from->FValue;
@@ -60,10 +81,7 @@ void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
 }
 
 const std::shared_ptr<const std::vector<TOrmFieldTexts>>& TMemDataSet::SharedTexts() const {
-    bool current = FSharedTexts && FSharedTexts->size() == FFields.size();
-    for (size_t i = 0; current && i < FFields.size(); ++i)
-        current = FFields[i]->FTexts == &(*FSharedTexts)[i];
-    if (current) return FSharedTexts;
+    if (FSharedTexts && FSharedTexts->size() == FFields.size() && !FTextsChanged) return FSharedTexts;
     auto texts = std::make_shared<std::vector<TOrmFieldTexts>>();
     texts->reserve(FFields.size());
     for (const TOrmField* field : FFields)
@@ -73,12 +91,15 @@ const std::shared_ptr<const std::vector<TOrmFieldTexts>>& TMemDataSet::SharedTex
     for (size_t i = 0; i < FFields.size(); ++i)
         FFields[i]->FTexts = &(*texts)[i];
     FSharedTexts = std::move(texts);
+    FTextsChanged = false;
     return FSharedTexts;
 }
 
 TOrmField* TMemDataSet::FindField(const QString& name) const {
-    const auto found = FIndexByName.constFind(name.toUpper());
-    return found == FIndexByName.cend() ? nullptr : FFields[static_cast<size_t>(*found)];
+    // Names are mostly asked for as they are kept, upper-case: found without a copy.
+    auto found = FIndexByName.constFind(name);
+    if (found == FIndexByName.cend()) found = FIndexByName.constFind(name.toUpper());
+    return found == FIndexByName.cend() ? nullptr : &Field(*found);
 }
 
 TOrmField& TMemDataSet::FieldByName(const QString& name) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,15 @@ public:
     // Takes the field; names are unique regardless of case. Allowed at any time:
     // a field added to an open table starts null.
     TOrmField& AddField(std::unique_ptr<TOrmField> field);
+    // The same for `count` fields at once, into a table without columns: `make` builds the
+    // field of each index at the place given. The fields lie together, as a copy's do, so
+    // that a pass over many records reads less memory.
+    void AddFields(size_t count, const std::function<TOrmField*(void* place, size_t index)>& make);
     int FieldCount() const { return static_cast<int>(FFields.size()); }
-    TOrmField& Field(int index) const { return *FFields[static_cast<size_t>(index)]; }
+    TOrmField& Field(int index) const {
+        const auto at = static_cast<size_t>(index);
+        return at < FBlockCount ? FBlockFields[at] : *FFields[at];
+    }
     // Case-insensitive lookups; FieldByName throws when the field is missing.
     TOrmField* FindField(const QString& name) const;
     TOrmField& FieldByName(const QString& name) const;
@@ -89,16 +97,24 @@ private:
     // Raises "Field 'X' must have a value" for the first required field without one.
     void CheckRequiredFields();
 
+    // Makes the block of the first fields, for a table without columns.
+    void NewBlock(size_t count);
+    void Added(TOrmField& field);
+
+    // What finding a field and writing it read comes first, in one cache line.
     std::vector<TOrmField*> FFields;
-    // The owners: fields added one by one, and those a copy took at once (one block).
-    std::vector<std::unique_ptr<TOrmField>> FAddedFields;
-    TOrmField* FCopiedFields = nullptr;
-    size_t FCopiedCount = 0;
-    mutable std::shared_ptr<const std::vector<TOrmFieldTexts>> FSharedTexts;
-    QHash<QString, int> FIndexByName; // upper-case names
+    // The owners: fields added one by one, and those a copy or AddFields made at once
+    // (one block, the first fields in order).
+    TOrmField* FBlockFields = nullptr;
+    size_t FBlockCount = 0;
     TDataSetState FState = dsInactive;
     bool FHasRow = false;
     bool FModified = false;
+    std::vector<std::unique_ptr<TOrmField>> FAddedFields;
+    mutable std::shared_ptr<const std::vector<TOrmFieldTexts>> FSharedTexts;
+    // A field took texts of its own since they were shared.
+    mutable bool FTextsChanged = false;
+    QHash<QString, int> FIndexByName; // upper-case names
     // Before an append, the whole row; before an edit, each field written since.
     std::vector<TFieldValue> FSavedRow;
     bool FRowSaved = false;

@@ -4,6 +4,8 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Tools.h"
 
+#include <new>
+
 namespace {
 
 QString DefaultDisplayFormat(TFieldKind kind) {
@@ -26,12 +28,11 @@ private:
     TAction FAction;
 };
 
-// The field of that name, found first at the same position (records of one class).
-TOrmField* SameNamedField(const TMemDataSet& dataSet, int index, const QString& name) {
-    if (index < dataSet.FieldCount() && dataSet.Field(index).FieldName() == name)
-        return &dataSet.Field(index);
-    TOrmField* field = dataSet.FindField(name);
-    return field && field->FieldName() == name ? field : nullptr;
+// The field named as `named`, found first at the same position (records of one class).
+TOrmField* SameNamedField(const TMemDataSet& dataSet, int index, const TOrmField& named) {
+    if (index < dataSet.FieldCount() && dataSet.Field(index).NamedAs(named)) return &dataSet.Field(index);
+    TOrmField* field = dataSet.FindField(named.FieldName());
+    return field && field->FieldName() == named.FieldName() ? field : nullptr;
 }
 
 } // namespace
@@ -107,8 +108,20 @@ QStringList OrmColumnNames(const QList<TOrmColumn>& columns) {
 }
 
 void TCustomOrm::DeclareColumns(const QList<TOrmColumn>& columns) {
-    for (const TOrmColumn& column : columns)
-        RegisterField(CreateField(FDataSet, column.Kind, column.Name, column.Size, column.Required));
+    if (FDataSet.FieldCount() > 0) {
+        for (const TOrmColumn& column : columns)
+            RegisterField(CreateField(FDataSet, column.Kind, column.Name, column.Size, column.Required));
+    } else {
+        FDataSet.AddFields(static_cast<size_t>(columns.size()), [&columns](void* APlace, size_t AIndex) {
+            const TOrmColumn& column = columns[static_cast<qsizetype>(AIndex)];
+            auto* field = new (APlace) TOrmField(column.Name, column.Kind, column.Size, column.Required);
+            field->SetDisplayFormat(DefaultDisplayFormat(column.Kind));
+            return field;
+        });
+        FFields.reserve(columns.size());
+        for (int i = 0; i < FDataSet.FieldCount(); ++i)
+            RegisterField(FDataSet.Field(i));
+    }
     FDataSet.CreateDataSet();
 }
 
@@ -123,7 +136,7 @@ void TCustomOrm::KeepStoredVersion(const QStringList& columns) {
     FStoredVersion.clear();
     for (const QString& column : columns)
         if (const TOrmField* field = FindField(column))
-            FStoredVersion.insert(column.toUpper(), field->SQLValue());
+            FStoredVersion.insert(column.isUpper() ? column : column.toUpper(), field->SQLValue());
 }
 
 void TCustomOrm::KeepWrittenValues(const TCustomOrm& written, const QStringList& columns) const {
@@ -134,7 +147,7 @@ void TCustomOrm::KeepWrittenValues(const TCustomOrm& written, const QStringList&
 }
 
 bool TCustomOrm::SameAsStored(const QString& column) const {
-    const auto stored = FStoredVersion.constFind(column.toUpper());
+    const auto stored = FStoredVersion.constFind(column.isUpper() ? column : column.toUpper());
     const TOrmField* field = FindField(column);
     return stored != FStoredVersion.constEnd() && field && *stored == field->SQLValue();
 }
@@ -154,16 +167,22 @@ TOrmField& TCustomOrm::Field(const QString& name) const {
 TOrmField& TCustomOrm::Field(TFieldHandle& handle) const {
     if (handle.FIndex >= 0 && handle.FIndex < FDataSet.FieldCount()) {
         TOrmField& field = FDataSet.Field(handle.FIndex);
-        const QString& name = field.FieldName();
-        // Records built alike share the text of the name: comparing where it lies is enough.
-        const bool same = name.size() == handle.FName.size() &&
-                          (name.constData() == handle.FName.constData() || name == handle.FName);
-        if (same && field.FRegistered) return field;
+        if (field.FRegistered && field.NamedAs(handle.FName)) return field;
     }
     TOrmField& field = Field(handle.FName);
     handle.FIndex = field.Index();
     handle.FName = field.FieldName();
     return field;
+}
+
+void TCustomOrm::PrefetchRecord() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&FDataSet);
+}
+
+void TCustomOrm::PrefetchField(const TFieldHandle& handle) const {
+    if (handle.FIndex >= 0 && handle.FIndex < FDataSet.FieldCount())
+        __builtin_prefetch(&FDataSet.Field(handle.FIndex));
 }
 
 TBindDataSet* TCustomOrm::BindDataSet() const {
@@ -267,7 +286,7 @@ void TCustomOrm::SendUpdates() {
     const TOrmField::TValidateEvent handler = ValidationHandler();
     for (int i = 0; i < bound.FieldCount(); ++i) {
         TOrmField& target = bound.Field(i);
-        const TOrmField* own = MatchingField(i, target.FieldName());
+        const TOrmField* own = MatchingField(i, target);
         if (!own || target.ReadOnly()) continue;
         target.AssignSilently(*own);
         target.SetOnValidate(handler);
@@ -303,15 +322,15 @@ void TCustomOrm::WriteBackInto(TMemDataSet& dataSet, const TOrmField* except) {
     for (int i = 0; i < FDataSet.FieldCount(); ++i) {
         const TOrmField& own = FDataSet.Field(i);
         if (!own.FRegistered) continue;
-        TOrmField* target = SameNamedField(dataSet, i, own.FieldName());
+        TOrmField* target = SameNamedField(dataSet, i, own);
         if (!target || target == except || target->ReadOnly() || target->AutoGenerateValue() == arAutoInc)
             continue;
         target->AssignSilently(own);
     }
 }
 
-const TOrmField* TCustomOrm::MatchingField(int index, const QString& name) const {
-    const TOrmField* field = SameNamedField(FDataSet, index, name);
+const TOrmField* TCustomOrm::MatchingField(int index, const TOrmField& named) const {
+    const TOrmField* field = SameNamedField(FDataSet, index, named);
     return field && field->FRegistered ? field : nullptr;
 }
 
@@ -319,7 +338,7 @@ void TCustomOrm::AssignDataFrom(const TCustomOrm& origin) {
     for (int i = 0; i < FDataSet.FieldCount(); ++i) {
         TOrmField& target = FDataSet.Field(i);
         if (!target.FRegistered || TTools::NoAssign(target)) continue;
-        if (const TOrmField* source = origin.MatchingField(i, target.FieldName())) target.Assign(*source);
+        if (const TOrmField* source = origin.MatchingField(i, target)) target.Assign(*source);
     }
 }
 
@@ -327,7 +346,7 @@ void TCustomOrm::CopyNonNullValuesFrom(const TCustomOrm& source, bool intoReadOn
     for (int i = 0; i < source.FDataSet.FieldCount(); ++i) {
         const TOrmField& from = source.FDataSet.Field(i);
         if (from.IsNull()) continue;
-        TOrmField* found = SameNamedField(FDataSet, i, from.FieldName());
+        TOrmField* found = SameNamedField(FDataSet, i, from);
         TOrmField& to = found ? *found : FDataSet.FieldByName(from.FieldName());
         const bool readOnly = std::exchange(to.FReadOnly, to.FReadOnly && !intoReadOnly);
         TFinally restore([&to, readOnly] { to.FReadOnly = readOnly; });
@@ -360,7 +379,7 @@ bool TCustomOrm::Modified(const TCustomOrm& oldValues) const {
     for (int i = 0; i < FDataSet.FieldCount(); ++i) {
         const TOrmField& field = FDataSet.Field(i);
         if (!field.FRegistered || field.FieldName().startsWith(QLatin1String("IMP_"))) continue;
-        const TOrmField* old = oldValues.MatchingField(i, field.FieldName());
+        const TOrmField* old = oldValues.MatchingField(i, field);
         if (!old) throw Exception(QStringLiteral("Field '%1' not found").arg(field.FieldName()));
         if (!field.SameValueAndFormat(*old) && field.DisplayText(locale) != old->DisplayText(locale))
             return true;

@@ -158,6 +158,11 @@ public:
     TOrmField& Field(const QString& name) const;
     // The same through a handle, which learns where the field lies.
     TOrmField& Field(TFieldHandle& handle) const;
+    // Hints for a pass over many records, given a few records ahead so that their memory
+    // is at hand when the pass reaches them: the record's own state and where its fields
+    // lie, then (once that has come) the field a handle has learned.
+    void PrefetchRecord() const;
+    void PrefetchField(const TFieldHandle& handle) const;
     // Adds and registers a column at run time (item properties); it starts null.
     TOrmField& AddField(TFieldKind kind, const QString& name, int size = 0, bool required = false);
 
@@ -222,14 +227,15 @@ protected:
     void CopyNonNullValuesFrom(const TCustomOrm& source, bool intoReadOnly);
 
 private:
-    const TOrmField* MatchingField(int index, const QString& name) const;
+    const TOrmField* MatchingField(int index, const TOrmField& named) const;
     TOrmField::TValidateEvent ValidationHandler() const;
     void RemoveHandlers(TMemDataSet& dataSet) const;
     void CancelBoundChange();
     void WriteBackInto(TMemDataSet& dataSet, const TOrmField* except);
 
-    TDisplayFormats FDisplayFormats;
+    // Near the line's state, which a pass over a document's lines reads with it.
     TMemDataSet FDataSet;
+    TDisplayFormats FDisplayFormats;
     // A copy takes its source's table of names and points it at its own fields only when
     // first asked: most copies are read by position.
     const QHash<QString, TOrmField*>& Names() const;

@@ -109,6 +109,14 @@ TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool requir
         FMemoryScale = std::max(size, TFixed::Scale);
     }
     if (kind == ftAutoInc) FAutoGenerate = arAutoInc;
+    KeyTheName();
+}
+
+void TOrmField::KeyTheName() {
+    const QString& name = FTexts->Name;
+    const bool fits = name.size() <= std::numeric_limits<qint16>::max();
+    FNameKey = fits ? name.constData() : nullptr;
+    FNameSize = fits ? static_cast<qint16>(name.size()) : 0;
 }
 
 // Both change what the dataset's post requires.
@@ -132,6 +140,7 @@ void TOrmField::SetMemoryScale(int scale) {
 TOrmField::TOrmField(TDefinitionOf definition) : TOrmField(definition, *definition.Source.FTexts) {
     FOwnTexts = *definition.Source.FTexts;
     FTexts = &FOwnTexts;
+    KeyTheName();
 }
 
 TOrmField::TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts)
@@ -140,12 +149,17 @@ TOrmField::TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts
       FReadOnly(definition.Source.FReadOnly), FTexts(&sharedTexts), FSize(definition.Source.FSize),
       FPrecision(definition.Source.FPrecision), FVisible(definition.Source.FVisible),
       FCurrency(definition.Source.FCurrency), FDisplayWidth(definition.Source.FDisplayWidth),
-      FAlignment(definition.Source.FAlignment) {}
+      FAlignment(definition.Source.FAlignment) {
+    // The shared texts are the source's: its name lies where the source's does.
+    FNameKey = definition.Source.FNameKey;
+    FNameSize = definition.Source.FNameSize;
+}
 
 TOrmFieldTexts& TOrmField::OwnTexts() {
     if (FTexts != &FOwnTexts) {
         FOwnTexts = *FTexts;
         FTexts = &FOwnTexts;
+        if (FDataSet) FDataSet->FTextsChanged = true;
     }
     return FOwnTexts;
 }
@@ -386,6 +400,10 @@ TFixed TOrmField::AsFixed() const {
 
 void TOrmField::SetAsFixed(TFixed value) {
     Store(FromDecimal(value.Raw(), TFixed::Scale), true);
+}
+
+bool TOrmField::HoldsFixed(TFixed value) const {
+    return !IsNull() && FValue == FromDecimal(value.Raw(), TFixed::Scale);
 }
 
 double TOrmField::AsFloat() const {

@@ -57,7 +57,8 @@ struct TOrmFieldTexts {
 using TFieldValue =
     std::variant<std::monostate, QString, qint64, double, QDateTime, QDate, QTime, QByteArray>;
 
-// One typed, nullable column of a record or of a screen's dataset.
+// One typed, nullable column of a record or of a screen's dataset. A field starts a
+// cache line, so that what a read or write touches lies in one (see FValue).
 //
 // Decimal fields (ftFMTBcd) keep their value as an integer with MemoryScale()
 // decimals: at least four (amounts, quantities and percentages computed with four
@@ -68,7 +69,7 @@ using TFieldValue =
 // read-only, when its dataset is not in edit or insert state, or when the value
 // does not fit the kind. Texts longer than Size() characters are cut. A failing
 // OnValidate handler undoes the write.
-class TOrmField {
+class alignas(64) TOrmField {
 public:
     using TValidateEvent = std::function<void(TOrmField&)>;
 
@@ -115,6 +116,15 @@ public:
 
     TMemDataSet* DataSet() const { return FDataSet; }
     int Index() const { return FIndex; }
+    // Whether the field's name is that one; a name sharing the field's characters is told
+    // without reading them.
+    bool NamedAs(const QString& name) const {
+        return (FNameKey == name.constData() && FNameSize == name.size()) || FieldName() == name;
+    }
+    bool NamedAs(const TOrmField& other) const {
+        return (FNameKey && FNameKey == other.FNameKey && FNameSize == other.FNameSize) ||
+               FieldName() == other.FieldName();
+    }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(FValue); }
     void Clear();
@@ -127,6 +137,8 @@ public:
     void SetAsInteger(qint64 value);
     TFixed AsFixed() const;
     void SetAsFixed(TFixed value);
+    // Whether SetAsFixed(value) would leave the field as it is.
+    bool HoldsFixed(TFixed value) const;
     double AsFloat() const;
     void SetAsFloat(double value);
     QDateTime AsDateTime() const;
@@ -181,6 +193,7 @@ private:
     TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts);
     // The texts this field may change: its own, copied first from the shared ones.
     TOrmFieldTexts& OwnTexts();
+    void KeyTheName();
 
     void Store(TFieldValue value, bool validate);
     void CheckWritable() const;
@@ -201,8 +214,12 @@ private:
     // records then reads one or two cache lines of each field.
     TFieldValue FValue;
     TMemDataSet* FDataSet = nullptr;
+    // Where the name's characters lie: records built alike share them, so a field found
+    // again by position is told by its name without reading the name.
+    const QChar* FNameKey = nullptr;
     int FIndex = -1;
-    int FMemoryScale = 0;
+    qint16 FMemoryScale = 0;
+    qint16 FNameSize = 0;
     TFieldKind FKind;
     TAutoGenerateValue FAutoGenerate = arNone;
     bool FRequired;

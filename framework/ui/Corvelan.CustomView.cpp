@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QShortcut>
@@ -386,11 +385,10 @@ void TFormCustomView::DoAfterChangeMode(TMode Value) {
     if (FAfterChangeMode) FAfterChangeMode(Value);
 }
 
+// The window paints once the event loop runs again; its updates stay on, since turning
+// them on again would mark every widget of the window for painting.
 void TFormCustomView::ChangeMode(TMode) {
     if (!FComponentModeList) return;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
-    const auto endUpdate = qScopeGuard([this, updates] { setUpdatesEnabled(updates); });
     if (FFormMode != TMode::fmView && FFormMode != TMode::fmEdit) return;
     for (int i = 0; i < FComponentModeList->Count(); ++i)
         ApplyRegistration(FComponentModeList->GetObject(i));

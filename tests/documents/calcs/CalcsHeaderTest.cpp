@@ -247,6 +247,16 @@ TEST(CalcsHeader, RealNetsOfTheLines) {
     Invoice.CalcHeader(*document);
     EXPECT_EQ(line.LineState, rsUnchanged);
     EXPECT_EQ(ValueText(line, "IMP_REAL_NET"), QStringLiteral("85.5000"));
+    // A posted line read with more decimals than the computation keeps (a price of
+    // seven) is written again as computed, still unseen.
+    line.Edit();
+    SetValue(line, "PRI_REAL_UNIT", "28.5000001");
+    line.Post();
+    Invoice.CalcHeader(*document);
+    EXPECT_EQ(line.Field(QStringLiteral("PRI_REAL_UNIT")).SQLValue().toString(),
+              QStringLiteral("28.5000000"));
+    EXPECT_EQ(line.LineState, rsUnchanged);
+    EXPECT_EQ(line.State(), dsBrowse);
 }
 
 TEST(CalcsHeader, SalesOrderGrossIsRoundedToCentsAfterEachLine) {

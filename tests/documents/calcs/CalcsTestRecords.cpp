@@ -18,15 +18,12 @@ const char* TTestPricedLineOrm::DiscountAmountName() const {
 }
 
 void TTestPricedLineOrm::Initialize() {
-    TMemDataSet& data = DataSet();
-    if (FShape != TPricedLineShape::PriceAsEntered) {
-        RegisterField(CreateFMTBCDField(data, QStringLiteral("PRI_POINTS"), 7, false));
-        RegisterField(CreateFMTBCDField(data, QStringLiteral("PRI_WITH_TAX"), 7, false));
-    }
-    RegisterField(CreateFMTBCDField(data, QLatin1String(DiscountPercentName()), 3, false));
-    RegisterField(CreateFMTBCDField(data, QLatin1String(DiscountAmountName()), 3, false));
-    Declare({"QTY_QUANTITY", "PRI_UNIT", "IMP_RAW", "IMP_NET", "PRC_TAX", "IMP_TAX", "APPLY_SURCHARGE",
-             "PRC_SURCHARGE", "IMP_SURCHARGE", "IMP_TOTAL", "IMP_REAL_NET", "PRI_REAL_UNIT"});
+    std::vector<const char*> names;
+    if (FShape != TPricedLineShape::PriceAsEntered) names = {"PRI_POINTS", "PRI_WITH_TAX"};
+    names.insert(names.end(), {DiscountPercentName(), DiscountAmountName(), "QTY_QUANTITY", "PRI_UNIT",
+                               "IMP_RAW", "IMP_NET", "PRC_TAX", "IMP_TAX", "APPLY_SURCHARGE", "PRC_SURCHARGE",
+                               "IMP_SURCHARGE", "IMP_TOTAL", "IMP_REAL_NET", "PRI_REAL_UNIT"});
+    Declare(names);
 }
 
 TTestPricedHeaderOrm::TTestPricedHeaderOrm(const TDisplayFormats& formats) : TTestColumns(formats) {

@@ -5,9 +5,19 @@
 // seven for prices.
 #include "ORMHeader.h"
 
+#include <QHash>
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
+
+// The text of a column's name, one for every record, as the records declared from one
+// list of columns share theirs.
+inline const QString& TestColumnName(const char* AName) {
+    static QHash<QByteArray, QString> names;
+    auto found = names.find(AName);
+    if (found == names.end()) found = names.insert(AName, QLatin1String(AName));
+    return *found;
+}
 
 // Declares columns by prefix: IMP_, PRC_ and QTY_ decimals with 3, PRI_ with 7,
 // the others one-character texts (flags, codes).
@@ -16,19 +26,19 @@ public:
     using TBase::TBase;
 
 protected:
-    void Declare(std::initializer_list<const char*> names) {
-        TMemDataSet& data = this->DataSet();
+    void Declare(const std::vector<const char*>& names) {
+        QList<TOrmColumn> columns;
         for (const char* name : names) {
-            const QString column = QLatin1String(name);
+            const QString& column = TestColumnName(name);
             if (column.startsWith(QLatin1String("PRI_")))
-                this->RegisterField(TCustomOrm::CreateFMTBCDField(data, column, 7, false));
+                columns.append({column, ftFMTBcd, 7, false});
             else if (column.startsWith(QLatin1String("IMP_")) || column.startsWith(QLatin1String("PRC_")) ||
                      column.startsWith(QLatin1String("QTY_")))
-                this->RegisterField(TCustomOrm::CreateFMTBCDField(data, column, 3, false));
+                columns.append({column, ftFMTBcd, 3, false});
             else
-                this->RegisterField(TCustomOrm::CreateWideStringField(data, column, 10, false));
+                columns.append({column, ftWideString, 10, false});
         }
-        data.CreateDataSet();
+        this->DeclareColumns(columns);
     }
 };
 

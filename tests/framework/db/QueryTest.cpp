@@ -24,6 +24,19 @@ TEST(RoundDecimalText, RecoversExactValues) {
         {"-0.0004", 3, "0.000"},
         {"12", 2, "12.00"},
         {"abc", 2, "abc"},
+        // Texts already as the rounding writes them, and those one step off.
+        {"12.340", 3, "12.340"},
+        {"-0.500", 3, "-0.500"},
+        {"0.000", 3, "0.000"},
+        {"-0.000", 3, "0.000"},
+        {"007.500", 3, "7.500"},
+        {"+1.000", 3, "1.000"},
+        {" 1.000", 3, "1.000"},
+        {"1.00", 3, "1.000"},
+        {"1.0000", 3, "1.000"},
+        {"42", 0, "42"},
+        {"42.", 0, "42"},
+        {"-", 2, "-"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundDecimalText(QString::fromLatin1(c.text), c.scale), QString::fromLatin1(c.expected))

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace {
 
@@ -444,6 +445,41 @@ TEST(MemDataSet, ACopyKeepsItsOwnTextsWhateverTheSourceDoes) {
         EXPECT_EQ(table->FieldByName(QStringLiteral("price")).DisplayFormat(), QStringLiteral("#,##0.00"));
         EXPECT_EQ(table->Field(0).FieldName(), QStringLiteral("CODE"));
     }
+}
+
+// Fields made at once lie in the table's order and are found by any case, as those added
+// one by one (which may follow them); a name twice is refused, once.
+TEST(MemDataSet, FieldsMadeAtOnceAreFoundAsFieldsAddedOneByOne) {
+    const QStringList names{QStringLiteral("CODE"), QStringLiteral("PRICE"), QStringLiteral("NOTES")};
+    const auto make = [&names](void* APlace, size_t AIndex) {
+        return new (APlace) TOrmField(names[static_cast<qsizetype>(AIndex)], ftWideString, 20);
+    };
+    TMemDataSet table;
+    table.AddFields(3, make);
+    TOrmField& added = table.AddField(std::make_unique<TOrmField>(QStringLiteral("EXTRA"), ftInteger));
+    table.CreateDataSet();
+    ASSERT_EQ(table.FieldCount(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(table.Field(i).FieldName(), names[i]);
+        EXPECT_EQ(table.Field(i).Index(), i);
+        EXPECT_EQ(table.FindField(names[i].toLower()), &table.Field(i));
+    }
+    EXPECT_EQ(&table.Field(3), &added);
+    EXPECT_EQ(table.FindField(QStringLiteral("Extra")), &added);
+    EXPECT_EQ(table.FindField(QStringLiteral("MISSING")), nullptr);
+    EXPECT_THROW(table.AddFields(1, make), Exception); // the table has columns already
+
+    TMemDataSet twice;
+    const QStringList repeated{QStringLiteral("CODE"), QStringLiteral("code")};
+    try {
+        twice.AddFields(2, [&repeated](void* APlace, size_t AIndex) {
+            return new (APlace) TOrmField(repeated[static_cast<qsizetype>(AIndex)], ftWideString, 20);
+        });
+        ADD_FAILURE() << "a name twice was taken";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Duplicate field name 'code'"));
+    }
+    EXPECT_EQ(twice.FieldCount(), 1);
 }
 
 // An edit keeps only the former values of what it writes; a cancel puts each back,
