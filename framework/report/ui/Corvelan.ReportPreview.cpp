@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -144,7 +147,10 @@ TReportPreview::TReportPreview(std::shared_ptr<const TPreparedReport> report, QW
     FMessage->setObjectName(QStringLiteral("TextMessage"));
     layout->addWidget(FMessage);
     installEventFilter(this);
-    resize(900, 1000);
+    // A page's height where the screen has it, the window and its title bar inside the screen.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 900, 1000);
+    resize(std::min(900, area.width() - 16), std::min(1000, area.height() - 48));
     Refresh();
 }
 

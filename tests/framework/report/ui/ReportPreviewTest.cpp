@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -67,6 +68,13 @@ private slots:
         QCOMPARE(preview.CurrentPage(), 2);
         Click(preview, "BtnFirst");
         QCOMPARE(preview.CurrentPage(), 1);
+    }
+
+    void OpensInsideTheScreen() {
+        TReportPreview preview(Pages(1));
+        const QRect area = preview.screen()->availableGeometry();
+        QVERIFY(preview.width() <= area.width());
+        QVERIFY(preview.height() + 40 <= area.height());
     }
 
     void ZoomsInStepsAndToThePageWidth() {
