@@ -13,6 +13,11 @@
 #include <vector>
 
 namespace {
+// A timer runs only in a thread with an event loop; in any other (a worker's own thread) it
+// would never fire and never be freed.
+bool HasEventLoop(const QObject* AObject) {
+    return QCoreApplication::instance() && AObject->thread() && AObject->thread()->eventDispatcher();
+}
 
 const char* const SessionProperty = "corvelanFirebirdSession";
 
@@ -153,7 +158,7 @@ isc_tr_handle* TFirebirdSession::ReadTransaction() {
     FReadAge.start();
     ++FReadStarts;
     // Once the program waits for the user again, the reading has ended.
-    if (!FIdlePosted && QCoreApplication::instance()) {
+    if (!FIdlePosted && HasEventLoop(this)) {
         FIdlePosted = true;
         QTimer::singleShot(0, this, [this] {
             FIdlePosted = false;
@@ -229,7 +234,7 @@ void TFirebirdSession::Keep(std::unique_ptr<TFirebirdStatement> AStatement) {
     idle.Since.start();
     FIdle.push_back(std::move(idle));
     if (FIdle.size() > static_cast<size_t>(StatementCache::Capacity)) FIdle.pop_front();
-    if (!FStatementSweepPending && QCoreApplication::instance()) {
+    if (!FStatementSweepPending && HasEventLoop(this)) {
         FStatementSweepPending = true;
         QTimer::singleShot(IdleStatementMs, this, [this] { DropStatementsIdleTooLong(); });
     }
