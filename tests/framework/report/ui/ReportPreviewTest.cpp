@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
-#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
