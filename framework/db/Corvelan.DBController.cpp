@@ -512,9 +512,7 @@ void TDBController::StartTransaction() {
 
 void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType) {
     if (IsInterbaseDialect(ADBType)) {
-        TFirebirdSession* session = TFirebirdSession::Of(AConnection);
-        if (!session) throw EDatabaseError(QStringLiteral("The database connection is not open."), QString());
-        session->StartTransaction();
+        TFirebirdSession::OpenOf(AConnection).StartTransaction();
     } else if (!AConnection.transaction()) {
         ThrowDatabaseError(AConnection.lastError(), QStringLiteral("start a transaction for"));
     }

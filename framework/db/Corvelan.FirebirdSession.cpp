@@ -106,6 +106,12 @@ TFirebirdSession* TFirebirdSession::Of(const QSqlDatabase& AConnection) {
     return session;
 }
 
+TFirebirdSession& TFirebirdSession::OpenOf(const QSqlDatabase& AConnection) {
+    TFirebirdSession* session = Of(AConnection);
+    if (!session) throw EDatabaseError(QStringLiteral("The database connection is not open."), QString());
+    return *session;
+}
+
 void TFirebirdSession::EndOf(const QSqlDatabase& AConnection) noexcept {
     const QSqlDriver* driver = AConnection.driver();
     if (!driver) return;

@@ -28,6 +28,8 @@ class TFirebirdSession : public QObject {
 public:
     // The session of an open Firebird connection; null for another driver or a closed one.
     static TFirebirdSession* Of(const QSqlDatabase& AConnection);
+    // The same, for a connection that must be open: throws EDatabaseError where it is not.
+    static TFirebirdSession& OpenOf(const QSqlDatabase& AConnection);
     // Ends what the connection holds in the engine (cursors, transactions, statements):
     // called before it closes, as the engine refuses to detach with a transaction open.
     static void EndOf(const QSqlDatabase& AConnection) noexcept;

@@ -323,9 +323,7 @@ void TQuery::Prepare() {
 }
 
 TFirebirdSession& TQuery::Session() const {
-    TFirebirdSession* session = TFirebirdSession::Of(FDB);
-    if (!session) throw EDatabaseError(QStringLiteral("The database connection is not open."), QString());
-    return *session;
+    return TFirebirdSession::OpenOf(FDB);
 }
 
 void TQuery::PrepareOnFirebird(const QString& AText) {

@@ -29,6 +29,11 @@ void WriteText(const QString& fileName, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The request file a test writes in its own temporary folder.
+QString ShuttleIniIn(const QTemporaryDir& folder) {
+    return QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+}
+
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QFileDevice::Permissions ModeOf(const QString& fileName) {
@@ -72,7 +77,7 @@ TEST(IniFile, RewritingKeepsWhatItDoesNotWrite) {
 
 TEST(IniFile, UpdateFileIsPrivateAndReplacesTheFile) {
     QTemporaryDir folder;
-    const QString name = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString name = ShuttleIniIn(folder);
     WriteText(name, "[SHUTTLE]\nOperation=OLD\n");
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     TIniFile ini(name);
@@ -88,7 +93,7 @@ TEST(IniFile, UpdateFileIsPrivateAndReplacesTheFile) {
 
 TEST(ShuttleFiles, WritersUpdateTheRequestKeepingLeftoverKeys) {
     QTemporaryDir folder;
-    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString request = ShuttleIniIn(folder);
     TShuttleRequestKeys keys;
     keys.Operation = QStringLiteral("INSERT_INV_PROFILE_USER");
     keys.Password = QStringLiteral("masterkey");
@@ -116,7 +121,7 @@ TEST(ShuttleFiles, WritersUpdateTheRequestKeepingLeftoverKeys) {
 
 TEST(ShuttleFiles, DataWizardsWriteEveryFlagAndCount) {
     QTemporaryDir folder;
-    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString request = ShuttleIniIn(folder);
     TShuttleDataChoices choices;
     choices.Auxiliary[13] = true;
     choices.Sheets[0] = true;
@@ -141,7 +146,7 @@ TEST(ShuttleFiles, DataWizardsWriteEveryFlagAndCount) {
 
 TEST(ShuttleFiles, KeysNoOperationNeedsReadAsTheirDefaults) {
     QTemporaryDir folder;
-    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString request = ShuttleIniIn(folder);
     WriteText(request, "[SHUTTLE]\nOperation=\nCURRENCIES=y\nACTIVITIES=Y \nZONES=YES\nQTY_CUSTOMERS=many\n"
                        "QTY_AGENTS=7\nEND=6\n");
     const TShuttleRequest read = ReadShuttleRequest(request);
@@ -161,7 +166,7 @@ TEST(ShuttleFiles, KeysNoOperationNeedsReadAsTheirDefaults) {
 // Every writer ends the request with the number of its keys, also over a leftover file.
 TEST(ShuttleFiles, EveryWriterEndsTheRequestWithTheCountOfItsKeys) {
     QTemporaryDir folder;
-    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString request = ShuttleIniIn(folder);
     TShuttleRequestKeys keys;
     keys.Operation = QStringLiteral("INSERT_INV_PROFILE_USER");
     CreateShuttleFile(request, keys, QStringLiteral("VENTAS"));
@@ -177,7 +182,7 @@ TEST(ShuttleFiles, EveryWriterEndsTheRequestWithTheCountOfItsKeys) {
 // A request is read only whole and exactly as the desktop program writes it.
 TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
     QTemporaryDir folder;
-    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString request = ShuttleIniIn(folder);
     TShuttleRequestKeys keys;
     keys.Operation = QStringLiteral("INSERT_AUX_DATA");
     keys.Database = QStringLiteral("ENT_01");
@@ -256,7 +261,7 @@ TEST(ShuttleFiles, EachOperationNeedsTheKeysItWorksWith) {
 
 TEST(ShuttleFiles, TheAnswerIsReadOnceAndDeleted) {
     QTemporaryDir folder;
-    const QString request = QDir(folder.path()).filePath(QStringLiteral("Shuttle.INI"));
+    const QString request = ShuttleIniIn(folder);
     EXPECT_EQ(ReadCheckVersionFile(request), QStringLiteral("NOT FOUND"));
     SaveCheckVersionFile(request);
     const QString answer = AnswerFileName(request);
@@ -281,7 +286,7 @@ protected:
         return name;
     }
     QString Request() {
-        const QString request = QDir(FFolder.path()).filePath(QStringLiteral("Shuttle.INI"));
+        const QString request = ShuttleIniIn(FFolder);
         CreateShuttleFile(request, {});
         return request;
     }
