@@ -35,6 +35,13 @@ protected:
         return model;
     }
 
+    // A model on a fresh enterprise, connected to the file an export left.
+    std::unique_ptr<TCleanupDataModel> ImporterOn(TestDatabase& ADB) {
+        auto importer = ModelOn(ADB);
+        importer->ConnectToExternalDatabase();
+        return importer;
+    }
+
     QString ExternalFile() const {
         return QDir(SettingsIn(FFolder).ExternalDBFolder).filePath("CLEANUP.gdb");
     }
@@ -91,8 +98,7 @@ TEST_F(CleanupDataModelTest, ExportThenImportIntoAFreshEnterpriseGivesEveryRowBa
     EXPECT_EQ(Count(*model->TargetDB(), "LIN_DLN_SLS"), 5);
 
     EnterpriseCopy fresh;
-    auto importer = ModelOn(fresh);
-    importer->ConnectToExternalDatabase();
+    auto importer = ImporterOn(fresh);
     importer->ImportData(Dln, Inv);
     for (const QString& table : TableNames)
         EXPECT_EQ(Rows(fresh.DB(), table), Rows(FSource.DB(), table)) << table.toStdString();
@@ -128,8 +134,7 @@ TEST_F(CleanupDataModelTest, ImportGivesEachDocumentItsOwnRowsAndNoOthers) {
                 "INSERT INTO LIN_DLN_SLS (ID_DLN_SLS, LN_DLN_SLS, APPLY_SURCHARGE) VALUES ('%1', 1, 'N')")
                 .arg(QLatin1String(orphan)));
     EnterpriseCopy fresh;
-    auto importer = ModelOn(fresh);
-    importer->ConnectToExternalDatabase();
+    auto importer = ImporterOn(fresh);
     importer->ImportData(Dln, Inv);
     for (const QString& table : TableNames)
         EXPECT_EQ(Rows(fresh.DB(), table), Rows(FSource.DB(), table)) << table.toStdString();
@@ -160,8 +165,7 @@ TEST_F(CleanupDataModelTest, ARefusedRowStopsTheImportAndWritesNothing) {
     model->TargetDB()->ExecuteDirect("UPDATE LIN_DLN_SLS SET CD_TAX = '9' WHERE ID_DLN_SLS = 'DLN-WS1-2'");
 
     EnterpriseCopy fresh;
-    auto importer = ModelOn(fresh);
-    importer->ConnectToExternalDatabase();
+    auto importer = ImporterOn(fresh);
     try {
         importer->ImportData(Dln, Inv);
         FAIL() << "the import went through";
@@ -180,8 +184,7 @@ TEST_F(CleanupDataModelTest, ACancelledImportWritesNothing) {
     auto model = ModelOn(FSource);
     model->ExportToNewExternalDatabase(Dln, Inv);
     EnterpriseCopy fresh;
-    auto importer = ModelOn(fresh);
-    importer->ConnectToExternalDatabase();
+    auto importer = ImporterOn(fresh);
     TStoppingProgress progress(2);
     EXPECT_THROW(importer->ImportData(Dln, Inv, &progress), ECleanupCancelled);
     EXPECT_EQ(Count(fresh.DB(), "DELIVERYN_SLS"), 0);
