@@ -179,13 +179,8 @@ private slots:
         const TTestMessages messages;
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
-        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
-        TypeCustomer(quotes, QStringLiteral("c1"));
-        AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
-        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
-        QCOMPARE(view->Mode(), TMode::fmView);
-
-        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        ModifyAnAcceptedQuoteOfC1(quotes);
+        if (QTest::currentTestFailed()) return;
         quotes.EditHIS_DOCUMENT->setText(QStringLiteral("Mine"));
         FDB->Exec("UPDATE BUDGETS_SLS SET HIS_DOCUMENT = 'Theirs'");
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
@@ -206,13 +201,8 @@ private slots:
         const TTestMessages messages;
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
-        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
-        TypeCustomer(quotes, QStringLiteral("c1"));
-        AddLine(quotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
-        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
-        QCOMPARE(view->Mode(), TMode::fmView);
-
-        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        ModifyAnAcceptedQuoteOfC1(quotes);
+        if (QTest::currentTestFailed()) return;
         view->TreeViewLines->setFocus();
         QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
         TDocumentLinesView* form = quotes.LineWindow()->View();
@@ -1214,6 +1204,18 @@ private:
               std::pair{"EditIMP_DISCS_A", "IMP_DISCS"}})
             expected.insert(QLatin1String(name), AQuote.Field(QLatin1String(field)).DisplayText());
         return expected;
+    }
+
+    // A new quote of customer c1 with one line, accepted with F9 and taken again into edit with F3.
+    static void ModifyAnAcceptedQuoteOfC1(TBudgetsSlsController& AQuotes) {
+        TDocumentView* view = AQuotes.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(AQuotes, QStringLiteral("c1"));
+        AddLine(AQuotes, QStringLiteral("I1"), QStringLiteral("2"), QStringLiteral("100"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
     }
 
     // A new quote of customer C2 with one line, accepted with F9; the shown quote after.
