@@ -423,14 +423,8 @@ void TDBController::SetPassword(const QString& encoded) {
 
 void TDBController::ExecuteDirect(const QString& sql) {
     RefuseWritesIfDamaged(DamageName());
-    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection)) {
-        try {
-            return session->ExecuteImmediate(sql);
-        } catch (const EDatabaseError& error) {
-            RaiseIfDamageError(FDBConnection, error);
-            throw;
-        }
-    }
+    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection))
+        return session->ExecuteImmediate(sql);
     QSqlQuery query(FDBConnection);
     if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), FDBConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.Query.h"
 #include "Corvelan.StatementCache.h"
 
 #include <QCoreApplication>
@@ -34,12 +35,13 @@ isc_db_handle NativeAttachmentOf(const QSqlDriver* ADriver) {
 }
 
 template <size_t N>
-void StartIn(isc_db_handle& AAttachment, isc_tr_handle& ATransaction, const char (&AParameters)[N]) {
+void StartIn(isc_db_handle& AAttachment, isc_tr_handle& ATransaction, const char (&AParameters)[N],
+             const QString& ADamageName) {
     ISC_STATUS_ARRAY status{};
     if (isc_start_transaction(status, &ATransaction, 1, &AAttachment, static_cast<unsigned short>(N),
                               AParameters)) {
         ATransaction = 0;
-        ThrowFirebirdError(status, QStringLiteral("start a transaction for"));
+        ThrowFirebirdError(status, QStringLiteral("start a transaction for"), ADamageName);
     }
 }
 
@@ -97,11 +99,13 @@ TFirebirdSession* TFirebirdSession::Of(const QSqlDatabase& AConnection) {
     auto* session = static_cast<TFirebirdSession*>(driver->property(SessionProperty).value<QObject*>());
     if (!session) {
         session = new TFirebirdSession(driver, attachment);
+        session->FDamageName = DamageNameOf(AConnection);
         driver->setProperty(SessionProperty, QVariant::fromValue(static_cast<QObject*>(session)));
     } else if (session->FAttachment != attachment) {
         // Opened again: what it held belonged to the former attachment.
         session->End();
         session->FAttachment = attachment;
+        session->FDamageName = DamageNameOf(AConnection);
     }
     return session;
 }
@@ -133,7 +137,7 @@ void TFirebirdSession::End() noexcept {
 
 void TFirebirdSession::StartTransaction() {
     if (FWrite) throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    StartIn(FAttachment, FWrite, WriteParameters);
+    StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
 }
 
 bool TFirebirdSession::Commit(QString& ARefusal, QString& ACode) {
@@ -160,7 +164,7 @@ bool TFirebirdSession::Rollback() {
 
 isc_tr_handle* TFirebirdSession::ReadTransaction() {
     if (FRead) return &FRead;
-    StartIn(FAttachment, FRead, ReadParameters);
+    StartIn(FAttachment, FRead, ReadParameters, FDamageName);
     FReadAge.start();
     ++FReadStarts;
     // Once the program waits for the user again, the reading has ended.
@@ -262,9 +266,9 @@ void TFirebirdSession::DropIdleStatements() {
 void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)>& AWork, bool AWrites) {
     isc_tr_handle transaction = 0;
     if (AWrites)
-        StartIn(FAttachment, transaction, WriteParameters);
+        StartIn(FAttachment, transaction, WriteParameters, FDamageName);
     else
-        StartIn(FAttachment, transaction, ReadParameters);
+        StartIn(FAttachment, transaction, ReadParameters, FDamageName);
     ISC_STATUS_ARRAY status{};
     try {
         AWork(&transaction);
@@ -336,7 +340,7 @@ void TFirebirdSession::ExecuteImmediate(const QString& AText) {
         ISC_STATUS_ARRAY status{};
         if (isc_dsql_execute_immediate(status, &FAttachment, ATransaction, 0, text.constData(),
                                        SQL_DIALECT_V6, nullptr))
-            ThrowFirebirdError(status, QStringLiteral("execute"));
+            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
     };
     if (FWrite)
         run(&FWrite);

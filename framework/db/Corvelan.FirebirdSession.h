@@ -37,6 +37,8 @@ public:
     ~TFirebirdSession() override;
 
     isc_db_handle Attachment() const { return FAttachment; }
+    // The database a damage found is said of: its file, or server and file.
+    const QString& DamageName() const { return FDamageName; }
 
     // The explicit transaction.
     void StartTransaction();
@@ -100,6 +102,7 @@ private:
     void End() noexcept;
 
     isc_db_handle FAttachment;
+    QString FDamageName;
     isc_tr_handle FWrite = 0;
     isc_tr_handle FRead = 0;
     QElapsedTimer FReadAge;

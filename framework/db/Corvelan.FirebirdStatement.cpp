@@ -1,5 +1,6 @@
 #include "Corvelan.FirebirdStatement.h"
 
+#include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdSession.h"
@@ -245,14 +246,17 @@ QString FirebirdErrorCode(const ISC_STATUS* AStatus) {
     return QString::number(isc_sqlcode(AStatus));
 }
 
-void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction) {
+void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction, const QString& ADamageName) {
     QString text = FirebirdErrorText(AStatus).trimmed();
+    if (!ADamageName.isEmpty() && IsFirebirdDamagedFileError(text))
+        RaiseDamagedDatabase(ADamageName, text, FirebirdErrorCode(AStatus));
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(AAction);
     throw EDatabaseError(EngineFailureText(text), FirebirdErrorCode(AStatus));
 }
 
 TFirebirdStatement::TFirebirdStatement(TFirebirdSession& ASession, const QString& AText)
-    : FSession(&ASession), FAttachment(ASession.Attachment()), FText(AText), FTextBytes(AText.toUtf8()),
+    : FSession(&ASession), FDamageName(ASession.DamageName()), FAttachment(ASession.Attachment()),
+      FText(AText), FTextBytes(AText.toUtf8()),
       FReadsMonitoring(AText.contains(QLatin1String("MON$"), Qt::CaseInsensitive)) {
     ASession.Register(this);
 }
@@ -277,12 +281,12 @@ bool TFirebirdStatement::IsSelect() const {
 void TFirebirdStatement::Prepare(isc_tr_handle* ATransaction) {
     ISC_STATUS_ARRAY status{};
     if (!FHandle && isc_dsql_allocate_statement(status, &FAttachment, &FHandle))
-        ThrowFirebirdError(status, QStringLiteral("prepare"));
+        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
     SizeArea(FOutputArea, DescribedAtPrepare);
     if (isc_dsql_prepare(status, ATransaction, &FHandle, 0, FTextBytes.constData(), Dialect,
                          Area(FOutputArea))) {
         Free();
-        ThrowFirebirdError(status, QStringLiteral("prepare"));
+        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
     }
     Describe();
 }
@@ -292,7 +296,7 @@ void TFirebirdStatement::Describe() {
     const char items[] = {isc_info_sql_stmt_type};
     char answer[16] = {};
     if (isc_dsql_sql_info(status, &FHandle, sizeof items, items, sizeof answer, answer))
-        ThrowFirebirdError(status, QStringLiteral("prepare"));
+        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
     if (answer[0] == isc_info_sql_stmt_type) {
         const int length = static_cast<int>(isc_vax_integer(answer + 1, 2));
         FKind = static_cast<int>(isc_vax_integer(answer + 3, static_cast<short>(length)));
@@ -306,7 +310,7 @@ void TFirebirdStatement::DescribeOutput() {
     if (Area(FOutputArea)->sqld > Area(FOutputArea)->sqln) {
         SizeArea(FOutputArea, Area(FOutputArea)->sqld);
         if (isc_dsql_describe(status, &FHandle, Dialect, Area(FOutputArea)))
-            ThrowFirebirdError(status, QStringLiteral("prepare"));
+            ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
     }
     XSQLDA* area = Area(FOutputArea);
     const int count = area->sqld;
@@ -353,11 +357,11 @@ void TFirebirdStatement::DescribeInput() {
     ISC_STATUS_ARRAY status{};
     SizeArea(FInputArea, 16);
     if (isc_dsql_describe_bind(status, &FHandle, Dialect, Area(FInputArea)))
-        ThrowFirebirdError(status, QStringLiteral("prepare"));
+        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
     if (Area(FInputArea)->sqld > Area(FInputArea)->sqln) {
         SizeArea(FInputArea, Area(FInputArea)->sqld);
         if (isc_dsql_describe_bind(status, &FHandle, Dialect, Area(FInputArea)))
-            ThrowFirebirdError(status, QStringLiteral("prepare"));
+            ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
     }
     const int count = Area(FInputArea)->sqld;
     FInput.assign(static_cast<size_t>(count), TColumn());
@@ -478,17 +482,17 @@ ISC_QUAD TFirebirdStatement::WriteBlob(isc_tr_handle* ATransaction, const QByteA
     isc_blob_handle blob = 0;
     ISC_QUAD id{};
     if (isc_create_blob2(status, &FAttachment, ATransaction, &blob, &id, 0, nullptr))
-        ThrowFirebirdError(status, QStringLiteral("execute"));
+        ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
     constexpr qsizetype Segment = 32768;
     for (qsizetype at = 0; at < ABytes.size(); at += Segment) {
         const auto length = static_cast<unsigned short>(std::min(Segment, ABytes.size() - at));
         if (isc_put_segment(status, &blob, length, ABytes.constData() + at)) {
             ISC_STATUS_ARRAY ignored;
             isc_cancel_blob(ignored, &blob);
-            ThrowFirebirdError(status, QStringLiteral("execute"));
+            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
         }
     }
-    if (isc_close_blob(status, &blob)) ThrowFirebirdError(status, QStringLiteral("execute"));
+    if (isc_close_blob(status, &blob)) ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
     return id;
 }
 
@@ -497,7 +501,7 @@ QByteArray TFirebirdStatement::ReadBlob(isc_tr_handle* ATransaction, ISC_QUAD AI
     isc_blob_handle blob = 0;
     isc_db_handle attachment = FAttachment;
     if (isc_open_blob2(status, &attachment, ATransaction, &blob, &AId, 0, nullptr))
-        ThrowFirebirdError(status, QStringLiteral("fetch"));
+        ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
     QByteArray bytes;
     char segment[32768];
     for (;;) {
@@ -507,7 +511,7 @@ QByteArray TFirebirdStatement::ReadBlob(isc_tr_handle* ATransaction, ISC_QUAD AI
             if (result == isc_segstr_eof) break;
             ISC_STATUS_ARRAY ignored;
             isc_close_blob(ignored, &blob);
-            ThrowFirebirdError(status, QStringLiteral("fetch"));
+            ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
         }
         bytes.append(segment, length);
     }
@@ -522,7 +526,7 @@ void TFirebirdStatement::Execute(isc_tr_handle* ATransaction, const QVariantList
     XSQLDA* input = ParamCount() > 0 ? Area(FInputArea) : nullptr;
     if (IsSelect()) {
         if (isc_dsql_execute(status, ATransaction, &FHandle, Dialect, input))
-            ThrowFirebirdError(status, QStringLiteral("execute"));
+            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
         FCursorOpen = true;
         FEngineCursor = true;
         FCursorTransaction = ATransaction;
@@ -530,14 +534,14 @@ void TFirebirdStatement::Execute(isc_tr_handle* ATransaction, const QVariantList
     }
     if (!FOutput.empty()) {
         if (isc_dsql_execute2(status, ATransaction, &FHandle, Dialect, input, Area(FOutputArea)))
-            ThrowFirebirdError(status, QStringLiteral("execute"));
+            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
         ReadRow(ATransaction);
         FSingleton = true;
         FCursorOpen = true;
         return;
     }
     if (isc_dsql_execute(status, ATransaction, &FHandle, Dialect, input))
-        ThrowFirebirdError(status, QStringLiteral("execute"));
+        ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
 }
 
 void TFirebirdStatement::ReadRow(isc_tr_handle* ATransaction) {
@@ -617,7 +621,7 @@ bool TFirebirdStatement::Fetch() {
         CloseCursor();
         return false;
     }
-    if (result != 0) ThrowFirebirdError(status, QStringLiteral("fetch"));
+    if (result != 0) ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
     ReadRow(FCursorTransaction);
     return true;
 }
@@ -635,7 +639,7 @@ void TFirebirdStatement::KeepRemainingRows(int ALimit) {
             }
             const ISC_STATUS result = isc_dsql_fetch(status, &FHandle, Dialect, Area(FOutputArea));
             if (result == 100) break;
-            if (result != 0) ThrowFirebirdError(status, QStringLiteral("fetch"));
+            if (result != 0) ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
             ReadRow(FCursorTransaction);
             FKept.push_back(std::move(FRow));
         }

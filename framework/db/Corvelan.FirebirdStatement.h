@@ -94,6 +94,7 @@ private:
     void CloseEngineCursor();
 
     QPointer<QObject> FSession; // gone with its connection's driver
+    QString FDamageName;        // the database a damage found is said of
     isc_db_handle FAttachment;
     isc_stmt_handle FHandle = 0;
     QString FText;
@@ -128,5 +129,7 @@ private:
 // The engine's text of a failure ("a - b - c"), and its SQL code as text.
 QString FirebirdErrorText(const ISC_STATUS* AStatus);
 QString FirebirdErrorCode(const ISC_STATUS* AStatus);
-// Raises the failure as EDatabaseError.
-[[noreturn]] void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction);
+// Raises the failure as EDatabaseError; one that means the database ADamageName is damaged
+// as EDatabaseDamaged.
+[[noreturn]] void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction,
+                                     const QString& ADamageName = QString());

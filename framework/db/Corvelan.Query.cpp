@@ -333,12 +333,7 @@ void TQuery::PrepareOnFirebird(const QString& AText) {
         return;
     ReturnStatement();
     bool prepared = false;
-    try {
-        FFirebird = session.Statement(AText, prepared);
-    } catch (const EDatabaseError& error) {
-        RaiseIfDamageError(FDB, error);
-        throw;
-    }
+    FFirebird = session.Statement(AText, prepared);
     if (prepared) StatementCache::CountPrepare(FDB);
 }
 
@@ -433,11 +428,6 @@ QString DamageNameOf(const QSqlDatabase& database) {
     return host.isEmpty() ? database.databaseName() : FirebirdServerPath(host, database.databaseName());
 }
 
-void RaiseIfDamageError(const QSqlDatabase& database, const EDatabaseError& error) {
-    if (dynamic_cast<const EDatabaseDamaged*>(&error) || !IsFirebirdDamagedFileError(error.Message())) return;
-    RaiseDamagedDatabase(DamageNameOf(database), error.Message(), error.NativeCode());
-}
-
 void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
@@ -445,12 +435,7 @@ void TQuery::Open() {
     FRow = 0;
     if (sent && FOnFirebird) {
         FActive = false; // until the engine ran it
-        try {
-            FEof = !Session().Open(*FFirebird, PositionalValues());
-        } catch (const EDatabaseError& error) {
-            RaiseIfDamageError(FDB, error);
-            throw;
-        }
+        FEof = !Session().Open(*FFirebird, PositionalValues());
         FActive = true;
         return;
     }
@@ -479,13 +464,7 @@ const QSqlRecord& TQuery::Columns() const {
 
 void TQuery::ExecSQL() {
     Close();
-    if (!BindAndExec() || !FOnFirebird) return;
-    try {
-        Session().Execute(*FFirebird, PositionalValues());
-    } catch (const EDatabaseError& error) {
-        RaiseIfDamageError(FDB, error);
-        throw;
-    }
+    if (BindAndExec() && FOnFirebird) Session().Execute(*FFirebird, PositionalValues());
 }
 
 void TQuery::Close() {
@@ -514,14 +493,7 @@ void TQuery::Next() {
 }
 
 bool TQuery::FetchNext() {
-    if (FOnFirebird) {
-        try {
-            return FFirebird && FFirebird->Fetch();
-        } catch (const EDatabaseError& error) {
-            RaiseIfDamageError(FDB, error);
-            throw;
-        }
-    }
+    if (FOnFirebird) return FFirebird && FFirebird->Fetch();
     if (FStatement.Query.next()) return true;
     // A refused fetch (a row lock held by another transaction) is no end of data.
     if (FStatement.Query.lastError().isValid()) FailWith(QStringLiteral("fetch"));

@@ -141,7 +141,3 @@ QString ScaledIntegerText(double value, int scale);
                                      const QSqlDatabase& database);
 // The database of a connection as a damage names it.
 QString DamageNameOf(const QSqlDatabase& database);
-class EDatabaseError;
-// Raises the damaged-database failure where an error the client library gave means damage;
-// returns otherwise, for the caller to throw the error on.
-void RaiseIfDamageError(const QSqlDatabase& database, const EDatabaseError& error);
