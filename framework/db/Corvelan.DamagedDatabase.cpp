@@ -1,5 +1,6 @@
 #include "Corvelan.DamagedDatabase.h"
 
+#include "Corvelan.FirebirdStatement.h"
 #include "Corvelan.MessagesLanguage.h"
 
 #include <QDir>
@@ -24,16 +25,6 @@ QSet<QString>& Marks() {
 
 // Set once any file is marked, so that a write on a sound database asks nothing.
 std::atomic<bool> AnyMarked{false};
-
-// The message of the last call that failed, the engine's words.
-QString EngineText(const ISC_STATUS* AStatus) {
-    QStringList parts;
-    const ISC_STATUS* vector = AStatus;
-    char text[1024];
-    while (fb_interpret(text, sizeof text, &vector) > 0)
-        parts << QString::fromUtf8(text);
-    return parts.join(QStringLiteral("; "));
-}
 
 // The service request's parameters: a tag and a text of two-byte length.
 void AddText(QByteArray& ABuffer, char ATag, const QByteArray& AText) {
@@ -95,7 +86,8 @@ public:
 
 private:
     [[noreturn]] static void Fail(const ISC_STATUS* AStatus) {
-        throw Exception(QStringLiteral("The database cannot be checked: %1").arg(EngineText(AStatus)));
+        throw Exception(QStringLiteral("The database cannot be checked: %1")
+                            .arg(FirebirdErrorText(AStatus, QLatin1String("; "))));
     }
 
     isc_svc_handle FHandle = 0;

@@ -231,12 +231,12 @@ template <class T> QByteArray RawBytes(const T& AValue) {
 
 } // namespace
 
-QString FirebirdErrorText(const ISC_STATUS* AStatus) {
+QString FirebirdErrorText(const ISC_STATUS* AStatus, QLatin1String ASeparator) {
     QString text;
     char buffer[1024];
     const ISC_STATUS* cursor = AStatus;
     while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
-        if (!text.isEmpty()) text += QStringLiteral(" - ");
+        if (!text.isEmpty()) text += ASeparator;
         text += QString::fromUtf8(buffer);
     }
     return text;

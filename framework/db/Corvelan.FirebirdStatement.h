@@ -126,8 +126,9 @@ private:
     QVariantList FRow;
 };
 
-// The engine's text of a failure ("a - b - c"), and its SQL code as text.
-QString FirebirdErrorText(const ISC_STATUS* AStatus);
+// The engine's text of a failure ("a - b - c", or its parts joined by another separator),
+// and its SQL code as text.
+QString FirebirdErrorText(const ISC_STATUS* AStatus, QLatin1String ASeparator = QLatin1String(" - "));
 QString FirebirdErrorCode(const ISC_STATUS* AStatus);
 // Raises the failure as EDatabaseError; one that means the database ADamageName is damaged
 // as EDatabaseDamaged.
