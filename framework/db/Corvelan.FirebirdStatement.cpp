@@ -109,30 +109,21 @@ QString ScaledText(qint64 AUnits, int AScale) {
     return negative ? u'-' + digits : digits;
 }
 
-qint64 ReadInteger(short AType, const char* AData) {
-    switch (AType) {
-    case SQL_SHORT: {
-        qint16 value;
-        std::memcpy(&value, AData, sizeof value);
-        return value;
-    }
-    case SQL_LONG: {
-        qint32 value;
-        std::memcpy(&value, AData, sizeof value);
-        return value;
-    }
-    default: {
-        qint64 value;
-        std::memcpy(&value, AData, sizeof value);
-        return value;
-    }
-    }
-}
-
 template <class T> T ReadAs(const char* AData) {
     T value;
     std::memcpy(&value, AData, sizeof value);
     return value;
+}
+
+qint64 ReadInteger(short AType, const char* AData) {
+    switch (AType) {
+    case SQL_SHORT:
+        return ReadAs<qint16>(AData);
+    case SQL_LONG:
+        return ReadAs<qint32>(AData);
+    default:
+        return ReadAs<qint64>(AData);
+    }
 }
 
 QDate EngineDate(ISC_DATE ADays) {
