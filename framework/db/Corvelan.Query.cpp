@@ -33,10 +33,6 @@ bool IsReading(const QStringList& ASQL) {
     return true;
 }
 
-} // namespace
-
-namespace {
-
 QString NormalParamName(const QString& name) {
     return (name.startsWith(QLatin1Char(':')) ? name.mid(1) : name).toUpper();
 }
