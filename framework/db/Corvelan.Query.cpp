@@ -427,14 +427,13 @@ QString DamageNameOf(const QSqlDatabase& database) {
 void TQuery::Open() {
     Close();
     const bool sent = BindAndExec();
-    FActive = true;
     FRow = 0;
     if (sent && FOnFirebird) {
-        FActive = false; // until the engine ran it
         FEof = !Session().Open(*FFirebird, PositionalValues());
-        FActive = true;
+        FActive = true; // once the engine ran it
         return;
     }
+    FActive = true;
     if (sent) Describe();
     FEof = !sent || !FetchNext();
 }
