@@ -151,12 +151,12 @@ TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, 
     // Locked until the caller's transaction ends, so nobody changes it between this look
     // and the caller's write. SQL Server's reads see no snapshot: there it is always locked.
     const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
-    const bool lock = msSQL || ACheck == TRowCheck::Locked;
+    const bool firebirdLock = !msSQL && ACheck == TRowCheck::Locked;
     auto query =
         ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
                           .arg(AColumns.join(QStringLiteral(", ")), ATable,
                                msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-                      KeyCondition(AKey) + (lock && !msSQL ? QStringLiteral(" WITH LOCK") : QString())});
+                      KeyCondition(AKey) + (firebirdLock ? QStringLiteral(" WITH LOCK") : QString())});
     for (const QString& column : AKey)
         query->SetParam(ParamOf(column), AKeyValue(column));
     try {
@@ -168,6 +168,32 @@ TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, 
     }
     if (query->Eof()) return TStoredRowState::Missing;
     return AHolds(*query) ? TStoredRowState::Unchanged : TStoredRowState::Changed;
+}
+
+// Whether a list row's version holds every column of AKey.
+bool HoldsKey(const QHash<QString, QVariant>& AVersion, const QStringList& AKey) {
+    for (const QString& column : AKey)
+        if (!AVersion.contains(column.toUpper())) return false;
+    return true;
+}
+
+// The columns of a list row's version that the table stores, among AOnly (empty: all).
+QStringList StoredColumnsOf(const TTableShape& AShape, const QHash<QString, QVariant>& AVersion,
+                            const QStringList& AOnly) {
+    QStringList columns;
+    for (auto it = AVersion.cbegin(); it != AVersion.cend(); ++it)
+        if (AShape.Columns.contains(it.key()) &&
+            (AOnly.isEmpty() || AOnly.contains(it.key(), Qt::CaseInsensitive)))
+            columns << it.key();
+    return columns;
+}
+
+// Whether the row read holds the list row's version over AColumns.
+bool RowHoldsListVersion(const TQuery& ARow, const QStringList& AColumns,
+                         const QHash<QString, QVariant>& AVersion) {
+    for (const QString& column : AColumns)
+        if (!SameValue(ARow.Value(column), AVersion.value(column))) return false;
+    return true;
 }
 
 } // namespace
@@ -186,25 +212,13 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
                                const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
                                const QStringList& AOnly, TRowCheck ACheck) {
-    if (AKey.isEmpty()) return TStoredRowState::NotRead;
-    for (const QString& column : AKey)
-        if (!AVersion.contains(column.toUpper())) return TStoredRowState::NotRead;
-    const TTableShape& shape = TableShape(ADB, ATable);
-    QStringList columns;
-    for (auto it = AVersion.cbegin(); it != AVersion.cend(); ++it)
-        if (shape.Columns.contains(it.key()) &&
-            (AOnly.isEmpty() || AOnly.contains(it.key(), Qt::CaseInsensitive)))
-            columns << it.key();
+    if (AKey.isEmpty() || !HoldsKey(AVersion, AKey)) return TStoredRowState::NotRead;
+    QStringList columns = StoredColumnsOf(TableShape(ADB, ATable), AVersion, AOnly);
     if (columns.isEmpty()) columns = AKey;
     return LockedRowState(
         ADB, ATable, AKey, columns,
         [&AVersion](const QString& AColumn) { return AVersion.value(AColumn.toUpper()); },
-        [&](const TQuery& ARow) {
-            for (const QString& column : columns)
-                if (!SameValue(ARow.Value(column), AVersion.value(column))) return false;
-            return true;
-        },
-        ACheck);
+        [&](const TQuery& ARow) { return RowHoldsListVersion(ARow, columns, AVersion); }, ACheck);
 }
 
 bool WriteCheckedRow(TQuery& AWrite) {
@@ -292,10 +306,7 @@ QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& 
     QList<QHash<QString, QVariant>> keys;
     for (qsizetype i = 0; i < AVersions.size(); ++i) {
         const QHash<QString, QVariant>& version = AVersions.at(i);
-        bool keyed = true;
-        for (const QString& column : AKey)
-            keyed = keyed && version.contains(column.toUpper());
-        if (!keyed) {
+        if (!HoldsKey(version, AKey)) {
             states[i] = TStoredRowState::NotRead;
             continue;
         }
@@ -305,23 +316,15 @@ QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& 
         keys << version;
     }
     if (keys.isEmpty()) return states;
-    const TTableShape& shape = TableShape(ADB, ATable);
-    QStringList columns;
-    for (auto it = keys.first().cbegin(); it != keys.first().cend(); ++it)
-        if (shape.Columns.contains(it.key()) &&
-            (AOnly.isEmpty() || AOnly.contains(it.key(), Qt::CaseInsensitive)))
-            columns << it.key();
+    QStringList columns = StoredColumnsOf(TableShape(ADB, ATable), keys.first(), AOnly);
     for (const QString& column : AKey)
         if (!columns.contains(column.toUpper())) columns << column.toUpper();
     ReadRowsByKeys(ADB, ATable, AKey, columns, keys, [&](const TQuery& ARow) {
         const auto found =
             places.constFind(KeyText(AKey, [&ARow](const QString& AColumn) { return ARow.Value(AColumn); }));
         if (found == places.constEnd()) return;
-        const QHash<QString, QVariant>& version = AVersions.at(*found);
-        bool same = true;
-        for (const QString& column : columns)
-            same = same && SameValue(ARow.Value(column), version.value(column));
-        states[*found] = same ? TStoredRowState::Unchanged : TStoredRowState::Changed;
+        states[*found] = RowHoldsListVersion(ARow, columns, AVersions.at(*found)) ? TStoredRowState::Unchanged
+                                                                                  : TStoredRowState::Changed;
     });
     return states;
 }
