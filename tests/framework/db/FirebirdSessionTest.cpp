@@ -18,6 +18,12 @@ struct TSessionFixture {
         self = AttachmentOf(database.DB());
     }
     QList<TMonitoredTransaction> Own() { return OpenTransactions(*observer, self); }
+    // What the other connection counts: what is committed.
+    int Observed(const QString& ACount) {
+        auto query = BoundQuery(*observer, ACount);
+        query->Open();
+        return query->Value(0).toInt();
+    }
 
     TestDatabase database;
     std::unique_ptr<TDBController> observer = database.OpenController();
@@ -52,9 +58,7 @@ TEST(FirebirdSession, ReadingHoldsNothingBackAndEndsWithTheReading) {
     EXPECT_GT(TransactionMarks(*f.observer).OldestActive, reading);
 
     f.database.Exec(QStringLiteral("UPDATE T SET ID = ID + 10 WHERE ID = 2"));
-    auto written = BoundQuery(*f.observer, QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 12"));
-    written->Open();
-    EXPECT_EQ(written->Value(0).toInt(), 1);
+    EXPECT_EQ(f.Observed(QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 12")), 1);
     EXPECT_EQ(WritingOrSnapshot(f.Own()), 0);
 
     f.database.DB().EndReading();
@@ -70,15 +74,11 @@ TEST(FirebirdSession, AnExplicitTransactionWritesAndEndsWithItsCommit) {
         f.database.Exec(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
         EXPECT_EQ(f.database.Count(QStringLiteral("SELECT COUNT(*) FROM T")), 2);
         EXPECT_EQ(WritingOrSnapshot(f.Own()), 1);
-        auto others = BoundQuery(*f.observer, QStringLiteral("SELECT COUNT(*) FROM T"));
-        others->Open();
-        EXPECT_EQ(others->Value(0).toInt(), 1);
+        EXPECT_EQ(f.Observed(QStringLiteral("SELECT COUNT(*) FROM T")), 1);
         transaction.Commit();
     }
     EXPECT_EQ(WritingOrSnapshot(f.Own()), 0);
-    auto others = BoundQuery(*f.observer, QStringLiteral("SELECT COUNT(*) FROM T"));
-    others->Open();
-    EXPECT_EQ(others->Value(0).toInt(), 2);
+    EXPECT_EQ(f.Observed(QStringLiteral("SELECT COUNT(*) FROM T")), 2);
 }
 
 // Once the program waits for the user again the reading ends; a list left open keeps its
@@ -141,9 +141,7 @@ TEST(FirebirdSession, ASelectThatWritesRunsInATransactionOfItsOwn) {
     auto locked = f.database.DB().GetQuery({QStringLiteral("SELECT ID FROM T WHERE ID = 7 WITH LOCK")});
     locked->Open();
     ASSERT_FALSE(locked->Eof());
-    auto others = BoundQuery(*f.observer, QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 7"));
-    others->Open();
-    EXPECT_EQ(others->Value(0).toInt(), 1);
+    EXPECT_EQ(f.Observed(QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 7")), 1);
     EXPECT_EQ(WritingOrSnapshot(f.Own()), 0);
 }
 
@@ -161,9 +159,7 @@ TEST(FirebirdSession, AStatementReturningOneRowGivesIt) {
     EXPECT_EQ(QString::fromUtf8(insert->Value(1).toByteArray()), QStringLiteral("año"));
     insert->Next();
     EXPECT_TRUE(insert->Eof());
-    auto others = BoundQuery(*f.observer, QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 21"));
-    others->Open();
-    EXPECT_EQ(others->Value(0).toInt(), 1);
+    EXPECT_EQ(f.Observed(QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 21")), 1);
 
     auto update = f.database.DB().GetQuery({QStringLiteral("UPDATE T SET ID = ID + 1 WHERE ID < 100")});
     update->ExecSQL();
