@@ -11,8 +11,10 @@
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// Whether a section or a key of the file has the name asked for, in any case: the nameless
+// part before the first section, and a line without a key, have none.
+bool Named(const QString& name, const QString& asked) {
+    return !name.isEmpty() && name.compare(asked, Qt::CaseInsensitive) == 0;
 }
 
 QString SectionHeaderName(const QString& line) {
@@ -72,9 +74,9 @@ QString TIniFile::ToText() const {
 
 const TIniFile::TLine* TIniFile::FindLine(const QString& Section, const QString& Key) const {
     for (const TSection& section : FSections) {
-        if (section.Name.isEmpty() || !SameName(section.Name, Section)) continue;
+        if (!Named(section.Name, Section)) continue;
         for (const TLine& line : section.Lines)
-            if (!line.Key.isEmpty() && SameName(line.Key, Key)) return &line;
+            if (Named(line.Key, Key)) return &line;
     }
     return nullptr;
 }
@@ -96,7 +98,7 @@ int TIniFile::ReadInteger(const QString& Section, const QString& Key, int Defaul
 
 TIniFile::TSection& TIniFile::SectionFor(const QString& Section) {
     for (TSection& section : FSections)
-        if (!section.Name.isEmpty() && SameName(section.Name, Section)) return section;
+        if (Named(section.Name, Section)) return section;
     if (FSections.isEmpty()) FSections.append(TSection{});
     FSections.append(TSection{Section, {TLine{QStringLiteral("[%1]").arg(Section), {}, {}}}});
     return FSections.last();
@@ -108,7 +110,7 @@ void TIniFile::WriteString(const QString& Section, const QString& Key, const QSt
             QStringLiteral("The value of \"%1\" holds a line break and cannot be stored.").arg(Key));
     TSection& section = SectionFor(Section);
     for (TLine& line : section.Lines) {
-        if (line.Key.isEmpty() || !SameName(line.Key, Key)) continue;
+        if (!Named(line.Key, Key)) continue;
         line.Value = Value.trimmed();
         line.Text = line.Key + u'=' + line.Value;
         return;
@@ -122,16 +124,15 @@ void TIniFile::WriteString(const QString& Section, const QString& Key, const QSt
 
 void TIniFile::DeleteKey(const QString& Section, const QString& Key) {
     for (TSection& section : FSections) {
-        if (section.Name.isEmpty() || !SameName(section.Name, Section)) continue;
-        section.Lines.removeIf(
-            [&Key](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, Key); });
+        if (!Named(section.Name, Section)) continue;
+        section.Lines.removeIf([&Key](const TLine& line) { return Named(line.Key, Key); });
     }
 }
 
 int TIniFile::KeyCount(const QString& Section) const {
     int count = 0;
     for (const TSection& section : FSections) {
-        if (section.Name.isEmpty() || !SameName(section.Name, Section)) continue;
+        if (!Named(section.Name, Section)) continue;
         for (const TLine& line : section.Lines)
             if (!line.Key.isEmpty()) ++count;
     }

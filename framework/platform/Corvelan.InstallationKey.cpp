@@ -56,13 +56,15 @@ private:
     int FDescriptor;
 };
 
-// The whole file, or none when there is no file; an empty one reads empty.
-std::optional<QByteArray> ReadWhole(const QString& APath) {
+// The secret the file holds, or none when there is no file or it is empty.
+std::optional<QByteArray> ReadSecret(const QString& APath) {
     QFile file(APath);
     if (!file.exists()) return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
         Fail("The key of this installation cannot be read from \"%1\".", APath);
-    return file.readAll().trimmed();
+    QByteArray secret = file.readAll().trimmed();
+    if (secret.isEmpty()) return std::nullopt;
+    return secret;
 }
 
 // Owner-only, or set back to it with a notice; a file of another user is refused.
@@ -116,10 +118,10 @@ QByteArray MakeSecret(const QString& APath) {
     if (lock.Get() < 0) Fail("The key of this installation cannot be written into \"%1\".", APath);
     while (::flock(lock.Get(), LOCK_EX) != 0)
         if (errno != EINTR) Fail("The key of this installation cannot be written into \"%1\".", APath);
-    if (const std::optional<QByteArray> there = ReadWhole(APath); there && !there->isEmpty()) return *there;
+    if (const std::optional<QByteArray> there = ReadSecret(APath)) return *there;
     WriteAside(APath);
-    const std::optional<QByteArray> made = ReadWhole(APath);
-    if (!made || made->isEmpty()) Fail("The key of this installation cannot be read from \"%1\".", APath);
+    const std::optional<QByteArray> made = ReadSecret(APath);
+    if (!made) Fail("The key of this installation cannot be read from \"%1\".", APath);
     return *made;
 }
 
@@ -138,7 +140,7 @@ QByteArray Secret() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     KeepPrivate(path);
     // A whole file is there to read: it only ever comes into place whole.
-    if (const std::optional<QByteArray> there = ReadWhole(path); there && !there->isEmpty()) return *there;
+    if (const std::optional<QByteArray> there = ReadSecret(path)) return *there;
     return MakeSecret(path);
 }
 

@@ -35,6 +35,11 @@ TOrmField* SameNamedField(const TMemDataSet& dataSet, int index, const TOrmField
     return field && field->FieldName() == named.FieldName() ? field : nullptr;
 }
 
+// A column's key in the stored version: its name in upper case, as it is mostly given already.
+QString StoredKey(const QString& column) {
+    return column.isUpper() ? column : column.toUpper();
+}
+
 } // namespace
 
 TCustomOrm::TCustomOrm(const TDisplayFormats& formats)
@@ -136,7 +141,7 @@ void TCustomOrm::KeepStoredVersion(const QStringList& columns) {
     FStoredVersion.clear();
     for (const QString& column : columns)
         if (const TOrmField* field = FindField(column))
-            FStoredVersion.insert(column.isUpper() ? column : column.toUpper(), field->SQLValue());
+            FStoredVersion.insert(StoredKey(column), field->SQLValue());
 }
 
 void TCustomOrm::KeepWrittenValues(const TCustomOrm& written, const QStringList& columns) const {
@@ -147,7 +152,7 @@ void TCustomOrm::KeepWrittenValues(const TCustomOrm& written, const QStringList&
 }
 
 bool TCustomOrm::SameAsStored(const QString& column) const {
-    const auto stored = FStoredVersion.constFind(column.isUpper() ? column : column.toUpper());
+    const auto stored = FStoredVersion.constFind(StoredKey(column));
     const TOrmField* field = FindField(column);
     return stored != FStoredVersion.constEnd() && field && *stored == field->SQLValue();
 }

@@ -18,9 +18,13 @@
 
 namespace {
 
-QString Text(const QString& fileName) {
+QByteArray Bytes(const QString& fileName) {
     QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Text(const QString& fileName) {
+    return QString::fromUtf8(Bytes(fileName));
 }
 
 void WriteText(const QString& fileName, const QByteArray& bytes) {
@@ -191,10 +195,7 @@ TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
     TShuttleDataTexts data;
     data.Auxiliary.fill(QStringLiteral("Y"));
     CreateShuttleFile(request, keys, data);
-    const QByteArray whole = [&request] {
-        QFile file(request);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray whole = Bytes(request);
     ASSERT_NO_THROW(ReadShuttleRequest(request));
     const auto upTo = [&whole](const QByteArray& text) {
         return whole.left(whole.indexOf(text) + text.size());

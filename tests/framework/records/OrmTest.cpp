@@ -450,10 +450,14 @@ TEST(MemDataSet, ACopyKeepsItsOwnTextsWhateverTheSourceDoes) {
 // Fields made at once lie in the table's order and are found by any case, as those added
 // one by one (which may follow them); a name twice is refused, once.
 TEST(MemDataSet, FieldsMadeAtOnceAreFoundAsFieldsAddedOneByOne) {
-    const QStringList names{QStringLiteral("CODE"), QStringLiteral("PRICE"), QStringLiteral("NOTES")};
-    const auto make = [&names](void* APlace, size_t AIndex) {
-        return new (APlace) TOrmField(names[static_cast<qsizetype>(AIndex)], ftWideString, 20);
+    // Makes the text field of each name at the place given.
+    const auto textsNamed = [](const QStringList& ANames) {
+        return [ANames](void* APlace, size_t AIndex) {
+            return new (APlace) TOrmField(ANames[static_cast<qsizetype>(AIndex)], ftWideString, 20);
+        };
     };
+    const QStringList names{QStringLiteral("CODE"), QStringLiteral("PRICE"), QStringLiteral("NOTES")};
+    const auto make = textsNamed(names);
     TMemDataSet table;
     table.AddFields(3, make);
     TOrmField& added = table.AddField(std::make_unique<TOrmField>(QStringLiteral("EXTRA"), ftInteger));
@@ -470,11 +474,8 @@ TEST(MemDataSet, FieldsMadeAtOnceAreFoundAsFieldsAddedOneByOne) {
     EXPECT_THROW(table.AddFields(1, make), Exception); // the table has columns already
 
     TMemDataSet twice;
-    const QStringList repeated{QStringLiteral("CODE"), QStringLiteral("code")};
     try {
-        twice.AddFields(2, [&repeated](void* APlace, size_t AIndex) {
-            return new (APlace) TOrmField(repeated[static_cast<qsizetype>(AIndex)], ftWideString, 20);
-        });
+        twice.AddFields(2, textsNamed({QStringLiteral("CODE"), QStringLiteral("code")}));
         ADD_FAILURE() << "a name twice was taken";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Duplicate field name 'code'"));
