@@ -178,6 +178,12 @@ QString TFactoryReportsModel::DocumentCondition(const QString& AAlias) const {
                : QStringLiteral("WHERE %1.ID_ORD_MNF = :prmID_ORD_MNF").arg(AAlias);
 }
 
+QVariantMap TFactoryReportsModel::StationParams() const {
+    QVariantMap params = ConditionParams();
+    if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
+    return params;
+}
+
 QString TFactoryReportsModel::StationCondition(const QString& AAlias) const {
     return FCD_MNF_STATION.isEmpty()
                ? QStringLiteral("AND %1.CD_MNF_STATION IS NULL").arg(AAlias)
@@ -188,9 +194,7 @@ std::shared_ptr<TMemoryDataset>
 TFactoryReportsModel::ReportDataset(const QString& ATable, const QStringList& ASql,
                                     const std::function<bool(const TQuery&)>& AKeep) const {
     auto query = DBController().GetQuery(ASql);
-    QVariantMap params = ConditionParams();
-    if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
-    query->SetParams(params);
+    query->SetParams(StationParams());
     query->Open();
     auto dataset = DatasetFromQuery(GetLocalizedTableName(ATable), *query, AKeep);
     dataset->SetKeyName(ATable);
@@ -275,9 +279,7 @@ TReportDataRegistry TFactoryReportsModel::ReportData(const QStringList& AColumns
 
 std::vector<TUnmeasurablePiece> TFactoryReportsModel::UnmeasurablePieces(TLanguageLocation ALanguage) const {
     if (FReportType == TFactoryReportType::frtNone) return {};
-    QVariantMap params = ConditionParams();
-    if (!FCD_MNF_STATION.isEmpty()) params.insert(PrmStation, FCD_MNF_STATION);
     return PieceMeasures::Stored(
         DBController(), ALanguage,
-        {DocumentCondition(QStringLiteral("C")), StationCondition(QStringLiteral("C"))}, params);
+        {DocumentCondition(QStringLiteral("C")), StationCondition(QStringLiteral("C"))}, StationParams());
 }

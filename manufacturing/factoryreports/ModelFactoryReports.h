@@ -90,6 +90,9 @@ private:
     std::shared_ptr<TMemoryDataset> ReportDataset(const QString& ATable, const QStringList& ASql,
                                                   const std::function<bool(const TQuery&)>& AKeep = {}) const;
     QVariantMap ConditionParams() const;
+    // The parameters of DocumentCondition and StationCondition: ConditionParams and the
+    // station's code when one is chosen.
+    QVariantMap StationParams() const;
 
     TFactoryReportType FReportType = TFactoryReportType::frtNone;
     QString FID_ORD_MNF = NoDocument;

@@ -742,8 +742,7 @@ void TLineOrdMnfController::ResultOfComponentController(bool AAccepted) {
         RefreshView();
         SetAvoidEditingLine(true);
         DoCalcPriceAndRedraw();
-        unmeasurable = PieceMeasures::Warning(Language(), PieceMeasures::InTree(line->Composition()),
-                                              PieceMeasures::TAdvice::aLine);
+        unmeasurable = PieceMeasures::LineWarning(Language(), line->Composition());
     } else if (!AAccepted) {
         ShowMessage(QString::fromLatin1(IntlLineOrdMnf::LineChangesCanceled));
     }
@@ -808,8 +807,7 @@ void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
     if (!OrderLine() || !Setup() || !Manager() || !TControllerClass::IsRegistered(TOpenSCADViewer::ClassName))
         return;
     const auto cursor = TSmartCursor::HourGlass();
-    const QString unmeasurable = PieceMeasures::Warning(
-        Language(), PieceMeasures::InTree(OrderLine()->Composition()), PieceMeasures::TAdvice::aLine);
+    const QString unmeasurable = PieceMeasures::LineWarning(Language(), OrderLine()->Composition());
     if (!unmeasurable.isEmpty()) ShowOwnMessage(unmeasurable);
     const std::unique_ptr<TComponentOrm> root = DrawingOfLine();
     TCustomController& screen = Manager()->Controllers(

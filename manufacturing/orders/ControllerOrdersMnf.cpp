@@ -589,8 +589,7 @@ void TOrdersMnfController::OnClick_DrawOpenSCAD() {
             FOrders->LoadComposition(*line);
             line->LineState = state;
         }
-        const QString unmeasurable = PieceMeasures::Warning(
-            Setup().Language(), PieceMeasures::InTree(line->Composition()), PieceMeasures::TAdvice::aLine);
+        const QString unmeasurable = PieceMeasures::LineWarning(Setup().Language(), line->Composition());
         if (!unmeasurable.isEmpty()) DocumentView()->ShowMessage(unmeasurable);
         auto component = std::make_unique<TComponentOrm>(Setup().DisplayFormats());
         component->New();

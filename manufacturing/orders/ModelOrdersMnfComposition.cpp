@@ -135,8 +135,7 @@ void TOrdersMnfModel::DeployComposition(TLinOrdMnfOrm& ALine) {
     if (ALine.LineState != rsNew) ALine.LineState = rsModified;
     // A piece measured zero or less is kept, marked, and the user is told which.
     PieceMeasures::MarkTree(Language, ALine.Composition());
-    const QString warning = PieceMeasures::Warning(Language, PieceMeasures::InTree(ALine.Composition()),
-                                                   PieceMeasures::TAdvice::aLine);
+    const QString warning = PieceMeasures::LineWarning(Language, ALine.Composition());
     if (!warning.isEmpty()) ShowMessage(warning);
 }
 

@@ -156,4 +156,8 @@ QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiec
     return text;
 }
 
+QString LineWarning(TLanguageLocation ALanguage, const TCmpOrdMnfList& AComponents) {
+    return Warning(ALanguage, InTree(AComponents), TAdvice::aLine);
+}
+
 } // namespace PieceMeasures

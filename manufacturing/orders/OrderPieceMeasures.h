@@ -44,5 +44,7 @@ enum class TAdvice {
 // "La pieza «Frente» (TAB19BLA) mide 22,00 × 0,00 × 16,00 ..." for one piece, the first
 // ones and their count for more, then the advice; empty for none.
 QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiece>& APieces, TAdvice AAdvice);
+// The warning of the tree's unmeasurable pieces (InTree) with the advice for the line.
+QString LineWarning(TLanguageLocation ALanguage, const TCmpOrdMnfList& AComponents);
 
 } // namespace PieceMeasures

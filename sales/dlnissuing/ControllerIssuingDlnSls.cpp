@@ -446,9 +446,7 @@ void TIssuingDlnSlsController::OnClick_CountSelected() {
 void TIssuingDlnSlsController::SetMax(int AMax) {
     TIssuingDlnSlsView* view = IssuingView();
     view->LayoutProgress->show();
-    view->ProgressBar->setRange(0, std::max(AMax, 1));
-    view->ProgressBar->setValue(0);
-    FProgress = 0;
+    FProgress.Start(*view->ProgressBar, AMax);
 }
 
 void TIssuingDlnSlsController::SetCurrentProcedure(const QString& AText) {
@@ -457,11 +455,8 @@ void TIssuingDlnSlsController::SetCurrentProcedure(const QString& AText) {
 
 void TIssuingDlnSlsController::StepUp(const QString& AText) {
     TIssuingDlnSlsView* view = IssuingView();
-    FProgress = std::min(FProgress + 1, view->ProgressBar->maximum());
-    // The closing step, without a text, is always shown. The bar moves only with the pace:
-    // each of its moves paints it at once.
-    if (!FPaintPace.Due(AText.isEmpty() || FProgress >= view->ProgressBar->maximum())) return;
-    view->ProgressBar->setValue(FProgress);
+    // The closing step, without a text, is always shown.
+    if (!FProgress.Step(*view->ProgressBar, AText.isEmpty())) return;
     SetCurrentProcedure(AText);
     // The progress alone: the whole window painted again takes longer than a step.
     view->LayoutProgress->repaint();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
-#include "Corvelan.PaintPace.h"
 #include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
+#include "PacedProgressBar.h"
 
 #include <QStringList>
 
@@ -104,7 +104,7 @@ private:
     void EnableInvoicing(bool AEnabled);
 
     void SetMax(int AMax);
-    // One note more on the bar; the screen is painted at a pace (TPaintPace).
+    // One note more on the bar; the screen is painted at a pace (TPacedProgressBar).
     void StepUp(const QString& AText);
     void SetCurrentProcedure(const QString& AText);
     void AddResult(const QString& ALine);
@@ -123,8 +123,7 @@ private:
     void PrintAllSelected(const QString& AReport, int ACopies);
 
     std::unique_ptr<TIssuingDlnSlsModel> FModel;
-    TPaintPace FPaintPace;
-    int FProgress = 0; // the steps done, shown by the bar at the pace
+    TPacedProgressBar FProgress;
     std::unique_ptr<TFilterIssuingDlnSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TIssuingDlnSlsBatch> FBatch;

@@ -501,19 +501,14 @@ void TIssuingInvSlsController::OnClick_SwapSelection() {
 void TIssuingInvSlsController::StartRun(int AMax) {
     TIssuingInvSlsView* view = IssuingView();
     view->MemoResults->clear();
-    view->ProgressBar->setRange(0, std::max(AMax, 1));
-    view->ProgressBar->setValue(0);
-    FProgress = 0;
+    FProgress.Start(*view->ProgressBar, AMax);
     view->LabelProgressText->clear();
     view->PanelProgress->show();
 }
 
 void TIssuingInvSlsController::StepProgress(const QString& AText) {
     TIssuingInvSlsView* view = IssuingView();
-    FProgress = std::min(FProgress + 1, view->ProgressBar->maximum());
-    // The bar moves only with the pace: each of its moves paints it at once.
-    if (!FPaintPace.Due(FProgress >= view->ProgressBar->maximum())) return;
-    view->ProgressBar->setValue(FProgress);
+    if (!FProgress.Step(*view->ProgressBar)) return;
     view->LabelProgressText->setText(AText);
     view->PanelProgress->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);

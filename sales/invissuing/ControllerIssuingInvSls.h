@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Corvelan.ModuleController.h"
-#include "Corvelan.PaintPace.h"
 #include "ModelIssuingInvSls.h"
+#include "PacedProgressBar.h"
 
 #include <QList>
 
@@ -124,8 +124,7 @@ private:
     void ChooseReportAndPrint();
 
     std::unique_ptr<TIssuingInvSlsModel> FModel;
-    TPaintPace FPaintPace;
-    int FProgress = 0; // the steps done, shown by the bar at the pace
+    TPacedProgressBar FProgress;
     std::unique_ptr<TFilterIssuingInvSlsOrm> FFilter;
     std::unique_ptr<TWorkflowsController> FWorkflow;
     std::unique_ptr<TReportingController> FReports;

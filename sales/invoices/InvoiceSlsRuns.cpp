@@ -106,8 +106,8 @@ bool TBookEntryGroup::Due() const {
     return FEnterprise && (FWritten.size() >= static_cast<size_t>(MostDocuments) || FAge.hasExpired(MostMs));
 }
 
-QStringList TBookEntryGroup::Commit() {
-    if (!FEnterprise) return {};
+void TBookEntryGroup::Commit() {
+    if (!FEnterprise) return;
     const std::unique_ptr<TTransaction> enterprise = std::move(FEnterprise);
     const std::vector<TWritten> written = std::exchange(FWritten, {});
     try {
@@ -133,10 +133,6 @@ QStringList TBookEntryGroup::Commit() {
         restore.Commit();
         throw;
     }
-    QStringList kept;
-    for (const TWritten& invoice : written)
-        kept << invoice.Id;
-    return kept;
 }
 
 } // namespace InvoiceSlsRuns

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -80,9 +79,9 @@ public:
     QString Write(const TInvoiceSlsOrm& AInvoice, const TBookEntryRequest& ARequest);
     // Whether the group holds enough or is old enough to be committed.
     bool Due() const;
-    // The identifiers of the invoices the commit kept; a refused commit raises, and none
-    // of the group's invoices got its entry.
-    QStringList Commit();
+    // Commits what the group wrote; a refused commit raises, and none of the group's
+    // invoices got its entry.
+    void Commit();
     ISalesBookEntry& Link() const { return FLink; }
 
 private:

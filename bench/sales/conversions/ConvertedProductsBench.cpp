@@ -2,14 +2,10 @@
 // (goal: under 100 ms each), on the enterprise with the shipped Spanish catalogue.
 #include "BenchEnvironment.h"
 #include "CatalogueTemplate.h"
-#include "ControllerConversions.h"
-#include "ControllerSeries.h"
+#include "ConvertedQuote.h"
 #include "Corvelan.Setup.h"
 #include "FactoryReportsDatabase.h"
-#include "ModelBudgetsSls.h"
 #include "ModelOrdersMnf.h"
-#include "QuoteTestData.h"
-#include "SalesDocumentTestData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,22 +20,7 @@ struct TConvertedOrder {
         FactoryReportsDatabase::AddCustomer(db);
         setup = WorkstationSetup(db, QStringLiteral("ADMIN"));
         orders = std::make_unique<TOrdersMnfModel>(*setup->DBController(), setup->DisplayFormats(), true);
-        auto quote = NewTestQuote(QStringLiteral("QUOTE-1"), QStringLiteral("BS1"));
-        SetTestText(*quote, "CD_SCHEMA", QStringLiteral("Venta"));
-        for (const QString& product : Products) {
-            TCustomOrm& line = AddTestSalesLine(*quote, product, QStringLiteral("1"), QStringLiteral("100"));
-            SetTestText(line, "CD_ITEM", product);
-            SetTestText(line, "CD_TAX", orders->GetCD_TAX(product));
-        }
-        CalculateTestDocument(*quote, BdgSlsKind());
-        TSeriesController series(*setup);
-        TBudgetsSlsModel(*setup->DBController(), setup->DisplayFormats(), true)
-            .SaveDocument(series, *quote, TNumbering::nmFix, true);
-        const TIdDocument made =
-            TConversionsController(*setup).BudgetSlsToOrderMnf(QStringLiteral("QUOTE-1"));
-        order = orders->LoadDocument(made.ID_DOC_TARGET);
-        for (const auto& line : order->Lines)
-            orders->LoadComposition(*line);
+        order = ConvertedQuoteOfProducts(*setup, *orders, setup->DisplayFormats(), Products);
     }
 
     CatalogueCopy db{true};

@@ -3,19 +3,15 @@
 // (measures, station, property values with their limits) and expands into the same tree as
 // the typed line; a line that lacks them names the pieces it cannot make.
 #include "CatalogueTemplate.h"
-#include "ControllerConversions.h"
-#include "ControllerSeries.h"
+#include "ConvertedQuote.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Setup.h"
 #include "FactoryReportsDatabase.h"
-#include "ModelBudgetsSls.h"
 #include "ModelItems.h"
 #include "ModelOrdersMnf.h"
 #include "ORMItems.h"
 #include "OrderPieceMeasures.h"
 #include "QtPrinters.h"
-#include "QuoteTestData.h"
-#include "SalesDocumentTestData.h"
 
 #include <QMap>
 #include <QScopeGuard>
@@ -82,22 +78,7 @@ protected:
     // A quote of series BS1 with one line per product, converted into a manufacturing
     // order; the order as stored, its lines with their stored property values.
     std::unique_ptr<TOrderMnfOrm> ConvertedOrder(const QStringList& AProducts) {
-        auto quote = NewTestQuote(S("QUOTE-1"), S("BS1"));
-        SetTestText(*quote, "CD_SCHEMA", S("Venta"));
-        for (const QString& product : AProducts) {
-            TCustomOrm& line = AddTestSalesLine(*quote, product, S("1"), S("100"));
-            SetTestText(line, "CD_ITEM", product);
-            SetTestText(line, "CD_TAX", Orders->GetCD_TAX(product));
-        }
-        CalculateTestDocument(*quote, BdgSlsKind());
-        TSeriesController series(*Setup);
-        TBudgetsSlsModel(*Setup->DBController(), Formats, true)
-            .SaveDocument(series, *quote, TNumbering::nmFix, true);
-        const TIdDocument made = TConversionsController(*Setup).BudgetSlsToOrderMnf(S("QUOTE-1"));
-        auto order = Orders->LoadDocument(made.ID_DOC_TARGET);
-        for (const auto& line : order->Lines)
-            Orders->LoadComposition(*line);
-        return order;
+        return ConvertedQuoteOfProducts(*Setup, *Orders, Formats, AProducts);
     }
 
     // The product typed into a new line of the order, as the line window does.
