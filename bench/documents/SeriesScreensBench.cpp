@@ -3,6 +3,7 @@
 // series; the invoice series screen opened on 500 series; and the reference check of a
 // series with 100,000 rows in each document table.
 #include "BenchDigits.h"
+#include "BenchScreenClose.h"
 #include "BenchScreenMain.h"
 #include "ControllerDocStates.h"
 #include "ControllerSeriesEditor.h"
@@ -142,10 +143,7 @@ void BM_OpenTheInvoiceSeriesScreenWith500Series(benchmark::State& state) {
             TControllerClass::Named(QStringLiteral("TSeriesInvSlsController")), *setup, true);
         auto& screen = static_cast<TMasterDataController&>(manager.Controllers(index));
         rows = screen.ListCount();
-        state.PauseTiming();
-        screen.MasterView()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.MasterView());
     }
     state.counters["rows"] = rows;
 }

@@ -2,6 +2,7 @@
 // history and files read), and the event types and enterprise banks screens opened on
 // 2,000 rows each, on a copy of the enterprise template.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerBanksEnterprise.h"
 #include "ControllerEventTypes.h"
 #include "ControllerEventsCol.h"
@@ -60,10 +61,7 @@ void Opened(benchmark::State& state, const char* AClass) {
     for (auto _ : state) {
         TControllersManager manager;
         TModuleController& screen = Open(manager, AClass);
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
 }
 

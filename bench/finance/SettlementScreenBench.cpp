@@ -1,6 +1,6 @@
 // The settlement screen over 10,000 settlements: opening the list, showing a settlement of
 // 50 lines and 10 history rows, and accepting a new settlement of 500 lines (its save).
-#include "BenchEnvironment.h"
+#include "BenchScreenMain.h"
 #include "ControllerSettlCommissions.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -163,14 +163,5 @@ BENCHMARK(SaveOfTheAcceptOfANewSettlementOf500Lines)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepareBenchEnvironment();
-    TFormCustomView::SetAnimationTimeScale(0);
-    RegisterFinanceControllers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeBenchFixtures();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] { RegisterFinanceControllers(); });
 }

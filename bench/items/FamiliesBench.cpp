@@ -2,6 +2,7 @@
 // in 6 levels, the property types of a family at the end of a 10-level chain, and the
 // drawings' read of the parameters in force.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerFamilies.h"
 #include "ControllerParamsMnf.h"
 #include "Corvelan.CustomView.h"
@@ -67,10 +68,7 @@ void FamiliesScreenOf2000FamiliesOpened(benchmark::State& state) {
             OpenScreen(manager, *Data().setup, QStringLiteral("TFamiliesController")));
         QApplication::processEvents();
         families = screen.ListItems().size();
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
     state.counters["families"] = double(families);
 }

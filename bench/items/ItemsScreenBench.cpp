@@ -2,6 +2,7 @@
 // whose item has 30 price schemas, 40 property values, and 10 documents and 10 images
 // (their bytes are read only when one is viewed).
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerItems.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "FilledItems.h"
@@ -85,10 +86,7 @@ void ItemsScreenOpenedOn50000(benchmark::State& state) {
         TControllersManager manager;
         TItemsController& items = Open(manager);
         listed = items.ItemsView()->GridMain->model()->rowCount();
-        state.PauseTiming();
-        items.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *items.View());
     }
     state.counters["rows"] = listed;
 }

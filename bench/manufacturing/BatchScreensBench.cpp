@@ -2,6 +2,7 @@
 // batch; the batches screen opened on 2,000 batches and the move from one batch to the next;
 // the factory reports screen opened on one order among 100,000 component rows.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerBatches.h"
 #include "ControllerFactoryReports.h"
 #include "ControllerListOrdersForBatches.h"
@@ -129,10 +130,7 @@ void BatchesScreenOpensOn2000Batches(benchmark::State& state) {
             OpenScreen(manager, *data.setup, QStringLiteral("TBatchesController")));
         screen.View()->repaint();
         rows = screen.ListModel().rowCount();
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
     state.counters["rows"] = rows;
 }
@@ -202,10 +200,7 @@ void FactoryReportsOnOneOrderOf100000Rows(benchmark::State& state) {
         screen.SetOrder(*order);
         screen.View()->repaint();
         tiles = screen.FactoryView()->TileCount();
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
     state.counters["tiles"] = tiles;
 }

@@ -1,6 +1,7 @@
 // The colours screen opened on 2,000 colours with pictures and a search over them, and the
 // drawable kinds the drawing asks for a user without rows (completed on the way).
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerColors.h"
 #include "Corvelan.CustomView.h"
 #include "ItemsDatabase.h"
@@ -81,10 +82,7 @@ void ColoursScreenOpensOn2000ColoursWithPictures(benchmark::State& state) {
             OpenScreen(manager, *data.setup, QStringLiteral("TColorsController")));
         screen.View()->repaint();
         rows = screen.ListCount();
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
     state.counters["rows"] = rows;
 }

@@ -2,6 +2,7 @@
 // and the record shown again), and a search with every lookup list bound beside the
 // model's plain scan of the same search.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerCustomers.h"
 #include "Corvelan.CustomView.h"
 #include "DB_Invoicing_Create.h"
@@ -55,10 +56,7 @@ void CustomersScreenOpenedOn10000(benchmark::State& state) {
         TControllersManager manager;
         TCustomersController& customers = Open(manager);
         listed = customers.Rows()->rowCount();
-        state.PauseTiming();
-        customers.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *customers.View());
     }
     state.counters["rows"] = listed;
 }

@@ -1,6 +1,7 @@
 // Synonyms of 30 formula fields: the headless lookup as an expansion makes it (built,
 // asked once, freed), and the synonyms screen opened on them.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ConfigMemberFields.h"
 #include "ControllerSynonyms.h"
 #include "Corvelan.CustomView.h"
@@ -65,10 +66,7 @@ void SynonymsScreenOpenedOn30Rows(benchmark::State& state) {
             OpenScreen(manager, *synonyms.setup, QStringLiteral("TSynonymsController")));
         QApplication::processEvents();
         listed = screen.ListCount();
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
     state.counters["rows"] = listed;
 }

@@ -2,6 +2,7 @@
 // viewed through its Documents tab.
 #include "BenchDigits.h"
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerSuppliers.h"
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.CustomView.h"
@@ -78,10 +79,7 @@ void SuppliersScreenOpenedOn10000(benchmark::State& state) {
         TControllersManager manager;
         TSuppliersController& suppliers = Open(manager);
         listed = suppliers.Rows()->rowCount();
-        state.PauseTiming();
-        suppliers.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *suppliers.View());
     }
     state.counters["rows"] = listed;
 }

@@ -1,5 +1,6 @@
 // The taxes screen opened on 10,000 rows: the form built, shown and filled.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerTaxes.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
@@ -46,10 +47,7 @@ void TaxesScreenOpenedOn10000Rows(benchmark::State& state) {
         auto& taxes = static_cast<TTaxesController&>(manager.Controllers(index));
         QApplication::processEvents();
         listed = taxes.ListCount();
-        state.PauseTiming();
-        taxes.View()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        CloseOffTheClock(state, *taxes.View());
     }
     state.counters["rows"] = listed;
 }

@@ -1,6 +1,7 @@
 // Discounts, payment forms and currencies: the payment-form lookup with a model per
 // call, each screen opened on 10,000 rows, a 3-word search over 10,000 discounts.
 #include "BenchEnvironment.h"
+#include "BenchScreenClose.h"
 #include "ControllerCurrencies.h"
 #include "ControllerDiscounts.h"
 #include "ControllerPaymentForms.h"
@@ -66,10 +67,7 @@ void OpenedOn10000Rows(benchmark::State& state, const QString& AClass) {
         auto& screen = static_cast<TMasterDataController&>(OpenScreen(manager, *screens.setup, AClass));
         QApplication::processEvents();
         listed = screen.ListCount();
-        state.PauseTiming();
-        screen.View()->close();
-        FlushDeletes();
-        state.ResumeTiming();
+        CloseOffTheClock(state, *screen.View());
     }
     state.counters["rows"] = listed;
 }

@@ -200,10 +200,6 @@ void MakeDatabasesOnServer(const TServerAccess& AServer) {
     DefaultServer = AServer;
 }
 
-bool DatabasesOnServer() {
-    return !DefaultServer.HostName.isEmpty();
-}
-
 void KeepForcedWritesOn() {
     KeepForcedWrites = true;
 }

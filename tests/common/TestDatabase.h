@@ -82,7 +82,6 @@ void WriteAsynchronously(const QString& path);
 // From this call on, every database made or copied here without a server of its own lives
 // on that server (a benchmark run through a server).
 void MakeDatabasesOnServer(const TServerAccess& AServer);
-bool DatabasesOnServer();
 
 // For benchmarks, which measure databases as a workshop has them: from this call on,
 // every database made or copied here waits for the disk on each commit, and each one is

@@ -140,12 +140,6 @@ void TBasicDataController::OnClick_ItemsTables() {
     RunEntries(RunOrder(TBasicDataView::Ticked(*view->ListBoxItemsTables)), folder, *FProgress);
 }
 
-void TBasicDataController::RunEntries(const QStringList& AEntries, const QString& AFolder,
-                                      TProgressMonitor& AProgress) {
-    for (const QString& entry : AEntries)
-        RunEntry(entry.trimmed(), AFolder, AProgress);
-}
-
 void TBasicDataController::ApplyViewLayout(TCustomViewLayout& ALayout) {
     if (!View() || ALayout.Width == 0 || ALayout.Height == 0) return;
     BasicDataView()->EditPATH_NAME->setText(ALayout.ExportFolder);

@@ -80,9 +80,9 @@ protected:
     // The folder a run works on; raising ends the click before anything runs.
     virtual QString RunFolder() = 0;
     virtual void BeforeRun() {}
-    virtual void RunEntry(const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) = 0;
-    // The ticked entries one after the other (RunEntry each).
-    virtual void RunEntries(const QStringList& AEntries, const QString& AFolder, TProgressMonitor& AProgress);
+    // Runs the ticked entries in the order given, each with its blanks trimmed.
+    virtual void RunEntries(const QStringList& AEntries, const QString& AFolder,
+                            TProgressMonitor& AProgress) = 0;
     // The ticked entries of the items list in the order they run (as ticked by default).
     virtual QStringList RunOrder(const QStringList& ATicked) const { return ATicked; }
 

@@ -44,7 +44,8 @@ QString TExportDataController::RunFolder() {
     return folder;
 }
 
-void TExportDataController::RunEntry(const QString& AEntry, const QString& AFolder,
-                                     TProgressMonitor& AProgress) {
-    RunWithProgress(*FModel, &TExportDataModel::ExportItemsTable, AEntry, AFolder, AProgress);
+void TExportDataController::RunEntries(const QStringList& AEntries, const QString& AFolder,
+                                       TProgressMonitor& AProgress) {
+    for (const QString& entry : AEntries)
+        RunWithProgress(*FModel, &TExportDataModel::ExportItemsTable, entry.trimmed(), AFolder, AProgress);
 }

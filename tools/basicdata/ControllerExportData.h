@@ -26,7 +26,8 @@ protected:
     TScreenTexts ScreenTexts() override;
     QStringList AuxTableNames() const override;
     QString RunFolder() override;
-    void RunEntry(const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) override;
+    void RunEntries(const QStringList& AEntries, const QString& AFolder,
+                    TProgressMonitor& AProgress) override;
 
 private:
     std::unique_ptr<TExportDataModel> FModel;

@@ -58,11 +58,6 @@ void TImportDataController::BeforeRun() {
     FModel->Language = Setup().Language();
 }
 
-void TImportDataController::RunEntry(const QString& AEntry, const QString& AFolder,
-                                     TProgressMonitor& AProgress) {
-    RunWithProgress(*FModel, &TImportDataModel::ImportItemsTable, AEntry, AFolder, AProgress);
-}
-
 void TImportDataController::RunEntries(const QStringList& AEntries, const QString& AFolder,
                                        TProgressMonitor& AProgress) {
     QStringList entries;

@@ -32,7 +32,6 @@ protected:
     QStringList AuxTableNames() const override;
     QString RunFolder() override;
     void BeforeRun() override;
-    void RunEntry(const QString& AEntry, const QString& AFolder, TProgressMonitor& AProgress) override;
     void RunEntries(const QStringList& AEntries, const QString& AFolder,
                     TProgressMonitor& AProgress) override;
     QStringList RunOrder(const QStringList& ATicked) const override;

@@ -82,7 +82,6 @@ struct TImportDataModel::TFileRow {
     QString File; // the file's path
     int Line = 0; // 1-based
     QVariantList Values;
-    QString Refusal; // a value the database cannot take
 };
 
 TImportDataModel::TImportDataModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
@@ -219,11 +218,10 @@ bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep,
             }
             const bool numberKind =
                 column.Import == TImportKind::Number || column.Import == TImportKind::NumberOrNull;
-            if (row.Refusal.isEmpty())
-                row.Refusal = NumberRefusal(Language, layout.Table, column.Name, value, numberKind);
+            const QString refusal = NumberRefusal(Language, layout.Table, column.Name, value, numberKind);
+            if (!refusal.isEmpty()) throw BasicLineRefusal(Language, row.File, row.Line, refusal);
             row.Values << value;
         }
-        if (!row.Refusal.isEmpty()) throw BasicLineRefusal(Language, row.File, row.Line, row.Refusal);
         ARows << std::move(row);
     }
     return true;

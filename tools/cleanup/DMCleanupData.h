@@ -13,11 +13,11 @@ QStringList ExistsSeries();    // :prmDOCUMENT, :prmCD_SERIES
 QStringList InvoiceSeriesOf(); // :prmDOCUMENT, :prmCD_SERIES
 // The headers of one series in number order: SELECT * from the table.
 QStringList SelectHeaders(const QString& ATable, const QString& ANumberColumn);
-// The rows of one document (:prmID).
 // The external database's tables have no index: a document's rows are found by reading each
 // table once in the order of the document's key, beside its headers in the same order.
 QStringList SelectHeadersByKey(const QString& ATable, const QString& AKey);
 QStringList SelectAllByKey(const QString& ATable, const QString& AKey);
+// The rows of one document (:prmID).
 QStringList SelectOfDocument(const QString& ATable, const QString& AKey);
 // The identifiers of one series (:prmCD_SERIES).
 QStringList SelectIds(const QString& ATable, const QString& AKey);
