@@ -308,7 +308,7 @@ bool TStartUpModel::SynchronizeReports() {
 bool TStartUpModel::CleanUpNotUsedReports() {
     for (const TLocalReport& report : LocalReports()) {
         if (report.HasTemplate) continue;
-        auto remote = FRemote.GetQuery(DMStartUp::RemoteReportCount());
+        auto remote = FRemote.GetQuery(DMStartUp::ReportRowCount());
         remote->SetParam(PrmGroup, report.Group);
         remote->SetParam(PrmReport, report.Report);
         remote->Open();
