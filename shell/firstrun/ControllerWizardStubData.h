@@ -7,9 +7,7 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
-class TDBController;
 struct TShuttleDataTexts;
 
 // The first data of the first enterprise "ENT_01" at the first login after the
@@ -60,7 +58,6 @@ private:
     void RunPhase(int APhase);
     void ImportBasicData();
     void PhaseDone(int APhase) const;
-    std::unique_ptr<TDBController> EnterpriseConnection() const;
 
     TLanguageLocation FLanguage;
     QStringList FImportProblems;
