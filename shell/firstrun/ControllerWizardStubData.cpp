@@ -80,7 +80,7 @@ void TWizardStubDataController::MarkPhaseDone(TSetup& ASetup, int APhase) {
 }
 
 void TWizardStubDataController::MarkAsGenerated(TSetup& ASetup) {
-    ASetup.MainDBController()->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'N' ")})->ExecSQL();
+    MarkPhaseDone(ASetup, Phases);
 }
 
 TShuttleDataTexts TWizardStubDataController::AuxiliaryRequest() {

@@ -34,6 +34,7 @@ public:
     // How many phases are done: 0 to 4.
     static int PhasesDone(TSetup& ASetup);
     static void MarkPhaseDone(TSetup& ASetup, int APhase);
+    // Every phase done.
     static void MarkAsGenerated(TSetup& ASetup);
 
     // The phases not done yet, in order; a failure raises EFirstDataFailed.
