@@ -4,6 +4,7 @@
 #include "Corvelan.Encode.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
+#include "DataRequests.h"
 #include "FirstRunCreation.h"
 #include "ModelEnterprises.h"
 #include "ProgramEnd.h"
@@ -187,13 +188,7 @@ void TWizardCreateInvoicingController::CreateEnterprise(const QString& ACode, co
     });
     creation.BuildEnterprise(ACode, AName);
     {
-        TDBController database(Setup().DBType(), Setup().DBSubtype());
-        database.SetHostName(Setup().HostName());
-        database.SetDatabase(ACode);
-        database.SetUserName(Setup().UserName());
-        database.SetDataFolder(Setup().DatabaseFolder());
-        database.SetPlainPassword(DecodePassword(Setup().GetPassword()));
-        database.OpenConnection();
+        const auto database = OpenSettingsDatabase(Setup(), ACode);
         // Looked up only: the database program has built the enterprise.
         if (!ALibrary.resolve("CreateENTERPRISE"))
             TMessage::Information(FView, QStringLiteral("\"CreateENTERPRISE\" function not found inside '") +

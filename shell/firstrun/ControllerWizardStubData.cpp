@@ -4,7 +4,6 @@
 #include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.DatabaseFailures.h"
-#include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ShuttleFiles.h"
@@ -81,7 +80,7 @@ void TWizardStubDataController::MarkPhaseDone(TSetup& ASetup, int APhase) {
 }
 
 void TWizardStubDataController::MarkAsGenerated(TSetup& ASetup) {
-    ASetup.MainDBController()->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'N' ")})->ExecSQL();
+    MarkPhaseDone(ASetup, Phases);
 }
 
 TShuttleDataTexts TWizardStubDataController::AuxiliaryRequest() {
@@ -108,7 +107,7 @@ TShuttleDataTexts TWizardStubDataController::DocumentRequest() {
 
 bool TWizardStubDataController::SheetRequestForEmptyKinds(TShuttleDataTexts& ARequest) {
     ARequest = SheetRequest();
-    const auto database = EnterpriseConnection();
+    const auto database = OpenSettingsDatabase(Setup(), EnterpriseCode());
     bool any = false;
     for (std::size_t i = 0; i < SheetTables.size(); ++i) {
         auto query =
@@ -122,17 +121,6 @@ bool TWizardStubDataController::SheetRequestForEmptyKinds(TShuttleDataTexts& ARe
 
 QString TWizardStubDataController::BasicDataFolder() const {
     return QDir(Setup().GetAppFolder()).filePath(BasicDataFolderName(FLanguage));
-}
-
-std::unique_ptr<TDBController> TWizardStubDataController::EnterpriseConnection() const {
-    auto database = std::make_unique<TDBController>(Setup().DBType(), Setup().DBSubtype());
-    database->SetHostName(Setup().HostName());
-    database->SetDatabase(EnterpriseCode());
-    database->SetUserName(Setup().UserName());
-    database->SetPlainPassword(DecodePassword(Setup().GetPassword()));
-    database->SetDataFolder(Setup().DatabaseFolder());
-    database->OpenConnection();
-    return database;
 }
 
 void TWizardStubDataController::Run() {
@@ -185,7 +173,7 @@ void TWizardStubDataController::ImportBasicData() {
     if (!QFileInfo(folder).isDir())
         throw Exception(QStringLiteral("Folder with data sample, doesn't exists: ") +
                         QDir::toNativeSeparators(folder));
-    const auto database = EnterpriseConnection();
+    const auto database = OpenSettingsDatabase(Setup(), EnterpriseCode());
     TImportDataModel import(*database, Setup().DisplayFormats(), true);
     import.Language = FLanguage;
     import.FUpdateOn = true;

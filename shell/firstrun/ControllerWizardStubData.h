@@ -7,9 +7,7 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
-class TDBController;
 struct TShuttleDataTexts;
 
 // The first data of the first enterprise "ENT_01" at the first login after the
@@ -36,6 +34,7 @@ public:
     // How many phases are done: 0 to 4.
     static int PhasesDone(TSetup& ASetup);
     static void MarkPhaseDone(TSetup& ASetup, int APhase);
+    // Every phase done.
     static void MarkAsGenerated(TSetup& ASetup);
 
     // The phases not done yet, in order; a failure raises EFirstDataFailed.
@@ -60,7 +59,6 @@ private:
     void RunPhase(int APhase);
     void ImportBasicData();
     void PhaseDone(int APhase) const;
-    std::unique_ptr<TDBController> EnterpriseConnection() const;
 
     TLanguageLocation FLanguage;
     QStringList FImportProblems;

@@ -1,5 +1,6 @@
 #include "DataRequests.h"
 
+#include "Corvelan.DBController.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Setup.h"
 
@@ -31,4 +32,15 @@ void RunDataRequest(TSetup& ASetup, const QString& AOperation, const QString& AE
     const TShuttleRunResult run = RunDBShuttle(ASetup.GetDataDBSuttle(), requestFile, AWait);
     DeleteShuttleFile(requestFile);
     if (!run.Ok) throw EDataRequestFailed(AOperation, AEnterprise, run);
+}
+
+std::unique_ptr<TDBController> OpenSettingsDatabase(TSetup& ASetup, const QString& ADatabase) {
+    auto database = std::make_unique<TDBController>(ASetup.DBType(), ASetup.DBSubtype());
+    database->SetHostName(ASetup.HostName());
+    database->SetDatabase(ADatabase);
+    database->SetUserName(ASetup.UserName());
+    database->SetPlainPassword(DecodePassword(ASetup.GetPassword()));
+    database->SetDataFolder(ASetup.DatabaseFolder());
+    database->OpenConnection();
+    return database;
 }

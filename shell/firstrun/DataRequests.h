@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class TDBController;
 class TSetup;
 
 // A data request the database program did not carry out.
@@ -23,3 +26,6 @@ public:
 // what the program said, so that no later request runs.
 void RunDataRequest(TSetup& ASetup, const QString& AOperation, const QString& AEnterprise,
                     const TShuttleDataTexts& AData, const TShuttleWait& AWait = {});
+// A database where the settings keep it, as the requests reach it, opened with the
+// settings' account.
+std::unique_ptr<TDBController> OpenSettingsDatabase(TSetup& ASetup, const QString& ADatabase);

@@ -36,11 +36,6 @@ QStringList LocalGroups() {
     return {QStringLiteral("SELECT CD_REPORTGROUP FROM REPORT_GROUPS ORDER BY CD_REPORTGROUP")};
 }
 
-QStringList RemoteReportCount() {
-    return {QStringLiteral("SELECT COUNT(1) FROM REPORTS"),
-            QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP AND CD_REPORT = :prmCD_REPORT")};
-}
-
 QStringList DeleteGroup() {
     return {QStringLiteral("DELETE FROM REPORT_GROUPS WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP")};
 }

@@ -11,8 +11,6 @@ namespace DMStartUp {
 // Every local report, with whether it holds a template, by group and name.
 QStringList LocalReports();
 QStringList LocalGroups();
-// Whether one remote report or one local group exists.
-QStringList RemoteReportCount();
 QStringList DeleteGroup();
 QStringList UpdateChangedReport();
 // Links of the report held by users other than ":prmCD_USER".
@@ -21,7 +19,7 @@ QStringList OtherUsersLinks();
 const QList<QStringList>& ReportReferences();
 // Every local report with its version, time and whether it holds a template.
 QStringList ReportVersions();
-// Whether a report row of that group and name exists.
+// Whether a report row of that group and name exists, in the local store or the remote one.
 QStringList ReportRowCount();
 // The width of every text column of the database's own tables: TABLE_NAME, COLUMN_NAME, WIDTH.
 QStringList TextColumnWidths(TDBType AType);

@@ -15,6 +15,9 @@ namespace {
 const QString PrmGroup = QStringLiteral("prmCD_REPORTGROUP");
 const QString PrmReport = QStringLiteral("prmCD_REPORT");
 const QString PrmUser = QStringLiteral("prmCD_USER");
+// A layout's row by its key, and the columns that tell the version read from a later one.
+const QStringList ReportKeyColumns{QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")};
+const QStringList ReportVersionColumns{QStringLiteral("VERSION"), QStringLiteral("DTT_MODIFY")};
 
 QVariantMap Key(const QString& AGroup, const QString& AReport) {
     return {{PrmGroup, AGroup}, {PrmReport, AReport}};
@@ -99,8 +102,7 @@ std::map<TStartUpModel::TReportKey, TStartUpModel::TStoredReport> TStartUpModel:
             query->AsString(QStringLiteral("VERSION")).trimmed(),
             query->Value(QStringLiteral("DTT_MODIFY")).toDateTime(),
             query->AsInteger(QStringLiteral("HAS_TEMPLATE")) != 0,
-            ReadVersion(*query, {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT"),
-                                 QStringLiteral("VERSION"), QStringLiteral("DTT_MODIFY")})};
+            ReadVersion(*query, ReportKeyColumns + ReportVersionColumns)};
     return stored;
 }
 
@@ -165,8 +167,6 @@ std::vector<TStartUpModel::TShippedWork> TStartUpModel::PlanShippedReports() {
 
 int TStartUpModel::WriteShippedReports(const std::vector<TShippedWork>& AWork) {
     if (AWork.empty()) return 0;
-    const QStringList key{QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")};
-    const QStringList compared{QStringLiteral("VERSION"), QStringLiteral("DTT_MODIFY")};
     int written = 0;
     TTransaction transaction(DBController());
     for (const TShippedWork& work : AWork) {
@@ -177,8 +177,8 @@ int TStartUpModel::WriteShippedReports(const std::vector<TShippedWork>& AWork) {
             InsertShippedReport(*work.Report);
         } else {
             // Only over the version read: a user's change saved since stays.
-            if (StoredRowState(DBController(), QStringLiteral("REPORTS"), work.Read, key, compared) !=
-                TStoredRowState::Unchanged)
+            if (StoredRowState(DBController(), QStringLiteral("REPORTS"), work.Read, ReportKeyColumns,
+                               ReportVersionColumns) != TStoredRowState::Unchanged)
                 continue;
             Exec(DMStartUp::UpdateShippedReport(), ShippedValues(*work.Report));
         }
@@ -308,7 +308,7 @@ bool TStartUpModel::SynchronizeReports() {
 bool TStartUpModel::CleanUpNotUsedReports() {
     for (const TLocalReport& report : LocalReports()) {
         if (report.HasTemplate) continue;
-        auto remote = FRemote.GetQuery(DMStartUp::RemoteReportCount());
+        auto remote = FRemote.GetQuery(DMStartUp::ReportRowCount());
         remote->SetParam(PrmGroup, report.Group);
         remote->SetParam(PrmReport, report.Report);
         remote->Open();

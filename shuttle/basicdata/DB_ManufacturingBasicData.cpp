@@ -263,30 +263,28 @@ void TDB_ManufacturingBasicData::UpdateOrInsert(const QString& Table, const QStr
         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList update{QStringLiteral("UPDATE %1 SET %2").arg(Table, sets.join(QStringLiteral(", "))),
                              where};
-    InOneTransaction([&] {
-        QList<TLine> lines;
-        if (!ReadLines(layout, Cut, lines)) return;
-        const bool empty = StartsEmpty(Table);
-        QSet<QStringList> named;
-        for (const TLine& line : lines) {
-            QVariantMap values = Values(layout, line);
-            for (auto it = Extra.cbegin(); it != Extra.cend(); ++it)
-                values.insert(ParamName(it.key()), it.value());
-            QVariantMap key;
-            QStringList keyText;
-            for (const QString& column : Keys) {
-                key.insert(ParamName(column), values.value(ParamName(column)));
-                keyText << values.value(ParamName(column)).toString();
-            }
-            const bool unseen = !named.contains(keyText);
-            named.insert(keyText);
-            const bool exists = !(empty && unseen) && ExistsRow(count, key);
-            if (!exists)
-                for (auto it = InsertOnly.cbegin(); it != InsertOnly.cend(); ++it)
-                    values.insert(ParamName(it.key()), it.value());
-            WriteLine(!exists, line, Text, exists ? update : insert, values);
+    QList<TLine> lines;
+    if (!ReadLines(layout, Cut, lines)) return;
+    const bool empty = StartsEmpty(Table);
+    QSet<QStringList> named;
+    for (const TLine& line : lines) {
+        QVariantMap values = Values(layout, line);
+        for (auto it = Extra.cbegin(); it != Extra.cend(); ++it)
+            values.insert(ParamName(it.key()), it.value());
+        QVariantMap key;
+        QStringList keyText;
+        for (const QString& column : Keys) {
+            key.insert(ParamName(column), values.value(ParamName(column)));
+            keyText << values.value(ParamName(column)).toString();
         }
-    });
+        const bool unseen = !named.contains(keyText);
+        named.insert(keyText);
+        const bool exists = !(empty && unseen) && ExistsRow(count, key);
+        if (!exists)
+            for (auto it = InsertOnly.cbegin(); it != InsertOnly.cend(); ++it)
+                values.insert(ParamName(it.key()), it.value());
+        WriteLine(!exists, line, Text, exists ? update : insert, values);
+    }
 }
 
 void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QString& Key, const QString& Text,
@@ -301,32 +299,30 @@ void TDB_ManufacturingBasicData::ReplacePerKey(const QString& Table, const QStri
         QStringLiteral("INSERT INTO %1 (%2)").arg(Table, columns.join(QStringLiteral(", "))),
         QStringLiteral("VALUES (%1)").arg(terms.join(QStringLiteral(", ")))};
     const QStringList remove{QStringLiteral("DELETE FROM ") + Table, KeyCondition({Key})};
-    InOneTransaction([&] {
-        QList<TLine> lines;
-        if (!ReadLines(layout, TCut::Fixed, lines)) return;
-        const bool empty = StartsEmpty(Table);
-        // The lines of each key in the order the file names the keys first.
-        QStringList order;
-        QHash<QString, QList<const TLine*>> byKey;
-        for (const TLine& line : lines) {
-            const QString code = line.Columns.value(keyIndex);
-            if (!byKey.contains(code)) order << code;
-            byKey[code] << &line;
+    QList<TLine> lines;
+    if (!ReadLines(layout, TCut::Fixed, lines)) return;
+    const bool empty = StartsEmpty(Table);
+    // The lines of each key in the order the file names the keys first.
+    QStringList order;
+    QHash<QString, QList<const TLine*>> byKey;
+    for (const TLine& line : lines) {
+        const QString code = line.Columns.value(keyIndex);
+        if (!byKey.contains(code)) order << code;
+        byKey[code] << &line;
+    }
+    for (const QString& code : order) {
+        // A table that held nothing has no former rows to remove.
+        if (!empty) RunStatements({{remove, {{ParamName(Key), code}}}});
+        for (const TLine* line : byKey[code]) {
+            if (AnnouncePrices)
+                StepUp(QStringLiteral("Updating Prices : '%1'")
+                           .arg(QString(code).replace(QLatin1Char('\''), QStringLiteral("''"))));
+            const QVariantMap values = Values(layout, *line);
+            if (!Required.isEmpty() && values.value(ParamName(Required)).isNull())
+                Refuse(*line, BasicNumberMissing(Language(), Required));
+            WriteLine(true, *line, Text, insert, values);
         }
-        for (const QString& code : order) {
-            // A table that held nothing has no former rows to remove.
-            if (!empty) RunStatements({{remove, {{ParamName(Key), code}}}});
-            for (const TLine* line : byKey[code]) {
-                if (AnnouncePrices)
-                    StepUp(QStringLiteral("Updating Prices : '%1'")
-                               .arg(QString(code).replace(QLatin1Char('\''), QStringLiteral("''"))));
-                const QVariantMap values = Values(layout, *line);
-                if (!Required.isEmpty() && values.value(ParamName(Required)).isNull())
-                    Refuse(*line, BasicNumberMissing(Language(), Required));
-                WriteLine(true, *line, Text, insert, values);
-            }
-        }
-    });
+    }
 }
 
 void TDB_ManufacturingBasicData::InsertData_PROPERTY_TYPES() {
@@ -428,10 +424,8 @@ void TDB_ManufacturingBasicData::InsertData_MNF_STATIONS_IMAGES() {
         Report(FolderMessage(QDir(DataFolder()).filePath(name)));
         return;
     }
-    InOneTransaction([&] {
-        TMnfStationsModel stations(Controller(), DefaultFormats(), true);
-        stations.ImportPhotos(folder);
-    });
+    TMnfStationsModel stations(Controller(), DefaultFormats(), true);
+    stations.ImportPhotos(folder);
 }
 
 void TDB_ManufacturingBasicData::InsertData_MNF_REPORTS() {
@@ -445,26 +439,24 @@ void TDB_ManufacturingBasicData::ImportClrImages() {
         Report(FolderMessage(QDir(DataFolder()).filePath(name)));
         return;
     }
-    InOneTransaction([&] {
-        const TFolderFiles files(folder);
-        TColorsModel colors(Controller(), DefaultFormats(), true);
-        for (colors.Refresh(); !colors.Eof(); colors.Next()) {
-            const std::unique_ptr<TColorOrm> current = colors.GetCurrent();
-            const std::unique_ptr<TColorOrm> old = current->Clone();
-            // An empty name, "." or ".." names no file.
-            const QString path = files.Find(BaseName(current->FFILE_NAME->AsString()));
-            if (!path.isEmpty()) {
-                current->Edit();
-                current->FIMG_PHOTO->SetAsBytes(ReadBasicFile(path));
-                try {
-                    current->Post();
-                } catch (const Exception&) {
-                    current->Cancel();
-                }
+    const TFolderFiles files(folder);
+    TColorsModel colors(Controller(), DefaultFormats(), true);
+    for (colors.Refresh(); !colors.Eof(); colors.Next()) {
+        const std::unique_ptr<TColorOrm> current = colors.GetCurrent();
+        const std::unique_ptr<TColorOrm> old = current->Clone();
+        // An empty name, "." or ".." names no file.
+        const QString path = files.Find(BaseName(current->FFILE_NAME->AsString()));
+        if (!path.isEmpty()) {
+            current->Edit();
+            current->FIMG_PHOTO->SetAsBytes(ReadBasicFile(path));
+            try {
+                current->Post();
+            } catch (const Exception&) {
+                current->Cancel();
             }
-            colors.Update(*current, *old);
         }
-    });
+        colors.Update(*current, *old);
+    }
 }
 
 void TDB_ManufacturingBasicData::ImportItemScripts() {
@@ -486,20 +478,17 @@ void TDB_ManufacturingBasicData::ImportItemText(TItemFile Kind, const QString& P
     const QStringList count{QStringLiteral("SELECT COUNT(*) HOW_MANY FROM ITEMS"), KeyCondition({"CD_ITEM"})};
     const QStringList update{QStringLiteral("UPDATE ITEMS SET %1 = :%2").arg(Column, ParamName(Column)),
                              KeyCondition({"CD_ITEM"})};
-    InOneTransaction([&] {
-        ForEachItemText(
-            folder, Kind,
-            [&](const QString& code, const QString& text) {
-                StepUp(Progress + code);
-                const QVariantMap key{{ParamName(QStringLiteral("CD_ITEM")), code}};
-                if (!ExistsRow(count, key)) return;
-                QVariantMap values = key;
-                values.insert(ParamName(Column), text);
-                WriteRow(false, QDir(folder).filePath(ItemFileName(Kind, code)), 1, 1, RowText, update,
-                         values);
-            },
-            Language());
-    });
+    ForEachItemText(
+        folder, Kind,
+        [&](const QString& code, const QString& text) {
+            StepUp(Progress + code);
+            const QVariantMap key{{ParamName(QStringLiteral("CD_ITEM")), code}};
+            if (!ExistsRow(count, key)) return;
+            QVariantMap values = key;
+            values.insert(ParamName(Column), text);
+            WriteRow(false, QDir(folder).filePath(ItemFileName(Kind, code)), 1, 1, RowText, update, values);
+        },
+        Language());
 }
 
 void TDB_ManufacturingBasicData::ImportItems_DescrExpanded() {
@@ -520,26 +509,24 @@ void TDB_ManufacturingBasicData::ImportItems_ScriptDrawing() {
 void TDB_ManufacturingBasicData::ImportItems_ScriptSTL() {
     const QString folder = DataFolder();
     if (!FolderThere(folder)) return;
-    InOneTransaction([&] {
-        const TFolderFiles files(folder);
-        TItemsModel items(Controller(), DefaultFormats(), true);
-        for (items.First(); !items.Eof(); items.Next()) {
-            const std::unique_ptr<TItemOrm> current = items.GetCurrent();
-            const std::unique_ptr<TItemOrm> old = current->Clone();
-            const QString code = current->Field(QStringLiteral("CD_ITEM")).AsString();
-            StepUp(QStringLiteral("Updating Script : ") + code);
-            const QString path = files.Find(ItemFileName(TItemFile::Stl, code));
-            if (!path.isEmpty()) {
-                current->Edit();
-                // The script file is UTF-16 text; the column holds the text.
-                current->Field(QStringLiteral("SCRIPT_STL")).SetAsString(StlFromBytes(ReadBasicFile(path)));
-                try {
-                    current->Post();
-                } catch (const Exception&) {
-                    current->Cancel();
-                }
+    const TFolderFiles files(folder);
+    TItemsModel items(Controller(), DefaultFormats(), true);
+    for (items.First(); !items.Eof(); items.Next()) {
+        const std::unique_ptr<TItemOrm> current = items.GetCurrent();
+        const std::unique_ptr<TItemOrm> old = current->Clone();
+        const QString code = current->Field(QStringLiteral("CD_ITEM")).AsString();
+        StepUp(QStringLiteral("Updating Script : ") + code);
+        const QString path = files.Find(ItemFileName(TItemFile::Stl, code));
+        if (!path.isEmpty()) {
+            current->Edit();
+            // The script file is UTF-16 text; the column holds the text.
+            current->Field(QStringLiteral("SCRIPT_STL")).SetAsString(StlFromBytes(ReadBasicFile(path)));
+            try {
+                current->Post();
+            } catch (const Exception&) {
+                current->Cancel();
             }
-            items.Update(*current, *old);
         }
-    });
+        items.Update(*current, *old);
+    }
 }

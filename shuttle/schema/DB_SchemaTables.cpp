@@ -52,6 +52,12 @@ TTablesByName SystemTables() {
     return tables;
 }
 
+// Built once, for the look-up by name and the list alike.
+const TTablesByName& EnterpriseTablesByName() {
+    static const TTablesByName tables = EnterpriseTables();
+    return tables;
+}
+
 const TTableDef& Named(const TTablesByName& tables, const QString& name, const char* database) {
     const TTableDef* table = tables.value(name);
     if (!table)
@@ -62,13 +68,11 @@ const TTableDef& Named(const TTablesByName& tables, const QString& name, const c
 } // namespace
 
 const TTableDef& EnterpriseTable(const QString& name) {
-    static const TTablesByName tables = EnterpriseTables();
-    return Named(tables, name, "enterprise");
+    return Named(EnterpriseTablesByName(), name, "enterprise");
 }
 
 QList<const TTableDef*> EnterpriseTableList() {
-    static const TTablesByName tables = EnterpriseTables();
-    QList<const TTableDef*> list = tables.values();
+    QList<const TTableDef*> list = EnterpriseTablesByName().values();
     std::sort(list.begin(), list.end(),
               [](const TTableDef* a, const TTableDef* b) { return a->Name < b->Name; });
     return list;

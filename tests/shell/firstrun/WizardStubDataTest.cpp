@@ -241,35 +241,25 @@ private slots:
                  qPrintable(failure));
         QCOMPARE(shuttle.Operations(), (QStringList{"INSERT_AUX_DATA", "INSERT_SHEET_DATA"}));
         QCOMPARE(TWizardStubDataController::PhasesDone(*Setup), 2);
-        const auto db = Enterprise();
-        for (const char* table : {"PROPERTY_TYPES", "FAMILIES", "ITEMS", "CONFIGURATIONS"}) {
-            auto query = db->GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)});
-            query->Open();
-            QCOMPARE(query->Value(0).toInt(), 0);
-        }
+        for (const char* table : {"PROPERTY_TYPES", "FAMILIES", "ITEMS", "CONFIGURATIONS"})
+            QCOMPARE(Rows(table), 0);
     }
 
     void aFullRunFillsTheFirstEnterprise() {
         CopyEnterprise();
-        const auto count = [this](const char* ATable) {
-            const auto db = Enterprise();
-            auto query = db->GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(ATable)});
-            query->Open();
-            return query->Value(0).toInt();
-        };
-        const int customers = count("CUSTOMERS");
-        const int suppliers = count("SUPPLIERS");
+        const int customers = Rows("CUSTOMERS");
+        const int suppliers = Rows("SUPPLIERS");
         TWizardStubDataController wizard(*Setup);
         const QString failure = MessageOf([&wizard] { wizard.Run(); });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(wizard.ImportProblems().isEmpty(),
                  qPrintable(wizard.ImportProblems().mid(0, 10).join(u'\n')));
-        QVERIFY(count("CURRENCIES") > 0);
-        QVERIFY(count("CUSTOMERS") - customers >= 1000);
-        QVERIFY(count("SUPPLIERS") - suppliers >= 500);
-        QVERIFY(count("ITEMS") > 0);
-        QVERIFY(count("FAMILIES") > 0);
-        QCOMPARE(count("BUDGETS_SLS"), 0);
+        QVERIFY(Rows("CURRENCIES") > 0);
+        QVERIFY(Rows("CUSTOMERS") - customers >= 1000);
+        QVERIFY(Rows("SUPPLIERS") - suppliers >= 500);
+        QVERIFY(Rows("ITEMS") > 0);
+        QVERIFY(Rows("FAMILIES") > 0);
+        QCOMPARE(Rows("BUDGETS_SLS"), 0);
         QVERIFY(!TWizardStubDataController::NeedStubGeneration(*Setup));
     }
 
@@ -285,6 +275,13 @@ private:
         db->SetUserName(QStringLiteral("SYSDBA"));
         db->OpenConnection();
         return db;
+    }
+    // The rows of a table of ENT_01.
+    int Rows(const char* ATable) const {
+        const auto db = Enterprise();
+        auto query = db->GetQuery({QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(ATable)});
+        query->Open();
+        return query->Value(0).toInt();
     }
 
     std::unique_ptr<SystemCopy> System;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,42 @@ QString TypeOf(const QString& AProgram, const TCustomMainController::TPrefixTabl
     } catch (const Exception& failure) {
         return failure.Message();
     }
+}
+
+// Another process, which ends when the test kills it (End, or the end of the object). The
+// function it runs takes a lock there and hands whether it took it to AHolding, which keeps
+// the process, and so the lock, until then; Answer is 'y' when it took it, 'n' when not.
+using THolding = std::function<void(bool ATook)>;
+struct THolder {
+    pid_t Pid = -1;
+    char Answer = 0;
+
+    ~THolder() { End(); }
+    void End() {
+        if (Pid <= 0) return;
+        ::kill(Pid, SIGKILL);
+        ::waitpid(Pid, nullptr, 0);
+        Pid = -1;
+    }
+};
+
+void StartHolder(THolder& AHolder, const std::function<void(const THolding&)>& AHold) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    AHolder.Pid = ::fork();
+    ASSERT_GE(AHolder.Pid, 0);
+    if (AHolder.Pid == 0) {
+        AHold([&ready](bool ATook) {
+            const char answer = ATook ? 'y' : 'n';
+            (void)!::write(ready[1], &answer, 1);
+            ::pause();
+            ::_exit(0);
+        });
+        ::_exit(0);
+    }
+    ASSERT_EQ(::read(ready[0], &AHolder.Answer, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 } // namespace
@@ -130,26 +167,15 @@ TEST(MainControllerTest, ADatabaseIsHeldOnlyWhileItsHolderLives) {
         QFile file(database);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
+    THolder holder;
+    ASSERT_NO_FATAL_FAILURE(StartHolder(holder, [&database](const THolding& AHolding) {
         TFileIdentityLock lock(database);
-        const char answer = lock.TryLock() == TFileIdentityLock::TResult::Taken ? 'y' : 'n';
-        (void)!::write(ready[1], &answer, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char answer = 0;
-    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-    EXPECT_EQ(answer, 'y');
+        AHolding(lock.TryLock() == TFileIdentityLock::TResult::Taken);
+    }));
+    EXPECT_EQ(holder.Answer, 'y');
     EXPECT_EQ(TFileIdentityLock(database).TryLock(), TFileIdentityLock::TResult::Held);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    holder.End();
     EXPECT_EQ(TFileIdentityLock(database).TryLock(), TFileIdentityLock::TResult::Taken);
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 namespace {
@@ -180,13 +206,9 @@ TEST(MainControllerTest, OnlyALivingOwnerHoldsTheLock) {
     }
     EXPECT_FALSE(QFile::exists(file));
 
-    const pid_t later = ::fork();
-    ASSERT_GE(later, 0);
-    if (later == 0) {
-        ::pause();
-        ::_exit(0);
-    }
-    WriteLockFile(file, later, ThisProgramName());
+    THolder later;
+    ASSERT_NO_FATAL_FAILURE(StartHolder(later, [](const THolding& AHolding) { AHolding(true); }));
+    WriteLockFile(file, later.Pid, ThisProgramName());
     EXPECT_FALSE(TInstanceLock(folder.path()).TryLock())
         << "an owner of the same name started before its lock";
     {
@@ -199,27 +221,15 @@ TEST(MainControllerTest, OnlyALivingOwnerHoldsTheLock) {
         TInstanceLock taken(folder.path());
         EXPECT_TRUE(taken.TryLock()) << "the number now belongs to a process started after the lock";
     }
-    ::kill(later, SIGKILL);
-    ::waitpid(later, nullptr, 0);
+    later.End();
 
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t owner = ::fork();
-    ASSERT_GE(owner, 0);
-    if (owner == 0) {
+    THolder owner;
+    ASSERT_NO_FATAL_FAILURE(StartHolder(owner, [&file](const THolding& AHolding) {
         TFileLock lock(file);
-        const char answer = lock.TryLock() ? 'y' : 'n';
-        (void)!::write(ready[1], &answer, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char answer = 0;
-    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-    EXPECT_EQ(answer, 'y');
+        AHolding(lock.TryLock());
+    }));
+    EXPECT_EQ(owner.Answer, 'y');
     EXPECT_FALSE(TInstanceLock(folder.path()).TryLock());
-    ::kill(owner, SIGKILL);
-    ::waitpid(owner, nullptr, 0);
+    owner.End();
     EXPECT_TRUE(TInstanceLock(folder.path()).TryLock());
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
