@@ -982,10 +982,17 @@ void TItemsController::OnClick_Cancel() {
 
 bool TItemsController::ValidateEdited() {
     TItemsView* view = ItemsView();
+    // A number typed as the locale does not write it is refused in words, naming its field.
     try {
-        ReadBoundEdits(FBindings, *FEditItem);
+        if (!ReadBoundEdits(FBindings, *FEditItem, *view)) return false;
     } catch (const Exception& failure) {
         view->ShowMessage(failure.Message());
+        return false;
+    }
+    if (const std::optional<TItemPrices::TRefusal> price = FPrices.FirstRefusal()) {
+        view->TabControlData->setCurrentWidget(view->TabGeneral);
+        view->RefuseTypedValue(view->TreeViewPrices->Editor(price->Row), price->Text, false,
+                               price->MaxDecimals);
         return false;
     }
     if (!view->Validate()) {

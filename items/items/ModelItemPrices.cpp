@@ -44,6 +44,7 @@ TOrmStatus AfterEmpty(TOrmStatus AState, bool AWasNull) {
 
 void TItemPrices::LoadEmpty(TItemsModel& AModel) {
     FRows.clear();
+    FRefused.clear();
     auto query = AModel.DBController().GetQuery(DMItems::QPriceSchemas);
     for (query->Open(); !query->Eof(); query->Next()) {
         auto price = std::make_unique<TPriceListOrm>(AModel.DisplayFormats());
@@ -67,10 +68,15 @@ bool TItemPrices::Type(int AIndex, const QString& AText, const QLocale& ALocale)
             row.FPRICE->Clear();
         else
             row.FPRICE->SetEditText(text, ALocale);
+    } catch (const EConvertError& refused) {
+        row.Cancel();
+        FRefused[AIndex] = TRefusal{AIndex, refused.Text(), refused.MaxDecimals()};
+        return false;
     } catch (const Exception&) {
         row.Cancel();
         return false;
     }
+    FRefused.erase(AIndex);
     TOrmStatus state = row.LineState;
     try {
         state = text.isEmpty() ? AfterEmpty(state, wasNull) : AfterNumber(state, wasNull);
@@ -81,6 +87,11 @@ bool TItemPrices::Type(int AIndex, const QString& AText, const QLocale& ALocale)
     row.Post();
     row.LineState = state;
     return true;
+}
+
+std::optional<TItemPrices::TRefusal> TItemPrices::FirstRefusal() const {
+    if (FRefused.empty()) return std::nullopt;
+    return FRefused.begin()->second;
 }
 
 bool TItemPrices::HasChanges() const {

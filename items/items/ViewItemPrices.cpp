@@ -34,6 +34,8 @@ void TItemPricesTree::Show(TItemPrices& APrices) {
         const TPriceListOrm& price = APrices.At(row);
         topLevelItem(row)->setText(0, price.FCD_SCHEMA->AsString());
         QLineEdit* editor = Editor(row);
+        // The name a refusal of its text gives it: "Price Venta".
+        editor->setAccessibleName(TIntlItems::HeaderItemPrice + u' ' + price.FCD_SCHEMA->AsString());
         editor->setText(price.FPRICE->IsNull() ? QString() : price.FPRICE->DisplayText());
         editor->setReadOnly(!FEditing);
     }

@@ -290,6 +290,8 @@ QLineEdit* TItemsView::AddEdit(QFormLayout* ALayout, const QString& AField, bool
     auto* label = NamedChild<QLabel>(ALayout->parentWidget(), QStringLiteral("Label") + AField);
     auto* edit = NamedChild<QLineEdit>(ALayout->parentWidget(), QStringLiteral("Edit") + AField);
     edit->setReadOnly(AReadOnly);
+    // The caption a refusal of the typed text names.
+    label->setBuddy(edit);
     ALayout->addRow(label, edit);
     Edits.insert(AField, edit);
     return edit;

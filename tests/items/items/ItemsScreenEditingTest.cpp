@@ -385,6 +385,51 @@ private slots:
         view->close();
     }
 
+    // A measure or a price typed as the locale (Spanish here) does not write it, or with more
+    // decimals than a price holds, is refused by Accept in words naming its field, and
+    // nothing is stored; the locale's own form is read exactly.
+    void aNumberTheLocaleDoesNotWriteIsRefusedInWordsAndNothingStored() {
+        TItemsController& items = Open();
+        TItemsView* view = items.ItemsView();
+        view->ShowEditPage();
+        QLineEdit* measure = view->Edits.value(QStringLiteral("DIM_X"));
+        QLineEdit* price = view->TreeViewPrices->Editor(1);
+        const struct {
+            QLineEdit* Editor;
+            const char* Typed;
+            const char* Message;
+        } refused[] = {
+            // A refused price is forgotten by Cancel: the measure after it is told alone.
+            {price, "12,12345678", "'12,12345678' has too many decimals for Price DEF: at most 7."},
+            {measure, "0.500", "'0.500' is not a valid number for X."},
+            {price, "5e-3", "'5e-3' is not a valid number for Price DEF."},
+            {measure, "1e3", "'1e3' is not a valid number for X."},
+            {price, "1,234.5", "'1,234.5' is not a valid number for Price DEF."},
+        };
+        const QStringList before = Stored(QStringLiteral("TAB01"));
+        const QString measureBefore =
+            FDB->Value(QStringLiteral("SELECT COALESCE(DIM_X, -1) FROM ITEMS WHERE CD_ITEM = 'TAB01'"));
+        for (const auto& c : refused) {
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            RetypeText(c.Editor, QLatin1String(c.Typed));
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            QCOMPARE(view->TextMessages()->text(), QLatin1String(c.Message));
+            QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+            QCOMPARE(view->Mode(), TMode::fmView);
+            QCOMPARE(Stored(QStringLiteral("TAB01")), before);
+            QCOMPARE(
+                FDB->Value(QStringLiteral("SELECT COALESCE(DIM_X, -1) FROM ITEMS WHERE CD_ITEM = 'TAB01'")),
+                measureBefore);
+        }
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        RetypeText(price, QStringLiteral("1.234,5"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(Stored(QStringLiteral("TAB01")).contains(QStringLiteral("PRICE DEF=1234.50")));
+        view->close();
+    }
+
     void acceptRendersPictureOneAndSavesEvenWhenTheRenderFails() {
         FDB->Add(QStringLiteral("ITEM_TYPES"), {{QStringLiteral("CD_ITEM_TYPE"), QStringLiteral("SPD")},
                                                 {QStringLiteral("DS_ITEM_TYPE"), QStringLiteral("Specific")},

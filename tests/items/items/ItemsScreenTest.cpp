@@ -220,7 +220,16 @@ private slots:
         Retype(tree->Editor(0), QString());              // CUS emptied: deleted
         Retype(tree->Editor(2), QStringLiteral("7"));    // PRV typed, then emptied: nothing
         Retype(tree->Editor(2), QString());
-        QTest::keyClicks(tree->Editor(1), QStringLiteral("x")); // not a number: changes nothing
+        // Not a number: Accept refuses it in words and stores nothing until it reads.
+        QTest::keyClicks(tree->Editor(1), QStringLiteral("x"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QCOMPARE(view->TextMessages()->text(),
+                 QStringLiteral("«12,5x» no es un número válido para Precio DEF."));
+        QCOMPARE(FDB->Column(QStringLiteral(
+                     "SELECT CD_SCHEMA || ' ' || PRICE FROM PRICE_LIST WHERE CD_ITEM = 'CHA'")),
+                 QStringList{"CUS 40.0000000"});
+        Retype(tree->Editor(1), QStringLiteral("12,5"));
         QTest::keyClick(view->BtnAccept, Qt::Key_F9);
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Column(QStringLiteral(
