@@ -32,7 +32,7 @@ TServer ServerFromSettings() {
     server.Host = InstallationSettings::Text(QStringLiteral("ReportsFtp/Host"), QString()).trimmed();
     server.Port = InstallationSettings::Integer(QStringLiteral("ReportsFtp/Port"), 21);
     server.User = InstallationSettings::Text(QStringLiteral("ReportsFtp/User"), QString());
-    server.Password = StoredSecret::ReadSetting(QStringLiteral("ReportsFtp/Password"));
+    server.Password = StoredSecret::ReadSetting(StoredSecret::ReportsFtpPasswordSetting);
     server.CAFile = InstallationSettings::Text(QStringLiteral("ReportsFtp/CAFile"), QString());
     server.ActiveMode = InstallationSettings::Value(QStringLiteral("ReportsFtp/ActiveMode"), false).toBool();
     return server;

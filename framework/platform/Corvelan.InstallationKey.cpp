@@ -270,4 +270,9 @@ void WriteSetting(const QString& AName, const QString& APlain) {
     InstallationSettings::SetText(AName, Encrypt(APlain));
 }
 
+void RewriteOutdatedSettings() {
+    for (const QString& name : {OldAccountingPasswordSetting, ReportsFtpPasswordSetting})
+        ReadSetting(name);
+}
+
 } // namespace StoredSecret

@@ -59,4 +59,11 @@ QString ReadSetting(const QString& AName);
 // Stores the secret encrypted into the installation's settings file.
 void WriteSetting(const QString& AName, const QString& APlain);
 
+// The secrets the installation's settings file holds.
+inline const QString OldAccountingPasswordSetting = QStringLiteral("OldAccounting/Password");
+inline const QString ReportsFtpPasswordSetting = QStringLiteral("ReportsFtp/Password");
+// Writes again encrypted each of them that the file holds in an earlier form, at the
+// program's start rather than when its feature next reads it.
+void RewriteOutdatedSettings();
+
 } // namespace StoredSecret

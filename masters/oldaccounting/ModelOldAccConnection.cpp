@@ -21,7 +21,7 @@ namespace {
 
 const int DefaultServerPort = 3050;
 const QString UserSetting = QStringLiteral("OldAccounting/User");
-const QString PasswordSetting = QStringLiteral("OldAccounting/Password");
+const QString& PasswordSetting = StoredSecret::OldAccountingPasswordSetting;
 const QString UpdateImpossible = QStringLiteral("Update Imposible!  There is a problem with this operation");
 
 // Party column and the SUBCTAS column it fills; NAME stands for the party's name column.

@@ -52,6 +52,11 @@ void TStartUpController::MessageListener(int ASenderID, int AMessageID) {
 void TStartUpController::OnShowForm() {
     QStringList notices = InstallationKey::TakeNotices(IsSpanishLanguage(Setup().Language()));
     try {
+        StoredSecret::RewriteOutdatedSettings();
+    } catch (const Exception& e) {
+        notices << e.Message();
+    }
+    try {
         FModel->WidenNarrowColumns();
     } catch (const Exception& e) {
         notices << e.Message();

@@ -158,3 +158,29 @@ TEST_F(InstallationKeyTest, AnEarlierFormOfASettingIsWrittenAgainEncrypted) {
               QStringLiteral("plovanite"));
     EXPECT_FALSE(InstallationSettings::HasOwn(QStringLiteral("OldAccounting/Password")));
 }
+
+// At the start both secrets of the installation's file are written again encrypted, an
+// earlier encoded form and one kept in clear alike, without their features reading them;
+// a setting the file does not hold stays unwritten.
+TEST_F(InstallationKeyTest, TheStartWritesEveryEarlierFormOfTheSecretsAgainEncrypted) {
+    InstallationSettings::SetText(StoredSecret::ReportsFtpPasswordSetting,
+                                  EncodePassword(QStringLiteral("ftp-pw")));
+    InstallationSettings::SetText(StoredSecret::OldAccountingPasswordSetting,
+                                  QStringLiteral("typed in clear"));
+    StoredSecret::RewriteOutdatedSettings();
+    for (const QString& name :
+         {StoredSecret::ReportsFtpPasswordSetting, StoredSecret::OldAccountingPasswordSetting})
+        EXPECT_TRUE(StoredSecret::IsEncrypted(InstallationSettings::Text(name, QString())))
+            << name.toStdString();
+    EXPECT_EQ(StoredSecret::ReadSetting(StoredSecret::ReportsFtpPasswordSetting), QStringLiteral("ftp-pw"));
+    EXPECT_EQ(StoredSecret::ReadSetting(StoredSecret::OldAccountingPasswordSetting),
+              QStringLiteral("typed in clear"));
+    QFile file(InstallationSettings::SettingsFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("typed in clear"));
+
+    QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
+        .remove(StoredSecret::OldAccountingPasswordSetting);
+    StoredSecret::RewriteOutdatedSettings();
+    EXPECT_FALSE(InstallationSettings::HasOwn(StoredSecret::OldAccountingPasswordSetting));
+}

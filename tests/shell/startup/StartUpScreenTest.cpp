@@ -1,6 +1,8 @@
 #include "ControllerStartUp.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.Encode.h"
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
 #include "MainMenus.h"
 #include "ShippedReportCatalogue.h"
@@ -107,6 +109,20 @@ private slots:
         QVERIFY(!controller.Finished());
         (*Clock)->Advance(TStartUpController::MessageMsec);
         QVERIFY(controller.Finished());
+    }
+
+    // A secret an earlier version left in the installation's file is written again encrypted
+    // by the start, before any feature reads it.
+    void theStartWritesAnEarlierFormOfASecretAgainEncrypted() {
+        InstallationSettings::SetText(StoredSecret::ReportsFtpPasswordSetting,
+                                      EncodePassword(QStringLiteral("ftp-pw")));
+        TControllersManager manager;
+        TStartUpController& controller = Open(manager);
+        QVERIFY(controller.Finished());
+        const QString stored = InstallationSettings::Text(StoredSecret::ReportsFtpPasswordSetting, QString());
+        QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
+            .remove(StoredSecret::ReportsFtpPasswordSetting);
+        QVERIFY2(StoredSecret::IsEncrypted(stored), qPrintable(stored));
     }
 
     void theProgramWaitsForTheWindowAndClosesIt() {
