@@ -143,11 +143,16 @@ void TPartyView::BuildSearchPage(const QString& ACardClass) {
 void TPartyView::BuildEditPage() {
     TextShownCode = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownCode"));
     TextShownIdFiscal = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownIdFiscal"));
-    TextShownName = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownName"));
+    // A long name is cut rather than widening the window past the screen.
+    TextShownName = NamedChild<TElidedLabel>(EditPage, QStringLiteral("TextShownName"));
     auto* navigation = static_cast<QBoxLayout*>(EditPage->layout()->itemAt(0)->layout());
     int at = navigation->indexOf(BtnLast);
-    for (QLabel* text : {TextShownCode, TextShownIdFiscal, TextShownName})
+    for (QLabel* text : {TextShownCode, TextShownIdFiscal})
         navigation->insertWidget(++at, text);
+    // The name takes the room between the texts and the buttons on the right.
+    navigation->insertWidget(++at, TextShownName, 1);
+    for (int item = at + 1; item < navigation->count(); ++item)
+        if (navigation->itemAt(item)->spacerItem()) navigation->setStretch(item, 0);
     TabData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabData"));
     AddScrolledTabs(TabData, QStringLiteral("ScrollTabData"));
 }

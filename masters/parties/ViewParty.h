@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.ElidedLabel.h"
 #include "FetchingRows.h"
 #include "ViewMasterData.h"
 
@@ -101,7 +102,7 @@ public:
 
     QLabel* TextShownCode = nullptr;
     QLabel* TextShownIdFiscal = nullptr;
-    QLabel* TextShownName = nullptr;
+    TElidedLabel* TextShownName = nullptr;
     QTabWidget* TabData = nullptr;
 
     // A new data tab whose controls stand in a form layout.

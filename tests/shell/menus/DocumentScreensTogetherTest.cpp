@@ -10,6 +10,7 @@
 #include "Corvelan.ConfigInvoicing.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "EnterpriseTables.h"
@@ -23,6 +24,7 @@
 #include "TestTemplates.h"
 #include "ViewDocumentLines.h"
 #include "ViewIssuingDlnSls.h"
+#include "ViewMasterData.h"
 #include "ViewPriceSchema.h"
 
 #include <QAction>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -165,6 +168,72 @@ private slots:
             if (screen.HasLine) CheckLineWindow(name, screen.LineKeepsItsPlace);
         }
         CheckBatchOrdersPicker();
+    }
+
+    // The customer picker of a quote, sized by the user narrower than a long name and put at
+    // the right edge of the screen, then closed after that customer was picked: ten openings
+    // stand exactly there, inside the screen, each showing that customer.
+    void theCustomerPickerOpensTenTimesWhereItWasClosed() {
+        const TTestMessages messages;
+        auto& quotes =
+            static_cast<TPricedDocumentsController&>(Screen(QStringLiteral("TBudgetsSlsController")));
+        QTest::mouseClick(quotes.DocumentView()->BtnQuickNew, Qt::LeftButton);
+        const auto open = [&] {
+            QTest::mouseClick(quotes.BtnListPartiesH, Qt::LeftButton);
+            const int index = FManager->Search(QStringLiteral("TCustomersController"));
+            auto* picker = index < 0
+                               ? nullptr
+                               : static_cast<TMasterDataView*>(
+                                     static_cast<TViewController&>(FManager->Controllers(index)).View());
+            if (picker) Framed(picker);
+            QCoreApplication::sendPostedEvents();
+            return picker;
+        };
+        // The customer looked at on the card page, back to the list, and picked.
+        const auto pickLongName = [&](TMasterDataView* APicker) {
+            QTableView* grid = APicker->GridMain;
+            const QModelIndex longName = grid->model()
+                                             ->match(grid->model()->index(0, 0), Qt::DisplayRole,
+                                                     QStringLiteral("C7"), 1, Qt::MatchExactly)
+                                             .value(0);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(longName).center());
+            QTest::mouseClick(APicker->BtnGoEdition, Qt::LeftButton);
+            QTest::mouseClick(APicker->BtnGoSearch, Qt::LeftButton);
+            QTest::mouseClick(APicker->BtnConfirm, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+            return quotes.EditPartyH->text() == QStringLiteral("C7");
+        };
+        TMasterDataView* picker = open();
+        QVERIFY(picker);
+        const QRect area = picker->screen()->availableGeometry();
+        const QSize border = picker->frameGeometry().size() - picker->size();
+        picker->resize(picker->minimumSizeHint().width() + 20, picker->height());
+        const QSize frame = picker->size() + border;
+        picker->move(area.right() + 1 - frame.width(), area.top() + (area.height() - frame.height()) / 2);
+        QTRY_COMPARE(picker->frameGeometry().topRight(), QPoint(area.right(), picker->frameGeometry().top()));
+        const QRect placed = picker->frameGeometry();
+        QVERIFY(pickLongName(picker));
+        // Where the user left it, not widened by the name past the screen's edge; the name
+        // is cut on its page, whole in its tooltip.
+        QCOMPARE(picker->frameGeometry(), placed);
+        auto* name = picker->findChild<TElidedLabel*>(QStringLiteral("TextShownName"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), LongName);
+        const QRect closed = picker->frameGeometry();
+        Close(picker);
+        for (int opening = 1; opening <= 10; ++opening) {
+            picker = open();
+            QVERIFY(picker);
+            QCOMPARE(picker->GridMain->currentIndex().siblingAtColumn(0).data().toString(),
+                     QStringLiteral("C7"));
+            QVERIFY2(picker->frameGeometry() == closed && area.contains(picker->frameGeometry()),
+                     qPrintable(QStringLiteral("picker opening %1: %2, closed at %3")
+                                    .arg(opening)
+                                    .arg(Bounds(picker->frameGeometry()), Bounds(closed))));
+            QVERIFY(pickLongName(picker));
+            Close(picker);
+        }
+        Close(quotes.DocumentView());
     }
 
     // The orders list is open while a quote is converted into an order and while the
