@@ -167,7 +167,10 @@ int TSeriesController::StoreKeyed(const TDocumentType& AType, TCustomOrm& AHeade
 
 int TSeriesController::StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader, TNumbering ANumbering,
                                  int AProposed, const std::function<void(TCustomOrm&)>& AStore) {
-    TTransaction transaction(*FSetup.DBController());
+    // Saves that wait for the series row get it in turn as each holder commits; in a
+    // snapshot the waiter would fail instead and start again behind a program that saves
+    // in a loop, for as long as that one goes on.
+    TTransaction transaction(*FSetup.DBController(), TIsolation::ReadCommitted);
     int number = AProposed;
     if (ANumbering == TNumbering::nmFix) {
         try {

@@ -121,7 +121,8 @@ int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AE
                             const QString& AAcceptedType) {
     const TIntlDocumentServices texts(Language);
     if (ANumber < 1) throw Exception(texts.TextNumberNotPositive);
-    TTransaction transaction(DBController());
+    // The series row is locked in turn (see TSeriesController::StoreOnce).
+    TTransaction transaction(DBController(), TIsolation::ReadCommitted);
     QString document;
     bool manual = false;
     qint64 counter = 0;

@@ -493,20 +493,20 @@ std::function<QStringList()> TDBController::Validation() const {
     };
 }
 
-void TDBController::StartTransaction() {
+void TDBController::StartTransaction(TIsolation AIsolation) {
     if (FInTransaction)
         throw Exception(QStringLiteral("A transaction is already active on this connection."));
     // A database the engine reported damaged takes no more writes.
     RefuseWritesIfDamaged(DamageName());
     // A reconnection that failed after a failed rollback is tried again first.
     if (FReopenPending) Reconnect();
-    StartConnectionTransaction(FDBConnection, FDBType);
+    StartConnectionTransaction(FDBConnection, FDBType, AIsolation);
     FInTransaction = true;
 }
 
-void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType) {
+void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType, TIsolation AIsolation) {
     if (IsInterbaseDialect(ADBType)) {
-        TFirebirdSession::OpenOf(AConnection).StartTransaction();
+        TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation);
     } else if (!AConnection.transaction()) {
         ThrowDatabaseError(AConnection.lastError(), QStringLiteral("start a transaction for"));
     }
@@ -582,12 +582,12 @@ void TDBController::Reconnect() noexcept {
     EndAttachment(FDBConnection, abandoned);
 }
 
-TTransaction::TTransaction(TDBController& db) : FDB(db) {
+TTransaction::TTransaction(TDBController& db, TIsolation AIsolation) : FDB(db) {
     // An inner guard joins the transaction already running; the outer one decides.
     if (FDB.InTransaction())
         FDone = true;
     else
-        FDB.StartTransaction();
+        FDB.StartTransaction(AIsolation);
 }
 
 TTransaction::~TTransaction() {

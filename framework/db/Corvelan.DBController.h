@@ -81,7 +81,7 @@ public:
     bool ForcedWrites() const;
     void SetForcedWrites(bool AOn);
 
-    void StartTransaction();
+    void StartTransaction(TIsolation AIsolation = TIsolation::Snapshot);
     void Commit();
     void Rollback();
     bool InTransaction() const { return FInTransaction; }
@@ -141,7 +141,9 @@ private:
 // Rolls back on scope exit unless committed; every multi-statement write uses one.
 class TTransaction {
 public:
-    explicit TTransaction(TDBController& db);
+    // Joins the connection's running transaction, whatever its isolation; otherwise
+    // starts one of AIsolation.
+    explicit TTransaction(TDBController& db, TIsolation AIsolation = TIsolation::Snapshot);
     ~TTransaction();
     TTransaction(const TTransaction&) = delete;
     TTransaction& operator=(const TTransaction&) = delete;
@@ -167,7 +169,9 @@ QString FirebirdServerHost(const QString& AHostName);
 QString FirebirdServerPath(const QString& AHostName, const QString& AFile);
 
 // Starts the explicit transaction of an open connection; raises the engine's refusal.
-void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType);
+// AIsolation is Firebird's; SQL Server's reads and locks stay its own.
+void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType,
+                                TIsolation AIsolation = TIsolation::Snapshot);
 // Commits the explicit transaction of an open connection; false with the engine's
 // refusal, the transaction then still running for a rollback.
 bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal);

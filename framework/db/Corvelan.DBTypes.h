@@ -32,6 +32,12 @@ QString DBSubtypeToText(TDBSubtype subtype);
 TDBType DBTypeFromText(const QString& text, TDBType fallback = TDBType::dbtNone);
 TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback = TDBSubtype::dbstNone);
 
+// What a write transaction reads. A snapshot sees the database as it was when it began,
+// and a row another transaction changed and committed since cannot be written in it (the
+// checked writes of the bulk tools rely on it). Read committed sees each commit as it
+// comes: a row it waited for is locked once its holder commits, in its new version.
+enum class TIsolation { Snapshot, ReadCommitted };
+
 inline bool IsInterbaseDialect(TDBType type) {
     return type == TDBType::dbtInterbase || type == TDBType::dbtFirebird;
 }

@@ -27,6 +27,10 @@ const char ReadParameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_comm
                                isc_tpb_nowait};
 // Writing: the engine's default (a snapshot that waits for the rows it must lock).
 const char WriteParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+// Writing what a locked row holds now: waits for the rows it must lock and then takes
+// their latest committed version.
+const char ReadCommittedWriteParameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                             isc_tpb_rec_version, isc_tpb_wait};
 
 isc_db_handle NativeAttachmentOf(const QSqlDriver* ADriver) {
     const QVariant handle = ADriver->handle();
@@ -135,9 +139,12 @@ void TFirebirdSession::End() noexcept {
     FWrite = 0;
 }
 
-void TFirebirdSession::StartTransaction() {
+void TFirebirdSession::StartTransaction(TIsolation AIsolation) {
     if (FWrite) throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
+    if (AIsolation == TIsolation::ReadCommitted)
+        StartIn(FAttachment, FWrite, ReadCommittedWriteParameters, FDamageName);
+    else
+        StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
 }
 
 bool TFirebirdSession::Commit(QString& ARefusal, QString& ACode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.DBTypes.h"
 #include "Corvelan.FirebirdStatement.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,8 @@
 //   transaction, which holds back neither the garbage collector nor any writer, waits for
 //   nothing and writes nothing at its end; it ends once the program is idle again (open
 //   lists keep it a little longer, then their remaining rows are kept in memory);
-// - the explicit transaction (read-write, snapshot, waiting for locks) holds a write of
+// - the explicit transaction (read-write, waiting for locks, a snapshot unless the caller
+//   asks for read committed) holds a write of
 //   several statements; a write outside one runs in a transaction of its own, committed
 //   at once;
 // - statements stay prepared across transactions: a text run again takes the statement
@@ -41,7 +43,7 @@ public:
     const QString& DamageName() const { return FDamageName; }
 
     // The explicit transaction.
-    void StartTransaction();
+    void StartTransaction(TIsolation AIsolation = TIsolation::Snapshot);
     // False with the engine's refusal; the transaction then still runs, for a rollback.
     bool Commit(QString& ARefusal, QString& ACode);
     // False when the engine refused: the transaction still runs in the engine.

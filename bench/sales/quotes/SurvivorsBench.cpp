@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
             << Figure(worst == std::numeric_limits<qint64>::max() ? -1 : worst) << " (worst); "
             << outcome.Quotes << " quotes, " << outcome.DuplicateNumbers << " numbers twice, "
             << outcome.MissingNumbers << " numbers missing, " << outcome.IncompleteQuotes << " incomplete, "
-            << outcome.LinesWithoutQuote << " lines without quote; a program started afterwards "
+            << outcome.LinesWithoutQuote << " lines without quote; longest time a saver went without saving "
+            << Figure(outcome.LongestSilenceMs) << "; a program started afterwards "
             << (outcome.NewProgramSaved ? "saved" : "did NOT save") << Qt::endl;
         if (!outcome.Failures.isEmpty()) out << "  failures: " << outcome.Failures.trimmed() << Qt::endl;
         whole = whole && outcome.NewProgramSaved && outcome.DuplicateNumbers == 0 &&

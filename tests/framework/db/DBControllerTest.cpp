@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 TEST(DBController, OpensAndQueriesAnEmbeddedDatabase) {
     TestDatabase database;
     auto query =
@@ -390,6 +393,70 @@ TEST(DBController, AConnectionIsCleanAfterARefusedRollback) {
     auto count = db.GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = 1")});
     count->Open();
     EXPECT_EQ(count->Value(0).toInt(), 2);
+}
+
+// A read-committed write that waits for a row another connection holds locks it as soon
+// as the other commits, and sees what the other wrote: it does not fail and start again
+// behind a connection that locks the row again at once (a series' counter, saves in a
+// loop). A snapshot still fails there, as the bulk tools' checked writes need.
+TEST(DBController, ALockedReadThatWaitedGetsTheRowOnceItsHolderCommitsUnlessInASnapshot) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE COUNTER (K INTEGER NOT NULL PRIMARY KEY, N INTEGER)"));
+    db.GetQuery({QStringLiteral("INSERT INTO COUNTER (K, N) VALUES (1, 0)")})->ExecSQL();
+    const auto lockAndRead = [](TDBController& AConnection) {
+        auto lock = AConnection.GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = 1 WITH LOCK")});
+        AConnection.RunWithTimeout(10000, [&] { lock->Open(); });
+        return lock->Value(0).toInt();
+    };
+    const auto countUp = [](TDBController& AConnection) {
+        AConnection.GetQuery({QStringLiteral("UPDATE COUNTER SET N = N + 1 WHERE K = 1")})->ExecSQL();
+    };
+    const auto stored = [&db] {
+        auto count = db.GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = 1")});
+        count->Open();
+        return count->Value(0).toInt();
+    };
+    // Counts up while another connection waits for the row in a transaction of AIsolation
+    // that counts up too; what that one saw, or why it failed.
+    const auto countUpWhileAnotherWaits = [&](TIsolation AIsolation, int& ASeen, bool& AConflict) {
+        auto holder = std::make_unique<TTransaction>(db);
+        lockAndRead(db);
+        countUp(db);
+        ASeen = -1;
+        AConflict = false;
+        QString failure;
+        std::thread waiter([&] {
+            try {
+                auto other = database.NewController();
+                other->OpenConnection();
+                TTransaction transaction(*other, AIsolation);
+                ASeen = lockAndRead(*other);
+                countUp(*other);
+                transaction.Commit();
+            } catch (const EDatabaseError& e) {
+                AConflict = e.IsLockConflict();
+                failure = e.Message();
+            } catch (const Exception& e) {
+                failure = e.Message();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder->Commit();
+        waiter.join();
+        return failure;
+    };
+
+    int seen = -1;
+    bool conflict = false;
+    const QString failure = countUpWhileAnotherWaits(TIsolation::ReadCommitted, seen, conflict);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(stored(), 2);
+
+    EXPECT_FALSE(countUpWhileAnotherWaits(TIsolation::Snapshot, seen, conflict).isEmpty());
+    EXPECT_TRUE(conflict);
+    EXPECT_EQ(stored(), 3);
 }
 
 // However the engine words it (not a database, a missing character set, a short read),

@@ -38,6 +38,15 @@ struct TSaver {
             if (const qint64 time = line.split(' ').value(0).toLongLong(); time > 0) times.push_back(time);
         return times;
     }
+    // The longest time between two of its saves, or from its last save to its end.
+    qint64 LongestSilence() const {
+        const std::vector<qint64> times = Saves();
+        if (times.empty()) return 0;
+        qint64 longest = std::max<qint64>(Ended - times.back(), 0);
+        for (size_t i = 1; i < times.size(); ++i)
+            longest = std::max(longest, times[i] - times[i - 1]);
+        return longest;
+    }
     qint64 FirstSaveAfter(qint64 ATime) const {
         for (const qint64 time : Saves())
             if (time > ATime) return time;
@@ -203,6 +212,7 @@ TSurvivorsOutcome RunSurvivors(const TSurvivorsPlan& APlan) {
         }
         for (TSaver& saver : savers.All()) {
             TSavers::Stop(saver);
+            outcome.LongestSilenceMs = std::max(outcome.LongestSilenceMs, saver.LongestSilence());
             QFile errors(saver.Log + QStringLiteral(".err"));
             if (errors.open(QIODevice::ReadOnly)) outcome.Failures += QString::fromUtf8(errors.readAll());
         }

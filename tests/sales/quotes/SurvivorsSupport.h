@@ -36,6 +36,9 @@ struct TSurvivorsOutcome {
     qint64 MissingNumbers = 0;   // numbers of a series between its first and last that no quote holds
     qint64 IncompleteQuotes = 0; // quotes without exactly their two lines
     qint64 LinesWithoutQuote = 0;
+    // The longest time a saver that had saved went on without saving, up to its next save,
+    // its kill or the end of the run: whether one of them was kept out of the series.
+    qint64 LongestSilenceMs = 0;
     bool NewProgramSaved = false; // a program started afterwards saved a quote
     QString Failures;             // what the savers wrote to their error output
     bool Stopped = false;         // ended on request, the database left unchecked
