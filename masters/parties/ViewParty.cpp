@@ -4,6 +4,7 @@
 #include "Corvelan.RecordMime.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,64 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Texts side by side in a row of their own that never widens the window: each keeps its
+// whole width while the row has room for it, so the last one is cut first and the first
+// one last, each with … and whole in its tooltip.
+class TShownTexts : public QWidget {
+public:
+    explicit TShownTexts(QWidget* AParent) : QWidget(AParent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    // The next text, after those added before.
+    TElidedLabel* Add(const QString& AName) {
+        return FTexts.emplace_back(NamedChild<TElidedLabel>(this, AName));
+    }
+
+    QSize sizeHint() const override {
+        QSize hint(0, 0);
+        for (const TElidedLabel* text : FTexts)
+            hint = {hint.width() + (hint.width() ? Spacing() : 0) + text->sizeHint().width(),
+                    std::max(hint.height(), text->sizeHint().height())};
+        return hint;
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    bool event(QEvent* AEvent) override {
+        // A text changed its width.
+        if (AEvent->type() == QEvent::LayoutRequest) {
+            Place();
+            updateGeometry();
+        }
+        return QWidget::event(AEvent);
+    }
+    void resizeEvent(QResizeEvent*) override { Place(); }
+
+private:
+    int Spacing() const {
+        const int spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+        return spacing < 0 ? 6 : spacing;
+    }
+    void Place() {
+        int left = 0;
+        for (TElidedLabel* text : FTexts) {
+            const int room = std::max(width() - left, 0);
+            const int wide = text == FTexts.back() ? room : std::min(text->sizeHint().width(), room);
+            text->setGeometry(left, 0, wide, height());
+            left += wide + Spacing();
+        }
+    }
+
+    std::vector<TElidedLabel*> FTexts;
+};
+
+} // namespace
 
 // TPartyListModel
 
@@ -141,17 +200,16 @@ void TPartyView::BuildSearchPage(const QString& ACardClass) {
 
 // The texts go after the navigation buttons.
 void TPartyView::BuildEditPage() {
-    TextShownCode = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownCode"));
-    TextShownIdFiscal = NamedChild<QLabel>(EditPage, QStringLiteral("TextShownIdFiscal"));
-    // A long name is cut rather than widening the window past the screen.
-    TextShownName = NamedChild<TElidedLabel>(EditPage, QStringLiteral("TextShownName"));
+    // Long texts are cut rather than widening the window past the screen: the name first,
+    // the code last.
+    auto* texts = NamedChild<TShownTexts>(EditPage, QStringLiteral("ShownTexts"));
+    TextShownCode = texts->Add(QStringLiteral("TextShownCode"));
+    TextShownIdFiscal = texts->Add(QStringLiteral("TextShownIdFiscal"));
+    TextShownName = texts->Add(QStringLiteral("TextShownName"));
     auto* navigation = static_cast<QBoxLayout*>(EditPage->layout()->itemAt(0)->layout());
-    int at = navigation->indexOf(BtnLast);
-    for (QLabel* text : {TextShownCode, TextShownIdFiscal})
-        navigation->insertWidget(++at, text);
-    // The name takes the room between the texts and the buttons on the right.
-    navigation->insertWidget(++at, TextShownName, 1);
-    for (int item = at + 1; item < navigation->count(); ++item)
+    // They take the room between the navigation buttons and the buttons on the right.
+    navigation->insertWidget(navigation->indexOf(BtnLast) + 1, texts, 1);
+    for (int item = navigation->indexOf(texts) + 1; item < navigation->count(); ++item)
         if (navigation->itemAt(item)->spacerItem()) navigation->setStretch(item, 0);
     TabData = NamedChild<QTabWidget>(EditFields, QStringLiteral("TabData"));
     AddScrolledTabs(TabData, QStringLiteral("ScrollTabData"));

@@ -110,10 +110,14 @@ private slots:
         if (FDB->Count(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE CD_USER = 'USER'")) == 0)
             InsertRow(FDB->DB(), QStringLiteral("USERS"),
                       {{QStringLiteral("CD_USER"), QStringLiteral("USER")}});
-        for (const auto& [code, name] : {std::pair{QStringLiteral("C7"), LongName},
-                                         std::pair{QStringLiteral("C1"), QStringLiteral("Cliente")}})
-            InsertRow(FDB->DB(), QStringLiteral("CUSTOMERS"),
-                      {{QStringLiteral("CD_CUSTOMER"), code}, {QStringLiteral("DS_CUSTOMER"), name}});
+        // C7 with a long name and a fiscal id as long as a real one.
+        InsertRow(FDB->DB(), QStringLiteral("CUSTOMERS"),
+                  {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C7")},
+                   {QStringLiteral("DS_CUSTOMER"), LongName},
+                   {QStringLiteral("ID_FISCAL"), QStringLiteral("78.101.433-A")}});
+        InsertRow(FDB->DB(), QStringLiteral("CUSTOMERS"),
+                  {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C1")},
+                   {QStringLiteral("DS_CUSTOMER"), QStringLiteral("Cliente")}});
         // A long name and a long address, as real customers have them.
         const PrintedQuote::THeaderValues named{{"DS_CUSTOMER", LongName}, {"EMAIL", LongMail}};
         const auto inState = [&named](const char* AState) {
@@ -198,10 +202,14 @@ private slots:
                                              .value(0);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(longName).center());
             QTest::mouseClick(APicker->BtnGoEdition, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+            // The name is cut first and the code last: in this narrow window the code is whole.
+            const auto* code = APicker->findChild<TElidedLabel*>(QStringLiteral("TextShownCode"));
+            const bool codeWhole = code && code->isVisible() && !code->IsElided();
             QTest::mouseClick(APicker->BtnGoSearch, Qt::LeftButton);
             QTest::mouseClick(APicker->BtnConfirm, Qt::LeftButton);
             QCoreApplication::sendPostedEvents();
-            return quotes.EditPartyH->text() == QStringLiteral("C7");
+            return codeWhole && quotes.EditPartyH->text() == QStringLiteral("C7");
         };
         TMasterDataView* picker = open();
         QVERIFY(picker);
@@ -213,8 +221,8 @@ private slots:
         QTRY_COMPARE(picker->frameGeometry().topRight(), QPoint(area.right(), picker->frameGeometry().top()));
         const QRect placed = picker->frameGeometry();
         QVERIFY(pickLongName(picker));
-        // Where the user left it, not widened by the name past the screen's edge; the name
-        // is cut on its page, whole in its tooltip.
+        // Where the user left it, not widened by the name or the fiscal id past the screen's
+        // edge; they are cut on its page, whole in their tooltips.
         QCOMPARE(picker->frameGeometry(), placed);
         auto* name = picker->findChild<TElidedLabel*>(QStringLiteral("TextShownName"));
         QVERIFY(name);
