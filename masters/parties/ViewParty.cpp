@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -61,13 +62,24 @@ private:
         const int spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
         return spacing < 0 ? 6 : spacing;
     }
+    // Too little room: the last text is cut down to its "…", and that goes too, before the
+    // one before it is cut.
     void Place() {
+        const int count = static_cast<int>(FTexts.size());
+        const int dots = fontMetrics().horizontalAdvance(QStringLiteral("…")) + 1;
+        const int room = std::max(width() - Spacing() * (count - 1), 0);
+        std::vector<int> wide;
+        for (const TElidedLabel* text : FTexts)
+            wide.push_back(text->sizeHint().width());
+        const auto excess = [&] { return std::accumulate(wide.begin(), wide.end(), 0) - room; };
+        for (int i = count - 1; i >= 0 && excess() > 0; --i)
+            for (const int keep : {std::min(dots, wide[i]), 0})
+                wide[i] -= std::clamp(excess(), 0, wide[i] - keep);
+        if (count > 0) wide.back() += std::max(-excess(), 0);
         int left = 0;
-        for (TElidedLabel* text : FTexts) {
-            const int room = std::max(width() - left, 0);
-            const int wide = text == FTexts.back() ? room : std::min(text->sizeHint().width(), room);
-            text->setGeometry(left, 0, wide, height());
-            left += wide + Spacing();
+        for (int i = 0; i < count; ++i) {
+            FTexts[i]->setGeometry(left, 0, wide[i], height());
+            left += wide[i] + Spacing();
         }
     }
 
