@@ -33,9 +33,9 @@ TDBType DBTypeFromText(const QString& text, TDBType fallback = TDBType::dbtNone)
 TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback = TDBSubtype::dbstNone);
 
 // What a write transaction reads. A snapshot sees the database as it was when it began,
-// and a row another transaction changed and committed since cannot be written in it (the
-// checked writes of the bulk tools rely on it). Read committed sees each commit as it
-// comes: a row it waited for is locked once its holder commits, in its new version.
+// and a row another transaction changed and committed since cannot be written in it
+// (WriteCheckedRow relies on it). Read committed sees each commit as it comes: a row it
+// waited for is locked once its holder commits, in its new version.
 enum class TIsolation { Snapshot, ReadCommitted };
 
 inline bool IsInterbaseDialect(TDBType type) {

@@ -417,45 +417,48 @@ TEST(DBController, ALockedReadThatWaitedGetsTheRowOnceItsHolderCommitsUnlessInAS
         count->Open();
         return count->Value(0).toInt();
     };
+    // What the other connection saw of the row, or why it failed.
+    struct TWaited {
+        int Seen = -1;
+        bool Conflict = false;
+        QString Failure;
+    };
     // Counts up while another connection waits for the row in a transaction of AIsolation
-    // that counts up too; what that one saw, or why it failed.
-    const auto countUpWhileAnotherWaits = [&](TIsolation AIsolation, int& ASeen, bool& AConflict) {
-        auto holder = std::make_unique<TTransaction>(db);
+    // that counts up too.
+    const auto countUpWhileAnotherWaits = [&](TIsolation AIsolation) {
+        TTransaction holder(db);
         lockAndRead(db);
         countUp(db);
-        ASeen = -1;
-        AConflict = false;
-        QString failure;
+        TWaited waited;
         std::thread waiter([&] {
             try {
                 auto other = database.NewController();
                 other->OpenConnection();
                 TTransaction transaction(*other, AIsolation);
-                ASeen = lockAndRead(*other);
+                waited.Seen = lockAndRead(*other);
                 countUp(*other);
                 transaction.Commit();
             } catch (const EDatabaseError& e) {
-                AConflict = e.IsLockConflict();
-                failure = e.Message();
+                waited.Conflict = e.IsLockConflict();
+                waited.Failure = e.Message();
             } catch (const Exception& e) {
-                failure = e.Message();
+                waited.Failure = e.Message();
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        holder->Commit();
+        holder.Commit();
         waiter.join();
-        return failure;
+        return waited;
     };
 
-    int seen = -1;
-    bool conflict = false;
-    const QString failure = countUpWhileAnotherWaits(TIsolation::ReadCommitted, seen, conflict);
-    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    EXPECT_EQ(seen, 1);
+    const TWaited readCommitted = countUpWhileAnotherWaits(TIsolation::ReadCommitted);
+    EXPECT_TRUE(readCommitted.Failure.isEmpty()) << readCommitted.Failure.toStdString();
+    EXPECT_EQ(readCommitted.Seen, 1);
     EXPECT_EQ(stored(), 2);
 
-    EXPECT_FALSE(countUpWhileAnotherWaits(TIsolation::Snapshot, seen, conflict).isEmpty());
-    EXPECT_TRUE(conflict);
+    const TWaited snapshot = countUpWhileAnotherWaits(TIsolation::Snapshot);
+    EXPECT_FALSE(snapshot.Failure.isEmpty());
+    EXPECT_TRUE(snapshot.Conflict);
     EXPECT_EQ(stored(), 3);
 }
 
