@@ -3,6 +3,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.TextFormat.h"
 #include "DocumentKind.h"
+#include "DocumentStore.h"
 
 TCustomDocumentsModel::TCustomDocumentsModel(TDBController& ADBController,
                                              const TDisplayFormats& ADisplayFormats)
@@ -41,4 +42,26 @@ void TCustomDocumentsModel::RefuseDeletingReferencedLine(const TDocumentKind& AK
                          static_cast<int>(ALine.Field(AKind.LineNumberColumn).AsInteger())))
         throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
                                    {FDBLinesIntegrity->LastTableName()}));
+}
+
+void TCustomDocumentsModel::NextState() {
+    FStatesEOF = StepWalked(FStates.get(), FStatesEOF);
+}
+
+TQuery& TCustomDocumentsModel::StatesQuery(const QStringList& ASQL) {
+    if (!FStates) FStates = DBController().GetQuery(ASQL);
+    return *FStates;
+}
+
+void TCustomDocumentsModel::OpenStates() {
+    FStates->Open();
+    FStatesEOF = FStates->Eof();
+}
+
+void TCustomDocumentsModel::DeleteFromStore(TDocumentStore& AStore, const QString& AKey) {
+    try {
+        AStore.Delete(AKey);
+    } catch (const EDatabaseError&) {
+        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
+    }
 }

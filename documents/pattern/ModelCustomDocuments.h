@@ -6,11 +6,29 @@
 
 #include <memory>
 
+class TDocumentStore;
 struct TDocumentKind;
+
+// A walked list one row on; answers whether it is past its last row.
+inline bool StepWalked(TQuery* AQuery, bool AEof) {
+    if (!AQuery || AEof) return true;
+    AQuery->Next();
+    return AQuery->Eof();
+}
+
+// A new record of the walked list's current row.
+template <class TRecord>
+std::unique_ptr<TRecord> ReadWalkedRecord(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats) {
+    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
+    auto record = std::make_unique<TRecord>(AFormats);
+    TDBCustomModel::CopyRow(*AQuery, *record);
+    return record;
+}
 
 // The base of the model of every numbered document. Beside the header checker of
 // every model (whether later documents refer to a whole document) it keeps a
-// checker for the lines, keyed by (document identifier, line number).
+// checker for the lines, keyed by (document identifier, line number), the walk of a
+// document's state history and the delete of a stored document through its store.
 //
 // A derived model's constructor creates its queries, sets its ordering and
 // unfiltered query and, when asked, calls DoInitialize, which:
@@ -42,7 +60,22 @@ public:
     // TDocumentReportsModel); none by default.
     virtual QList<TDocumentReportLookup> ReportLookups() const { return {}; }
 
+    // The state history of the document last asked for, walked from its first row.
+    void NextState();
+    bool StatesEOF() const { return FStatesEOF; }
+
 protected:
+    // The statement of the state history, prepared once: the derived model binds the
+    // document's key to it, then runs it with OpenStates.
+    TQuery& StatesQuery(const QStringList& ASQL);
+    void OpenStates();
+    template <class TRecord> std::unique_ptr<TRecord> ReadCurrentState() const {
+        return ReadWalkedRecord<TRecord>(FStates.get(), FStatesEOF, DisplayFormats());
+    }
+    // The stored document of that key with what goes with it, through the store; "Delete
+    // Imposible!  There is a problem with this operation" when the database refuses.
+    static void DeleteFromStore(TDocumentStore& AStore, const QString& AKey);
+
     // The reference checks of a kind's description, as DoInitialize registers them.
     void RegisterKindReferences(const TDocumentKind& AKind);
     // Refuse, with the referring table's name, deleting a document or a stored line that
@@ -52,20 +85,6 @@ protected:
 
 private:
     std::unique_ptr<TDBIntegrity> FDBLinesIntegrity;
+    std::unique_ptr<TQuery> FStates;
+    bool FStatesEOF = true;
 };
-
-// A walked list one row on; answers whether it is past its last row.
-inline bool StepWalked(TQuery* AQuery, bool AEof) {
-    if (!AQuery || AEof) return true;
-    AQuery->Next();
-    return AQuery->Eof();
-}
-
-// A new record of the walked list's current row.
-template <class TRecord>
-std::unique_ptr<TRecord> ReadWalkedRecord(TQuery* AQuery, bool AEof, const TDisplayFormats& AFormats) {
-    if (!AQuery || AEof) throw Exception(QStringLiteral("There is no row to read"));
-    auto record = std::make_unique<TRecord>(AFormats);
-    TDBCustomModel::CopyRow(*AQuery, *record);
-    return record;
-}

@@ -21,13 +21,6 @@ void SetText(TCustomOrm& ARecord, const QString& AColumn, const QString& AValue)
     ARecord.Field(AColumn).SetAsString(AValue);
 }
 
-// A walked query one row on; answers whether it is past its last row.
-bool StepOn(TQuery* AQuery, bool AEof) {
-    if (!AQuery || AEof) return true;
-    AQuery->Next();
-    return AQuery->Eof();
-}
-
 } // namespace
 
 TPricedDocumentsModel::TPricedDocumentsModel(TDBController& ADBController,
@@ -121,14 +114,8 @@ void TPricedDocumentsModel::RefreshStates(const QString& AId) {
 }
 
 void TPricedDocumentsModel::GoFirstState() {
-    if (!FStates) FStates = DBController().GetQuery(FStatements.States);
-    FStates->SetKeyParam(KeyParam(), FStatesId, 32);
-    FStates->Open();
-    FStatesEOF = FStates->Eof();
-}
-
-void TPricedDocumentsModel::NextState() {
-    FStatesEOF = StepOn(FStates.get(), FStatesEOF);
+    StatesQuery(FStatements.States).SetKeyParam(KeyParam(), FStatesId, 32);
+    OpenStates();
 }
 
 void TPricedDocumentsModel::RequireRow(const TQuery* AQuery, bool AEof) {
@@ -149,11 +136,11 @@ void TPricedDocumentsModel::RefreshSeries() {
 }
 
 void TPricedDocumentsModel::SeriesNext() {
-    FSeriesEOF = StepOn(FSeries.get(), FSeriesEOF);
+    FSeriesEOF = StepWalked(FSeries.get(), FSeriesEOF);
 }
 
 std::unique_ptr<TSeriesOrm> TPricedDocumentsModel::GetCurrentSerie() const {
-    return ReadWalked<TSeriesOrm>(FSeries.get(), FSeriesEOF);
+    return ReadWalkedRecord<TSeriesOrm>(FSeries.get(), FSeriesEOF, DisplayFormats());
 }
 
 void TPricedDocumentsModel::ExecuteSearch(const QString& AText) {
@@ -204,16 +191,8 @@ void TPricedDocumentsModel::CheckLineDeletable(const TCustomOrm& ALine) {
 }
 
 void TPricedDocumentsModel::DeleteDocument(const QString& AId) {
-    DBIntegrity()->ClearOriginalValues();
-    DBIntegrity()->AddOriginalValue(AId);
-    if (DBIntegrity()->IsReferenced())
-        throw Exception(FormatText(TIntlCommon(Language).TextReferencedValueCanBeDeleted,
-                                   {DBIntegrity()->LastTableName()}));
-    try {
-        FStore.Delete(AId);
-    } catch (const EDatabaseError&) {
-        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
-    }
+    RefuseDeletingReferenced(AId);
+    DeleteFromStore(FStore, AId);
 }
 
 void TPricedDocumentsModel::SetDefaultValues(THeaderOrm& ADocument) {

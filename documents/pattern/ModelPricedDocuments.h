@@ -143,8 +143,6 @@ public:
     // description (DS_DOC_STATE).
     void RefreshStates(const QString& AId);
     void GoFirstState();
-    void NextState();
-    bool StatesEOF() const { return FStatesEOF; }
     QString StateDescription(const QString& ACode) const;
     // The active series of the kind by priority.
     void RefreshSeries();
@@ -170,17 +168,8 @@ protected:
     // "Document not found!" raised.
     void LocateLinesInto(const QString& AId, THeaderOrm& ADocument);
     virtual QString NotFoundText() const { return QStringLiteral("Original document not found! "); }
-    template <class TRecord> std::unique_ptr<TRecord> ReadCurrentState() const {
-        return ReadWalked<TRecord>(FStates.get(), FStatesEOF);
-    }
 
 private:
-    template <class TRecord> std::unique_ptr<TRecord> ReadWalked(TQuery* AQuery, bool AEof) const {
-        RequireRow(AQuery, AEof);
-        auto record = std::make_unique<TRecord>(DisplayFormats());
-        CopyRow(*AQuery, *record);
-        return record;
-    }
     static void RequireRow(const TQuery* AQuery, bool AEof);
 
 protected:
@@ -200,8 +189,6 @@ private:
     TDocumentStore FStore;
     QString FCurrentId; // the document last loaded
     QString FStatesId;
-    std::unique_ptr<TQuery> FStates;
-    bool FStatesEOF = true;
     std::unique_ptr<TQuery> FSeries;
     bool FSeriesEOF = true;
     std::vector<std::unique_ptr<TQuery>> FReportQueries;

@@ -4,6 +4,7 @@
 #include "Corvelan.ListQueries.h"
 #include "DMRemittancesSls.h"
 #include "DMSalesDocuments.h"
+#include "DocumentListSearch.h"
 #include "IntlRemittancesSls.h"
 
 namespace {
@@ -110,16 +111,8 @@ void TRemittancesSlsModel::Next() {
 }
 
 bool TRemittancesSlsModel::Locate(const QString& AKeyField, const QString& AValue) {
-    // The list reads forward only: it is run again and walked to the row.
-    FList->Close();
-    FList->Open();
-    for (; !FList->Eof(); FList->Next())
-        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0) {
-            FEOF = false;
-            return true;
-        }
-    FEOF = true;
-    return false;
+    FEOF = !LocateInDocumentList(*FList, AKeyField, AValue);
+    return !FEOF;
 }
 
 bool TRemittancesSlsModel::TableDocumentsIsEmpty() const {
@@ -244,24 +237,12 @@ void TRemittancesSlsModel::DeleteLine(qint64 ANumber, const TLinRemSlsOrm& ALine
 void TRemittancesSlsModel::DeleteDocument(const TRemittanceSlsOrm& ADocument) {
     const QString key = KeyOf(NumberOf(ADocument));
     if (!FStore.Exists(key)) throw Exception(QStringLiteral("Record not found!"));
-    try {
-        FStore.Delete(key);
-    } catch (const EDatabaseError&) {
-        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
-    }
+    DeleteFromStore(FStore, key);
 }
 
 void TRemittancesSlsModel::RefreshRemSlsStates() {
-    FStates = OpenOfCurrent(DMRemittancesSls::States());
-    FStatesEOF = FStates->Eof();
-}
-
-void TRemittancesSlsModel::NextState() {
-    FStatesEOF = StepWalked(FStates.get(), FStatesEOF);
-}
-
-std::unique_ptr<TRemSlsStateOrm> TRemittancesSlsModel::GetCurrentState() const {
-    return ReadWalkedRecord<TRemSlsStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
+    StatesQuery(DMRemittancesSls::States()).SetParam(NumberParam, FCurrentNumber);
+    OpenStates();
 }
 
 void TRemittancesSlsModel::RefreshFiles(const TRemittanceSlsOrm& ADocument) {

@@ -91,9 +91,8 @@ public:
     // The history of the remittance last located, by moment.
     void RefreshRemSlsStates();
     void GoFirstState() { RefreshRemSlsStates(); }
-    void NextState();
-    bool StatesEOF() const { return FStatesEOF; }
-    std::unique_ptr<TRemSlsStateOrm> GetCurrentState() const;
+    // NextState and StatesEOF walk it.
+    std::unique_ptr<TRemSlsStateOrm> GetCurrentState() const { return ReadCurrentState<TRemSlsStateOrm>(); }
 
     // The attached files of one remittance.
     void RefreshFiles(const TRemittanceSlsOrm& ADocument);
@@ -126,8 +125,6 @@ private:
     qint64 FCurrentNumber = 0; // the remittance whose details are listed
     std::unique_ptr<TQuery> FLines;
     bool FLinesEOF = true;
-    std::unique_ptr<TQuery> FStates;
-    bool FStatesEOF = true;
     std::unique_ptr<TQuery> FBanks;
     TDocumentAttachments FFiles;
     std::vector<std::unique_ptr<TQuery>> FReportQueries;

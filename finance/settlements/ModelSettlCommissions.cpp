@@ -3,6 +3,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
 #include "DMSettlCommissions.h"
+#include "DocumentListSearch.h"
 
 namespace {
 
@@ -128,16 +129,8 @@ void TSettlCommissionsModel::Next() {
 }
 
 bool TSettlCommissionsModel::Locate(const QString& AKeyField, const QString& AValue) {
-    // The list reads forward only: it is run again and walked to the row.
-    FList->Close();
-    FList->Open();
-    for (; !FList->Eof(); FList->Next())
-        if (FList->AsString(AKeyField).trimmed().compare(AValue.trimmed(), Qt::CaseInsensitive) == 0) {
-            FEOF = false;
-            return true;
-        }
-    FEOF = true;
-    return false;
+    FEOF = !LocateInDocumentList(*FList, AKeyField, AValue);
+    return !FEOF;
 }
 
 bool TSettlCommissionsModel::TableDocumentsIsEmpty() const {
@@ -190,24 +183,12 @@ void TSettlCommissionsModel::UpdateDocument(TSettlCommissionOrm& ADocument,
 void TSettlCommissionsModel::DeleteDocument(const TSettlCommissionOrm& ADocument) {
     const QString id = IdOf(ADocument);
     if (!FStore.Exists(id)) throw Exception(QStringLiteral("Record not found!"));
-    try {
-        FStore.Delete(id);
-    } catch (const EDatabaseError&) {
-        throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
-    }
+    DeleteFromStore(FStore, id);
 }
 
 void TSettlCommissionsModel::RefreshSttCmmStates() {
-    FStates = OpenOfCurrent(DMSettlCommissions::States());
-    FStatesEOF = FStates->Eof();
-}
-
-void TSettlCommissionsModel::NextState() {
-    FStatesEOF = StepWalked(FStates.get(), FStatesEOF);
-}
-
-std::unique_ptr<TSttCmmStateOrm> TSettlCommissionsModel::GetCurrentState() const {
-    return ReadWalkedRecord<TSttCmmStateOrm>(FStates.get(), FStatesEOF, DisplayFormats());
+    StatesQuery(DMSettlCommissions::States()).SetKeyParam(IdParam, FCurrentId, 32);
+    OpenStates();
 }
 
 void TSettlCommissionsModel::RefreshFiles(const TSettlCommissionOrm& ADocument) {

@@ -84,9 +84,8 @@ public:
     // The history of the settlement last located, by number and moment.
     void RefreshSttCmmStates();
     void GoFirstState() { RefreshSttCmmStates(); }
-    void NextState();
-    bool StatesEOF() const { return FStatesEOF; }
-    std::unique_ptr<TSttCmmStateOrm> GetCurrentState() const;
+    // NextState and StatesEOF walk it.
+    std::unique_ptr<TSttCmmStateOrm> GetCurrentState() const { return ReadCurrentState<TSttCmmStateOrm>(); }
 
     // The attached files of one settlement.
     void RefreshFiles(const TSettlCommissionOrm& ADocument);
@@ -145,8 +144,6 @@ private:
     QString FCurrentId; // the settlement whose details are listed
     std::unique_ptr<TQuery> FLines;
     bool FLinesEOF = true;
-    std::unique_ptr<TQuery> FStates;
-    bool FStatesEOF = true;
     TDocumentAttachments FFiles;
     std::map<QString, std::unique_ptr<TQuery>> FLookups;
     bool FSeriesEOF = true;

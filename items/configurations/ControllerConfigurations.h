@@ -34,9 +34,14 @@ class TReportingController;
 // price and cost formulas in the header. Opened by the item screen (ShowConfiguration);
 // a controller that was never run serves LoadConfiguration without a window.
 //
-// The commands on rows and between items are here (ControllerConfigurationsCommands,
-// ControllerConfigurationsRows); the drawing and the item's properties are hooks (the
-// virtual no-op handlers below), filled in by the screen that builds on this one.
+// The units by what they do: the window here; its texts (ControllerConfigurationsTexts);
+// the item's header, formulas and prices (ControllerConfigurationsItem); the deploy tree
+// and the edited member (ControllerConfigurationsDeploy); the member on the formula form
+// (ControllerConfigurationsForm); the bill of materials and reports
+// (ControllerConfigurationsBOM); the commands on rows and between items
+// (ControllerConfigurationsCommands, ControllerConfigurationsRows). The drawing and the
+// item's properties are hooks (the virtual no-op handlers below), filled in by the screen
+// that builds on this one.
 class TConfigurationsController : public TViewController, public TItemConfigurationEditor {
     Q_OBJECT
 
@@ -264,6 +269,8 @@ private:
     void InstallRowButtons();
     void OnRowButton(const QString& AButton, const QModelIndex& ARow);
     TBillOfMaterials BuildBillOfMaterials() const;
+    // The list's heads; it keeps them while it is empty.
+    void CaptionBOMList(const QStringList& ACaptions);
     void ShowBillOfMaterials();
     void EditItemFormula(const QString& AField, const QString& ACaption);
     void ApplyAmountToItem(bool APrice);

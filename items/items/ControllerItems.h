@@ -26,6 +26,11 @@ class TReportingController;
 // screens; on the edit page the item with its lookups, prices, free fields, images and
 // documents. Other screens open it as their item picker, giving the sales and purchase
 // price schemas the list prices by (references A and B).
+//
+// The units by what they do: the screen, its lookups and messages here; the list, its
+// grid and moves (ControllerItemsList); the prices, properties, pictures, images and
+// documents beside the record (ControllerItemsDetails); editing and deleting
+// (ControllerItemsEditing).
 class TItemsController : public TModuleController, public ISearchPanelsTarget {
     Q_OBJECT
 
@@ -113,6 +118,7 @@ private:
     // The properties table and the drawing buttons, plugged into the form.
     void AddEditingParts(TItemsView& AView);
     void ShowProperties();
+    void CreateGrid(TItemsView& AView);
     void SetGridColumns();
     void FitGridColumns();
     bool RefuseInvalidProperty();

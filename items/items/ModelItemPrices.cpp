@@ -2,6 +2,7 @@
 
 #include "ConfigEditBracket.h"
 #include "Corvelan.Exceptions.h"
+#include "ItemCodes.h"
 #include "ItemRowStates.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ TOrmStatus AfterEmpty(TOrmStatus AState, bool AWasNull) {
         return AState;
     }
 }
+
+const QString CodeField = QStringLiteral("CD_ITEM");
 
 } // namespace
 
@@ -109,4 +112,54 @@ void TItemPrices::Write(TItemsModel& AModel, const QString& AItem) const {
 void TItemPrices::Insert(TItemsModel& AModel, const QString& AItem) const {
     InsertRows(AModel, FRows, AItem, &TItemsModel::InsertPrice,
                [](const TPriceListOrm& ARow) { return !ARow.FPRICE->IsNull(); });
+}
+
+// The prices as stored: the PRICE_LIST rows of an item
+
+void TItemsModel::LoadPriceItem(const QString& ACode, TPriceList& AList) {
+    AList.clear();
+    auto query = Statement(DMItems::QPriceItem(DBController().DBType()));
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
+    query->Open();
+    for (; !query->Eof(); query->Next()) {
+        auto price = std::make_unique<TPriceListOrm>(DisplayFormats());
+        price->New();
+        price->FCD_SCHEMA->SetAsString(query->AsString(QStringLiteral("CD_SCHEMA")));
+        price->FCD_ITEM->SetAsString(query->AsString(CodeField));
+        if (!query->IsNull(QStringLiteral("PRICE")))
+            price->FPRICE->SetAsVariant(query->Value(QStringLiteral("PRICE")));
+        price->Post();
+        // A stored price as read: a save writes it only over this one.
+        if (!price->FPRICE->IsNull()) price->KeepStoredVersion(PriceVersionColumns());
+        price->LineState = rsUnchanged;
+        AList.push_back(std::move(price));
+    }
+}
+
+void TItemsModel::InsertPrice(const TPriceListOrm& APrice) {
+    auto params = QVariantMap{{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
+                              {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()},
+                              {QStringLiteral("prmPRICE"), APrice.FPRICE->SQLValue()}};
+    ExecuteWrite(DMItems::InsertPrice, params);
+}
+
+void TItemsModel::UpdatePrice(const TPriceListOrm& APrice) {
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("PRICE_LIST"), APrice, {QStringLiteral("PRICE")},
+                              PriceVersionColumns().mid(0, 2));
+    ExecuteWrite(DMItems::UpdatePrice, {{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
+                                        {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()},
+                                        {QStringLiteral("prmPRICE"), APrice.FPRICE->SQLValue()}});
+    transaction.Commit();
+    KeepWrittenOnceCommitted(APrice, APrice);
+}
+
+const QStringList& TItemsModel::PriceVersionColumns() {
+    static const QStringList columns{QStringLiteral("CD_SCHEMA"), CodeField, QStringLiteral("PRICE")};
+    return columns;
+}
+
+void TItemsModel::DeletePrice(const TPriceListOrm& APrice) {
+    ExecuteWrite(DMItems::DeletePrice, {{QStringLiteral("prmCD_SCHEMA"), APrice.FCD_SCHEMA->AsString()},
+                                        {QStringLiteral("prmCD_ITEM"), APrice.FCD_ITEM->AsString()}});
 }

@@ -4,8 +4,10 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
 #include "IntlItems.h"
+#include "ItemCodes.h"
 #include "ItemRowStates.h"
 #include "ModelFamilies.h"
+#include "ModelItems.h"
 #include "ORMPropertyType.h"
 
 #include <algorithm>
@@ -46,6 +48,12 @@ std::optional<std::pair<QString, QString>> CrossedLimit(const TItemPropertyOrm& 
     if (!ARecord.FVALUE_MIN->IsNull() && AValue < AFrom(ARecord.FVALUE_MIN->AsInteger()))
         return std::pair{QString::number(ARecord.FVALUE_MIN->AsInteger()), TIntlItems::TextValueLessThanMin};
     return std::nullopt;
+}
+
+const QString CodeField = QStringLiteral("CD_ITEM");
+
+QString ZerosBeyond(int ADecimals) {
+    return ADecimals > 8 ? QString(ADecimals - 8, u'0') : QString();
 }
 
 } // namespace
@@ -252,4 +260,156 @@ void TItemProperties::Write(TItemsModel& AModel, const QString& AItem) const {
 void TItemProperties::Insert(TItemsModel& AModel, const QString& AItem) const {
     InsertRows(AModel, Rows(), AItem, &TItemsModel::InsertProperty,
                [](const TItemPropertyOrm& ARow) { return ARow.LineState != rsDeleted; });
+}
+
+// The property values as stored: the fields of an item record and the ITEM_PROPERTIES rows
+
+void AddPropertyField(TCustomOrm& ARecord, const QString& AName, const QString& ADataType, int AMaxLength,
+                      int ADecimals) {
+    if (ADataType == QChar(PropertyDataType::Boolean)) {
+        ARecord.AddField(ftWideString, AName, 1);
+    } else if (ADataType == QChar(PropertyDataType::Integer)) {
+        ARecord.AddField(ftInteger, AName);
+    } else if (ADataType == QChar(PropertyDataType::Numeric)) {
+        ARecord.AddField(ftCurrency, AName)
+            .SetDisplayFormat(QStringLiteral("###,##0.") + ZerosBeyond(ADecimals));
+    } else if (ADataType == QChar(PropertyDataType::String)) {
+        if (AMaxLength > 0)
+            ARecord.AddField(ftWideString, AName, AMaxLength);
+        else
+            ARecord.AddField(ftWideMemo, AName);
+    }
+}
+
+void TItemsModel::CreateFieldsForProperties(const QString& ACode, TCustomOrm& ARecord) {
+    AddPropertyFields(ACode, ARecord);
+}
+
+TItemsModel::TPropertyValues TItemsModel::AddPropertyFields(const QString& ACode, TCustomOrm& ARecord,
+                                                            TPropertyList* AProperties) {
+    TPropertyValues values;
+    TQuery* query = DM->QPropertiesForFields.get();
+    query->Close();
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
+    ARecord.DataSet().Close();
+    try {
+        query->Open();
+        for (; !query->Eof(); query->Next()) {
+            const QString name = query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed();
+            const QString dataType = query->AsString(QStringLiteral("DATA_TYPE")).trimmed();
+            values.append({name, query->AsString(QStringLiteral("PROPERTY_VALUE"))});
+            if (AProperties) AProperties->push_back(PropertyRecord(*query));
+            if (name.isEmpty() || ARecord.DataSet().FindField(name)) continue;
+            AddPropertyField(ARecord, name, dataType, int(query->AsInteger(QStringLiteral("MAX_LENGTH"))),
+                             int(query->AsInteger(QStringLiteral("DECIMAL_POSITIONS"))));
+        }
+    } catch (...) {
+        ARecord.DataSet().CreateDataSet();
+        throw;
+    }
+    ARecord.DataSet().CreateDataSet();
+    return values;
+}
+
+void TItemsModel::LoadPropertyValues(TCustomOrm& ARecord) {
+    if (!ARecord.DataSet().CanModify())
+        throw EcvAItemAttributeShouldBeInAEditState(QStringLiteral("LoadProperty not correctly called"));
+    QString code;
+    if (dynamic_cast<TItemOrm*>(&ARecord))
+        code = ARecord.Field(CodeField).AsString();
+    else if (dynamic_cast<TConfigMemberOrm*>(&ARecord))
+        code = ARecord.Field(QStringLiteral("CD_COMPONENT")).AsString();
+    else
+        return;
+    TQuery* query = DM->QPropertyValues.get();
+    query->Close();
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), code, ItemCodeWidth);
+    TPropertyValues values;
+    for (query->Open(); !query->Eof(); query->Next())
+        values.append({query->AsString(QStringLiteral("CD_PROPERTY_TYPE")).trimmed(),
+                       query->AsString(QStringLiteral("PROPERTY_VALUE"))});
+    ApplyPropertyValues(ARecord, values);
+}
+
+void TItemsModel::ApplyPropertyValues(TCustomOrm& ARecord, const TPropertyValues& AValues) {
+    for (const auto& [type, value] : AValues) {
+        TOrmField* field = ARecord.DataSet().FindField(type);
+        if (!field) continue;
+        if (value.isEmpty() && !IsTextKind(field->Kind()))
+            field->Clear();
+        else
+            field->SetAsString(value);
+    }
+}
+
+void TItemsModel::LoadItemProperties(const QString& ACode, TPropertyList& AList) {
+    AList.clear();
+    auto query = Statement(DMItems::QItemPropertyList);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
+    for (query->Open(); !query->Eof(); query->Next())
+        AList.push_back(PropertyRecord(*query));
+}
+
+std::unique_ptr<TItemPropertyOrm> TItemsModel::PropertyRecord(const TQuery& AQuery) const {
+    auto property = std::make_unique<TItemPropertyOrm>(DisplayFormats());
+    property->New();
+    property->LineState = rsUnchanged;
+    for (const char* name :
+         {"CD_ITEM", "CD_PROPERTY_TYPE", "DS_PROPERTY_TYPE", "DATA_TYPE", "ALLOW_NULL", "WITH_SIGN"})
+        property->Field(QString::fromLatin1(name)).SetAsString(AQuery.AsString(QString::fromLatin1(name)));
+    property->Field(QStringLiteral("MAX_LENGTH"))
+        .SetAsInteger(AQuery.AsInteger(QStringLiteral("MAX_LENGTH")));
+    for (const char* name : {"PROPERTY_VALUE", "VALUE_RANGE", "VALUE_MIN", "VALUE_MAX", "DECIMAL_POSITIONS"})
+        if (!AQuery.IsNull(QString::fromLatin1(name)))
+            property->Field(QString::fromLatin1(name)).SetAsVariant(AQuery.Value(QString::fromLatin1(name)));
+    property->Post();
+    // The value as read: a save writes it only over this one.
+    property->KeepStoredVersion(PropertyVersionColumns());
+    return property;
+}
+
+bool TItemsModel::PreviouslyExistsItemProperty(const QString& ACode, const QString& APropertyType) const {
+    auto query = Statement(DMItems::PropertyExists);
+    query->SetKeyParam(QStringLiteral("prmCD_ITEM"), ACode, ItemCodeWidth);
+    query->SetKeyParam(QStringLiteral("prmCD_PROPERTY_TYPE"), APropertyType, 20);
+    query->Open();
+    return !query->Eof();
+}
+
+QVariantMap TItemsModel::PropertyKey(const TItemPropertyOrm& AProperty) {
+    return {{QStringLiteral("prmCD_ITEM"), AProperty.Field(CodeField).AsString()},
+            {QStringLiteral("prmCD_PROPERTY_TYPE"),
+             AProperty.Field(QStringLiteral("CD_PROPERTY_TYPE")).AsString()}};
+}
+
+void TItemsModel::WriteProperty(const TItemPropertyOrm& AProperty, const QStringList& AWithoutValue,
+                                const QStringList& AWithValue) {
+    const TOrmField& value = AProperty.Field(QStringLiteral("PROPERTY_VALUE"));
+    QVariantMap params = PropertyKey(AProperty);
+    if (value.IsNull()) return ExecuteWrite(AWithoutValue, params);
+    params.insert(QStringLiteral("prmPROPERTY_VALUE"), value.AsString());
+    ExecuteWrite(AWithValue, params);
+}
+
+void TItemsModel::InsertProperty(const TItemPropertyOrm& AProperty) {
+    WriteProperty(AProperty, DMItems::InsertPropertyKey, DMItems::InsertPropertyValue);
+}
+
+void TItemsModel::UpdateProperty(const TItemPropertyOrm& AProperty) {
+    TTransaction transaction(DBController());
+    RequireStoredRowUnchanged(QStringLiteral("ITEM_PROPERTIES"), AProperty,
+                              {QStringLiteral("PROPERTY_VALUE")}, PropertyVersionColumns().mid(0, 2));
+    WriteProperty(AProperty, DMItems::UpdatePropertyNull, DMItems::UpdatePropertyValue);
+    transaction.Commit();
+    KeepWrittenOnceCommitted(AProperty, AProperty);
+}
+
+const QStringList& TItemsModel::PropertyVersionColumns() {
+    static const QStringList columns{CodeField, QStringLiteral("CD_PROPERTY_TYPE"),
+                                     QStringLiteral("PROPERTY_VALUE")};
+    return columns;
+}
+
+void TItemsModel::DeleteProperty(const TItemPropertyOrm& AProperty) {
+    ExecuteWrite(DMItems::DeleteProperty, PropertyKey(AProperty));
 }

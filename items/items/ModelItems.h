@@ -22,7 +22,9 @@ class EcvAItemAttributeShouldBeInAEditState : public Exception {
 // The item master: the item list with its prices, searched and filtered; the lookup
 // lists of the item screen; writing an item with the rows that depend on it; the
 // current item as a record with one field per property; its property values and its
-// prices per schema.
+// prices per schema. The property statements are written beside the property editing
+// (ModelItemProperties.cpp), the price statements beside the price editing
+// (ModelItemPrices.cpp).
 class TItemsModel : public TDBCustomModel {
 public:
     using TPropertyList = std::vector<std::unique_ptr<TItemPropertyOrm>>;

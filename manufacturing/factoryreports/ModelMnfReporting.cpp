@@ -44,9 +44,11 @@ const QStringList InsertSQL{
     QStringLiteral(
         "VALUES (:prmCD_MNF_STATION, :prmCD_REPORT, :prmDS_REPORT, :prmVERSION, :prmORDER_POSITION,"),
     QStringLiteral("  :prmDTT_MODIFY, :prmREPORT)")};
-const QStringList UpdateTemplateSQL{
-    QStringLiteral("UPDATE MNF_REPORTS SET REPORT = :prmREPORT, DTT_MODIFY = :prmDTT_MODIFY"),
-    QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")};
+const TTemplateTable Templates{
+    QStringLiteral("MNF_REPORTS"),
+    {QStringLiteral("CD_MNF_STATION"), QStringLiteral("CD_REPORT")},
+    {QStringLiteral("UPDATE MNF_REPORTS SET REPORT = :prmREPORT, DTT_MODIFY = :prmDTT_MODIFY"),
+     QStringLiteral("WHERE CD_MNF_STATION = :prmCD_MNF_STATION AND CD_REPORT = :prmCD_REPORT")}};
 
 // The enterprise keeps the forms it ships for every station in its report group MNF_REPORTS.
 const QStringList ShippedFormsSQL{
@@ -66,8 +68,7 @@ const QStringList ShippedFormsSQL{
 
 TMnfReportingModel::TMnfReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                        bool Initialize)
-    : TDBCustomModel(ADBController, ADisplayFormats), TReportStore(ADBController) {
-    OrderBy() << TOrderField{QStringLiteral("ORDER_POSITION"), ftInteger};
+    : TTemplateStoreModel(ADBController, ADisplayFormats) {
     if (Initialize) DoInitialize();
 }
 
@@ -75,8 +76,7 @@ TMnfReportingModel::~TMnfReportingModel() = default;
 
 void TMnfReportingModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
-    DBIntegrity()->AddRefOrigin(QStringLiteral("MNF_REPORTS"),
-                                {QStringLiteral("CD_MNF_STATION"), QStringLiteral("CD_REPORT")});
+    DBIntegrity()->AddRefOrigin(Templates.Name, Templates.Key);
     if (FMnfStation.isEmpty())
         throw Exception(QStringLiteral("Initialize of Mnf Stations: Manufacturing Stations shall be created "
                                        "previously to call this method"));
@@ -85,11 +85,6 @@ void TMnfReportingModel::DoInitialize() {
 
 void TMnfReportingModel::GiveStationsTheShippedForms(TDBController& ADB) {
     ADB.GetQuery(ShippedFormsSQL)->ExecSQL();
-}
-
-void TMnfReportingModel::SetSetup(TSetup* ASetup) {
-    FSetup = ASetup;
-    if (FSetup) FOutput.SetOutputFolder(FSetup->GetTemporalFolder());
 }
 
 QString TMnfReportingModel::Text(const char* AEnglish, const char* ASpanish) const {
@@ -113,22 +108,6 @@ void TMnfReportingModel::Refresh() {
         return ARow->HasTemplate() ? ReportTemplateLanguage(ARow->FREPORT->AsBytes()) : QString();
     });
     FCursor = 0;
-}
-
-void TMnfReportingModel::Next() {
-    if (!Eof()) ++FCursor;
-}
-
-std::unique_ptr<TMnfReportOrm> TMnfReportingModel::GetCurrent() const {
-    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
-    return FRows[FCursor]->Clone();
-}
-
-void TMnfReportingModel::GetCurrent(TMnfReportOrm& AItem) const {
-    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
-    AItem.Edit();
-    AItem.AssignDataFrom(*FRows[FCursor]);
-    AItem.Post();
 }
 
 QString TMnfReportingModel::NormalisedName(const QString& AText) {
@@ -179,13 +158,7 @@ int TMnfReportingModel::GetNextReportNumber() {
 }
 
 void TMnfReportingModel::InsertRow(TMnfReportOrm& AItem) {
-    if (!AItem.HasTemplate()) {
-        FEngine.Clear();
-        FEngine.SetReportName(AItem.FDS_REPORT->AsString());
-        AItem.Edit();
-        AItem.FREPORT->SetAsBytes(FEngine.SaveTemplate());
-        AItem.Post();
-    }
+    GiveEmptyTemplate(AItem);
     InsertRecord(InsertSQL, AItem);
 }
 
@@ -261,28 +234,15 @@ QByteArray TMnfReportingModel::ReadTemplateRow(const TMnfReportOrm& AReport, QSt
 void TMnfReportingModel::LoadReport(const TMnfReportOrm& AReport) {
     QString description;
     const QByteArray bytes = ReadTemplateRow(AReport, description);
-    FEngine.Clear();
-    if (bytes.isEmpty())
-        FEngine.SetReportName(description);
-    else
-        FEngine.LoadTemplate(bytes);
+    LoadTemplate(bytes, description);
 }
 
 void TMnfReportingModel::SaveReport(const TMnfReportOrm& AReport) {
     QString description;
     ReadTemplateRow(AReport, description);
-    if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(description);
-    TTransaction transaction(DBController());
-    // Only over the design as it was read: another user's later save stays.
-    RequireStoredRowUnchanged(QStringLiteral("MNF_REPORTS"), AReport, {QStringLiteral("DTT_MODIFY")},
-                              {QStringLiteral("CD_MNF_STATION"), QStringLiteral("CD_REPORT")});
-    DMReporting::Exec(DBController(), UpdateTemplateSQL,
-                      {{PrmStation, AReport.FCD_MNF_STATION->AsString()},
-                       {PrmReport, AReport.FCD_REPORT->AsString()},
-                       {QStringLiteral("prmREPORT"), FEngine.SaveTemplate()},
-                       {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
-    transaction.Commit();
-    KeepWrittenOnceCommitted(AReport, AReport, {QStringLiteral("DTT_MODIFY")});
+    SaveTemplateRow(
+        *this, Templates, AReport, description,
+        {{PrmStation, AReport.FCD_MNF_STATION->AsString()}, {PrmReport, AReport.FCD_REPORT->AsString()}});
 }
 
 QString TMnfReportingModel::GetCurrentReportName(const TMnfReportOrm& AReport) const {
@@ -329,8 +289,7 @@ std::unique_ptr<TMnfReportOrm> TMnfReportingModel::AsStationReport(const TReport
 }
 
 std::unique_ptr<TReportOrm> TMnfReportingModel::CurrentReport() const {
-    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
-    return AsReport(*FRows[FCursor]);
+    return AsReport(CurrentRow());
 }
 
 QString TMnfReportingModel::RowName(const TReportOrm& AReport, bool AManager) const {

@@ -21,7 +21,7 @@ class TSetup;
 // rows over as report records whose group is the station.
 //
 // Opening: construct with Initialize false, SetMnfStation and SetSetup, then DoInitialize.
-class TMnfReportingModel : public TDBCustomModel, public TReportStore {
+class TMnfReportingModel : public TTemplateStoreModel<TMnfReportOrm> {
 public:
     TMnfReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
     ~TMnfReportingModel() override;
@@ -38,19 +38,10 @@ public:
     const QString& MnfStation() const { return FMnfStation; }
     // Trimmed and upper-cased.
     void SetMnfStation(const QString& Value) { FMnfStation = Value.trimmed().toUpper(); }
-    TSetup* Setup() const { return FSetup; }
-    // The logged user and the folder of the output files come from it.
-    void SetSetup(TSetup* ASetup);
 
     // The list of the station's templates; the print list only those of the model's language
     // when the station has any.
     void Refresh() override;
-    void Next() override;
-    bool Eof() const override { return FCursor >= int(FRows.size()); }
-    bool TableIsEmpty() const override { return FRows.empty(); }
-    int RowCount() const { return int(FRows.size()); }
-    std::unique_ptr<TMnfReportOrm> GetCurrent() const;
-    void GetCurrent(TMnfReportOrm& AItem) const;
 
     // The name a typed text stands for: trimmed, its file-name part; empty for a blank text
     // and for one holding a path separator.
@@ -88,7 +79,6 @@ public:
 
     // The store of the report windows: no sharing, drops or reports server; a row's preview
     // is a PDF opened at once; the list shows the code and the last design time.
-    TCustomModel& StoreModel() override { return *this; }
     TReportStoreWindows Windows() const override;
     std::unique_ptr<TReportOrm> CurrentReport() const override;
     QString RowName(const TReportOrm& AReport, bool AManager) const override;
@@ -114,7 +104,4 @@ private:
     void DeleteByName(const QString& AName);
 
     QString FMnfStation;
-    TSetup* FSetup = nullptr;
-    std::vector<std::unique_ptr<TMnfReportOrm>> FRows;
-    int FCursor = 0;
 };

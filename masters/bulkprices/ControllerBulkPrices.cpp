@@ -57,21 +57,23 @@ void TBulkPricesController::Run() {
 
 void TBulkPricesController::InitializeView() {
     TBulkPricesView* view = BulkPricesView();
-    FGridModel = std::make_unique<TMemTableModel>(FModel->List().Table());
+    TMemTable& table = FModel->List().Table();
+    SetListedRows(table, bpCheckMark);
+    FGridModel = std::make_unique<TMemTableModel>(table);
+    ShowListedRows(*FGridModel, {bpCheckMark, bpHasConfiguration, bpWasModified}, {bpCheckMark, bpPrice});
     const TDisplayFormats& formats = Setup().DisplayFormats();
     FGridModel->SetDisplayFormat(bpPrice, formats.PriceFormat);
     for (int column : {bpDimX, bpDimY, bpDimZ})
         FGridModel->SetDisplayFormat(column, formats.DimensionsFormat);
-    for (int column : {bpCheckMark, bpHasConfiguration, bpWasModified})
-        FGridModel->SetCheckColumn(column);
-    FGridModel->SetEditable(bpCheckMark);
-    FGridModel->SetEditable(bpPrice);
-    view->Grid->setModel(FGridModel.get());
-    ShowCheckColumns(*view->Grid, *FGridModel);
     FillSchemas();
     ApplyColumnsPresentation();
     SetIntlViewTexts();
-    RegisterControls();
+    view->ModeListAdd(view->ComboBoxCD_SCHEMA, TMode::fmView);
+    RegisterScreenControls();
+    view->ModeListAdd(view->CheckBoxWITHOUT_CONFIGURATION, TMode::fmView);
+    for (QWidget* menu :
+         {view->BtnMenuPercentages, view->BtnMenuValues, view->BtnMenuRounds, view->BtnMenuFormula})
+        view->ModeListAdd(menu, TMode::fmEdit);
     WireView();
     view->SetFormMode(TMode::fmView);
 }
@@ -85,36 +87,20 @@ void TBulkPricesController::FillSchemas() {
 
 void TBulkPricesController::SetIntlViewTexts() {
     TBulkPricesView* view = BulkPricesView();
-    const TIntlCommon common(Setup().Language());
-    view->setWindowTitle(common.CaptionBulkPrices);
-    view->SetTextMandatoryField(common.TextMandatoryField);
-    view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
-    view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
     FIntl.ChangeLanguage(Setup().Language());
-    view->TextTitle->setText(FIntl.TextTitle);
-    view->BtnExecuteSelect->setText(FIntl.TextExecuteSelect);
-    view->BtnSaveToDatabase->setText(FIntl.TextSaveChanges);
-    view->BtnCancel->setText(FIntl.TextCancelQuery);
-    view->BtnCleanupMarked->setText(FIntl.TextCleanupMarked);
-    view->BtnMenuCheckMark->setText(FIntl.TextCheckOptions);
+    // Its own check refuses a search without criteria.
+    ApplyScreenTexts(TIntlCommon(Setup().Language()).CaptionBulkPrices, FIntl,
+                     {FIntl.LabelCode, FIntl.LabelDescription, FIntl.LabelDIM_X, FIntl.LabelDIM_Y,
+                      FIntl.LabelDIM_Z, FIntl.LabelItemType, FIntl.LabelMNF_PATH, FIntl.LabelFamily,
+                      FIntl.LabelColor, FIntl.LabelWarning},
+                     QString());
     view->BtnMenuPercentages->setText(FIntl.TextPercentages);
     view->BtnMenuValues->setText(FIntl.TextValues);
     view->BtnMenuRounds->setText(FIntl.TextRounds);
     view->BtnMenuFormula->setText(FIntl.TextFormula);
     view->CheckBoxWITHOUT_CONFIGURATION->setText(FIntl.CheckBoxWITHOUT_CONFIGURATION);
     view->LabelPriceSchema->setText(FIntl.LabelPriceSchema);
-    const QString labels[TBulkPricesView::CriteriaCount] = {
-        FIntl.LabelCode,     FIntl.LabelDescription, FIntl.LabelDIM_X,  FIntl.LabelDIM_Y, FIntl.LabelDIM_Z,
-        FIntl.LabelItemType, FIntl.LabelMNF_PATH,    FIntl.LabelFamily, FIntl.LabelColor, FIntl.LabelWarning};
-    for (int i = 0; i < TBulkPricesView::CriteriaCount; ++i) {
-        const TBulkPriceCriterion& criterion = view->Criteria[size_t(i)];
-        criterion.Label->setText(labels[i]);
-        if (criterion.Not) criterion.Not->setText(FIntl.LabelNot);
-    }
     const std::pair<QAction*, const QString*> items[] = {
-        {view->MenuItemCheckAll, &FIntl.MenuItemCheckAll},
-        {view->MenuItemUncheckAll, &FIntl.MenuItemUncheckAll},
-        {view->MenuItemToggleChecks, &FIntl.MenuItemToggleChecks},
         {view->MenuItemIncrementPercentage, &FIntl.MenuItemIncrementPercentage},
         {view->MenuItemDecrementPercentage, &FIntl.MenuItemDecrementPercentage},
         {view->MenuItemAssignTheNextValue, &FIntl.MenuItemAssignTheNextValue},
@@ -138,44 +124,12 @@ void TBulkPricesController::ApplyColumnsPresentation() {
         view->Grid->setColumnWidth(column, ColumnWidths[column]);
 }
 
-void TBulkPricesController::RegisterControls() {
-    TBulkPricesView* view = BulkPricesView();
-    view->ModeListAdd(view->ComboBoxCD_SCHEMA, TMode::fmView);
-    view->ModeListAdd(view->BtnExecuteSelect, TMode::fmView);
-    view->ModeListAdd(view->CheckBoxWITHOUT_CONFIGURATION, TMode::fmView);
-    for (const TBulkPriceCriterion& criterion : view->Criteria) {
-        view->ModeListAdd(criterion.Edit, TMode::fmView);
-        if (criterion.Not) view->ModeListAdd(criterion.Not, TMode::fmView);
-        view->ModeListAdd(criterion.OrderBy, TMode::fmView);
-    }
-    for (QWidget* control :
-         {static_cast<QWidget*>(view->Grid), static_cast<QWidget*>(view->BtnSaveToDatabase),
-          static_cast<QWidget*>(view->BtnCancel), static_cast<QWidget*>(view->BtnCleanupMarked),
-          static_cast<QWidget*>(view->BtnMenuCheckMark), static_cast<QWidget*>(view->BtnMenuPercentages),
-          static_cast<QWidget*>(view->BtnMenuValues), static_cast<QWidget*>(view->BtnMenuRounds),
-          static_cast<QWidget*>(view->BtnMenuFormula)})
-        view->ModeListAdd(control, TMode::fmEdit);
-    view->BindKey(TFormKey::fkAccept, view->BtnSaveToDatabase);
-    view->BindKey(TFormKey::fkCancel, view->BtnCancel);
-}
-
 void TBulkPricesController::WireView() {
+    WireScreen();
     TBulkPricesView* view = BulkPricesView();
-    for (const TBulkPriceCriterion& criterion : view->Criteria) {
-        QCheckBox* box = criterion.OrderBy;
-        const QString column = criterion.Column;
-        GuardedConnect(box, &QCheckBox::toggled,
-                       [this, box, column] { OnCheckBoxOrderByChange(box, column); });
-    }
     GuardedConnect(view->ComboBoxCD_SCHEMA, &QComboBox::currentIndexChanged,
                    [this](int index) { FModel->SetCurrentSchema(index); });
-    GuardedConnect(view->BtnExecuteSelect, &QPushButton::clicked, [this] { OnClick_ExecuteSelect(); });
-    GuardedConnect(view->BtnSaveToDatabase, &QPushButton::clicked, [this] { OnClick_SaveToDatabase(); });
-    GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { OnClick_Cancel(); });
-    GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
-    GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
-    const std::pair<QPushButton*, QMenu*> menus[] = {{view->BtnMenuCheckMark, view->PopupMenuCHECK_MARK},
-                                                     {view->BtnMenuPercentages, view->PopupMenuPercentages},
+    const std::pair<QPushButton*, QMenu*> menus[] = {{view->BtnMenuPercentages, view->PopupMenuPercentages},
                                                      {view->BtnMenuValues, view->PopupMenuValues},
                                                      {view->BtnMenuRounds, view->PopupMenuRounds},
                                                      {view->BtnMenuFormula, view->PopupMenuFormula}};
@@ -187,10 +141,7 @@ void TBulkPricesController::WireView() {
     });
     ConnectActions(
         this,
-        {{view->MenuItemCheckAll, &TBulkPricesController::OnClick_CheckAll},
-         {view->MenuItemUncheckAll, &TBulkPricesController::OnClick_UncheckAll},
-         {view->MenuItemToggleChecks, &TBulkPricesController::OnClick_ToggleChecks},
-         {view->MenuItemIncrementPercentage, &TBulkPricesController::OnClick_MenuItemIncrementPercentage},
+        {{view->MenuItemIncrementPercentage, &TBulkPricesController::OnClick_MenuItemIncrementPercentage},
          {view->MenuItemDecrementPercentage, &TBulkPricesController::OnClick_MenuItemDecrementPercentage},
          {view->MenuItemAssignTheNextValue, &TBulkPricesController::OnClick_MenuItemAssignTheNextValue},
          {view->MenuItemClearCurrentValue, &TBulkPricesController::OnClick_MenuItemClearCurrentValue},
@@ -201,18 +152,11 @@ void TBulkPricesController::WireView() {
          {view->MenuItemApplyTheFormula, &TBulkPricesController::OnClick_MenuItemApplyTheFormula}});
 }
 
-void TBulkPricesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
-    QList<QCheckBox*> boxes;
-    for (const TBulkPriceCriterion& criterion : BulkPricesView()->Criteria)
-        boxes << criterion.OrderBy;
-    ChooseOrderBox(ABox, AColumn, boxes);
-}
-
 bool TBulkPricesController::SelectionCriteriaIsCorrect() {
     TBulkPricesView* view = BulkPricesView();
     QStringList messages;
     bool anyCriterion = false;
-    for (const TBulkPriceCriterion& criterion : view->Criteria)
+    for (const TBulkCriterion& criterion : view->Criteria)
         anyCriterion |= !criterion.Edit->text().trimmed().isEmpty();
     if (!anyCriterion) messages << FIntl.TextIndicateAtLeastOneSearchCondition;
     if (view->ComboBoxCD_SCHEMA->currentIndex() < 0 || FModel->GetCurrentCD_SCHEMA().isEmpty())
@@ -228,7 +172,7 @@ std::unique_ptr<TBulkPriceSearchOrm> TBulkPricesController::CriteriaRecord() con
     criteria->Field(QStringLiteral("CD_SCHEMA")).SetAsString(FModel->GetCurrentCD_SCHEMA());
     criteria->Field(QStringLiteral("WITHOUT_CONFIGURATION"))
         .SetAsString(Flag(view->CheckBoxWITHOUT_CONFIGURATION->isChecked()));
-    for (const TBulkPriceCriterion& criterion : view->Criteria) {
+    for (const TBulkCriterion& criterion : view->Criteria) {
         const QString text = criterion.Edit->text().trimmed();
         TOrmField& field = criteria->Field(criterion.Column);
         if (criterion.Not) {
@@ -246,41 +190,17 @@ std::unique_ptr<TBulkPriceSearchOrm> TBulkPricesController::CriteriaRecord() con
     return criteria;
 }
 
-void TBulkPricesController::WithoutRepaint(const std::function<void()>& AChange) {
-    TBulkPricesView* view = BulkPricesView();
-    view->Grid->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([view] { view->Grid->setUpdatesEnabled(true); });
-    AChange();
-}
-
-void TBulkPricesController::OnClick_ExecuteSelect() {
-    if (!SelectionCriteriaIsCorrect()) return;
-    TBulkPricesView* view = BulkPricesView();
+std::optional<int> TBulkPricesController::SearchList() {
     const std::unique_ptr<TBulkPriceSearchOrm> criteria = CriteriaRecord();
     int count = 0;
-    WithoutRepaint([&] {
-        bool found = false;
-        try {
-            found = FModel->ExecuteSearch(*criteria, FOrderBy, count);
-        } catch (...) {
-            // No half list is left behind the criteria.
-            FModel->ClearResults();
-            throw;
-        }
-        if (found) {
-            view->TextSelection->setText(QString::number(count));
-            ApplyColumnsPresentation();
-        }
-    });
-    view->SetFormMode(TMode::fmEdit);
-    view->Grid->setFocus();
+    if (!FModel->ExecuteSearch(*criteria, FOrderBy, count)) return std::nullopt;
+    return count;
 }
 
 void TBulkPricesController::OnClick_SaveToDatabase() {
     TBulkPricesView* view = BulkPricesView();
     if (FModel->TableIsEmpty()) return;
-    if (TMessage::Confirmation(view, FIntl.TextUpdateNotReversible, TBtnMessage::mbNo) != TModalResult::mrYes)
-        return;
+    if (!Confirmed(FIntl.TextUpdateNotReversible)) return;
     try {
         const TBulkPriceSaveResult result = FModel->SaveChanges();
         view->ShowMessage(FIntl.TextPricesSaved.arg(result.Written));
@@ -292,30 +212,8 @@ void TBulkPricesController::OnClick_SaveToDatabase() {
     }
 }
 
-void TBulkPricesController::OnClick_Cancel() {
-    TBulkPricesView* view = BulkPricesView();
-    if (FModel->HasBeenChangedAnything() && TMessage::Confirmation(view, FIntl.TextCancelWidthoutSaveChanges,
-                                                                   TBtnMessage::mbNo) != TModalResult::mrYes)
-        return;
-    FModel->ClearResults();
-    view->TextSelection->clear();
-    view->SetFormMode(TMode::fmView);
-}
-
-void TBulkPricesController::OnClick_CleanupMarked() {
-    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).RemoveFlagged(bpCheckMark); });
-}
-
-void TBulkPricesController::OnClick_CheckAll() {
-    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).CheckAll(bpCheckMark); });
-}
-
-void TBulkPricesController::OnClick_UncheckAll() {
-    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).UncheckAll(bpCheckMark); });
-}
-
-void TBulkPricesController::OnClick_ToggleChecks() {
-    WithoutRepaint([this] { TBulkListActions(FModel->List().Table()).ToggleChecks(bpCheckMark); });
+QString TBulkPricesController::CancelQuestion() const {
+    return FModel->HasBeenChangedAnything() ? FIntl.TextCancelWidthoutSaveChanges : QString();
 }
 
 std::optional<TFixed> TBulkPricesController::AskValue(const QString& ACaption) {

@@ -5,15 +5,9 @@
 #include "IntlBulkPrices.h"
 #include "ModelBulkPrices.h"
 
-#include <QPointer>
-
-#include <functional>
 #include <memory>
 #include <optional>
 
-class QAbstractButton;
-class QCheckBox;
-class QMenu;
 class TBulkPricesView;
 class TMemTableModel;
 
@@ -38,15 +32,9 @@ public:
     void SetIntlViewTexts() override;
     void ApplyColumnsPresentation() override;
     // Both checks always run, each with its message.
-    bool SelectionCriteriaIsCorrect();
+    bool SelectionCriteriaIsCorrect() override;
 
-    void OnClick_ExecuteSelect();
-    void OnClick_SaveToDatabase();
-    void OnClick_Cancel();
-    void OnClick_CleanupMarked();
-    void OnClick_CheckAll();
-    void OnClick_UncheckAll();
-    void OnClick_ToggleChecks();
+    void OnClick_SaveToDatabase() override;
     void OnClick_MenuItemIncrementPercentage();
     void OnClick_MenuItemDecrementPercentage();
     void OnClick_MenuItemAssignTheNextValue();
@@ -59,10 +47,11 @@ public:
 
 private:
     void InitializeView() override;
-    void RegisterControls();
+    std::optional<int> SearchList() override;
+    void EmptyList() override { FModel->ClearResults(); }
+    QString CancelQuestion() const override;
     void WireView();
     void FillSchemas();
-    void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
     std::unique_ptr<TBulkPriceSearchOrm> CriteriaRecord() const;
     // The value typed for an operation; none when cancelled or unreadable (with its message).
     std::optional<TFixed> AskValue(const QString& ACaption);
@@ -70,8 +59,6 @@ private:
     void ApplyOperation(TPriceOperation AOperation, TFixed AValue = {});
     // An operation on the value the user types, titled with its menu item.
     void AskAndApply(const QString& ACaption, TPriceOperation AOperation);
-    // Runs a change of the whole list with the grid's repainting suspended.
-    void WithoutRepaint(const std::function<void()>& AChange);
 
     std::unique_ptr<TBulkPricesModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;

@@ -14,7 +14,7 @@ const TText Texts[] = {
     {&T::TextCancelQuery, "Cancel Query", "Cancela consulta"},
     {&T::TextCleanupMarked, "Marked", "Marcados"},
     {&T::CheckBoxWITHOUT_CONFIGURATION, "Without Configuration", "Sin Configuración"},
-    {&T::TextCheckOptions, "Check/Uncheck", "Marcados"},
+    {&T::TextCheckMarks, "Check/Uncheck", "Marcados"},
     {&T::TextPercentages, "Percentages (%)", "Porcentages (%)"},
     {&T::TextValues, "Values", "Valores"},
     {&T::TextRounds, "Rounds", "Redondeos"},

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "Corvelan.IntlBulkScreen.h"
 #include "Corvelan.LanguageLocation.h"
 
 #include <QString>
 
 // The texts of the bulk price editor.
-class TIntlBulkPrices {
+class TIntlBulkPrices : public TIntlBulkScreen {
 public:
     explicit TIntlBulkPrices(TLanguageLocation ALang) { ChangeLanguage(ALang); }
     void ChangeLanguage(TLanguageLocation ALang);
 
-    QString TextTitle;
-    QString TextExecuteSelect;
-    QString TextSaveChanges;
-    QString TextCancelQuery;
-    QString TextCleanupMarked;
     QString CheckBoxWITHOUT_CONFIGURATION;
-    QString TextCheckOptions;
     QString TextPercentages;
     QString TextValues;
     QString TextRounds;
@@ -35,11 +30,7 @@ public:
     QString LabelPrice;
     QString LabelWasModified;
     QString LabelHasConfiguration;
-    QString LabelNot;
 
-    QString MenuItemCheckAll;
-    QString MenuItemUncheckAll;
-    QString MenuItemToggleChecks;
     QString MenuItemIncrementPercentage;
     QString MenuItemDecrementPercentage;
     QString MenuItemAssignTheNextValue;

@@ -192,6 +192,7 @@ void TBulkComponentsController::InitializeView() {
         FGridModel->SetEditable(FModel->Column(field));
     view->Grid->setModel(FGridModel.get());
     ShowCheckColumns(*view->Grid, *FGridModel);
+    SetListedRows(FModel->Results(), FModel->Column(QStringLiteral("CHECK_MARK")), -1, true);
     CreateLookups();
     ApplyColumnsPresentation();
     view->ExpanderScript->SetExpanded(false);
@@ -387,16 +388,6 @@ void TBulkComponentsController::WireMenus() {
     });
 }
 
-void TBulkComponentsController::WithoutRepaint(const std::function<void()>& AChange) {
-    TBulkComponentsView* view = BulkComponentsView();
-    view->Grid->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([this, view] {
-        view->Grid->setUpdatesEnabled(true);
-        FModel->GoFirst();
-    });
-    AChange();
-}
-
 bool TBulkComponentsController::OpenColumnMenu(const QString& AField, const QPoint& AGlobal) {
     TBulkComponentsView* view = BulkComponentsView();
     const TBulkColumnMenu* menu = view->ColumnMenu(AField);
@@ -416,24 +407,6 @@ void TBulkComponentsController::OnClick_CheckMarkMenu() {
     QPushButton* button = BulkComponentsView()->BtnMenuCheckMark;
     if (!button->window()) return;
     BulkComponentsView()->PopupMenuCHECK_MARK->popup(button->mapToGlobal(QPoint(0, -12)));
-}
-
-void TBulkComponentsController::OnClick_CheckAll() {
-    WithoutRepaint([this] {
-        TBulkListActions(FModel->Results()).CheckAll(FModel->Column(QStringLiteral("CHECK_MARK")));
-    });
-}
-
-void TBulkComponentsController::OnClick_UncheckAll() {
-    WithoutRepaint([this] {
-        TBulkListActions(FModel->Results()).UncheckAll(FModel->Column(QStringLiteral("CHECK_MARK")));
-    });
-}
-
-void TBulkComponentsController::OnClick_ToggleChecks() {
-    WithoutRepaint([this] {
-        TBulkListActions(FModel->Results()).ToggleChecks(FModel->Column(QStringLiteral("CHECK_MARK")));
-    });
 }
 
 void TBulkComponentsController::OnClick_ReplaceTextBy(const TBulkColumnMenu& AColumn) {
@@ -535,10 +508,6 @@ void TBulkComponentsController::SetItem(const TItemOrm& AItem) {
 
 // Component commands
 
-bool TBulkComponentsController::ConfirmCommand(const QString& AText) {
-    return TMessage::Confirmation(View(), AText, TBtnMessage::mbNo) == TModalResult::mrYes;
-}
-
 std::optional<QString> TBulkComponentsController::AskCode(const QString& ACaption, const QString& ALabel) {
     QString value = TBulkListActions::Specify;
     // A cancelled prompt gives an empty code, which no item has.
@@ -568,7 +537,7 @@ void TBulkComponentsController::RunCommand(const std::function<bool(TCancellable
 }
 
 void TBulkComponentsController::OnClick_AddConfigComp() {
-    if (!ConfirmCommand(TextConfirmAdd)) return;
+    if (!Confirmed(TextConfirmAdd)) return;
     const std::optional<QString> code = AskCode(CaptionAdd, PromptAdd);
     if (!code || !ItemExists(*code)) return;
     RunCommand([this, &code](TCancellableProgress& AProgress) {
@@ -577,7 +546,7 @@ void TBulkComponentsController::OnClick_AddConfigComp() {
 }
 
 void TBulkComponentsController::OnClick_ChangeConfigCompBy() {
-    if (!ConfirmCommand(TextConfirmChange)) return;
+    if (!Confirmed(TextConfirmChange)) return;
     const std::optional<QString> current = AskCode(CaptionChange, PromptCurrent);
     if (!current || !ItemExists(*current)) return;
     const std::optional<QString> replacement = AskCode(CaptionChange, PromptNew);
@@ -588,7 +557,7 @@ void TBulkComponentsController::OnClick_ChangeConfigCompBy() {
 }
 
 void TBulkComponentsController::OnClick_DeleteConfigComp() {
-    if (!ConfirmCommand(TextConfirmDelete)) return;
+    if (!Confirmed(TextConfirmDelete)) return;
     RunCommand([this](TCancellableProgress& AProgress) {
         return FModel->DeleteListedFromConfigurations(&AProgress);
     });
@@ -683,9 +652,7 @@ void TBulkComponentsController::OnClick_ExecuteSelect() {
 void TBulkComponentsController::OnClick_SaveToDatabase() {
     TBulkComponentsView* view = BulkComponentsView();
     if (FModel->TableIsEmpty()) return;
-    if (TMessage::Confirmation(view, FIntl.TextChangesNotReversibles, TBtnMessage::mbNo) !=
-        TModalResult::mrYes)
-        return;
+    if (!Confirmed(FIntl.TextChangesNotReversibles)) return;
     TBulkComponentsModel::TSaveResult result;
     const auto skipped = [this, view] { view->ShowMessage(FIntl.MessageComponentUpdateIgnored); };
     try {
@@ -724,10 +691,7 @@ void TBulkComponentsController::RefreshResults() {
 }
 
 void TBulkComponentsController::OnClick_Cancel() {
-    if (FModel->HasBeenChangedAnything() &&
-        TMessage::Confirmation(BulkComponentsView(), FIntl.TextDiscardChangesWarning, TBtnMessage::mbNo) !=
-            TModalResult::mrYes)
-        return;
+    if (FModel->HasBeenChangedAnything() && !Confirmed(FIntl.TextDiscardChangesWarning)) return;
     ClearResults();
 }
 
@@ -745,12 +709,4 @@ void TBulkComponentsController::ClearResults() {
 void TBulkComponentsController::OnClick_ViewQuery() {
     TBulkComponentsView* view = BulkComponentsView();
     ToggleQueryView(*view->Memo, *view->Grid, FLastQuery);
-}
-
-void TBulkComponentsController::OnClick_CleanupMarked() {
-    TBulkComponentsView* view = BulkComponentsView();
-    view->Grid->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([view] { view->Grid->setUpdatesEnabled(true); });
-    TBulkListActions(FModel->Results()).RemoveFlagged(FModel->Column(QStringLiteral("CHECK_MARK")));
-    FModel->GoFirst();
 }

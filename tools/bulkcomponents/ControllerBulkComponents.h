@@ -48,19 +48,17 @@ public:
 
     void SetIntlViewTexts() override;
     void ApplyColumnsPresentation() override;
-    bool SelectionCriteriaIsCorrect();
+    bool SelectionCriteriaIsCorrect() override;
 
+    // Its own search, cancel and statement: the criteria of this screen are not the
+    // frame's.
     void OnClick_ExecuteSelect();
-    void OnClick_SaveToDatabase();
+    void OnClick_SaveToDatabase() override;
     void OnClick_Cancel();
     void OnClick_ViewQuery();
-    void OnClick_CleanupMarked();
 
     using TValueChanged = TBulkComponentsModel::TValueChanged;
     void OnClick_CheckMarkMenu();
-    void OnClick_CheckAll();
-    void OnClick_UncheckAll();
-    void OnClick_ToggleChecks();
     // The actions of a column's menu: ask for the values, then ChangeValue.
     void OnClick_ReplaceTextBy(const TBulkColumnMenu& AColumn);
     void OnClick_AddATextAt(const TBulkColumnMenu& AColumn);
@@ -96,8 +94,6 @@ private:
     void WireView();
     void OnCheckBoxOrderByChange(QCheckBox* ABox);
     void WireMenus();
-    void WithoutRepaint(const std::function<void()>& AChange);
-    bool ConfirmCommand(const QString& AText);
     // The code typed in the component commands' prompt; none for "specify".
     std::optional<QString> AskCode(const QString& ACaption, const QString& ALabel);
     bool ItemExists(const QString& ACode);

@@ -66,15 +66,12 @@ void TBulkItemsController::Run() {
 
 void TBulkItemsController::InitializeView() {
     TBulkItemsView* view = BulkItemsView();
+    SetListedRows(FModel->Table(), biCheckMark, biExistsPreviously);
     FGridModel = std::make_unique<TMemTableModel>(FModel->Table());
+    ShowListedRows(*FGridModel, {biCheckMark, biHasConfiguration, biWasModified, biExistsPreviously},
+                   QList<int>(std::begin(GridEditable), std::end(GridEditable)));
     for (int column : {biDimX, biDimY, biDimZ})
         FGridModel->SetDisplayFormat(column, Setup().DisplayFormats().DimensionsFormat);
-    for (int column : {biCheckMark, biHasConfiguration, biWasModified, biExistsPreviously})
-        FGridModel->SetCheckColumn(column);
-    for (int column : GridEditable)
-        FGridModel->SetEditable(column);
-    view->Grid->setModel(FGridModel.get());
-    ShowCheckColumns(*view->Grid, *FGridModel);
     view->Grid->setColumnHidden(biPrice, true);
     view->Grid->setColumnHidden(biOriginalCode, true);
     // The grid shows the family before the colour.
@@ -82,37 +79,22 @@ void TBulkItemsController::InitializeView() {
     header->moveSection(header->visualIndex(biFamily), header->visualIndex(biColor));
     ApplyColumnsPresentation();
     SetIntlViewTexts();
-    RegisterControls();
+    RegisterScreenControls();
+    view->ModeListAdd(view->CheckBoxWITHOUT_CONFIGURATION, TMode::fmView);
     WireView();
     view->Memo->hide();
     view->SetFormMode(TMode::fmView);
 }
 
 void TBulkItemsController::SetIntlViewTexts() {
-    TBulkItemsView* view = BulkItemsView();
-    const TIntlCommon common(Setup().Language());
-    view->setWindowTitle(common.CaptionBulkItems);
-    view->SetTextMandatoryField(common.TextMandatoryField);
-    view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
-    view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
     FIntl.ChangeLanguage(Setup().Language());
     FModel->Language = Setup().Language();
-    view->TextTitle->setText(FIntl.TextTitle);
-    view->BtnExecuteSelect->setText(FIntl.TextExecuteSelect);
-    view->BtnSaveToDatabase->setText(FIntl.TextSaveChanges);
-    view->BtnCancel->setText(FIntl.TextCancelQuery);
-    view->BtnViewQuery->setText(FIntl.TextViewQuery);
-    view->BtnCleanupPrevExists->setText(FIntl.TextCleanupPrevExists);
-    view->BtnCleanupMarked->setText(FIntl.TextCleanupMarked);
-    view->CheckBoxWITHOUT_CONFIGURATION->setText(FIntl.CheckBoxWITHOUT_CONFIGURATION);
-    const QString labels[TBulkItemsView::CriteriaCount] = {
-        FIntl.LabelCode,     FIntl.LabelDescription, FIntl.LabelDIM_X,  FIntl.LabelDIM_Y, FIntl.LabelDIM_Z,
-        FIntl.LabelItemType, FIntl.LabelMNF_PATH,    FIntl.LabelFamily, FIntl.LabelColor, FIntl.LabelWarning};
-    for (int i = 0; i < TBulkItemsView::CriteriaCount; ++i) {
-        const TBulkItemCriterion& criterion = view->Criteria[size_t(i)];
-        criterion.Label->setText(labels[i]);
-        if (criterion.Not) criterion.Not->setText(FIntl.LabelNot);
-    }
+    ApplyScreenTexts(TIntlCommon(Setup().Language()).CaptionBulkItems, FIntl,
+                     {FIntl.LabelCode, FIntl.LabelDescription, FIntl.LabelDIM_X, FIntl.LabelDIM_Y,
+                      FIntl.LabelDIM_Z, FIntl.LabelItemType, FIntl.LabelMNF_PATH, FIntl.LabelFamily,
+                      FIntl.LabelColor, FIntl.LabelWarning},
+                     FIntl.TextAtLastASearchCondition);
+    BulkItemsView()->CheckBoxWITHOUT_CONFIGURATION->setText(FIntl.CheckBoxWITHOUT_CONFIGURATION);
 }
 
 void TBulkItemsController::ApplyColumnsPresentation() {
@@ -125,33 +107,11 @@ void TBulkItemsController::ApplyColumnsPresentation() {
         if (ColumnWidths[column] > 0) view->Grid->setColumnWidth(column, ColumnWidths[column]);
 }
 
-void TBulkItemsController::RegisterControls() {
-    TBulkItemsView* view = BulkItemsView();
-    view->ModeListAdd(view->BtnExecuteSelect, TMode::fmView);
-    view->ModeListAdd(view->CheckBoxWITHOUT_CONFIGURATION, TMode::fmView);
-    for (const TBulkItemCriterion& criterion : view->Criteria) {
-        view->ModeListAdd(criterion.Edit, TMode::fmView);
-        if (criterion.Not) view->ModeListAdd(criterion.Not, TMode::fmView);
-        view->ModeListAdd(criterion.OrderBy, TMode::fmView);
-        view->ModeListAdd(criterion.Menu, TMode::fmEdit);
-    }
-    for (QWidget* control :
-         {static_cast<QWidget*>(view->Grid), static_cast<QWidget*>(view->BtnSaveToDatabase),
-          static_cast<QWidget*>(view->BtnCancel), static_cast<QWidget*>(view->BtnViewQuery),
-          static_cast<QWidget*>(view->BtnCleanupPrevExists), static_cast<QWidget*>(view->BtnCleanupMarked),
-          static_cast<QWidget*>(view->BtnMenuCheckMark)})
-        view->ModeListAdd(control, TMode::fmEdit);
-    view->BindKey(TFormKey::fkAccept, view->BtnSaveToDatabase);
-    view->BindKey(TFormKey::fkCancel, view->BtnCancel);
-}
-
 void TBulkItemsController::WireView() {
+    WireScreen();
     TBulkItemsView* view = BulkItemsView();
-    for (const TBulkItemCriterion& criterion : view->Criteria) {
-        QCheckBox* box = criterion.OrderBy;
+    for (const TBulkCriterion& criterion : view->Criteria) {
         const QString column = criterion.Column;
-        GuardedConnect(box, &QCheckBox::toggled,
-                       [this, box, column] { OnCheckBoxOrderByChange(box, column); });
         QMenu* menu = view->PopupChangeValue;
         if (column == QLatin1String("CD_ITEM"))
             menu = view->PopupMenuCD_ITEM;
@@ -162,29 +122,13 @@ void TBulkItemsController::WireView() {
         QPushButton* button = criterion.Menu;
         GuardedConnect(button, &QPushButton::clicked, [this, button, menu] { OpenButtonMenu(button, menu); });
     }
-    QPushButton* marks = view->BtnMenuCheckMark;
-    GuardedConnect(marks, &QPushButton::clicked,
-                   [this, marks, view] { OpenButtonMenu(marks, view->PopupMenuCHECK_MARK); });
-    const std::pair<QPushButton*, void (TBulkItemsController::*)()> buttons[] = {
-        {view->BtnExecuteSelect, &TBulkItemsController::OnClick_ExecuteSelect},
-        {view->BtnSaveToDatabase, &TBulkItemsController::OnClick_SaveToDatabase},
-        {view->BtnCancel, &TBulkItemsController::OnClick_Cancel},
-        {view->BtnViewQuery, &TBulkItemsController::OnClick_ViewQuery},
-        {view->BtnCleanupPrevExists, &TBulkItemsController::OnClick_CleanupPrevExists},
-        {view->BtnCleanupMarked, &TBulkItemsController::OnClick_CleanupMarked}};
-    for (const auto& [button, handler] : buttons)
-        GuardedConnect(button, &QPushButton::clicked, [this, handler = handler] { (this->*handler)(); });
-    GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
     GuardedConnect(view->Grid, &QTableView::doubleClicked, [this] { OnDblClick_Grid(); });
     GuardedConnect(view->Grid, &QTableView::customContextMenuRequested, [this, view](const QPoint& position) {
         FTheButton = view->Criterion(QStringLiteral("CD_ITEM"))->Menu;
         view->PopupMenuCD_ITEM->popup(view->Grid->viewport()->mapToGlobal(position));
     });
     ConnectActions(
-        this, {{view->MenuItemCheckAll, &TBulkItemsController::OnClick_CheckAll},
-               {view->MenuItemUncheckAll, &TBulkItemsController::OnClick_UncheckAll},
-               {view->MenuItemToggleChecks, &TBulkItemsController::OnClick_ToggleChecks},
-               {view->MenuItemCopyItems, &TBulkItemsController::OnClick_CopyItems},
+        this, {{view->MenuItemCopyItems, &TBulkItemsController::OnClick_CopyItems},
                {view->MenuItemDeleteItems, &TBulkItemsController::OnClick_DeleteItemsAndHisConfiguration},
                {view->MenuItemCopyConfigurationFrom, &TBulkItemsController::OnClick_CopyConfigurationFrom},
                {view->MenuItemDeleteConfiguration, &TBulkItemsController::OnClick_DeleteCurrenConfiguration},
@@ -197,24 +141,10 @@ void TBulkItemsController::WireView() {
                {view->MenuItemPathAddATextAt, &TBulkItemsController::OnClick_PathAddATextAt}});
 }
 
-void TBulkItemsController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
-    QList<QCheckBox*> boxes;
-    for (const TBulkItemCriterion& criterion : BulkItemsView()->Criteria)
-        boxes << criterion.OrderBy;
-    ChooseOrderBox(ABox, AColumn, boxes);
-}
-
 QString TBulkItemsController::CurrentColumn() const {
-    for (const TBulkItemCriterion& criterion : BulkItemsView()->Criteria)
+    for (const TBulkCriterion& criterion : BulkItemsView()->Criteria)
         if (criterion.Menu == FTheButton) return criterion.Column;
     return QString();
-}
-
-bool TBulkItemsController::SelectionCriteriaIsCorrect() {
-    for (const TBulkItemCriterion& criterion : BulkItemsView()->Criteria)
-        if (!criterion.Edit->text().trimmed().isEmpty()) return true;
-    BulkItemsView()->ShowMessage(FIntl.TextAtLastASearchCondition);
-    return false;
 }
 
 std::unique_ptr<TBulkItemSearchOrm> TBulkItemsController::CriteriaRecord() const {
@@ -223,48 +153,21 @@ std::unique_ptr<TBulkItemSearchOrm> TBulkItemsController::CriteriaRecord() const
     criteria->New();
     criteria->Field(QStringLiteral("WITHOUT_CONFIGURATION"))
         .SetAsString(Flag(view->CheckBoxWITHOUT_CONFIGURATION->isChecked()));
-    for (const TBulkItemCriterion& criterion : view->Criteria) {
-        if (criterion.Not)
-            criteria->Field(QStringLiteral("NOT_") + criterion.Column)
-                .SetAsString(Flag(criterion.Not->isChecked()));
-        const QString text = criterion.Edit->text().trimmed();
-        if (!text.isEmpty()) criteria->Field(criterion.Column).SetAsString(text);
-    }
+    CriteriaInto(*criteria);
     criteria->Post();
     return criteria;
 }
 
-void TBulkItemsController::WithoutRepaint(const std::function<void()>& AChange) {
-    TBulkItemsView* view = BulkItemsView();
-    view->Grid->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([view] { view->Grid->setUpdatesEnabled(true); });
-    AChange();
-}
-
-void TBulkItemsController::OnClick_ExecuteSelect() {
-    if (!SelectionCriteriaIsCorrect()) return;
-    TBulkItemsView* view = BulkItemsView();
+std::optional<int> TBulkItemsController::SearchList() {
     const std::unique_ptr<TBulkItemSearchOrm> criteria = CriteriaRecord();
     int count = 0;
-    try {
-        WithoutRepaint([&] {
-            FModel->ClearResults();
-            try {
-                FModel->ExecuteSearch(*criteria, FLastQuery, FOrderBy, count);
-            } catch (...) {
-                // No half list is left behind the criteria.
-                FModel->ClearResults();
-                throw;
-            }
-        });
-    } catch (const EInvalidCriterion& refused) {
-        view->ShowMessage(refused.Message());
-        return;
-    }
-    view->TextSelection->setText(QString::number(count));
-    ApplyColumnsPresentation();
-    view->SetFormMode(TMode::fmEdit);
-    view->Grid->setFocus();
+    FModel->ClearResults();
+    FModel->ExecuteSearch(*criteria, FLastStatement, FOrderBy, count);
+    return count;
+}
+
+QString TBulkItemsController::CancelQuestion() const {
+    return FModel->HasBeenChangedAnything() ? FIntl.TextDiscardChangesWarning : QString();
 }
 
 std::unique_ptr<TCancellableProgress> TBulkItemsController::Progress(const QString& ATitle) const {
@@ -293,22 +196,6 @@ void TBulkItemsController::OnClick_SaveToDatabase() {
     }
 }
 
-void TBulkItemsController::OnClick_Cancel() {
-    TBulkItemsView* view = BulkItemsView();
-    if (FModel->HasBeenChangedAnything() && !Confirmed(FIntl.TextDiscardChangesWarning)) return;
-    FModel->ClearResults();
-    view->TextSelection->clear();
-    view->Memo->clear();
-    view->Memo->hide();
-    view->Grid->show();
-    view->SetFormMode(TMode::fmView);
-}
-
-void TBulkItemsController::OnClick_ViewQuery() {
-    TBulkItemsView* view = BulkItemsView();
-    ToggleQueryView(*view->Memo, *view->Grid, FLastQuery.join(QLatin1Char('\n')));
-}
-
 void TBulkItemsController::OnDblClick_Grid() {
     const QModelIndex current = BulkItemsView()->Grid->currentIndex();
     if (!current.isValid() || !CallerManager()) return;
@@ -319,35 +206,9 @@ void TBulkItemsController::OnDblClick_Grid() {
         card->LoadItem(code);
 }
 
-bool TBulkItemsController::Confirmed(const QString& AText) {
-    return TMessage::Confirmation(View(), AText, TBtnMessage::mbNo) == TModalResult::mrYes;
-}
-
 void TBulkItemsController::SetCriterionText(const QString& AColumn, const QString& AText) {
-    if (const TBulkItemCriterion* criterion = BulkItemsView()->Criterion(AColumn))
+    if (const TBulkCriterion* criterion = BulkItemsView()->Criterion(AColumn))
         criterion->Edit->setText(AText);
-}
-
-// Marks and clean-ups
-
-void TBulkItemsController::OnClick_CheckAll() {
-    WithoutRepaint([this] { TBulkListActions(FModel->Table()).CheckAll(biCheckMark); });
-}
-
-void TBulkItemsController::OnClick_UncheckAll() {
-    WithoutRepaint([this] { TBulkListActions(FModel->Table()).UncheckAll(biCheckMark); });
-}
-
-void TBulkItemsController::OnClick_ToggleChecks() {
-    WithoutRepaint([this] { TBulkListActions(FModel->Table()).ToggleChecks(biCheckMark); });
-}
-
-void TBulkItemsController::OnClick_CleanupMarked() {
-    WithoutRepaint([this] { TBulkListActions(FModel->Table()).RemoveFlagged(biCheckMark); });
-}
-
-void TBulkItemsController::OnClick_CleanupPrevExists() {
-    WithoutRepaint([this] { TBulkListActions(FModel->Table()).RemoveFlagged(biExistsPreviously); });
 }
 
 // Value changes

@@ -4,14 +4,9 @@
 #include "IntlBulkItems.h"
 #include "ModelBulkItems.h"
 
-#include <QPointer>
-
-#include <functional>
 #include <memory>
+#include <optional>
 
-class QAbstractButton;
-class QCheckBox;
-class QMenu;
 class TBulkItemsView;
 class TCancellableProgress;
 class TMemTableModel;
@@ -36,19 +31,10 @@ public:
 
     void SetIntlViewTexts() override;
     void ApplyColumnsPresentation() override;
-    bool SelectionCriteriaIsCorrect();
 
-    void OnClick_ExecuteSelect();
-    void OnClick_SaveToDatabase();
-    void OnClick_Cancel();
-    void OnClick_ViewQuery();
+    void OnClick_SaveToDatabase() override;
     void OnDblClick_Grid();
 
-    void OnClick_CheckAll();
-    void OnClick_UncheckAll();
-    void OnClick_ToggleChecks();
-    void OnClick_CleanupMarked();
-    void OnClick_CleanupPrevExists();
     void OnClick_AskForNewValue();
     void OnClick_ConfirmClear();
     void OnClick_RemoveFirstCaseOf();
@@ -71,16 +57,14 @@ private:
     };
 
     void InitializeView() override;
-    void RegisterControls();
+    std::optional<int> SearchList() override;
+    void EmptyList() override { FModel->ClearResults(); }
+    QString CancelQuestion() const override;
     void WireView();
-    void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
     QString CurrentColumn() const;
     TValueColumn ValueColumn(const QString& AColumn) const;
     std::unique_ptr<TBulkItemSearchOrm> CriteriaRecord() const;
-    bool Confirmed(const QString& AText);
     void SetCriterionText(const QString& AColumn, const QString& AText);
-    // Runs a change of the whole list with the grid's repainting suspended.
-    void WithoutRepaint(const std::function<void()>& AChange);
     void RefuseItemTypeValue();
     void ReplaceText(TValueChanged AMember, const QString& ACaption, const QString& AColumn);
     void AddText(TValueChanged AMember, const QString& ACaption, const QString& AColumn);
@@ -92,5 +76,4 @@ private:
     std::unique_ptr<TBulkItemsModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkItems FIntl;
-    QStringList FLastQuery;
 };

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "Corvelan.IntlBulkScreen.h"
 #include "Corvelan.LanguageLocation.h"
 
 #include <QString>
 
 // The texts of the bulk items screen and its actions, in the user's language.
-class TIntlBulkItems {
+class TIntlBulkItems : public TIntlBulkScreen {
 public:
     explicit TIntlBulkItems(TLanguageLocation ALang) { ChangeLanguage(ALang); }
     void ChangeLanguage(TLanguageLocation ALang);
 
-    QString TextTitle;
-    QString TextExecuteSelect;
-    QString TextSaveChanges;
-    QString TextCancelQuery;
-    QString TextCleanupPrevExists;
-    QString TextCleanupMarked;
-    QString TextViewQuery;
     QString CheckBoxWITHOUT_CONFIGURATION;
     QString LabelCode;
     QString LabelDescription;
@@ -31,7 +25,6 @@ public:
     QString LabelConfiguration;
     QString LabelModified;
     QString LabelExists;
-    QString LabelNot;
     QString TextAtLastASearchCondition;
     QString TextChangesNotReversibles;
     QString TextDiscardChangesWarning;

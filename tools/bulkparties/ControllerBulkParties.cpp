@@ -27,7 +27,6 @@
 namespace {
 
 const QString Yes = QStringLiteral("Y");
-const QString No = QStringLiteral("N");
 const QString WasModified = QStringLiteral("WAS_MODIFIED");
 const QString CheckMarkColumn = QStringLiteral("CHECK_MARK");
 const QString ExistsPreviouslyColumn = QStringLiteral("EXISTS_PREVIOUSLY");
@@ -114,10 +113,6 @@ TBulkPartyScreenDef SuppliersScreen() {
     return def;
 }
 
-QString Flag(bool AValue) {
-    return AValue ? Yes : No;
-}
-
 } // namespace
 
 TBulkPartiesController::TBulkPartiesController(TSetup& ASetup, const TBulkPartyScreenDef& ADef,
@@ -152,55 +147,39 @@ void TBulkPartiesController::Run() {
 
 void TBulkPartiesController::InitializeView() {
     TBulkPartiesView* view = BulkView();
-    const TMemTable& table = FModel->Table();
-    FGridModel = std::make_unique<TMemTableModel>(FModel->Table());
+    TMemTable& table = FModel->Table();
+    SetListedRows(table, table.ColumnOf(CheckMarkColumn), table.ColumnOf(ExistsPreviouslyColumn), true);
+    QList<int> checks;
     for (const QString& name : CheckColumns)
-        FGridModel->SetCheckColumn(table.ColumnOf(name));
+        checks << table.ColumnOf(name);
+    QList<int> editable;
     for (const TBulkPartyGridColumn& column : FDef.Grid)
-        if (QLatin1String(column.Name) != WasModified)
-            FGridModel->SetEditable(table.ColumnOf(QLatin1String(column.Name)));
-    view->Grid->setModel(FGridModel.get());
-    ShowCheckColumns(*view->Grid, *FGridModel);
+        if (QLatin1String(column.Name) != WasModified) editable << table.ColumnOf(QLatin1String(column.Name));
+    FGridModel = std::make_unique<TMemTableModel>(table);
+    ShowListedRows(*FGridModel, checks, editable);
     ApplyColumnsPresentation();
     SetIntlViewTexts();
-    RegisterControls();
+    RegisterScreenControls();
+    for (const TBulkPartyMenuButton& button : view->MenuButtons)
+        view->ModeListAdd(button.Button, TMode::fmEdit);
     WireView();
     view->SetFormMode(TMode::fmView);
 }
 
 void TBulkPartiesController::SetIntlViewTexts() {
     TBulkPartiesView* view = BulkView();
-    const TIntlCommon common(Setup().Language());
-    view->setWindowTitle(*FDef.Caption);
-    view->SetTextMandatoryField(common.TextMandatoryField);
-    view->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
-    view->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
     view->SetLanguage(Setup().Language());
     FIntl.ChangeLanguage(Setup().Language());
-    view->TextTitle->setText(FIntl.TextTitle);
-    view->BtnExecuteSelect->setText(FIntl.TextExecuteSelect);
-    view->BtnSaveToDatabase->setText(FIntl.TextSaveChanges);
-    view->BtnCancel->setText(FIntl.TextCancelQuery);
-    view->BtnViewQuery->setText(FIntl.TextViewQuery);
-    view->BtnCleanupPrevExists->setText(FIntl.TextCleanupPrevExists);
-    view->BtnCleanupMarked->setText(FIntl.TextCleanupMarked);
-    view->BtnMenuCheckMark->setText(FIntl.TextCheckMarks);
-    const QString labels[] = {FIntl.LabelCode, FIntl.LabelDescription, FIntl.LabelHIS_CODE,
-                              FIntl.LabelID_FISCAL, FIntl.LabelDS_CONTACT};
-    for (qsizetype i = 0; i < view->Criteria.size(); ++i) {
-        const TBulkPartyCriterionControls& criterion = view->Criteria[i];
-        criterion.Label->setText(labels[i]);
-        if (criterion.Not) criterion.Not->setText(FIntl.LabelNot);
-    }
+    ApplyScreenTexts(*FDef.Caption, FIntl,
+                     {FIntl.LabelCode, FIntl.LabelDescription, FIntl.LabelHIS_CODE, FIntl.LabelID_FISCAL,
+                      FIntl.LabelDS_CONTACT},
+                     FIntl.TextIndicateAtLeastOneSearchCondition);
     for (const TBulkPartyMenuButton& button : view->MenuButtons)
         for (const TBulkPartyGridColumn& column : FDef.Grid)
             if (button.Column == QLatin1String(column.Name))
                 button.Button->setText(QString::fromUtf8(column.Header));
     const bool suppliers = FDef.Suppliers;
     const std::pair<QAction*, const QString*> items[] = {
-        {view->MenuItemCheckAll, &FIntl.MenuItemCheckAll},
-        {view->MenuItemUncheckAll, &FIntl.MenuItemUncheckAll},
-        {view->MenuItemToggleChecks, &FIntl.MenuItemToggleChecks},
         {view->MenuItemCopyToNewCodes,
          suppliers ? &FIntl.MenuItemCopySuppliers : &FIntl.MenuItemCopyCustomers},
         {view->MenuItemDeleteListed,
@@ -234,44 +213,9 @@ void TBulkPartiesController::ApplyColumnsPresentation() {
     FGridModel->SetHeaders(headers);
 }
 
-void TBulkPartiesController::RegisterControls() {
-    TBulkPartiesView* view = BulkView();
-    view->ModeListAdd(view->BtnExecuteSelect, TMode::fmView);
-    for (const TBulkPartyCriterionControls& criterion : view->Criteria) {
-        if (criterion.Not) view->ModeListAdd(criterion.Not, TMode::fmView);
-        view->ModeListAdd(criterion.Edit, TMode::fmView);
-        view->ModeListAdd(criterion.OrderBy, TMode::fmView);
-    }
-    for (QWidget* control :
-         {static_cast<QWidget*>(view->BtnCancel), static_cast<QWidget*>(view->BtnSaveToDatabase),
-          static_cast<QWidget*>(view->BtnViewQuery), static_cast<QWidget*>(view->BtnCleanupPrevExists),
-          static_cast<QWidget*>(view->BtnCleanupMarked), static_cast<QWidget*>(view->Grid),
-          static_cast<QWidget*>(view->BtnMenuCheckMark)})
-        view->ModeListAdd(control, TMode::fmEdit);
-    for (const TBulkPartyMenuButton& button : view->MenuButtons)
-        view->ModeListAdd(button.Button, TMode::fmEdit);
-    view->BindKey(TFormKey::fkAccept, view->BtnSaveToDatabase);
-    view->BindKey(TFormKey::fkCancel, view->BtnCancel);
-}
-
 void TBulkPartiesController::WireView() {
+    WireScreen();
     TBulkPartiesView* view = BulkView();
-    for (const TBulkPartyCriterionControls& criterion : view->Criteria) {
-        QCheckBox* box = criterion.OrderBy;
-        const QString column = criterion.Column;
-        GuardedConnect(box, &QCheckBox::toggled,
-                       [this, box, column] { OnCheckBoxOrderByChange(box, column); });
-    }
-    GuardedConnect(view->BtnExecuteSelect, &QPushButton::clicked, [this] { OnClick_ExecuteSelect(); });
-    GuardedConnect(view->BtnSaveToDatabase, &QPushButton::clicked, [this] { OnClick_SaveToDatabase(); });
-    GuardedConnect(view->BtnCancel, &QPushButton::clicked, [this] { OnClick_Cancel(); });
-    GuardedConnect(view->BtnViewQuery, &QPushButton::clicked, [this] { OnClick_ViewQuery(); });
-    GuardedConnect(view->BtnCleanupPrevExists, &QPushButton::clicked,
-                   [this] { OnClick_CleanupPrevExists(); });
-    GuardedConnect(view->BtnCleanupMarked, &QPushButton::clicked, [this] { OnClick_CleanupMarked(); });
-    GuardedConnect(view->ImageHelp, &QToolButton::clicked, [this] { ShowHelp(); });
-    GuardedConnect(view->BtnMenuCheckMark, &QPushButton::clicked,
-                   [this, view] { OpenButtonMenu(view->BtnMenuCheckMark, view->PopupMenuCHECK_MARK); });
     const TBulkPartyDef& data = FModel->Def();
     for (const TBulkPartyMenuButton& entry : view->MenuButtons) {
         QMenu* menu = entry.Column == data.KeyField    ? view->PopupMenuCode
@@ -286,23 +230,13 @@ void TBulkPartiesController::WireView() {
     GuardedConnect(view->Grid, &QTableView::doubleClicked,
                    [this](const QModelIndex& index) { OnDblClick_Grid(index.row()); });
     ConnectActions(this,
-                   {{view->MenuItemCheckAll, &TBulkPartiesController::OnClick_CheckAll},
-                    {view->MenuItemUncheckAll, &TBulkPartiesController::OnClick_UncheckAll},
-                    {view->MenuItemToggleChecks, &TBulkPartiesController::OnClick_ToggleChecks},
-                    {view->MenuItemCopyToNewCodes, &TBulkPartiesController::OnClick_CopyToNewCodes},
+                   {{view->MenuItemCopyToNewCodes, &TBulkPartiesController::OnClick_CopyToNewCodes},
                     {view->MenuItemDeleteListed, &TBulkPartiesController::OnClick_DeleteListed},
                     {view->MenuItemRemoveFirstCaseOf, &TBulkPartiesController::OnClick_RemoveFirstCaseOf},
                     {view->MenuItemReplaceTextBy, &TBulkPartiesController::OnClick_ReplaceTextBy},
                     {view->MenuItemAddATextAt, &TBulkPartiesController::OnClick_AddATextAt},
                     {view->MenuItemAssignTheNextValue, &TBulkPartiesController::OnClick_AskForNewValue},
                     {view->MenuItemClearCurrentValue, &TBulkPartiesController::OnClick_ConfirmClear}});
-}
-
-void TBulkPartiesController::OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn) {
-    QList<QCheckBox*> boxes;
-    for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria)
-        boxes << criterion.OrderBy;
-    ChooseOrderBox(ABox, AColumn, boxes);
 }
 
 QString TBulkPartiesController::CurrentColumn() const {
@@ -320,110 +254,25 @@ const TBulkPartyValueColumn* TBulkPartiesController::ValueColumn(const QString& 
 
 // The search
 
-bool TBulkPartiesController::SelectionCriteriaIsCorrect() {
-    for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria)
-        if (!criterion.Edit->text().trimmed().isEmpty()) return true;
-    BulkView()->ShowMessage(FIntl.TextIndicateAtLeastOneSearchCondition);
-    return false;
-}
-
 std::unique_ptr<TCustomOrm> TBulkPartiesController::CriteriaRecord() const {
     const TBulkPartyDef& data = FModel->Def();
     auto criteria = std::make_unique<TBulkPartyRecord>(Setup().DisplayFormats(), data.SearchColumns);
     criteria->New();
-    for (const TBulkPartyCriterionControls& criterion : BulkView()->Criteria) {
-        if (criterion.Not)
-            criteria->Field(QStringLiteral("NOT_") + criterion.Column)
-                .SetAsString(Flag(criterion.Not->isChecked()));
-        const QString text = criterion.Edit->text().trimmed();
-        if (!text.isEmpty()) criteria->Field(criterion.Column).SetAsString(text);
-    }
+    CriteriaInto(*criteria);
     criteria->Post();
     return criteria;
 }
 
-void TBulkPartiesController::WithoutRepaint(const std::function<void()>& AChange) {
-    TBulkPartiesView* view = BulkView();
-    view->Grid->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([this, view] {
-        FModel->GoFirst();
-        view->Grid->setUpdatesEnabled(true);
-    });
-    AChange();
-}
-
-void TBulkPartiesController::OnClick_ExecuteSelect() {
-    if (!SelectionCriteriaIsCorrect()) return;
-    TBulkPartiesView* view = BulkView();
+std::optional<int> TBulkPartiesController::SearchList() {
     const std::unique_ptr<TCustomOrm> criteria = CriteriaRecord();
     int count = 0;
-    WithoutRepaint([&] {
-        try {
-            FModel->ExecuteSearch(*criteria, FMemo, FOrderBy, count);
-        } catch (...) {
-            // No half list is left behind the criteria: the next search starts empty.
-            FModel->ClearResults();
-            throw;
-        }
-        view->TextSelection->setText(QString::number(count));
-        view->Memo->setPlainText(FMemo.join(QLatin1Char('\n')));
-        ApplyColumnsPresentation();
-    });
-    view->SetFormMode(TMode::fmEdit);
-    view->Grid->setFocus();
+    FModel->ExecuteSearch(*criteria, FLastStatement, FOrderBy, count);
+    BulkView()->Memo->setPlainText(FLastStatement.join(QLatin1Char('\n')));
+    return count;
 }
 
-void TBulkPartiesController::OnClick_ViewQuery() {
-    TBulkPartiesView* view = BulkView();
-    ToggleQueryView(*view->Memo, *view->Grid, view->Memo->toPlainText());
-}
-
-void TBulkPartiesController::ClearList() {
-    TBulkPartiesView* view = BulkView();
-    FModel->ClearResults();
-    view->TextSelection->clear();
-    FMemo.clear();
-    view->Memo->clear();
-    view->Memo->hide();
-    view->Grid->show();
-    view->SetFormMode(TMode::fmView);
-}
-
-bool TBulkPartiesController::Confirmed(const QString& AText) {
-    return TMessage::Confirmation(View(), AText, TBtnMessage::mbNo) == TModalResult::mrYes;
-}
-
-void TBulkPartiesController::OnClick_Cancel() {
-    if ((FDef.AlwaysAskCancel || FModel->HasBeenChangedAnything()) && !Confirmed(FIntl.TextDiscardAllChanges))
-        return;
-    ClearList();
-}
-
-// Marks and clean-ups
-
-void TBulkPartiesController::OnClick_CleanupPrevExists() {
-    WithoutRepaint([this] {
-        TBulkListActions(FModel->Table()).RemoveFlagged(FModel->ColumnOf(ExistsPreviouslyColumn));
-    });
-}
-
-void TBulkPartiesController::OnClick_CleanupMarked() {
-    WithoutRepaint(
-        [this] { TBulkListActions(FModel->Table()).RemoveFlagged(FModel->ColumnOf(CheckMarkColumn)); });
-}
-
-void TBulkPartiesController::OnClick_CheckAll() {
-    WithoutRepaint([this] { TBulkListActions(FModel->Table()).CheckAll(FModel->ColumnOf(CheckMarkColumn)); });
-}
-
-void TBulkPartiesController::OnClick_UncheckAll() {
-    WithoutRepaint(
-        [this] { TBulkListActions(FModel->Table()).UncheckAll(FModel->ColumnOf(CheckMarkColumn)); });
-}
-
-void TBulkPartiesController::OnClick_ToggleChecks() {
-    WithoutRepaint(
-        [this] { TBulkListActions(FModel->Table()).ToggleChecks(FModel->ColumnOf(CheckMarkColumn)); });
+QString TBulkPartiesController::CancelQuestion() const {
+    return FDef.AlwaysAskCancel || FModel->HasBeenChangedAnything() ? FIntl.TextDiscardAllChanges : QString();
 }
 
 // Value changes
@@ -453,8 +302,7 @@ void TBulkPartiesController::OnClick_AskForNewValue() {
         return;
     }
     ChangeEveryRow([&](TCustomOrm& ARow) { ARow.Field(column).SetAsString(answer); });
-    if (const TBulkPartyCriterionControls* criterion = BulkView()->Criterion(column))
-        criterion->Edit->setText(answer);
+    if (const TBulkCriterion* criterion = BulkView()->Criterion(column)) criterion->Edit->setText(answer);
 }
 
 void TBulkPartiesController::OnClick_ConfirmClear() {

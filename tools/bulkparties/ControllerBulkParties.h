@@ -5,16 +5,11 @@
 #include "IntlBulkParties.h"
 #include "ModelBulkParties.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
-class QAbstractButton;
-class QCheckBox;
-class QMenu;
 class TBulkPartiesView;
 class TCancellableProgress;
 class TMemTableModel;
@@ -77,17 +72,8 @@ public:
 
     void SetIntlViewTexts() override;
     void ApplyColumnsPresentation() override;
-    bool SelectionCriteriaIsCorrect();
 
-    void OnClick_ExecuteSelect();
-    void OnClick_SaveToDatabase();
-    void OnClick_Cancel();
-    void OnClick_ViewQuery();
-    void OnClick_CleanupPrevExists();
-    void OnClick_CleanupMarked();
-    void OnClick_CheckAll();
-    void OnClick_UncheckAll();
-    void OnClick_ToggleChecks();
+    void OnClick_SaveToDatabase() override;
     void OnClick_AskForNewValue();
     void OnClick_ConfirmClear();
     void OnClick_RemoveFirstCaseOf();
@@ -99,21 +85,17 @@ public:
 
 private:
     void InitializeView() override;
-    void RegisterControls();
+    std::optional<int> SearchList() override;
+    void EmptyList() override { FModel->ClearResults(); }
+    QString CancelQuestion() const override;
     void WireView();
-    void OnCheckBoxOrderByChange(QCheckBox* ABox, const QString& AColumn);
     std::unique_ptr<TCustomOrm> CriteriaRecord() const;
     const TBulkPartyValueColumn* ValueColumn(const QString& AColumn) const;
-    // Runs a change of the whole list with the grid's repainting suspended; the list
-    // stands on its first row afterwards.
-    void WithoutRepaint(const std::function<void()>& AChange);
     // Every listed row changed by AChange and written back flagged as modified.
     void ChangeEveryRow(const std::function<void(TCustomOrm&)>& AChange);
     // Every occurrence of AOld in the listed names becomes ANew (nothing: removed).
     void ReplaceInNames(const QString& AOld, const QString& ANew);
     void ShowNameCriterion(const QString& AText);
-    void ClearList();
-    bool Confirmed(const QString& AText);
     // The progress window of the program, when the screen was opened by the manager.
     std::unique_ptr<TCancellableProgress> Progress(const QString& ATitle);
     void PickedParty(int ARow, const QString& ACode, TCustomOrm* AParty);
@@ -122,7 +104,6 @@ private:
     std::unique_ptr<TBulkPartiesModel> FModel;
     std::unique_ptr<TMemTableModel> FGridModel;
     TIntlBulkParties FIntl;
-    QStringList FMemo;
 };
 
 // Opened by the name "TBulkCustomersController".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.IntlBulkScreen.h"
 #include "Corvelan.LanguageLocation.h"
 
 #include <QString>
@@ -7,17 +8,13 @@
 // The texts of the bulk customers and suppliers screens. Only the title, the three
 // buttons, the code and name labels and the save question follow the user's language;
 // the rest reads the same in both.
-class TIntlBulkParties {
+class TIntlBulkParties : public TIntlBulkScreen {
 public:
     TIntlBulkParties(TLanguageLocation ALang, bool ASuppliers) : FSuppliers(ASuppliers) {
         ChangeLanguage(ALang);
     }
     void ChangeLanguage(TLanguageLocation ALang);
 
-    QString TextTitle;
-    QString TextExecuteSelect;
-    QString TextSaveChanges;
-    QString TextCancelQuery;
     QString LabelCode;
     QString LabelDescription;
     QString TextChangesNotReversible;
@@ -25,15 +22,7 @@ public:
     QString LabelHIS_CODE;
     QString LabelID_FISCAL;
     QString LabelDS_CONTACT;
-    QString LabelNot;
-    QString TextViewQuery;
-    QString TextCleanupPrevExists;
-    QString TextCleanupMarked;
-    QString TextCheckMarks;
 
-    QString MenuItemCheckAll;
-    QString MenuItemUncheckAll;
-    QString MenuItemToggleChecks;
     QString MenuItemRemoveFirstCaseOf;
     QString MenuItemReplaceTextBy;
     QString MenuItemAddATextAt;

@@ -3,6 +3,8 @@
 #include "Corvelan.CustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ReportData.h"
+#include "Corvelan.Setup.h"
+#include "DMReporting.h"
 #include "ModelReporting.h"
 
 #include <QFileInfo>
@@ -15,6 +17,11 @@ TReportStore::TReportStore(TDBController& ADBController)
 }
 
 TReportStore::~TReportStore() = default;
+
+void TReportStore::SetSetup(TSetup* ASetup) {
+    FSetup = ASetup;
+    if (FSetup) FOutput.SetOutputFolder(FSetup->GetTemporalFolder());
+}
 
 QString TReportStore::RowName(const TReportOrm& AReport, bool) const {
     return AReport.FDS_REPORT->AsString();
@@ -65,4 +72,27 @@ QString TReportStore::FinishContinuosPDF() {
 
 QString TReportStore::ExportName(const QString& AKey, const QString& AVersion) const {
     return u'[' + AKey.toUpper() + QStringLiteral("][") + AVersion.trimmed() + u']' + FEngine.ReportName();
+}
+
+void TReportStore::LoadTemplate(const QByteArray& ATemplate, const QString& ADescription) {
+    FEngine.Clear();
+    if (ATemplate.isEmpty())
+        FEngine.SetReportName(ADescription);
+    else
+        FEngine.LoadTemplate(ATemplate);
+}
+
+void TReportStore::SaveTemplateRow(TDBCustomModel& AModel, const TTemplateTable& ATable,
+                                   const TCustomOrm& ARow, const QString& ADescription,
+                                   const QVariantMap& AKey) {
+    if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(ADescription);
+    const QStringList modified{QStringLiteral("DTT_MODIFY")};
+    TTransaction transaction(AModel.DBController());
+    AModel.RequireStoredRowUnchanged(ATable.Name, ARow, modified, ATable.Key);
+    QVariantMap params = AKey;
+    params.insert(QStringLiteral("prmREPORT"), FEngine.SaveTemplate());
+    params.insert(QStringLiteral("prmDTT_MODIFY"), ARow.Field(QStringLiteral("DTT_MODIFY")).SQLValue());
+    DMReporting::Exec(AModel.DBController(), ATable.UpdateTemplate, params);
+    transaction.Commit();
+    AModel.KeepWrittenOnceCommitted(ARow, ARow, modified);
 }

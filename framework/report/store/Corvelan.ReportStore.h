@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.DBCustomModel.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportOutput.h"
 #include "Corvelan.ReportParameters.h"
@@ -18,6 +20,15 @@ class TCustomModel;
 class TDBController;
 class TReportDataRegistry;
 class TSetup;
+
+// Where a store keeps its templates: the table, its key columns (the store's own key, then
+// the template's code) and the statement that writes a row's template (prmREPORT,
+// prmDTT_MODIFY and the parameters of the key).
+struct TTemplateTable {
+    QString Name;
+    QStringList Key;
+    QStringList UpdateTemplate;
+};
 
 // Opens a designer on the engine's template and returns when it is closed.
 using TReportDesigner = std::function<void(TReportEngine& AEngine)>;
@@ -41,6 +52,10 @@ public:
     // The report variables take the enterprise parameters from that connection.
     explicit TReportStore(TDBController& ADBController);
     virtual ~TReportStore();
+
+    TSetup* Setup() const { return FSetup; }
+    // The logged user and the private folder of the output files come from it.
+    void SetSetup(TSetup* ASetup);
 
     // The model behind the store: its language and message channel.
     virtual TCustomModel& StoreModel() = 0;
@@ -108,6 +123,23 @@ public:
 protected:
     // "[KEY][VERSION]" and the name of the template held by the engine.
     QString ExportName(const QString& AKey, const QString& AVersion) const;
+    // The row's template into the engine; a row without one gives an empty template named
+    // after the row's description.
+    void LoadTemplate(const QByteArray& ATemplate, const QString& ADescription);
+    // The engine's template written over the row the record names, with the record's
+    // DTT_MODIFY, in one transaction and only over the design as it was read: another
+    // user's later save stays. A template without a name takes the row's description.
+    void SaveTemplateRow(TDBCustomModel& AModel, const TTemplateTable& ATable, const TCustomOrm& ARow,
+                         const QString& ADescription, const QVariantMap& AKey);
+    // A record without template gets an empty one named after its description.
+    template <class TRow> void GiveEmptyTemplate(TRow& AItem) {
+        if (AItem.HasTemplate()) return;
+        FEngine.Clear();
+        FEngine.SetReportName(AItem.FDS_REPORT->AsString());
+        AItem.Edit();
+        AItem.FREPORT->SetAsBytes(FEngine.SaveTemplate());
+        AItem.Post();
+    }
     // The print list keeps the rows of that language when it has any (rows naming no language
     // stay); the designer's list keeps every row. `ALanguageOf` gives a row's language code.
     template <class TRow, class TLanguageOf>
@@ -128,8 +160,45 @@ protected:
     TReportOutput FOutput;
 
 private:
+    TSetup* FSetup = nullptr;
     std::shared_ptr<TReportParameters> FParameters;
     TReportDesigner FDesigner;
     int FContinuosNumCopies = 1;
     bool FEveryLanguage = false;
+};
+
+// A store whose templates are the rows of a table: its model, whose list Refresh reads
+// whole, walked from the first row and handed out a copy at a time.
+template <class TRow> class TTemplateStoreModel : public TDBCustomModel, public TReportStore {
+public:
+    TTemplateStoreModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats)
+        : TDBCustomModel(ADBController, ADisplayFormats), TReportStore(ADBController) {
+        OrderBy() << TOrderField{QStringLiteral("ORDER_POSITION"), ftInteger};
+    }
+
+    void Next() override {
+        if (!Eof()) ++FCursor;
+    }
+    bool Eof() const override { return FCursor >= int(FRows.size()); }
+    bool TableIsEmpty() const override { return FRows.empty(); }
+    int RowCount() const { return int(FRows.size()); }
+    std::unique_ptr<TRow> GetCurrent() const { return CurrentRow().Clone(); }
+    // Refills the record from the current row.
+    void GetCurrent(TRow& AItem) const {
+        const TRow& row = CurrentRow();
+        AItem.Edit();
+        AItem.AssignDataFrom(row);
+        AItem.Post();
+    }
+    TCustomModel& StoreModel() override { return *this; }
+
+protected:
+    // "Record not found. ReportingModel" past the last row.
+    const TRow& CurrentRow() const {
+        if (Eof()) throw EcvModelRecordNotFound(QStringLiteral("Record not found. ReportingModel"));
+        return *FRows[FCursor];
+    }
+
+    std::vector<std::unique_ptr<TRow>> FRows;
+    int FCursor = 0;
 };

@@ -17,6 +17,13 @@ const QString PrmReport = QStringLiteral("prmCD_REPORT");
 const QString PrmUser = QStringLiteral("prmCD_USER");
 const QString NotFoundText = QStringLiteral("Record not found. ReportingModel");
 
+const TTemplateTable& Templates() {
+    static const TTemplateTable table{QStringLiteral("REPORTS"),
+                                      {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")},
+                                      DMReporting::UpdateTemplate()};
+    return table;
+}
+
 [[noreturn]] void ConsistencyError(const QString& check) {
     throw Exception(QStringLiteral("Report store consistency check failed: %1").arg(check));
 }
@@ -87,8 +94,7 @@ const QString TReportingModel::DefaultUser = QStringLiteral("DEFAULT");
 
 TReportingModel::TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                  bool Initialize)
-    : TDBCustomModel(ADBController, ADisplayFormats), TReportStore(ADBController) {
-    OrderBy() << TOrderField{QStringLiteral("ORDER_POSITION"), ftInteger};
+    : TTemplateStoreModel(ADBController, ADisplayFormats) {
     if (Initialize) DoInitialize();
 }
 
@@ -96,8 +102,7 @@ TReportingModel::~TReportingModel() = default;
 
 void TReportingModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
-    DBIntegrity()->AddRefOrigin(QStringLiteral("REPORTS"),
-                                {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")});
+    DBIntegrity()->AddRefOrigin(Templates().Name, Templates().Key);
     if (FReportGroup.trimmed().isEmpty())
         throw Exception(QStringLiteral(
             "Initialize of Reporting: ReportGroup shall be assigned previously to call this method"));
@@ -121,13 +126,8 @@ void TReportingModel::SetReportGroup(const QString& Value) {
          {{PrmGroup, FReportGroup}, {QStringLiteral("prmDS_REPORTGROUP"), QVariant()}});
 }
 
-void TReportingModel::SetSetup(TSetup* ASetup) {
-    FSetup = ASetup;
-    if (FSetup) FOutput.SetOutputFolder(FSetup->GetTemporalFolder());
-}
-
 QString TReportingModel::LoggedUserCode() const {
-    if (FSetup && FSetup->UserLogged()) return FSetup->UserLogged()->FCD_USER->AsString();
+    if (Setup() && Setup()->UserLogged()) return Setup()->UserLogged()->FCD_USER->AsString();
     return FReportUser;
 }
 
@@ -174,15 +174,6 @@ void TReportingModel::ReadList() {
     }
 }
 
-void TReportingModel::Next() {
-    if (!Eof()) ++FCursor;
-}
-
-std::unique_ptr<TReportOrm> TReportingModel::GetCurrent() const {
-    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
-    return FRows[FCursor]->Clone();
-}
-
 std::unique_ptr<TReportOrm> TReportingModel::NamedReport(const QString& AName) const {
     auto record = std::make_unique<TReportOrm>(DisplayFormats());
     record->New();
@@ -194,13 +185,6 @@ std::unique_ptr<TReportOrm> TReportingModel::NamedReport(const QString& AName) c
     record->FORDER_POSITION->SetAsInteger(-1);
     record->Post();
     return record;
-}
-
-void TReportingModel::GetCurrent(TReportOrm& AItem) const {
-    if (Eof()) throw EcvModelRecordNotFound(NotFoundText);
-    AItem.Edit();
-    AItem.AssignDataFrom(*FRows[FCursor]);
-    AItem.Post();
 }
 
 bool TReportingModel::Locate(const QString& AGroup, const QString& AName) {
@@ -257,13 +241,7 @@ void TReportingModel::InsertLink(const QString& AName, const QString& AUser) {
 }
 
 void TReportingModel::Insert(TReportOrm& AItem) {
-    if (!AItem.HasTemplate()) {
-        FEngine.Clear();
-        FEngine.SetReportName(AItem.FDS_REPORT->AsString());
-        AItem.Edit();
-        AItem.FREPORT->SetAsBytes(FEngine.SaveTemplate());
-        AItem.Post();
-    }
+    GiveEmptyTemplate(AItem);
     TTransaction transaction(DBController());
     InsertRow(AItem);
     InsertLink(AItem.FCD_REPORT->AsString(), FReportUser);
@@ -327,27 +305,15 @@ QByteArray TReportingModel::ReadTemplateRow(const TReportOrm& AReport, QString& 
 void TReportingModel::LoadReport(const TReportOrm& AReport) {
     QString description;
     const QByteArray bytes = ReadTemplateRow(AReport, description);
-    FEngine.Clear();
-    if (bytes.isEmpty())
-        FEngine.SetReportName(description);
-    else
-        FEngine.LoadTemplate(bytes);
+    LoadTemplate(bytes, description);
 }
 
 void TReportingModel::SaveReport(const TReportOrm& AReport) {
     QString description;
     ReadTemplateRow(AReport, description);
-    if (FEngine.ReportName().trimmed().isEmpty()) FEngine.SetReportName(description);
-    TTransaction transaction(DBController());
-    // Only over the design as it was read: another user's later save stays.
-    RequireStoredRowUnchanged(QStringLiteral("REPORTS"), AReport, {QStringLiteral("DTT_MODIFY")},
-                              {QStringLiteral("CD_REPORTGROUP"), QStringLiteral("CD_REPORT")});
-    Exec(DMReporting::UpdateTemplate(), {{PrmGroup, AReport.FCD_REPORTGROUP->AsString()},
-                                         {PrmReport, AReport.FCD_REPORT->AsString()},
-                                         {QStringLiteral("prmREPORT"), FEngine.SaveTemplate()},
-                                         {QStringLiteral("prmDTT_MODIFY"), AReport.FDTT_MODIFY->SQLValue()}});
-    transaction.Commit();
-    KeepWrittenOnceCommitted(AReport, AReport, {QStringLiteral("DTT_MODIFY")});
+    SaveTemplateRow(
+        *this, Templates(), AReport, description,
+        {{PrmGroup, AReport.FCD_REPORTGROUP->AsString()}, {PrmReport, AReport.FCD_REPORT->AsString()}});
 }
 
 void TReportingModel::AssignDataToReport(TSetup* ASetup, const TDBCustomModel* AReportDM) {

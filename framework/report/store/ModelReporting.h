@@ -26,7 +26,7 @@ class TSetup;
 //
 // Writes of several statements run in one transaction: a new report with its template and
 // link, a delete with its links, an import, and the replacement of a report by a file.
-class TReportingModel : public TDBCustomModel, public TReportStore {
+class TReportingModel : public TTemplateStoreModel<TReportOrm> {
 public:
     TReportingModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats, bool Initialize);
     ~TReportingModel() override;
@@ -47,24 +47,14 @@ public:
     void SetReportGroup(const QString& Value);
     const QString& ReportUser() const { return FReportUser; }
     void SetReportUser(const QString& Value) { FReportUser = Value.trimmed(); }
-    TSetup* Setup() const { return FSetup; }
-    // The logged user and the private folder of the output files come from it.
-    void SetSetup(TSetup* ASetup);
-    // Where the report variables take the enterprise parameters from.
 
     // The list: the group's reports linked to the user, by ORDER_POSITION; unless it lists
     // every language, only those of the model's language and those of none, or, when the
     // group has none of that language, all of them.
     void Refresh() override;
-    void Next() override;
-    bool Eof() const override { return FCursor >= int(FRows.size()); }
-    bool TableIsEmpty() const override { return FRows.empty(); }
-    int RowCount() const { return int(FRows.size()); }
-    std::unique_ptr<TReportOrm> GetCurrent() const;
     std::unique_ptr<TReportOrm> CurrentReport() const override { return GetCurrent(); }
     // The group's report of that name for the user, as callers print by name.
     std::unique_ptr<TReportOrm> NamedReport(const QString& AName) const override;
-    void GetCurrent(TReportOrm& AItem) const;
     bool Locate(const QString& AGroup, const QString& AName);
 
     // A new report: the group, a unique name, "No Name", "00.00" and the next number.
@@ -121,8 +111,6 @@ public:
     // DTT_MODIFY stay. Failures are raised.
     bool DownloadRemoteReport(const TReportOrm& AReport);
 
-    TCustomModel& StoreModel() override { return *this; }
-
 private:
     QString LoggedUserCode() const;
     void AdoptDefaultReports();
@@ -141,9 +129,6 @@ private:
 
     QString FReportGroup;
     QString FReportUser;
-    TSetup* FSetup = nullptr;
-    std::vector<std::unique_ptr<TReportOrm>> FRows;
-    int FCursor = 0;
     TReportsServer FRemote;
 };
 

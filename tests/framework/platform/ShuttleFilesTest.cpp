@@ -239,25 +239,94 @@ TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
     EXPECT_EQ(ReadShuttleRequest(request).DataFolder, QString::fromUtf8("/datos/año"));
 }
 
-// Each operation needs its connection and the keys it works with; the version check
-// none but its name.
+// A request of every operation, as the desktop program writes it with all its keys, is
+// read with what it holds; without any one key it is refused, naming the key and the
+// operation, exactly when the operation works with that key. A request of the keys the
+// operation needs and nothing else is read too.
 TEST(ShuttleFiles, EachOperationNeedsTheKeysItWorksWith) {
-    const QStringList connection{"Operation", "HostName", "Database", "UserName", "DataFolder",
-                                 "Password",  "Language", "DBType",   "DBSubType"};
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CHECK_VERSION")), QStringList{"Operation"});
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CREATE_CORVELAN")), connection);
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CREATE_REPORTS")), connection);
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("CREATE_ENTERPRISE")),
-              connection + QStringList({"EntCode", "EntName"}));
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("INSERT_INV_PROFILE_OBSERVER")),
-              connection + QStringList({"CD_PROFILE"}));
-    const QStringList sheets = RequiredShuttleKeys(QStringLiteral("INSERT_SHEET_DATA"));
-    EXPECT_EQ(sheets.size(), connection.size() + 12);
-    EXPECT_TRUE(sheets.contains("QTY_WAREHOUSES"));
-    EXPECT_FALSE(sheets.contains("SERIES"));
-    EXPECT_FALSE(sheets.contains("QTY_SERIES"));
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("INSERT_AUX_DATA")).size(), connection.size() + 14);
-    EXPECT_EQ(RequiredShuttleKeys(QStringLiteral("INSERT_DOCUMS_DATA")).size(), connection.size() + 18);
+    QTemporaryDir folder;
+    const QString request = ShuttleIniIn(folder);
+    // Each operation with a key it works with and one it does not.
+    const struct {
+        const char* Operation;
+        const char* Needed;
+        const char* Unused;
+    } cases[] = {
+        {"CHECK_VERSION", nullptr, "Password"},
+        {"CREATE_CORVELAN", "Password", "EntName"},
+        {"CREATE_REPORTS", "DataFolder", "CD_PROFILE"},
+        {"INSERT_MNF_DATA", "DBSubType", "EntCode"},
+        {"CREATE_ENTERPRISE", "EntName", "CD_PROFILE"},
+        {"INSERT_AUX_DATA", "ZONES", "QTY_CUSTOMERS"},
+        {"INSERT_SHEET_DATA", "QTY_WAREHOUSES", "QTY_SERIES"},
+        {"INSERT_DOCUMS_DATA", "QTY_INV_PRS", "ZONES"},
+        {"INSERT_INV_PROFILE_OBSERVER", "CD_PROFILE", "EntName"},
+    };
+    for (const auto& test : cases) {
+        const QString operation = QLatin1String(test.Operation);
+        TShuttleRequestKeys keys;
+        keys.Operation = operation;
+        keys.HostName = QStringLiteral("server");
+        keys.Database = QStringLiteral("ENT_01");
+        keys.UserName = QStringLiteral("SYSDBA");
+        keys.DataFolder = QStringLiteral("/datos");
+        keys.Password = QStringLiteral("masterkey");
+        keys.EntCode = QStringLiteral("ENT_01");
+        keys.EntName = QStringLiteral("Muebles");
+        keys.Language = QStringLiteral("es_ES");
+        keys.DBType = QStringLiteral("dbtFirebird");
+        keys.DBSubType = QStringLiteral("dbstFBServer");
+        DeleteShuttleFile(request);
+        CreateShuttleFile(request, keys, TShuttleDataTexts());
+        CreateShuttleFile(request, keys, QStringLiteral("VENTAS"));
+        const QByteArray whole = Bytes(request);
+        const TShuttleRequest read = ReadShuttleRequest(request);
+        EXPECT_EQ(read.Operation, operation);
+        EXPECT_EQ(read.EntName, QStringLiteral("Muebles"));
+        EXPECT_EQ(read.CD_PROFILE, QStringLiteral("VENTAS"));
+
+        QStringList refused;
+        QList<QByteArray> lines = whole.split('\n');
+        lines.removeLast();
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const QByteArray key = lines[i].left(lines[i].indexOf('='));
+            if (key == "Operation") continue;
+            QList<QByteArray> kept = lines;
+            kept.removeAt(i);
+            kept.last() = "END=" + QByteArray::number(kept.size() - 2);
+            WriteText(request, kept.join('\n') + '\n');
+            try {
+                ReadShuttleRequest(request);
+            } catch (const Exception& refusal) {
+                refused << QString::fromLatin1(key);
+                EXPECT_TRUE(refusal.Message().contains(
+                    QStringLiteral("the key \"%1\" that the operation \"%2\" needs is missing")
+                        .arg(QString::fromLatin1(key), operation)))
+                    << refusal.Message().toStdString();
+            }
+        }
+        if (test.Needed) {
+            EXPECT_TRUE(refused.contains(QLatin1String(test.Needed))) << test.Operation << " " << test.Needed;
+        }
+        EXPECT_FALSE(refused.contains(QLatin1String(test.Unused))) << test.Operation << " " << test.Unused;
+        QStringList needed = RequiredShuttleKeys(operation);
+        needed.removeOne(QStringLiteral("Operation"));
+        refused.sort();
+        needed.sort();
+        EXPECT_EQ(refused, needed) << test.Operation;
+
+        // Those keys alone.
+        QByteArray only = "[SHUTTLE]\n";
+        int count = 0;
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const QByteArray key = lines[i].left(lines[i].indexOf('='));
+            if (key != "Operation" && !needed.contains(QString::fromLatin1(key))) continue;
+            only += lines[i] + '\n';
+            ++count;
+        }
+        WriteText(request, only + "END=" + QByteArray::number(count) + '\n');
+        EXPECT_NO_THROW(ReadShuttleRequest(request)) << test.Operation;
+    }
 }
 
 TEST(ShuttleFiles, TheAnswerIsReadOnceAndDeleted) {

@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "ItemsDatabase.h"
 #include "ModelColors.h"
+#include "ProcessLocale.h"
 
 #include <QLocale>
 
@@ -40,9 +41,11 @@ TEST(ColorOrmHelperTest, ReadsEachComponentInEveryFormWhateverTheLocale) {
         {"#80FF0000", {"80|128|0.50196", "FF|255|1.00000", "00|0|0.00000", "00|0|0.00000"}},
         {nullptr, {"00|0|0.00000", "00|0|0.00000", "00|0|0.00000", "00|0|0.00000"}},
     };
+    // The machine has the German locale before anything is changed.
+    ASSERT_TRUE(SetProcessLocale("de_DE.UTF-8"));
     const QLocale previous;
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
-        std::setlocale(LC_ALL, locale);
+        ASSERT_TRUE(SetProcessLocale(locale));
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         SetDisplayLocale(QLocale(QLocale::German, QLocale::Germany));
         for (const auto& test : cases) {

@@ -12,6 +12,7 @@
 #include "OpenSCADGolden.h"
 #include "OpenSCADText.h"
 #include "OpenSCADTrees.h"
+#include "ProcessLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,7 +298,7 @@ TEST_F(OpenSCADScriptTest, TheScriptIsTheSameWhateverTheProcessLocale) {
     FController.Options().ExpandParts = true;
     const QByteArray inC = OpenSCADText::FileBytes(FController.GetDesign(*root));
     const QLocale previous;
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ASSERT_TRUE(SetProcessLocale("de_DE.UTF-8"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QByteArray inGerman = OpenSCADText::FileBytes(FController.GetDesign(*root));
     std::setlocale(LC_ALL, "C");

@@ -1,6 +1,7 @@
 // The text forms of the generated scripts: exact decimals in the C locale, identifiers,
 // and values that cannot leave their comment or string.
 #include "OpenSCADText.h"
+#include "ProcessLocale.h"
 
 #include <QLocale>
 
@@ -16,7 +17,7 @@ TEST(OpenSCADTextTest, MeasuresHaveTwoDecimalsRoundedHalfToEvenInAnyLocale) {
         {"1200", "1200.00"}, {"-90", "-90.00"},          {"0", "0.00"},       {"0.005", "0.00"},
         {"0.015", "0.02"},   {"0.025", "0.02"},          {"-0.035", "-0.04"}, {"1234567.891", "1234567.89"},
         {"-0.004", "0.00"},  {"99999.995", "100000.00"}, {"0.1", "0.10"}};
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ASSERT_TRUE(SetProcessLocale("de_DE.UTF-8"));
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& [value, text] : cases)

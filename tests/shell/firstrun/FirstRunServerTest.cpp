@@ -4,6 +4,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.ShuttleFiles.h"
 #include "FirebirdServer.h"
 #include "FirstRunCreation.h"
 #include "TestFailures.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -22,6 +24,14 @@
 namespace {
 
 const QString ProgramFolder = QFileInfo(QStringLiteral(SHUTTLE_PROGRAM)).absolutePath();
+
+// Whether a request of that operation waits in the folder for the database program.
+bool RequestWaiting(const QString& AFolder, const QString& AOperation) {
+    const QDir folder(AFolder);
+    for (const QString& name : folder.entryList({QStringLiteral("Shuttle*.INI")}, QDir::Files))
+        if (PeekShuttleOperation(folder.filePath(name)) == AOperation) return true;
+    return false;
+}
 
 // One workstation: its own folder for the configuration and the request files.
 struct TWorkstation {
@@ -115,24 +125,30 @@ private slots:
         const QString localFailure = local.Install();
         QVERIFY2(localFailure.isEmpty(), qPrintable(localFailure));
 
-        // A server of its own, which goes away in the middle of the first data.
+        // A server of its own, which goes away in the middle of the first data: in its
+        // second phase, once the step of the master data has handed its request to the
+        // database program, whatever the machine's speed.
         TFirebirdServer server;
         const QTemporaryDir serverFolder(QDir(server.DataFolder()).filePath(QStringLiteral("XXXXXX")));
         TWorkstation office(TDBSubtype::dbstFBServer, server.HostName(), serverFolder.path(),
                             server.Password());
+        std::atomic<bool> installing{true};
         std::thread stopping;
-        const QString stopped = office.Install([&server, &stopping](int APhase) {
-            if (APhase == 1)
-                stopping = std::thread([&server] {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                    server.Kill();
-                });
+        const QString stopped = office.Install([&](int APhase) {
+            if (APhase != 1) return;
+            stopping = std::thread([&, requests = office.Setup.GetShuttleFolder()] {
+                while (installing && !RequestWaiting(requests, QStringLiteral("INSERT_SHEET_DATA")))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                server.Kill();
+            });
         });
+        installing = false;
         if (stopping.joinable()) stopping.join();
         QVERIFY2(
             stopped.startsWith(QStringLiteral("Los primeros datos de la empresa ENT_01 no están completos: "
                                               "falló el paso «")),
             qPrintable(stopped));
+        QVERIFY2(stopped.contains(QStringLiteral("(INSERT_SHEET_DATA)")), qPrintable(stopped));
         QVERIFY2(
             stopped.contains(QStringLiteral("El servidor de la base de datos ") + server.HostName()) ||
                 stopped.contains(QStringLiteral("Se perdió la conexión con el servidor de la base de datos")),

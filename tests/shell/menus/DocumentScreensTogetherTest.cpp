@@ -165,8 +165,10 @@ private slots:
                          qPrintable(name + QStringLiteral(" opening %1: %2, closed at %3")
                                                .arg(opening)
                                                .arg(Bounds(view->frameGeometry()), Bounds(closed))));
-                QVERIFY2(area.contains(view->frameGeometry()) || view->width() > area.width(),
-                         qPrintable(name));
+                QVERIFY2(area.contains(view->frameGeometry()),
+                         qPrintable(name + QStringLiteral(" opening %1: %2, not inside the screen's %3")
+                                               .arg(opening)
+                                               .arg(Bounds(view->frameGeometry()), Bounds(area))));
                 Close(view);
             }
             if (screen.HasLine) CheckLineWindow(name, screen.LineKeepsItsPlace);

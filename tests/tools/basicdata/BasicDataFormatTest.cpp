@@ -1,6 +1,7 @@
 #include "BasicDataFormat.h"
 #include "Corvelan.Cp1252.h"
 #include "DB_SchemaTables.h"
+#include "ProcessLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ TEST(BasicDataFormat, LegendsAreTheFilesOwnTexts) {
 }
 
 TEST(BasicDataFormat, ValueFormsFollowEnUsWhateverTheLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ASSERT_TRUE(SetProcessLocale("de_DE.UTF-8"));
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const TBasicLayout& items = Layout("ITEMS");
