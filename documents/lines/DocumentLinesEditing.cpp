@@ -93,15 +93,7 @@ bool TDocumentLinesEditing::Accept() {
     TCustomOrm& line = *FCurrent;
     if (line.LineState == rsShallBeSaved)
         throw Exception(QStringLiteral("Impossible make post if not in Edit or Insert Mode"));
-    if (UnchangedSinceOpened(line)) {
-        if (FLineCheck && !FLineCheck(line)) return false;
-        if (Editing(line)) line.Post();
-        line.LineState = FSavedState;
-        Close();
-        DocumentCalculate();
-        return true;
-    }
-    LineCalculate();
+    if (!UnchangedSinceOpened(line)) LineCalculate();
     switch (line.LineState) {
     case rsUnchanged:
     case rsModified:

@@ -21,8 +21,8 @@
 // stored line marks it rsDeleted, deleting a new line drops it.
 //
 // A stored document keeps its stored totals while what they are computed from is as
-// stored: a stored line opened and accepted without a change is neither computed again
-// nor marked modified, and the header takes its stored figures back.
+// stored: a stored line opened and accepted without a change is not computed again, and
+// the header takes its stored figures back.
 // The document's totals refused the line being accepted; the line was put back.
 class ELineRefused : public Exception {
 public:
@@ -67,7 +67,7 @@ public:
     void FieldChanged();
     // Calculates the open line and, when the check passes, sets its state, posts it,
     // adds a new line to the header and calculates the header. False when refused. A
-    // stored line whose values are all as they were when opened stays as it was.
+    // stored line whose values are all as they were when opened is not computed again.
     // When the header cannot be calculated with the line (a fourth tax rate), a new line
     // is taken out again, a changed one put back as it was, the line stays open, the
     // header is calculated without it and the failure is raised as ELineRefused.

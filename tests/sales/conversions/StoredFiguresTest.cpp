@@ -206,7 +206,7 @@ protected:
         for (qsizetype i = 0; i < read->LineCount(); ++i) {
             editing.ModifyLine(i);
             EXPECT_TRUE(editing.Accept()) << ACase.Name;
-            EXPECT_EQ(read->LineAt(i).LineState, rsUnchanged) << ACase.Name;
+            EXPECT_EQ(read->LineAt(i).LineState, rsModified) << ACase.Name;
         }
         editing.ModifyLine(1);
         editing.Cancel();
