@@ -65,11 +65,14 @@ void CalculateDocument(const TDocumentKind& AKind, THeaderOrm& ADocument) {
 
 // A document made of the same figures as its source (the same tax regime, discounts and
 // lines at their columns' decimals) carries the totals the source stored; one made
-// otherwise computes its own.
+// otherwise computes its own. A sales order made from another kind always computes its own:
+// its gross is rounded to cents line by line, which no other kind does.
 void CarryOrCalculate(const TDocumentKind& ASourceKind, const THeaderOrm& ASource,
                       const TDocumentKind& ATargetKind, THeaderOrm& ATarget) {
+    const bool ownRounding = ATargetKind.CalcDoc == &TCalcsDocuments::CalcDocOrderSales &&
+                             ASourceKind.CalcDoc != ATargetKind.CalcDoc;
     const TTotalsColumns* columns = ASourceKind.CalcDoc ? TotalsColumnsOf(ASourceKind.CalcDoc) : nullptr;
-    if (columns && ATargetKind.CalcDoc && columns == TotalsColumnsOf(ATargetKind.CalcDoc) &&
+    if (!ownRounding && columns && ATargetKind.CalcDoc && columns == TotalsColumnsOf(ATargetKind.CalcDoc) &&
         TCalcsDocuments::TotalsComputed(ASource)) {
         const TStoredTotals stored(*columns, ASource);
         if (stored.SameInputs(ATarget)) {

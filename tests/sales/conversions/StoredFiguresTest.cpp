@@ -2,6 +2,7 @@
 // decimals and stored with three, a document read back and accepted without a change (its
 // lines opened and accepted too) stores the same amounts; so does one of its lines changed
 // and put back; and every conversion the kind has carries them into the next document.
+#include "CalcsDocuments.h"
 #include "ControllerConversions.h"
 #include "ControllerSeries.h"
 #include "ConversionMembers.h"
@@ -259,9 +260,38 @@ protected:
                 member.UnitPriceFromNet
                     ? QStringList{"IMP_NET", "PRC_TAX", "PRC_SURCHARGE", "IMP_REAL_NET", "PRI_REAL_UNIT"}
                     : QStringList();
-            ExpectCarried(source, Stored(member.Target->Kind(), made.ID_DOC_TARGET), only,
-                          name.toStdString());
+            const TFigures target = Stored(member.Target->Kind(), made.ID_DOC_TARGET);
+            if (IntoASalesOrder(member)) {
+                ExpectOwnTotals(source, target, name.toStdString());
+                const TFigures lines = WithoutHeader(source);
+                ExpectCarried(lines, WithoutHeader(target), only, name.toStdString());
+                continue;
+            }
+            ExpectCarried(source, target, only, name.toStdString());
         }
+    }
+
+    // A sales order rounds its gross to cents line by line, as no other kind does: made from
+    // another kind it takes the lines as they are and computes its own totals.
+    static bool IntoASalesOrder(const TConversionMember& AMember) {
+        return AMember.Target->Kind().CalcDoc == &TCalcsDocuments::CalcDocOrderSales &&
+               AMember.Source->Kind().CalcDoc != AMember.Target->Kind().CalcDoc;
+    }
+
+    static TFigures WithoutHeader(const TFigures& AFigures) {
+        TFigures lines;
+        for (auto figure = AFigures.cbegin(); figure != AFigures.cend(); ++figure)
+            if (!figure.key().startsWith(QLatin1String("H."))) lines.insert(figure.key(), figure.value());
+        return lines;
+    }
+
+    // The order's gross is a sum of cents, where the source's (of fractions of a cent here)
+    // is not: the order computed its own totals.
+    static void ExpectOwnTotals(const TFigures& ASource, const TFigures& ATarget, const std::string& AWhat) {
+        const QString gross = ATarget.value(QStringLiteral("H.IMP_RAW"));
+        EXPECT_TRUE(gross.endsWith(QLatin1Char('0'))) << AWhat << " " << qPrintable(gross);
+        EXPECT_NE(gross, ASource.value(QStringLiteral("H.IMP_RAW")))
+            << AWhat << ": the fixture shows no difference";
     }
 
     void Run(const TKindCase& ACase, const QString& AId) {
