@@ -140,7 +140,7 @@ void AddToGross(THeaderFields& h, TLiveLine& line, const TPricedHeaderKind& kind
     if (line.Net->IsNull()) return;
     line.NetValue = line.Net->AsFixed();
     const TFixed gross = h.Raw.AsFixed() + *line.NetValue;
-    h.Raw.SetAsFixed(kind.CentRoundedGross ? RoundToCents(gross) : gross);
+    h.Raw.SetAsFixed(kind.CentRoundedGross ? RoundToCentsThroughDouble(gross) : gross);
 }
 
 void AddRate(std::vector<TRate>& rates, TLiveLine& line) {

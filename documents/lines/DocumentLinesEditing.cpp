@@ -1,5 +1,6 @@
 #include "DocumentLinesEditing.h"
 
+#include "CalcsDocuments.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.TextFormat.h"
 
@@ -13,7 +14,11 @@ bool Editing(const TCustomOrm& ARecord) {
 
 TDocumentLinesEditing::TDocumentLinesEditing(const TDocumentKind& AKind, THeaderOrm& AHeader,
                                              TLanguageLocation ALanguage)
-    : FKind(AKind), FHeader(AHeader), FLanguage(ALanguage) {}
+    : FKind(AKind), FHeader(AHeader), FLanguage(ALanguage) {
+    const TTotalsColumns* totals = FKind.CalcDoc ? TotalsColumnsOf(FKind.CalcDoc) : nullptr;
+    if (totals && TCalcsDocuments::TotalsComputed(FHeader))
+        FStoredTotals = std::make_unique<const TStoredTotals>(*totals, FHeader);
+}
 
 TDocumentLinesEditing::~TDocumentLinesEditing() = default;
 
@@ -71,7 +76,10 @@ void TDocumentLinesEditing::DocumentCalculate() {
     if (!editing) FHeader.Edit();
     try {
         // A kind without totals (receivables) has nothing to compute.
-        if (FKind.CalcDoc) FKind.CalcDoc(FHeader);
+        if (FStoredTotals && FStoredTotals->SameInputs(FHeader))
+            FStoredTotals->Restore(FHeader);
+        else if (FKind.CalcDoc)
+            FKind.CalcDoc(FHeader);
     } catch (...) {
         // Kept: a failed calculation leaves the totals uncomputed, which blocks the save.
         if (!editing) FHeader.Post();
@@ -85,7 +93,7 @@ bool TDocumentLinesEditing::Accept() {
     TCustomOrm& line = *FCurrent;
     if (line.LineState == rsShallBeSaved)
         throw Exception(QStringLiteral("Impossible make post if not in Edit or Insert Mode"));
-    LineCalculate();
+    if (!UnchangedSinceOpened(line)) LineCalculate();
     switch (line.LineState) {
     case rsUnchanged:
     case rsModified:
@@ -136,6 +144,18 @@ void TDocumentLinesEditing::Restore(TCustomOrm& ALine) {
     ALine.Post();
     if (FRestoreParts) FRestoreParts();
     ALine.LineState = FSavedState;
+}
+
+// A stored line is computed again only when the user changed it: computed from its stored
+// values (three decimals) or from a tax changed since, its amounts could move.
+bool TDocumentLinesEditing::UnchangedSinceOpened(const TCustomOrm& ALine) const {
+    // A kind's own parts of the line (a component tree) may have changed beside its values.
+    if (FNewLine || FLineSnapshot || (FSavedState != rsUnchanged && FSavedState != rsModified)) return false;
+    const TMemDataSet& fields = ALine.DataSet();
+    if (fields.FieldCount() != FSavedValues.size()) return false;
+    for (int i = 0; i < fields.FieldCount(); ++i)
+        if (fields.Field(i).AsVariant() != FSavedValues.at(i)) return false;
+    return true;
 }
 
 TCustomOrm& TDocumentLinesEditing::AddLine(const TLineDefaults& AFill) {

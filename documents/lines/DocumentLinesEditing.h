@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcsStoredTotals.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.LanguageLocation.h"
 #include "DocumentKind.h"
@@ -18,6 +19,10 @@
 // rsUnchanged and rsModified lines rsModified, rsDeleted and rsUnknown lines
 // rsUnknown (a deleted line restored), and refuses rsShallBeSaved lines; deleting a
 // stored line marks it rsDeleted, deleting a new line drops it.
+//
+// A stored document keeps its stored totals while what they are computed from is as
+// stored: a stored line opened and accepted without a change is not computed again, and
+// the header takes its stored figures back.
 // The document's totals refused the line being accepted; the line was put back.
 class ELineRefused : public Exception {
 public:
@@ -61,7 +66,8 @@ public:
     // A field of the open line changed.
     void FieldChanged();
     // Calculates the open line and, when the check passes, sets its state, posts it,
-    // adds a new line to the header and calculates the header. False when refused.
+    // adds a new line to the header and calculates the header. False when refused. A
+    // stored line whose values are all as they were when opened is not computed again.
     // When the header cannot be calculated with the line (a fourth tax rate), a new line
     // is taken out again, a changed one put back as it was, the line stays open, the
     // header is calculated without it and the failure is raised as ELineRefused.
@@ -78,7 +84,8 @@ public:
 
     // The open line from the header's price type and point value (prepared first).
     void LineCalculate();
-    // The header's totals from its live lines (the header is put in edit when needed).
+    // The header's totals from its live lines (the header is put in edit when needed);
+    // the totals it held when the editing began while their inputs are those again.
     void DocumentCalculate();
 
 private:
@@ -86,6 +93,7 @@ private:
     void Close();
     // The line's values and state as they were when it was opened.
     void Restore(TCustomOrm& ALine);
+    bool UnchangedSinceOpened(const TCustomOrm& ALine) const;
     QString Text(const char* AEnglish, const char* ASpanish) const;
 
     const TDocumentKind& FKind;
@@ -101,4 +109,5 @@ private:
     std::unique_ptr<TCustomOrm> FNewLine; // the open new line, until accepted
     QList<QVariant> FSavedValues;         // the open line as it was
     TOrmStatus FSavedState = rsUnchanged;
+    std::unique_ptr<const TStoredTotals> FStoredTotals; // none for a document without totals yet
 };

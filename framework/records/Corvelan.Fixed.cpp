@@ -39,6 +39,14 @@ Int128 DivideHalfEven(Int128 n, Int128 d) {
     return q;
 }
 
+// n / d (d > 0) rounded to nearest, ties away from zero, with an exact remainder test.
+Int128 DivideHalfAway(Int128 n, Int128 d) {
+    Int128 q = n / d;
+    const Int128 r = n % d;
+    if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;
+    return q;
+}
+
 // n / d as a fixed-point value, rounded half to even; d may be negative.
 TFixed FixedQuotient(Int128 n, qint64 d) {
     if (d == 0) throw Exception(QStringLiteral("Division by zero"));
@@ -242,7 +250,14 @@ TFixed UnitDivision(TFixed amount, double quantity) {
 }
 
 TFixed RoundToCents(TFixed amount) {
-    return TFixed::FromRaw(Narrow(DivideHalfEven(amount.Raw(), 100) * 100));
+    return TFixed::FromRaw(Narrow(DivideHalfAway(amount.Raw(), 100) * 100));
+}
+
+TFixed RoundToCentsThroughDouble(TFixed amount) {
+    constexpr double Exact = 4503599627370496.0; // 2^52: from here on a double holds no fraction
+    double cents = (static_cast<double>(amount.Raw()) / 10000.0) * 100.0;
+    if (std::fabs(cents) < Exact) cents = static_cast<double>(ScaledDecimal::RoundHalfEven(cents));
+    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(cents * 0.01 * 10000.0));
 }
 
 TFixed InvertSign(TFixed a) {
@@ -253,11 +268,11 @@ TFixed InvertSign(TFixed a) {
 
 TFixed CentsShare(TFixed amount, qint64 parts) {
     if (parts <= 0) throw Exception(QStringLiteral("Division by zero"));
-    return TFixed::FromRaw(Narrow(DivideHalfEven(amount.Raw(), Int128(parts) * 100) * 100));
+    return TFixed::FromRaw(Narrow(DivideHalfAway(amount.Raw(), Int128(parts) * 100) * 100));
 }
 
 TFixed CentsPercentage(TFixed amount, TFixed percentage) {
     // Both hold 10^4 times their value: the product of the raws is 10^8 times the cents.
     return TFixed::FromRaw(
-        Narrow(DivideHalfEven(Int128(amount.Raw()) * percentage.Raw(), Int128(100000000)) * 100));
+        Narrow(DivideHalfAway(Int128(amount.Raw()) * percentage.Raw(), Int128(100000000)) * 100));
 }

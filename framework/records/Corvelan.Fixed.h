@@ -63,8 +63,14 @@ TFixed RatioPercentage(TFixed part, TFixed whole);
 TFixed UnitDivision(TFixed amount, TFixed quantity);
 // a / q with q a double quantity: the double A / q rounded.
 TFixed UnitDivision(TFixed amount, double quantity);
-// a to two decimals: 0.015 -> 0.02, 0.025 -> 0.02, 0.035 -> 0.04.
+// What a document shows and what it is split into (receivables, commissions, book
+// entries), to the cent as the display formats round it: half away from zero on the
+// exact value, 4409.385 -> 4409.39, -0.015 -> -0.02; so the parts add up to the printed total.
 TFixed RoundToCents(TFixed amount);
+// The running gross of a sales order, in the steps of double arithmetic: v = A / 10^4,
+// v x 100 rounded half to even (left as it is from 2^52 on), x 0.01, x 10^4 rounded.
+// 290.225 -> 290.23 (v x 100 is 29022.500000000004), 0.025 -> 0.02, 1.005 -> 1.00.
+TFixed RoundToCentsThroughDouble(TFixed amount);
 // -a.
 TFixed InvertSign(TFixed a);
 

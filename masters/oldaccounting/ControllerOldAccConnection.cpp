@@ -5,6 +5,8 @@
 #include "Corvelan.Setup.h"
 #include "ModelCustomers.h"
 
+#include <algorithm>
+
 namespace {
 
 const int CommentChars = 40;
@@ -148,6 +150,13 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
         line("D", ACustomerAccount, Param(AParams, "CTOCLIENTES"), AInvoice.IMP_TOTAL, comment);
     SetText(customer, "CONTRAPARTIDA", Param(AParams, "SCTAVENTAS"));
 
+    // What the tax lines book, as stored and to the cent.
+    TFixed taxes;
+    TFixed taxCents;
+    const auto book = [&taxes, &taxCents](TFixed AAmount) {
+        taxes = taxes + AAmount;
+        taxCents = taxCents + RoundToCents(AAmount);
+    };
     if (RoundToCents(AInvoice.IMP_TAXES).IsZero()) {
         const char* exempt = AInvoice.VAT_REGIME.isNull()                ? "SCTAEXPORTACIONES"
                              : AInvoice.VAT_REGIME == QLatin1String("I") ? "SCTAIVAEXENTOCEE"
@@ -155,6 +164,7 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
                                                                          : "SCTAIVAEXENTO";
         TOldDiarioOrm& row = line("H", Param(AParams, exempt), Param(AParams, "CTOIVAEXENTO"),
                                   AInvoice.IMP_TAXES, QStringLiteral("IVA Exento ") + comment);
+        book(AInvoice.IMP_TAXES);
         SetAmount(row, "BASEIMPONIBLE", AInvoice.IMP_NET);
     } else {
         // Every slot with a base is booked, each on the VAT type of its rate.
@@ -173,6 +183,7 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
             SetAmount(vat, "BASEIMPONIBLE", *slot.IMP_BASE_TAX);
             SetAmount(vat, "IVA", slot.PRC_TAX);
             SetAmount(vat, "CUOTAIVA", slot.IMP_TAX);
+            book(slot.IMP_TAX);
             if (AInvoice.SURCHARGE != QLatin1String("Y")) continue;
             TOldDiarioOrm& surcharge =
                 line("H", chosen->SUBACCOUNT, chosen->CONCEPT, slot.IMP_SURCHARGE,
@@ -181,9 +192,17 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
             SetAmount(surcharge, "BASEIMPONIBLE", *slot.IMP_BASE_TAX);
             SetAmount(surcharge, "RECARGO", slot.PRC_SURCHARGE);
             SetAmount(surcharge, "CUOTARECARGO", slot.IMP_SURCHARGE);
+            book(slot.IMP_SURCHARGE);
         }
     }
-    line("H", Param(AParams, "SCTAVENTAS"), Param(AParams, "CTOVENTAS"), AInvoice.IMP_NET,
+    // The customer owes the total the invoice shows, and the taxes are booked as it shows
+    // them: when the amounts add up before their rounding to cents, the sales take the cent
+    // that rounding each one apart may leave over.
+    const TFixed unbooked = AInvoice.IMP_TOTAL - AInvoice.IMP_NET - taxes;
+    const TFixed sales = std::max(unbooked, -unbooked) < TFixed::Parse(u"0.01")
+                             ? RoundToCents(AInvoice.IMP_TOTAL) - taxCents
+                             : AInvoice.IMP_NET;
+    line("H", Param(AParams, "SCTAVENTAS"), Param(AParams, "CTOVENTAS"), sales,
          QStringLiteral("Ventas ") + comment);
 
     TFixed debit;

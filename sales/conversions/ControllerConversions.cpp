@@ -1,5 +1,7 @@
 #include "ControllerConversions.h"
 
+#include "CalcsDocuments.h"
+#include "CalcsStoredTotals.h"
 #include "ControllerSeries.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.Clock.h"
@@ -59,6 +61,26 @@ void CalculateDocument(const TDocumentKind& AKind, THeaderOrm& ADocument) {
     if (ADocument.State() == dsBrowse) ADocument.Edit();
     AKind.CalcDoc(ADocument);
     ADocument.Post();
+}
+
+// A document made of the same figures as its source (the same tax regime, discounts and
+// lines at their columns' decimals) carries the totals the source stored; one made
+// otherwise computes its own. A sales order made from another kind always computes its own:
+// its gross is rounded to cents line by line, which no other kind does.
+void CarryOrCalculate(const TDocumentKind& ASourceKind, const THeaderOrm& ASource,
+                      const TDocumentKind& ATargetKind, THeaderOrm& ATarget) {
+    const bool ownRounding = ATargetKind.CalcDoc == &TCalcsDocuments::CalcDocOrderSales &&
+                             ASourceKind.CalcDoc != ATargetKind.CalcDoc;
+    const TTotalsColumns* columns = ASourceKind.CalcDoc ? TotalsColumnsOf(ASourceKind.CalcDoc) : nullptr;
+    if (!ownRounding && columns && ATargetKind.CalcDoc && columns == TotalsColumnsOf(ATargetKind.CalcDoc) &&
+        TCalcsDocuments::TotalsComputed(ASource)) {
+        const TStoredTotals stored(*columns, ASource);
+        if (stored.SameInputs(ATarget)) {
+            WriteInEdit(ATarget, [&] { stored.Restore(ATarget); });
+            return;
+        }
+    }
+    CalculateDocument(ATargetKind, ATarget);
 }
 
 QString Text(const TCustomOrm& ARecord, const QString& AColumn) {
@@ -123,7 +145,7 @@ TIdDocument TConversionsController::Convert(const TConversionMember& AMember, co
     FillHeader(AMember, *source, *target);
     target->Post();
     FillLines(AMember, *source, *target, regime);
-    CalculateDocument(AMember.Target->Kind(), *target);
+    CarryOrCalculate(AMember.Source->Kind(), *source, AMember.Target->Kind(), *target);
     AMember.Target->SaveNew(FSetup, series, *target);
     return Describe(*AMember.Source, *source, *AMember.Target, *target);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -68,8 +69,12 @@ qint64 Ratio(qint64 a, qint64 b) {
 qint64 PerUnit(qint64 a, qint64 q) {
     return Scaled(Value(a) / Value(q));
 }
+// The sales order's cent rounding is one of doubles, in the processor's default rounding
+// (to nearest, ties to even).
 qint64 Cents(qint64 a) {
-    return static_cast<qint64>(NearestEven(Value(a) * Whole(100))) * 100;
+    double cents = static_cast<double>(a) / 10000.0 * 100.0;
+    if (std::fabs(cents) < 4503599627370496.0) cents = std::nearbyint(cents);
+    return std::llrint(cents * 0.01 * 10000.0);
 }
 void ClearZero(TOpt& v) {
     if (v && *v == 0) v.reset();

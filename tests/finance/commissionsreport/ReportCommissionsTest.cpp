@@ -146,7 +146,8 @@ private slots:
         FDB->AddCustomer(QStringLiteral("C5"));
         FDB->Exec(QStringLiteral("INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) VALUES "
                                  "('AG4', 'C2', 6)"));
-        // Stored empty: the agent's own percentage counts. I8's 0.025 is a tie: to even.
+        // Stored empty: the agent's own percentage counts. I6's 0.125 and I8's 0.025 are ties:
+        // away from zero, as the amounts are shown.
         FDB->Exec(QStringLiteral("INSERT INTO AGENTS_CUST_FIX (CD_AGENT, CD_CUSTOMER, PRC_COMMISSION) VALUES "
                                  "('AG4', 'C5', NULL)"));
         const QList<std::tuple<const char*, const char*, const char*, const char*>> invoices{
@@ -164,8 +165,8 @@ private slots:
         Collect(*Filter(QStringLiteral("AG4"), QStringLiteral("AG5")));
         QCOMPARE(Invoices(), (QStringList{QStringLiteral("I1|4|10"), QStringLiteral("I2|6|15"),
                                           QStringLiteral("I3|2.5|6.25"), QStringLiteral("I4|-5|-5"),
-                                          QStringLiteral("I5|4|4"), QStringLiteral("I6|5|0.12"),
-                                          QStringLiteral("I7|5|0.38"), QStringLiteral("I8|5|0.02")}));
+                                          QStringLiteral("I5|4|4"), QStringLiteral("I6|5|0.13"),
+                                          QStringLiteral("I7|5|0.38"), QStringLiteral("I8|5|0.03")}));
         QCOMPARE(model.GetPrcCommission(false, QStringLiteral("C3"), QStringLiteral("AG4")),
                  TFixed::Parse(u"2.5"));
         QCOMPARE(model.GetPrcCommission(true, QStringLiteral("C3"), QStringLiteral("G15")),

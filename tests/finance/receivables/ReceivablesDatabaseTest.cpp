@@ -5,6 +5,7 @@
 #include "ControllerSeries.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "FinanceSearchTexts.h"
 #include "ModelEventsCollection.h"
@@ -105,6 +106,24 @@ TEST_F(ReceivablesDatabaseTest, AnInvoiceOfThreeInstalmentsWritesThreeNumberedRe
               "La factura ya tiene eventos de cobro.");
     EXPECT_EQ(Receivables(), 3);
     EXPECT_EQ(Counter("ES1"), counter + 3);
+}
+
+// An invoice stored with a total of 4,409.385 shows and prints 4.409,39: its receivables add
+// up to that, not to a cent less.
+TEST_F(ReceivablesDatabaseTest, TheReceivablesAddUpToTheTotalTheInvoiceShows) {
+    AddInvoice("I1", "C1", "P3", "4409.385");
+    const QList<TIdDocument> made = TEventsCreatorController(*Setup).InvoiceSlsToEventCollection("I1");
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_EQ(Db.Column("SELECT IMP_EVENT FROM EVENTS_COLLECTION ORDER BY NM_EVT_COL"),
+              (QStringList{"1469.800", "1469.800", "1469.790"}));
+    const TFixed total = TFixed::Parse(Db.Column("SELECT IMP_TOTAL FROM INVOICES_SLS").value(0));
+    const TFixed receivables =
+        TFixed::Parse(Db.Column("SELECT SUM(IMP_EVENT) FROM EVENTS_COLLECTION").value(0));
+    EXPECT_EQ(FormatFixed(QStringLiteral("#,##0.00"), total, QLocale(QLocale::Spanish, QLocale::Spain)),
+              QStringLiteral("4.409,39"));
+    EXPECT_EQ(FormatFixed(QStringLiteral("#,##0.00"), receivables, QLocale(QLocale::Spanish, QLocale::Spain)),
+              QStringLiteral("4.409,39"));
+    EXPECT_EQ(receivables, RoundToCents(total));
 }
 
 TEST_F(ReceivablesDatabaseTest, AFailureOnAnyReceivableWritesNoneAndLeavesTheCounter) {

@@ -142,7 +142,10 @@ struct TAmountsCase {
 
 TEST(ReceivablesPlanningTest, AmountsAreExactCentsThatAddUpToTheTotal) {
     const TAmountsCase cases[] = {
-        {"a tie goes to the even cent", {2, 15, 45}, "250.01", {"125.0000", "125.0100"}},
+        // Ties round away from zero, as the invoice shows its total: the parts add up to it.
+        {"a tie goes away from zero", {2, 15, 45}, "250.01", {"125.0100", "125.0000"}},
+        {"a total shown as 4.409,39", {3, 30, 30}, "4409.385", {"1469.8000", "1469.8000", "1469.7900"}},
+        {"a negative total with a tie", {2, 30, 30}, "-0.015", {"-0.0100", "-0.0100"}},
         {"down payment and financing",
          {2, 30, 30, {}, "10", "2"},
          "300.00",
@@ -160,7 +163,7 @@ TEST(ReceivablesPlanningTest, AmountsAreExactCentsThatAddUpToTheTotal) {
          {"210.0000", "280.0000", "280.0000", "280.0000"}},
         {"one payment takes the whole total", {1, 30, 0}, "99.99", {"99.9900"}},
         {"a zero total", {2, 30, 30}, "0", {"0.0000", "0.0000"}},
-        {"a total with more decimals is rounded first", {1, 30, 0}, "10.0050", {"10.0000"}},
+        {"a total with more decimals is rounded first", {1, 30, 0}, "10.0050", {"10.0100"}},
     };
     for (const TAmountsCase& c : cases) {
         const auto form = MakeForm(c.Form);

@@ -4,9 +4,11 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
 #include "DMSettlCommissions.h"
+#include "DocumentLinesEditing.h"
 #include "FinanceSearchTexts.h"
 #include "ModelToolsSearchs.h"
 #include "SettlementsDatabase.h"
+#include "SttCmmKind.h"
 
 #include <QDir>
 #include <QFile>
@@ -354,6 +356,23 @@ TEST_F(SettlCommissionsModelTest, AComputedCommissionIsStoredRoundedHalfToEven) 
     // 0.0075 goes up to the even 0.008, 0.0125 down to the even 0.012.
     EXPECT_EQ(StoredLines(QStringLiteral("S1")), (QStringList{"1=0.008", "2=0.012"}));
     EXPECT_EQ(Db.Value(QStringLiteral("SELECT IMP_NET FROM SETTLE_COMMISSIONS")), "0.020");
+}
+
+// Accepted again unchanged, a settlement keeps the net it stored: three commissions of
+// 0.0075 make 0.0225, stored as 0.022, where the stored lines of 0.008 would make 0.024.
+TEST_F(SettlCommissionsModelTest, ASettlementAcceptedAgainUnchangedKeepsItsTotals) {
+    Stored(QStringLiteral("S1"), {0.15, 0.15, 0.15});
+    auto settlement = Loaded(QStringLiteral("S1"));
+    TDocumentLinesEditing editing(SttCmmKind(), *settlement, TLanguageLocation::es_ES);
+    settlement->Edit();
+    editing.ModifyLine(0);
+    EXPECT_TRUE(editing.Accept());
+    editing.DocumentCalculate();
+    settlement->Post();
+    Model->SaveDocument(*Series, *settlement, TNumbering::nmKeep, false);
+    EXPECT_EQ(StoredLines(QStringLiteral("S1")), (QStringList{"1=0.008", "2=0.008", "3=0.008"}));
+    EXPECT_EQ(Db.Value(QStringLiteral("SELECT IMP_NET || ' ' || IMP_TOTAL FROM SETTLE_COMMISSIONS")),
+              "0.022 0.022");
 }
 
 TEST_F(SettlCommissionsModelTest, TheModelsFailuresCarryTheirOwnTexts) {

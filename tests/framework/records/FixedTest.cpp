@@ -1,5 +1,7 @@
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
+#include "Corvelan.FixedCents.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +37,11 @@ TEST(Fixed, ArithmeticRulesGiveTheirWorkedResults) {
         {"21% of 1.2345", [] { return PercentageAmount(F("1.2345"), F("21")); }, "0.2592"},
         {"negative percentage tie down", [] { return PercentageAmount(F("-0.0105"), F("10")); }, "-0.0010"},
         {"negative percentage tie up", [] { return PercentageAmount(F("-0.0115"), F("10")); }, "-0.0012"},
-        {"cents 0.015", [] { return RoundToCents(F("0.015")); }, "0.0200"},
-        {"cents 0.025", [] { return RoundToCents(F("0.025")); }, "0.0200"},
-        {"cents 0.035", [] { return RoundToCents(F("0.035")); }, "0.0400"},
-        {"cents -0.015", [] { return RoundToCents(F("-0.015")); }, "-0.0200"},
-        {"cents 1.2345", [] { return RoundToCents(F("1.2345")); }, "1.2300"},
+        {"cents 0.015", [] { return RoundToCentsThroughDouble(F("0.015")); }, "0.0200"},
+        {"cents 0.025", [] { return RoundToCentsThroughDouble(F("0.025")); }, "0.0200"},
+        {"cents 0.035", [] { return RoundToCentsThroughDouble(F("0.035")); }, "0.0400"},
+        {"cents -0.015", [] { return RoundToCentsThroughDouble(F("-0.015")); }, "-0.0200"},
+        {"cents 1.2345", [] { return RoundToCentsThroughDouble(F("1.2345")); }, "1.2300"},
         {"ratio 1 of 3", [] { return RatioPercentage(F("1"), F("3")); }, "33.3333"},
         {"ratio 3 of 2", [] { return RatioPercentage(F("3"), F("2")); }, "150.0000"},
         {"unit division", [] { return UnitDivision(F("10"), 3.0); }, "3.3333"},
@@ -51,7 +53,6 @@ TEST(Fixed, ArithmeticRulesGiveTheirWorkedResults) {
         {"less percentage tie down", [] { return AmountLessPercentage(F("0.0001"), F("50")); }, "0.0000"},
         {"less percentage tie up", [] { return AmountLessPercentage(F("0.0003"), F("50")); }, "0.0002"},
         // Ties whose double form falls on the wrong side.
-        {"cents tie a double misses", [] { return RoundToCents(F("-9999.905")); }, "-9999.9000"},
         {"ratio tie a double misses", [] { return RatioPercentage(F("613.0016"), F("1280")); }, "47.8908"},
         {"unit tie a double misses", [] { return UnitDivision(F("-1108.4045"), F("0.56")); }, "-1979.2938"},
         {"ratio of a negative whole", [] { return RatioPercentage(F("1"), F("-8")); }, "-12.5000"},
@@ -63,6 +64,44 @@ TEST(Fixed, ArithmeticRulesGiveTheirWorkedResults) {
     };
     for (const TRuleCase& c : cases)
         EXPECT_EQ(c.compute().ToString(), QString::fromLatin1(c.expected)) << c.name;
+}
+
+// What a document shows and what it is split into round to the cent alike: the amount
+// to the cent shows as the amount itself does, ties of the third decimal away from zero.
+TEST(Fixed, CentsRoundAsTheDisplayShows) {
+    const struct {
+        const char* Value;
+        const char* Cents;
+    } cases[] = {{"4409.385", "4409.39"},   {"0.025", "0.03"},     {"0.015", "0.02"},  {"-0.015", "-0.02"},
+                 {"-9999.905", "-9999.91"}, {"1.2345", "1.23"},    {"0.0049", "0.00"}, {"999.995", "1000.00"},
+                 {"-0.005", "-0.01"},       {"290.225", "290.23"}, {"2.675", "2.68"},  {"-1.0049", "-1.00"}};
+    for (const auto& c : cases) {
+        const TFixed cents = RoundToCents(F(c.Value));
+        EXPECT_EQ(ScaledDecimal::Format(cents.ToScaled(2), 2), QLatin1String(c.Cents)) << c.Value;
+        EXPECT_EQ(FormatFixed(QStringLiteral("0.00"), cents, QLocale::c()),
+                  FormatFixed(QStringLiteral("0.00"), F(c.Value), QLocale::c()))
+            << c.Value;
+    }
+    // A share and a percentage round once, the same way.
+    EXPECT_EQ(CentsShare(F("0.05"), 2).ToString(), QStringLiteral("0.0300"));
+    EXPECT_EQ(CentsShare(F("-0.05"), 2).ToString(), QStringLiteral("-0.0300"));
+    EXPECT_EQ(CentsShare(F("4409.39"), 3).ToString(), QStringLiteral("1469.8000"));
+    EXPECT_EQ(CentsPercentage(F("0.10"), F("25")).ToString(), QStringLiteral("0.0300"));
+    EXPECT_EQ(CentsPercentage(F("1000"), F("0.0015")).ToString(), QStringLiteral("0.0200"));
+}
+
+// The sales order's cent rounding is that of doubles: a third-decimal tie rounds the way
+// its double falls, and a double tie to even.
+TEST(Fixed, CentsThroughDoubleFollowTheDoubleOfTheAmount) {
+    const struct {
+        const char* Value;
+        const char* Cents;
+    } cases[] = {
+        {"290.225", "290.2300"}, {"0.145", "0.1400"}, {"1.005", "1.0000"},         {"2.675", "2.6800"},
+        {"-1.005", "-1.0000"},   {"0.125", "0.1200"}, {"-9999.905", "-9999.9100"}, {"4409.385", "4409.3800"},
+        {"460.975", "460.9800"}, {"0", "0.0000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundToCentsThroughDouble(F(c.Value)).ToString(), QLatin1String(c.Cents)) << c.Value;
 }
 
 TEST(Fixed, OverflowIsReportedNeverWrapped) {

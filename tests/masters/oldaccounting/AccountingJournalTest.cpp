@@ -280,7 +280,8 @@ TEST_F(AccountingJournal, AnInvoiceThatCannotBeBookedWritesNothing) {
     EXPECT_FALSE(FJournal->BookEntryPreviouslyExists(999));
 }
 
-// Exempt invoices: the subaccount by VAT regime; amounts rounded half to even.
+// Exempt invoices: the subaccount by VAT regime; amounts to the cent as the invoice shows
+// them, a tie away from zero.
 TEST_F(AccountingJournal, AnExemptInvoiceIsBookedOnTheSubaccountOfItsRegime) {
     const struct {
         QString Regime;
@@ -296,13 +297,37 @@ TEST_F(AccountingJournal, AnExemptInvoiceIsBookedOnTheSubaccountOfItsRegime) {
         invoice.VAT_REGIME = c.Regime;
         invoice.IMP_TAXES = Amount("0.004");
         invoice.IMP_NET = Amount("100.125");
-        invoice.IMP_TOTAL = Amount("100.12");
+        invoice.IMP_TOTAL = Amount("100.129");
         FJournal->GenerateSalesBookEntry(invoice, -1);
         ++entry;
-        EXPECT_EQ(Lines(entry), (QStringList{"D 4300K7 100.12", QStringLiteral("H %1 0.00").arg(c.SubAccount),
-                                             "H 7000000000 100.12"}))
+        EXPECT_EQ(Lines(entry), (QStringList{"D 4300K7 100.13", QStringLiteral("H %1 0.00").arg(c.SubAccount),
+                                             "H 7000000000 100.13"}))
             << c.Regime.toStdString();
     }
+}
+
+// An invoice whose net and taxes, each rounded to the cent, miss its total by a cent is
+// booked as it shows: the customer owes the total, the taxes are as printed, and the sales
+// take the cent; amounts that do not add up at all are refused (above).
+TEST_F(AccountingJournal, TheCentsLeftByRoundingEachAmountGoToTheSales) {
+    TSalesBookInvoice invoice = TwoRateInvoice();
+    invoice.Slots[0] = {Amount("10.004"), Amount("21"), Amount("2.004"), {}, {}};
+    invoice.Slots[1] = {};
+    invoice.IMP_NET = Amount("10.004");
+    invoice.IMP_TAXES = Amount("2.004");
+    invoice.IMP_TOTAL = Amount("12.008");
+    FJournal->GenerateSalesBookEntry(invoice, -1);
+    EXPECT_EQ(Lines(1), (QStringList{"D 4300K7 12.01", "H 4770000021 2.00", "H 7000000000 10.01"}));
+
+    invoice.SURCHARGE = QStringLiteral("Y");
+    invoice.Slots[0] = {Amount("100.003"), Amount("21"), Amount("21.004"), Amount("5.2"), Amount("5.204")};
+    invoice.Slots[1] = {Amount("50.001"), Amount("10"), Amount("5.004"), Amount("1.4"), Amount("0.704")};
+    invoice.IMP_NET = Amount("150.004");
+    invoice.IMP_TAXES = Amount("31.916");
+    invoice.IMP_TOTAL = Amount("181.92");
+    FJournal->GenerateSalesBookEntry(invoice, -1);
+    EXPECT_EQ(Lines(2), (QStringList{"D 4300K7 181.92", "H 4770000021 21.00", "H 4770000021 5.20",
+                                     "H 4770000010 5.00", "H 4770000010 0.70", "H 7000000000 150.02"}));
 }
 
 // With surcharge each VAT line is followed by its surcharge line.

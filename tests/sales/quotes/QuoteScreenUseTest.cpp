@@ -724,6 +724,67 @@ private slots:
         view->close();
     }
 
+    // A stored quote (its lines computed with four decimals, stored with three) opened,
+    // its lines opened and accepted or left, and accepted again unchanged keeps every
+    // figure it stored; a line changed for good computes the totals again.
+    void aQuoteAcceptedAgainUnchangedKeepsItsFigures() {
+        AddQuote(QStringLiteral("Q1"), 1, {{"3", "12.345"}, {"2.5", "19.99"}, {"7", "1.2345"}});
+        const auto figures = [this] {
+            return FDB->Column(
+                       "SELECT IMP_RAW || ' ' || IMP_NET || ' ' || IMP_BASE_TAX_1 || ' ' || IMP_TAX || "
+                       "' ' || IMP_TOTAL FROM BUDGETS_SLS") +
+                   FDB->Column(
+                       "SELECT IMP_NET || ' ' || IMP_TAX || ' ' || IMP_TOTAL || ' ' || IMP_REAL_NET || "
+                       "' ' || PRI_REAL_UNIT FROM LIN_BDG_SLS ORDER BY LN_BDG_SLS");
+        };
+        const QStringList stored = figures();
+        QCOMPARE(stored.first(), QStringLiteral("95.652 95.652 95.652 20.087 115.738"));
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+        TDocumentView* view = quotes.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        const auto modify = [&] {
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+        };
+        const auto accept = [&] {
+            QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+            QCOMPARE(view->Mode(), TMode::fmView);
+        };
+        // Enter on a line opens it; Enter in the line window accepts it, Esc leaves it.
+        const auto line = [&](int ARow, Qt::Key AKey, const QString& AQuantity = QString()) {
+            view->TreeViewLines->setFocus();
+            view->TreeViewLines->SetCurrentIndex(ARow);
+            QTest::keyClick(view->TreeViewLines, Qt::Key_Return);
+            QVERIFY(quotes.LineWindow()->IsOpen());
+            QLineEdit* quantity = quotes.LineWindow()->View()->EditQTY_QUANTITY;
+            if (!AQuantity.isEmpty()) {
+                quantity->selectAll();
+                QTest::keyClicks(quantity, AQuantity);
+            }
+            QTest::keyClick(quantity, AKey);
+            if (quotes.LineWindow()->IsOpen())
+                QTest::keyClick(quotes.LineWindow()->View()->EditQTY_QUANTITY, Qt::Key_Escape);
+            QVERIFY(!quotes.LineWindow()->IsOpen());
+        };
+
+        modify();
+        accept();
+        QCOMPARE(figures(), stored);
+
+        modify();
+        line(0, Qt::Key_Return);
+        line(2, Qt::Key_Escape);
+        accept();
+        QCOMPARE(figures(), stored);
+
+        modify();
+        line(1, Qt::Key_Return, QStringLiteral("3"));
+        accept();
+        QCOMPARE(FDB->Column("SELECT IMP_NET || ' ' || IMP_TOTAL FROM BUDGETS_SLS"),
+                 QStringList{QStringLiteral("105.647 127.833")});
+        view->close();
+    }
+
 private:
     // A stored quote of customer C1 in schema S1, its lines (quantity, unit price) of item I1
     // taxed "G".

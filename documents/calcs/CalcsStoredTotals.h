@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ORMHeader.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+// What a header operation computes the totals from and what it writes: the header's
+// own inputs and those of each live line, the header's figures and each live line's.
+struct TTotalsColumns {
+    QStringList HeaderInputs;
+    QStringList LineInputs;
+    QStringList HeaderFigures;
+    QStringList LineFigures;
+};
+
+// The columns of a header operation of TCalcsDocuments; nullptr for one that writes no
+// totals (the warehouse entry's) or is none of them.
+const TTotalsColumns* TotalsColumnsOf(void (*AHeaderOperation)(THeaderOrm&));
+
+// The totals a document holds, with what they were computed from. The lines keep three
+// decimals where the computation kept four, so totals computed again from stored lines
+// may differ in the last decimal from those stored: a document whose inputs are again
+// the stored ones takes the stored figures back instead.
+class TStoredTotals {
+public:
+    // The header's figures as they are now, and its inputs and its lines' as they would
+    // be stored.
+    TStoredTotals(const TTotalsColumns& AColumns, const THeaderOrm& AHeader);
+
+    // Whether the header (the same document, or one made from it) has the same inputs as
+    // stored: the same live lines in the same order, each value at its column's decimals.
+    bool SameInputs(const THeaderOrm& AHeader) const;
+    // The figures into the header (in edit or insert state) and into its live lines,
+    // which are posted again; the lines' states stay as they are.
+    void Restore(THeaderOrm& AHeader) const;
+
+private:
+    std::vector<QVariant> Inputs(const THeaderOrm& AHeader) const;
+
+    const TTotalsColumns& FColumns;
+    std::vector<QVariant> FInputs;
+    std::vector<QVariant> FHeaderFigures;
+    std::vector<std::vector<QVariant>> FLineFigures; // of each live line, in order
+};
