@@ -12,6 +12,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FittedColumns.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
@@ -331,6 +332,7 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     TDocumentView* view = NewView();
     FRows = new TDocumentListModel(view);
     view->GridMain->setModel(FRows);
+    view->GridMain->setItemDelegate(new TCutCellsDelegate(view->GridMain));
     view->GridMain->verticalHeader()->setDefaultSectionSize(19);
     view->GridMain->verticalHeader()->hide();
     view->DragTreeView->setObjectName(FKind.CardStyle);
@@ -717,10 +719,10 @@ void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QS
     const QList<TDocumentColumn> columns = ListColumns();
     FRows->Reset(&list, columns, DocumentModel().OrderBy(), IsSpanishLanguage(Setup().Language()),
                  Setup().DisplayFormats());
-    for (int i = 0; i < columns.size(); ++i) {
-        view->GridMain->setColumnWidth(i, columns[i].Width);
-        view->GridMain->setColumnHidden(i, columns[i].Width == 0);
-    }
+    QList<int> widths;
+    for (const TDocumentColumn& column : columns)
+        widths << column.Width;
+    FittedColumns::Fit(*view->GridMain, widths);
     LightOrderMarks();
     SetLinkMainGrid(view->GridMain);
     if (!AId.isEmpty() && StandOn(AId, false)) return;

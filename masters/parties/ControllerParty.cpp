@@ -6,6 +6,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FittedColumns.h"
 #include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
@@ -84,9 +85,8 @@ TFormModuleView* TPartyController::CreateModuleView() {
     FRows = new TPartyListModel(FDef.Columns, view);
     FRows->SetFetching([this] { return FListPending; }, [this] { FetchListRows(FetchedRows); });
     view->GridMain->setModel(FRows);
+    view->GridMain->setItemDelegate(new TCutCellsDelegate(view->GridMain));
     view->GridMain->verticalHeader()->setDefaultSectionSize(19);
-    for (int column = 0; column < FDef.Columns.size(); ++column)
-        view->GridMain->setColumnWidth(column, FDef.Columns[column].Width);
     for (const TPartyOrderRadio& order : FDef.Orders)
         view->PopupOrderBy->AddRadio(order.Field, order.Caption);
     PartyModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
@@ -219,6 +219,10 @@ void TPartyController::Search(const QString& AText) {
     FModelRow = -1;
     FSelectedRow = -1;
     FRows->SetRows(ReadListRows(FetchedRows));
+    QList<int> widths;
+    for (const TPartyGridColumn& column : FDef.Columns)
+        widths << column.Width;
+    FittedColumns::Fit(*view->GridMain, widths);
     SelectRow(0);
 }
 

@@ -7,6 +7,7 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsController.h"
@@ -30,6 +31,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,10 +42,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(TLanguageLocation)
 
 namespace {
 
@@ -614,6 +620,70 @@ private slots:
         open = false;
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
+    // At the window's first size, in either language, the list shows its headings whole
+    // ("Importe Neto") and its short columns whole (a six-letter customer code, the number,
+    // the date, the state, amounts in millions); the lines' headings stand whole over their
+    // columns; a name the list cuts shows whole in its tooltip.
+    void theListAndTheLinesShowTheirShortTextsWhole_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES;
+        QTest::newRow("English") << TLanguageLocation::en_GB;
+    }
+    void theListAndTheLinesShowTheirShortTextsWhole() {
+        QFETCH(TLanguageLocation, language);
+        const QString name = QString::fromUtf8("Taller de Carpintería y Ebanistería Hermanos Fernández S.L.");
+        InsertRow(FDB->DB(), QStringLiteral("CUSTOMERS"),
+                  {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("TALLER")},
+                   {QStringLiteral("DS_CUSTOMER"), name}});
+        QuoteScreenTestBase::AddQuote(QStringLiteral("Q1"), 1234567, QStringLiteral("IN_COURSE"),
+                                      {{QStringLiteral("I1"),
+                                        QStringLiteral("Mesa"),
+                                        QStringLiteral("1"),
+                                        {{"PRI_UNIT", QStringLiteral("1234567.89")}}}},
+                                      {{"CD_CUSTOMER", QStringLiteral("TALLER")}, {"DS_CUSTOMER", name}});
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), language);
+        TDocumentView* view = quotes.DocumentView();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTableView* grid = view->GridMain;
+        const QAbstractItemModel* rows = grid->model();
+        QCOMPARE(rows->rowCount(), 1);
+        int nameColumn = -1;
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            if (grid->isColumnHidden(column)) continue;
+            const QString heading = rows->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(grid->columnWidth(column) >= grid->horizontalHeader()->sectionSizeHint(column),
+                     qPrintable(heading));
+            const QString shown = rows->index(0, column).data().toString();
+            if (shown == name) {
+                nameColumn = column;
+                continue;
+            }
+            if (shown.contains(u'@')) continue;
+            QVERIFY2(grid->columnWidth(column) > grid->sizeHintForIndex(rows->index(0, column)).width(),
+                     qPrintable(heading + QStringLiteral(": ") + shown));
+        }
+        QVERIFY(nameColumn >= 0);
+        QVERIFY(rows->index(0, 4).data().toString() == QStringLiteral("TALLER"));
+        // The name column keeps its width: the name is cut, whole in its tooltip.
+        const QRect cell = grid->visualRect(rows->index(0, nameColumn));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), name);
+
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        TDocumentLineRow* heading = view->TreeViewLines->HeadingRow();
+        QVERIFY(heading && heading->isVisible());
+        for (const QString& text : TDocumentLineRow::TextNames) {
+            const auto* over = heading->findChild<TElidedLabel*>(text);
+            const auto* under = view->TreeViewLines->Row(0).findChild<TElidedLabel*>(text);
+            QVERIFY2(!over->IsElided(), qPrintable(over->text()));
+            QCOMPARE(over->mapToGlobal(QPoint(0, 0)).x(), under->mapToGlobal(QPoint(0, 0)).x());
+        }
         view->close();
     }
 
