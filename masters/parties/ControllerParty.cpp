@@ -21,7 +21,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -300,34 +299,32 @@ void TPartyController::FillCard() {
     view->CardList->clear();
     view->CardList->SetCode(ShownCode());
     auto* item = new QListWidgetItem(view->CardList);
-    auto* card = new QWidget;
-    card->setObjectName(QStringLiteral("Card"));
-    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
-    auto* layout = new QHBoxLayout(card);
-    layout->setContentsMargins(2, 0, 2, 0);
-    static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
-    for (const QString& pattern : FDef.CardFields) {
-        QString text = pattern;
-        QString first;
-        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
-            if (first.isEmpty()) first = match.captured(1);
-            text.replace(match.captured(0), FShowItem->Field(match.captured(1)).AsString());
-        }
-        auto* label = new QLabel(text, card);
-        label->setObjectName(QStringLiteral("Card") + first);
-        layout->addWidget(label);
-    }
     const QString ordered =
         PartyModel().OrderBy().isEmpty() ? QString() : PartyModel().OrderBy().first().FieldName;
-    for (const QString& field : FDef.CardOrderFields) {
-        auto* highlight = new QToolButton(card);
-        highlight->setObjectName(QStringLiteral("CardOrder") + field);
-        highlight->setCheckable(true);
-        highlight->setAutoRaise(true);
-        highlight->setChecked(field == ordered);
-        layout->addWidget(highlight);
+    static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
+    QList<TPartyCardText> texts;
+    for (const QString& pattern : FDef.CardFields) {
+        TPartyCardText card{QString(), pattern};
+        QString first;
+        bool valued = false;
+        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
+            if (first.isEmpty()) first = match.captured(1);
+            const QString value = FShowItem->Field(match.captured(1)).AsString();
+            valued = valued || !value.isEmpty();
+            card.Text.replace(match.captured(0), value);
+        }
+        // No value at all shows nothing, not its " - " alone.
+        if (!valued) card.Text.clear();
+        card.Name = QStringLiteral("Card") + first;
+        if (FDef.CardOrderFields.contains(first)) {
+            card.OrderName = QStringLiteral("CardOrder") + first;
+            card.Ordered = first == ordered;
+        }
+        texts << card;
     }
-    item->setSizeHint(QSize(0, 43));
+    auto* card = new TPartyCard(texts, FDef.CardLines);
+    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
+    item->setSizeHint(QSize(0, view->CardHeight()));
     view->CardList->setItemWidget(item, card);
     view->CardList->setCurrentItem(item);
     view->TextShownCode->setText(ShownCode());
