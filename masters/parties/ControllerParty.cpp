@@ -389,8 +389,9 @@ void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
         radio->setAutoExclusive(true);
     }
-    // The screen searches once the layout is applied.
-    ApplyCheckedOrder();
+    // A layout that names no order keeps the model's first one (by code); the screen
+    // searches once the layout is applied.
+    if (!CheckedOrder().isEmpty()) ApplyCheckedOrder();
 }
 
 void TPartyController::SaveViewLayout(TCustomViewLayout& ALayout) {

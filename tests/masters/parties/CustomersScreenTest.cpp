@@ -649,6 +649,36 @@ private slots:
         view->close();
     }
 
+    // With no order chosen the list is in code order at every opening, not only the first;
+    // reopened, it shows the search text it was closed with, in its box, and the rows it finds.
+    void aReopenedListKeepsTheCodeOrderAndItsSearchText() {
+        // Stored after the others, first by its code.
+        FDB->AddCustomer(QStringLiteral("A9"),
+                         {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Last stored")}});
+        for (int opening = 1; opening <= 3; ++opening) {
+            TCustomersController& customers = Open();
+            TCustomersView* view = customers.CustomersView();
+            QCOMPARE(customers.CheckedOrder(), QString());
+            if (opening < 3) {
+                QCOMPARE(customers.Rows()->rowCount(), 6);
+                QCOMPARE(customers.Rows()->CodeAt(0), QStringLiteral("A9"));
+                QCOMPARE(customers.Rows()->CodeAt(5), QStringLiteral("C5"));
+            }
+            if (opening == 2) {
+                view->EditSearch->setText(QStringLiteral("C"));
+                QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+                QCOMPARE(customers.Rows()->rowCount(), 5);
+            }
+            if (opening == 3) {
+                QCOMPARE(view->EditSearch->text(), QStringLiteral("C"));
+                QCOMPARE(customers.Rows()->rowCount(), 5);
+                QCOMPARE(customers.Rows()->CodeAt(0), QStringLiteral("C1"));
+            }
+            view->close();
+            FlushDeletes();
+        }
+    }
+
     // The edit tabs scroll, so the whole form fits a 1280 x 800 screen.
     void theFormFitsASmallScreen() {
         TCustomersController& customers = Open();
