@@ -118,8 +118,7 @@ void TDocumentLinesController::ShowBeside() {
 }
 
 void TDocumentLinesController::PlaceView(TDocumentLinesView& AView) {
-    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window))
-        DocksRight() ? window->SnapToRight(&AView) : window->CenterOnForm(&AView);
+    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window)) window->SnapToRight(&AView);
 }
 
 void TDocumentLinesController::FocusQuantity() {

@@ -21,8 +21,8 @@ struct TDocumentLinesHost {
     std::function<void()> Closed;
 };
 
-// Drives the line window of a document: opens it over the document's window (centred on
-// it, inside the screen) for a new line, a change or a look at one line; binds that line to it, so each value
+// Drives the line window of a document: opens it beside the document's window (to its
+// right, inside the screen) for a new line, a change or a look at one line; binds that line to it, so each value
 // typed goes into the line, which is calculated again; accepts, cancels and deletes
 // lines through the document's line editing, and recalculates the document. While a
 // line is edited the document's window is disabled. Nothing is written to the
@@ -102,9 +102,8 @@ protected:
     virtual bool NewLineFollows(bool AWasNew) const { return !AWasNew; }
     // Whether the document's totals follow each value typed into a line it holds.
     virtual bool HeaderFollowsLine() const { return false; }
-    // Whether the window opens docked to the right of the document's window (else centred on it).
-    virtual bool DocksRight() const { return false; }
-    // Places the window, before it shows: beside or over the document's window.
+    // Places the window, before it shows: to the right of the document's window at its top,
+    // or against the screen's right edge when it does not fit there.
     virtual void PlaceView(TDocumentLinesView& AView);
     // Adds a copy of the line to the document (the document is calculated afterwards);
     // false when the kind copies no lines, which only says the button was pressed.
