@@ -60,6 +60,8 @@ public:
     TCustomOrm& ModifyLine(qsizetype AIndex);
     // A field of the open line changed.
     void FieldChanged();
+    // Whether a field of the open line changed since it was opened.
+    bool CurrentChanged() const { return FCurrent && FChanged; }
     // Calculates the open line and, when the check passes, sets its state, posts it,
     // adds a new line to the header and calculates the header. False when refused.
     // When the header cannot be calculated with the line (a fourth tax rate), a new line
@@ -101,4 +103,5 @@ private:
     std::unique_ptr<TCustomOrm> FNewLine; // the open new line, until accepted
     QList<QVariant> FSavedValues;         // the open line as it was
     TOrmStatus FSavedState = rsUnchanged;
+    bool FChanged = false; // a field of the open line changed
 };

@@ -1332,9 +1332,14 @@ void TCustomDocumentsController::OnClick_Accept() {
     if (!Editing()) return;
     TDocumentView* view = DocumentView();
     if (LineFormOpen()) {
-        view->ShowMessage(Text("You must before Accept or Cancel the current line",
-                               "Antes debe Aceptar o Cancelar la línea actual"));
-        return;
+        // A new line nothing was typed into gives way; any other line is the user's to end.
+        if (!FLineForm.GivesWay || !FLineForm.GivesWay()) {
+            ShowMessage(Text("You must before Accept or Cancel the current line",
+                             "Antes debe Aceptar o Cancelar la línea actual"));
+            if (TFormCustomView* line = FLineForm.Window ? FLineForm.Window() : nullptr) line->BringToFront();
+            return;
+        }
+        CloseLineForm();
     }
     try {
         if (!ReadBoundEdits(FBindings, *FEditDocument, *view)) return;
@@ -1463,10 +1468,9 @@ QStringList TCustomDocumentsController::LineEntries() const {
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {
-    TDocumentView* view = DocumentView();
     if (LineFormOpen()) {
-        view->ShowMessage(Text("You must before Accept or Cancel the current line",
-                               "Antes debe Aceptar o Cancelar la línea actual"));
+        ShowMessage(Text("You must before Accept or Cancel the current line",
+                         "Antes debe Aceptar o Cancelar la línea actual"));
         return;
     }
     if (FEditDocument) FEditDocument->Cancel();
@@ -1488,13 +1492,16 @@ void TCustomDocumentsController::SetLineForm(TLineFormSeam ASeam) {
 
 TDocumentLinesHost TCustomDocumentsController::LinesHost() {
     TDocumentView* view = DocumentView();
-    return {view, view->Pages, [this] { LinesChanged(); },
+    return {view,
+            view->Pages,
+            [this] { LinesChanged(); },
             [this] {
                 if (TDocumentView* shown = DocumentView(); shown && shown->Mode() == TMode::fmEdit) {
                     shown->BringToFront();
                     shown->TreeViewLines->setFocus();
                 }
-            }};
+            },
+            {view->BtnAccept, view->BtnCancel}};
 }
 
 bool TCustomDocumentsController::LineFormOpen() const {

@@ -623,6 +623,69 @@ private slots:
         view->close();
     }
 
+    // After a changed line is accepted the line window goes on with a new line; the quote's
+    // own Accept, usable beside it, takes that empty line away and saves. A line with
+    // something typed into it is the user's to accept or cancel first: both windows say so.
+    void theQuotesAcceptIsNeverIgnoredBesideTheLineWindow() {
+        TTestMessages messages;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        TDocumentView* view = quotes.DocumentView();
+        ModifyAnAcceptedQuoteOfC1(quotes);
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnModifyLine, Qt::LeftButton);
+        TDocumentLinesView* line = quotes.LineWindow()->View();
+        QVERIFY(line && line->isVisible());
+        // The quote's window waits for the line, but for its own Accept and Cancel.
+        QVERIFY(!view->TreeViewLines->isEnabled());
+        QVERIFY(!view->BtnNewLine->isEnabled());
+        QVERIFY(view->BtnAccept->isEnabled());
+        QVERIFY(view->BtnCancel->isEnabled());
+        TypeIn(line->EditQTY_QUANTITY, QStringLiteral("7"));
+        QTest::keyClick(line->EditQTY_QUANTITY, Qt::Key_F9);
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        QCOMPARE(quotes.LineWindow()->Line()->LineState, rsNew);
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(!quotes.LineWindow() || !quotes.LineWindow()->IsOpen());
+        QVERIFY(view->TreeViewLines->isEnabled());
+        QCOMPARE(FDB->Column("SELECT QTY_QUANTITY FROM LIN_BDG_SLS").value(0).toDouble(), 7.0);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 1);
+
+        // An item typed into a new line, or a quantity typed and not yet left: F9 on the quote
+        // and its Cancel say what to do and keep everything.
+        const QString mustEnd = QString::fromUtf8("Antes debe Aceptar o Cancelar la línea actual");
+        for (const bool left : {true, false}) {
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+            line = quotes.LineWindow()->View();
+            QVERIFY(line && line->isVisible());
+            if (left) {
+                TypeIn(line->EditCD_ITEM, QStringLiteral("I2"));
+            } else {
+                line->EditQTY_QUANTITY->setFocus();
+                line->EditQTY_QUANTITY->selectAll();
+                QTest::keyClicks(line->EditQTY_QUANTITY, QStringLiteral("3"));
+            }
+            QTest::keyClick(view, Qt::Key_F9);
+            QCOMPARE(view->StatusText(), mustEnd);
+            QCOMPARE(line->StatusText(), mustEnd);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            QVERIFY(quotes.LineWindow()->IsOpen());
+            QCOMPARE(left ? Value(*quotes.LineWindow()->Line(), "CD_ITEM")
+                          : Value(*quotes.LineWindow()->Line(), "QTY_QUANTITY").left(1),
+                     left ? QStringLiteral("I2") : QStringLiteral("3"));
+            QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+            QCOMPARE(view->StatusText(), mustEnd);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            // The new line cancelled, the quote's Cancel ends the edit.
+            QTest::mouseClick(line->BtnCancelLine, Qt::LeftButton);
+            QVERIFY(!quotes.LineWindow()->IsOpen());
+            QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+            QCOMPARE(view->Mode(), TMode::fmView);
+        }
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 1);
+        view->close();
+    }
+
     // At the window's first size, in either language, the list shows its headings whole
     // ("Importe Neto") and its short columns whole (a six-letter customer code, the number,
     // the date, the state, amounts in millions); the lines' headings stand whole over their
@@ -1327,12 +1390,12 @@ private:
     }
 
     // A line typed into the quote's line window and accepted with F9; the document's
-    // window is disabled while the line window is open.
+    // lines are disabled while the line window is open.
     static void AddLineThroughTheForm(TBudgetsSlsController& AQuotes, const QString& AItem,
                                       const QString& AQuantity, const QString& APrice) {
         QTest::mouseClick(AQuotes.DocumentView()->BtnNewLine, Qt::LeftButton);
         QVERIFY(AQuotes.LineWindow() && AQuotes.LineWindow()->IsOpen());
-        QVERIFY(!AQuotes.DocumentView()->Pages->isEnabled());
+        QVERIFY(!AQuotes.DocumentView()->TreeViewLines->isEnabled());
         TDocumentLinesView* form = AQuotes.LineWindow()->View();
         QVERIFY(AQuotes.LineWindow()->ToolTips());
         QCOMPARE(AQuotes.LineWindow()->ToolTips()->Module(), QStringLiteral("BudgetsSls"));
