@@ -739,6 +739,12 @@ private slots:
         QCOMPARE(QToolTip::text(), name);
 
         QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        // The card: number, date, amounts and state whole, the party cut after its code.
+        for (const char* text :
+             {"textSERIE", "textNUM_DOC", "textFECHA", "textIMP_NETO", "textIMP_TOTAL", "textSTATE"})
+            QVERIFY2(!view->DragTreeView->findChild<TElidedLabel*>(QLatin1String(text))->IsElided(), text);
+        const auto* party = view->DragTreeView->findChild<TElidedLabel*>(QStringLiteral("textCD_CLIENTE"));
+        QVERIFY(party->ShownText().startsWith(QStringLiteral("TALLER")));
         TDocumentLineRow* heading = view->TreeViewLines->HeadingRow();
         QVERIFY(heading && heading->isVisible());
         for (const QString& text : TDocumentLineRow::TextNames) {
