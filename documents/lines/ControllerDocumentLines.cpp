@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 TDocumentLinesController::TDocumentLinesController(TDocumentLinesHost AHost, THeaderOrm& AHeader,
                                                    std::unique_ptr<TDocumentLinesEditing> AEditing,
                                                    TLanguageLocation ALanguage, bool ADocumentEditing)
@@ -22,7 +24,7 @@ TDocumentLinesController::~TDocumentLinesController() {
         FView->disconnect(this);
         delete FView.data();
     }
-    if (FHost.Content) FHost.Content->setEnabled(true);
+    UnlockHost();
 }
 
 TDocumentLinesView* TDocumentLinesController::View() const {
@@ -118,8 +120,41 @@ void TDocumentLinesController::ShowBeside() {
 }
 
 void TDocumentLinesController::PlaceView(TDocumentLinesView& AView) {
-    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window))
-        DocksRight() ? window->SnapToRight(&AView) : window->CenterOnForm(&AView);
+    if (auto* window = qobject_cast<TFormCustomView*>(FHost.Window)) window->SnapToRight(&AView);
+}
+
+namespace {
+
+// Disables AWidget and what it holds, but for AKept and what holds them; adds to ADisabled
+// what it disabled (nothing the program had disabled itself).
+void DisableBut(QWidget& AWidget, const QList<QWidget*>& AKept, QList<QPointer<QWidget>>& ADisabled) {
+    if (AKept.contains(&AWidget)) return;
+    const bool holdsKept = std::any_of(AKept.begin(), AKept.end(),
+                                       [&AWidget](QWidget* AKeep) { return AWidget.isAncestorOf(AKeep); });
+    if (!holdsKept) {
+        if (AWidget.testAttribute(Qt::WA_ForceDisabled)) return;
+        AWidget.setEnabled(false);
+        ADisabled << &AWidget;
+        return;
+    }
+    for (QWidget* child : AWidget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) DisableBut(*child, AKept, ADisabled);
+}
+
+} // namespace
+
+void TDocumentLinesController::LockHost() {
+    if (!FHost.Content || FHostLocked) return;
+    FHostLocked = true;
+    DisableBut(*FHost.Content, FHost.Kept, FLocked);
+}
+
+void TDocumentLinesController::UnlockHost() {
+    if (!FHostLocked) return;
+    FHostLocked = false;
+    for (const QPointer<QWidget>& widget : std::as_const(FLocked))
+        if (widget) widget->setEnabled(true);
+    FLocked.clear();
 }
 
 void TDocumentLinesController::FocusQuantity() {
@@ -145,7 +180,7 @@ void TDocumentLinesController::NewLine() {
     Unbind();
     EnsureView(TMode::fmEdit);
     Bind(FEditing->NewLine(), true);
-    if (FHost.Content) FHost.Content->setEnabled(false);
+    LockHost();
     ShowBeside();
     FocusQuantity();
     StartNewLine();
@@ -174,7 +209,7 @@ void TDocumentLinesController::ModifyLine(qsizetype AIndex) {
     view.BtnAcceptLine->show();
     view.BtnCancelLine->show();
     Bind(FEditing->ModifyLine(AIndex), true);
-    if (FHost.Content) FHost.Content->setEnabled(false);
+    LockHost();
     ShowBeside();
     FocusQuantity();
     LineOpened(false);
@@ -252,6 +287,13 @@ void TDocumentLinesController::CloseIt() {
     }
 }
 
+bool TDocumentLinesController::GivesWay() {
+    if (!FView || !FEditing->IsOpen()) return true;
+    if (FEditing->Current()->LineState != rsNew || FEditing->CurrentChanged()) return false;
+    // What is typed but not yet written into the line counts as well.
+    return FView->Submit() && !FEditing->CurrentChanged();
+}
+
 void TDocumentLinesController::DropView() {
     Unbind();
     if (FView) {
@@ -263,7 +305,7 @@ void TDocumentLinesController::DropView() {
         view->deleteLater();
     }
     ViewClosed();
-    if (FHost.Content) FHost.Content->setEnabled(true);
+    UnlockHost();
     if (FHost.Closed) FHost.Closed();
 }
 

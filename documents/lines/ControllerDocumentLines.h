@@ -3,6 +3,7 @@
 #include "Corvelan.Modes.h"
 #include "DocumentLinesEditing.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -14,19 +15,21 @@ class TDocumentLinesView;
 // What a document's window lends its line window.
 struct TDocumentLinesHost {
     QWidget* Window = nullptr;  // the document's window; the line window opens beside it
-    QWidget* Content = nullptr; // disabled while a line is being edited
+    QWidget* Content = nullptr; // disabled while a line is being edited, but for Kept
     // The document's lines or totals changed: rebuild the list of lines, show the header.
     std::function<void()> LinesChanged;
     // The line window closed.
     std::function<void()> Closed;
+    // Controls of Content that stay usable while a line is edited (the document's own
+    // Accept and Cancel, which answer for the open line).
+    QList<QWidget*> Kept = {};
 };
 
-// Drives the line window of a document: opens it over the document's window (centred on
-// it, inside the screen) for a new line, a change or a look at one line; binds that line to it, so each value
-// typed goes into the line, which is calculated again; accepts, cancels and deletes
-// lines through the document's line editing, and recalculates the document. While a
-// line is edited the document's window is disabled. Nothing is written to the
-// database here.
+// Drives the line window of a document: opens it beside the document's window (to its
+// right, inside the screen) for a new line, a change or a look at one line; binds that line to it, so each
+// value typed goes into the line, which is calculated again; accepts, cancels and deletes lines through the
+// document's line editing, and recalculates the document. While a line is edited the document's window is
+// disabled, but for the controls it keeps usable. Nothing is written to the database here.
 //
 // Cancel (after Yes to the question when the line changed) and closing the window put
 // the line back as it was when it was opened; a new line not accepted is dropped.
@@ -63,6 +66,10 @@ public:
     void Cancel();
     // Closes the line window when it is open, putting an edited line back as it was.
     void CloseIt();
+    // Whether the window may close for the document's Accept with nothing lost: it edits no
+    // line, or a new line nothing was typed or chosen into. A typed value the line refuses
+    // keeps it open.
+    bool GivesWay();
 
     // The line's calculation: the kind's preparation, then its totals.
     void LineCalculate();
@@ -102,9 +109,8 @@ protected:
     virtual bool NewLineFollows(bool AWasNew) const { return !AWasNew; }
     // Whether the document's totals follow each value typed into a line it holds.
     virtual bool HeaderFollowsLine() const { return false; }
-    // Whether the window opens docked to the right of the document's window (else centred on it).
-    virtual bool DocksRight() const { return false; }
-    // Places the window, before it shows: beside or over the document's window.
+    // Places the window, before it shows: to the right of the document's window at its top,
+    // or against the screen's right edge when it does not fit there.
     virtual void PlaceView(TDocumentLinesView& AView);
     // Adds a copy of the line to the document (the document is calculated afterwards);
     // false when the kind copies no lines, which only says the button was pressed.
@@ -133,6 +139,9 @@ private:
     void FocusQuantity();
     void DropView();
     void Changed();
+    // The document's window disabled while a line is edited, but for the controls it keeps.
+    void LockHost();
+    void UnlockHost();
 
     TDocumentLinesHost FHost;
     THeaderOrm& FHeader;
@@ -141,4 +150,6 @@ private:
     bool FDocumentEditing;
     QPointer<TDocumentLinesView> FView;
     TCustomOrm* FLine = nullptr;
+    bool FHostLocked = false;
+    QList<QPointer<QWidget>> FLocked; // what LockHost disabled
 };

@@ -43,6 +43,7 @@ TCustomOrm& TDocumentLinesEditing::NewLine() {
     if (FLineDefaults) FLineDefaults(*FNewLine);
     FNewLine->LineState = rsNew;
     FCurrent = FNewLine.get();
+    FChanged = false;
     FSavedValues.clear();
     FSavedState = rsNew;
     return *FCurrent;
@@ -58,11 +59,14 @@ TCustomOrm& TDocumentLinesEditing::ModifyLine(qsizetype AIndex) {
     FRestoreParts = FLineSnapshot ? FLineSnapshot(line) : nullptr;
     if (!Editing(line)) line.Edit();
     FCurrent = &line;
+    FChanged = false;
     return line;
 }
 
 void TDocumentLinesEditing::FieldChanged() {
-    if (FCurrent && FCurrent->LineState != rsNew) FCurrent->LineState = rsModified;
+    if (!FCurrent) return;
+    FChanged = true;
+    if (FCurrent->LineState != rsNew) FCurrent->LineState = rsModified;
 }
 
 void TDocumentLinesEditing::LineCalculate() {

@@ -65,6 +65,8 @@ public:
     TCustomOrm& ModifyLine(qsizetype AIndex);
     // A field of the open line changed.
     void FieldChanged();
+    // Whether a field of the open line changed since it was opened.
+    bool CurrentChanged() const { return FCurrent && FChanged; }
     // Calculates the open line and, when the check passes, sets its state, posts it,
     // adds a new line to the header and calculates the header. False when refused. A
     // stored line whose values are all as they were when opened is not computed again.
@@ -110,4 +112,5 @@ private:
     QList<QVariant> FSavedValues;         // the open line as it was
     TOrmStatus FSavedState = rsUnchanged;
     std::unique_ptr<const TStoredTotals> FStoredTotals; // none for a document without totals yet
+    bool FChanged = false; // a field of the open line changed
 };

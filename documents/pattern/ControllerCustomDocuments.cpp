@@ -12,6 +12,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FittedColumns.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "Corvelan.IntlCommon.h"
@@ -331,6 +332,7 @@ TFormModuleView* TCustomDocumentsController::CreateModuleView() {
     TDocumentView* view = NewView();
     FRows = new TDocumentListModel(view);
     view->GridMain->setModel(FRows);
+    view->GridMain->setItemDelegate(new TCutCellsDelegate(view->GridMain));
     view->GridMain->verticalHeader()->setDefaultSectionSize(19);
     view->GridMain->verticalHeader()->hide();
     view->DragTreeView->setObjectName(FKind.CardStyle);
@@ -717,10 +719,10 @@ void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QS
     const QList<TDocumentColumn> columns = ListColumns();
     FRows->Reset(&list, columns, DocumentModel().OrderBy(), IsSpanishLanguage(Setup().Language()),
                  Setup().DisplayFormats());
-    for (int i = 0; i < columns.size(); ++i) {
-        view->GridMain->setColumnWidth(i, columns[i].Width);
-        view->GridMain->setColumnHidden(i, columns[i].Width == 0);
-    }
+    QList<int> widths;
+    for (const TDocumentColumn& column : columns)
+        widths << column.Width;
+    FittedColumns::Fit(*view->GridMain, widths);
     LightOrderMarks();
     SetLinkMainGrid(view->GridMain);
     if (!AId.isEmpty() && StandOn(AId, false)) return;
@@ -1330,9 +1332,14 @@ void TCustomDocumentsController::OnClick_Accept() {
     if (!Editing()) return;
     TDocumentView* view = DocumentView();
     if (LineFormOpen()) {
-        view->ShowMessage(Text("You must before Accept or Cancel the current line",
-                               "Antes debe Aceptar o Cancelar la línea actual"));
-        return;
+        // A new line nothing was typed into gives way; any other line is the user's to end.
+        if (!FLineForm.GivesWay || !FLineForm.GivesWay()) {
+            ShowMessage(Text("You must before Accept or Cancel the current line",
+                             "Antes debe Aceptar o Cancelar la línea actual"));
+            if (TFormCustomView* line = FLineForm.Window ? FLineForm.Window() : nullptr) line->BringToFront();
+            return;
+        }
+        CloseLineForm();
     }
     try {
         if (!ReadBoundEdits(FBindings, *FEditDocument, *view)) return;
@@ -1461,10 +1468,9 @@ QStringList TCustomDocumentsController::LineEntries() const {
 }
 
 void TCustomDocumentsController::OnClick_Cancel() {
-    TDocumentView* view = DocumentView();
     if (LineFormOpen()) {
-        view->ShowMessage(Text("You must before Accept or Cancel the current line",
-                               "Antes debe Aceptar o Cancelar la línea actual"));
+        ShowMessage(Text("You must before Accept or Cancel the current line",
+                         "Antes debe Aceptar o Cancelar la línea actual"));
         return;
     }
     if (FEditDocument) FEditDocument->Cancel();
@@ -1486,13 +1492,16 @@ void TCustomDocumentsController::SetLineForm(TLineFormSeam ASeam) {
 
 TDocumentLinesHost TCustomDocumentsController::LinesHost() {
     TDocumentView* view = DocumentView();
-    return {view, view->Pages, [this] { LinesChanged(); },
+    return {view,
+            view->Pages,
+            [this] { LinesChanged(); },
             [this] {
                 if (TDocumentView* shown = DocumentView(); shown && shown->Mode() == TMode::fmEdit) {
                     shown->BringToFront();
                     shown->TreeViewLines->setFocus();
                 }
-            }};
+            },
+            {view->BtnAccept, view->BtnCancel}};
 }
 
 bool TCustomDocumentsController::LineFormOpen() const {

@@ -141,6 +141,8 @@ struct TLineFormSeam {
     std::function<void()> LanguageChanged = {};
     // The form's window while it is open; none otherwise.
     std::function<TFormCustomView*()> Window = {};
+    // Whether the open form may close for the document's Accept with nothing lost.
+    std::function<bool()> GivesWay = {};
 };
 
 // A mark that the list's order lights: when the first of the list's order columns that
@@ -218,7 +220,8 @@ public:
                      },
                      [&AWindow]() -> TFormCustomView* {
                          return AWindow && AWindow->IsOpen() ? AWindow->View() : nullptr;
-                     }});
+                     },
+                     [&AWindow] { return !AWindow || AWindow->GivesWay(); }});
     }
     // A message of the screen: on the line window as well while one is open, where the
     // user is working.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -209,6 +210,8 @@ TDocumentLinesTree::TDocumentLinesTree(QWidget* AParent) : QScrollArea(AParent) 
     layout->setSpacing(1);
     layout->addStretch(1);
     setWidget(FBody);
+    FBody->installEventFilter(this);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceHeading(); });
 }
 
 void TDocumentLinesTree::SetTextNames(const QStringList& ANames) {
@@ -216,6 +219,7 @@ void TDocumentLinesTree::SetTextNames(const QStringList& ANames) {
     // The headings follow the rows' texts.
     delete FHeading;
     FHeading = nullptr;
+    if (FHeadingArea) FHeadingArea->hide();
     setViewportMargins(0, 0, 0, 0);
 }
 
@@ -223,11 +227,14 @@ void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
     if (AHeadings.isEmpty()) {
         delete FHeading;
         FHeading = nullptr;
+        if (FHeadingArea) FHeadingArea->hide();
         setViewportMargins(0, 0, 0, 0);
         return;
     }
     if (!FHeading) {
-        FHeading = FTextNames.isEmpty() ? new TDocumentLineRow(this) : new TDocumentLineRow(this, FTextNames);
+        if (!FHeadingArea) FHeadingArea = new QWidget(this);
+        FHeading = FTextNames.isEmpty() ? new TDocumentLineRow(FHeadingArea)
+                                        : new TDocumentLineRow(FHeadingArea, FTextNames);
         FHeading->setObjectName(QStringLiteral("LinesHeading"));
         FHeading->MakeHeading();
         setViewportMargins(0, HeadingHeight, 0, 0);
@@ -248,6 +255,7 @@ void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
     SetColumnMinimumWidths(widths);
     PlaceHeading();
     FHeading->show();
+    FHeadingArea->show();
 }
 
 void TDocumentLinesTree::SetColumnMinimumWidths(const QList<int>& AWidths) {
@@ -263,10 +271,19 @@ void TDocumentLinesTree::ApplyMinimumWidths(TDocumentLineRow& ARow) const {
         ARow.SetTextMinimumWidth(names[i], FMinimumWidths[i]);
 }
 
+// The headings stand over the lines as wide as they are, and scroll across with them: a
+// row narrower than its columns would cut them.
 void TDocumentLinesTree::PlaceHeading() {
     if (!FHeading) return;
     const QRect area = viewport()->geometry();
-    FHeading->setGeometry(area.x(), area.y() - HeadingHeight, area.width(), HeadingHeight);
+    FHeadingArea->setGeometry(area.x(), area.y() - HeadingHeight, area.width(), HeadingHeight);
+    FHeading->setGeometry(-horizontalScrollBar()->value(), 0, qMax(area.width(), FBody->width()),
+                          HeadingHeight);
+}
+
+bool TDocumentLinesTree::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == FBody && AEvent->type() == QEvent::Resize) PlaceHeading();
+    return QScrollArea::eventFilter(AWatched, AEvent);
 }
 
 bool TDocumentLinesTree::viewportEvent(QEvent* AEvent) {

@@ -127,6 +127,7 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     void focusInEvent(QFocusEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     bool viewportEvent(QEvent* AEvent) override;
 
 private:
@@ -140,6 +141,7 @@ private:
     void ShowRows(int ACount);
 
     QWidget* FBody = nullptr;
+    QWidget* FHeadingArea = nullptr; // above the lines, clipping the heading to their width
     TDocumentLineRow* FHeading = nullptr;
     QList<int> FMinimumWidths; // by text of the rows
     std::vector<TDocumentLineRow*> FRows;

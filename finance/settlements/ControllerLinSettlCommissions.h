@@ -40,7 +40,6 @@ protected:
     // Settlements have no price schema to wait for.
     QString CannotEditLines() const override { return {}; }
     bool NewLineFollows(bool AWasNew) const override { return AWasNew; }
-    bool DocksRight() const override { return true; }
     bool HeaderFollowsLine() const override { return true; }
 
 private:

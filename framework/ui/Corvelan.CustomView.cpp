@@ -595,19 +595,34 @@ void TFormCustomView::PlaceOnFirstShow() {
         UpdateFormPosition();
 }
 
+namespace {
+
+// The size of AForm with its window frame; a form not shown yet has none, and will get one
+// like AReference's.
+QSize OuterSize(const QWidget& AForm, const QWidget& AReference) {
+    return AForm.isVisible() ? AForm.frameGeometry().size().expandedTo(AForm.size())
+                             : AForm.size() + (AReference.frameGeometry().size() - AReference.size());
+}
+
+} // namespace
+
+// AForm one pixel to the right of this form at its top, or against the right edge of the
+// screen's free area when it does not fit there. Frames, not insides, stand side by side:
+// a window manager's borders take no part of either window.
 void TFormCustomView::SnapToRight(QWidget* AForm) const {
-    const int screenWidth = screen()->geometry().width();
-    const int freeSpace = screenWidth - (x() + width());
-    const int left = AForm->width() > freeSpace ? screenWidth - AForm->width() : x() + width() + 1;
-    AForm->move(left, y());
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size());
+    const QRect frame = frameGeometry();
+    const QSize outer = OuterSize(*AForm, *this);
+    const int beside = frame.x() + frame.width() + 1;
+    const int left = beside + outer.width() > area.right() + 1 ? area.right() + 1 - outer.width() : beside;
+    const int top = qMin(frame.y(), area.bottom() + 1 - outer.height());
+    AForm->move(qMax(area.left(), left), qMax(area.top(), top));
 }
 
 void TFormCustomView::CenterOnForm(QWidget* AForm) const {
     const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size());
     const QRect frame = frameGeometry();
-    // A form not shown yet has no frame: it will get one like this form's.
-    const QSize outer = AForm->isVisible() ? AForm->frameGeometry().size().expandedTo(AForm->size())
-                                           : AForm->size() + (frame.size() - size());
+    const QSize outer = OuterSize(*AForm, *this);
     int left = frame.x() + HalfRoundedToEven(frame.width() - outer.width());
     int top = frame.y() + HalfRoundedToEven(frame.height() - outer.height());
     left = qMax(area.left(), qMin(left, area.right() + 1 - outer.width()));

@@ -1,5 +1,6 @@
 #include "ViewMasterData.h"
 
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.FormControls.h"
 #include "Corvelan.SettingsView.h"
 #include "MasterEditLine.h"
@@ -9,6 +10,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,12 +21,22 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr double FontSize = 11.9;
 constexpr int LineHeight = 17;
+// Right of a caption on its button.
+constexpr int CaptionMargin = 2;
+
+// A caption's button is as wide as its caption at least: the caption is never cut.
+void FitCaption(QWidget& AButton, const QLabel& ACaption) {
+    AButton.setMinimumWidth(ACaption.sizeHint().width() + CaptionMargin);
+}
 
 QFont RowFont(const QWidget& AWidget) {
     QFont font = AWidget.font();
@@ -44,7 +56,7 @@ QWidget* CaptionLine(const TMasterRowLine& ALine, QWidget* AParent) {
     caption->setStyleSheet(QStringLiteral("color: grey"));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(button);
-    layout->setContentsMargins(0, 0, 2, 0);
+    layout->setContentsMargins(0, 0, CaptionMargin, 0);
     layout->addWidget(caption);
     auto* glow = new QGraphicsDropShadowEffect(caption);
     glow->setObjectName(ALine.Effect);
@@ -53,6 +65,7 @@ QWidget* CaptionLine(const TMasterRowLine& ALine, QWidget* AParent) {
     glow->setOffset(0, 0);
     glow->setEnabled(false);
     caption->setGraphicsEffect(glow);
+    FitCaption(*button, *caption);
     return button;
 }
 
@@ -67,7 +80,7 @@ QWidget* LabelLine(const TMasterRowLine& ALine, QWidget* AParent) {
 }
 
 QWidget* ValueLine(const TMasterRowLine& ALine, QWidget* AParent) {
-    auto* value = new QLabel(AParent);
+    auto* value = new TElidedLabel(AParent);
     value->setObjectName(ALine.Name);
     value->setFixedHeight(LineHeight);
     value->setProperty("Suffix", ALine.Suffix);
@@ -145,9 +158,17 @@ TMasterRowWidget::TMasterRowWidget(const TMasterRowStyle& AStyle, QWidget* APare
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(3, 3, 3, 3);
     row->setSpacing(4);
+    // A block of captions is as wide as its widest caption; the values take what is left
+    // of the row: the block of the rest, or without one every block of values by its width.
+    // A value the room does not hold is cut with "…", whole in its tooltip.
+    const bool restBlock = std::any_of(AStyle.Blocks.begin(), AStyle.Blocks.end(),
+                                       [](const TMasterRowBlock& ABlock) { return ABlock.Width == 0; });
     for (const TMasterRowBlock& block : AStyle.Blocks) {
         auto* column = new QWidget(this);
-        if (block.Width > 0) column->setFixedWidth(block.Width);
+        const bool values = std::any_of(block.Lines.begin(), block.Lines.end(),
+                                        [](const TMasterRowLine& ALine) { return ALine.IsValue(); });
+        if (block.Width > 0) column->setMinimumWidth(block.Width);
+        if (!values) column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* lines = new QVBoxLayout(column);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(0);
@@ -162,7 +183,7 @@ TMasterRowWidget::TMasterRowWidget(const TMasterRowStyle& AStyle, QWidget* APare
             current->addWidget(LineWidget(line, column), line.Width > 0 ? 0 : 1);
         }
         lines->addStretch(1);
-        row->addWidget(column, block.Width > 0 ? 0 : 1);
+        row->addWidget(column, !values ? 0 : block.Width == 0 ? 1 : restBlock ? 0 : block.Width);
     }
     resize(AStyle.Size);
 }
@@ -174,6 +195,7 @@ void TMasterRowWidget::SetValue(const QString& AName, const QString& AText) {
 void TMasterRowWidget::SetCaption(const QString& AName, const QString& AText) {
     if (auto* label = findChild<QLabel*>(AName + QStringLiteral("Caption"))) {
         label->setText(AText);
+        FitCaption(*label->parentWidget(), *label);
         return;
     }
     if (auto* label = findChild<QLabel*>(AName); label && label->property("Label").toBool())
@@ -203,6 +225,11 @@ QString TMasterRowWidget::SortFieldAt(const QPoint& APoint) const {
         if (child == this) break;
     }
     return QString();
+}
+
+QString TMasterRowWidget::CutTextAt(const QPoint& APoint) const {
+    const auto* value = qobject_cast<const TElidedLabel*>(childAt(APoint));
+    return value && value->IsElided() ? value->text() : QString();
 }
 
 // TMasterRowDelegate
@@ -240,6 +267,20 @@ void TMasterRowDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& A
 
 QSize TMasterRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     return {FRow->Style().Size.width(), FRow->Style().RowHeight};
+}
+
+bool TMasterRowDelegate::helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView,
+                                   const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) {
+    if (AEvent->type() != QEvent::ToolTip || !AIndex.isValid())
+        return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
+    const QString whole =
+        RowWidget(AIndex.row(), AOption.rect.size()).CutTextAt(AEvent->pos() - AOption.rect.topLeft());
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
+    }
+    QToolTip::showText(AEvent->globalPos(), whole, AView->viewport(), AOption.rect);
+    return true;
 }
 
 bool TMasterRowDelegate::editorEvent(QEvent* AEvent, QAbstractItemModel* AModel,

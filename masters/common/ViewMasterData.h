@@ -91,6 +91,8 @@ public:
     void SetSortedField(const QString& AField);
     // The sort field of the caption at the point; empty elsewhere.
     QString SortFieldAt(const QPoint& APoint) const;
+    // The whole text of the value at the point when it is cut; empty otherwise.
+    QString CutTextAt(const QPoint& APoint) const;
 
 private:
     TMasterRowStyle FStyle;
@@ -114,6 +116,9 @@ public:
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
                const QModelIndex& AIndex) const override;
     QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+    // A value cut with "…" shows whole in its tooltip.
+    bool helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView, const QStyleOptionViewItem& AOption,
+                   const QModelIndex& AIndex) override;
     bool editorEvent(QEvent* AEvent, QAbstractItemModel* AModel, const QStyleOptionViewItem& AOption,
                      const QModelIndex& AIndex) override;
 

@@ -6,6 +6,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FittedColumns.h"
 #include "Corvelan.FreeFieldsLayout.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
@@ -20,7 +21,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -84,9 +84,8 @@ TFormModuleView* TPartyController::CreateModuleView() {
     FRows = new TPartyListModel(FDef.Columns, view);
     FRows->SetFetching([this] { return FListPending; }, [this] { FetchListRows(FetchedRows); });
     view->GridMain->setModel(FRows);
+    view->GridMain->setItemDelegate(new TCutCellsDelegate(view->GridMain));
     view->GridMain->verticalHeader()->setDefaultSectionSize(19);
-    for (int column = 0; column < FDef.Columns.size(); ++column)
-        view->GridMain->setColumnWidth(column, FDef.Columns[column].Width);
     for (const TPartyOrderRadio& order : FDef.Orders)
         view->PopupOrderBy->AddRadio(order.Field, order.Caption);
     PartyModel().SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
@@ -219,6 +218,10 @@ void TPartyController::Search(const QString& AText) {
     FModelRow = -1;
     FSelectedRow = -1;
     FRows->SetRows(ReadListRows(FetchedRows));
+    QList<int> widths;
+    for (const TPartyGridColumn& column : FDef.Columns)
+        widths << column.Width;
+    FittedColumns::Fit(*view->GridMain, widths);
     SelectRow(0);
 }
 
@@ -296,34 +299,32 @@ void TPartyController::FillCard() {
     view->CardList->clear();
     view->CardList->SetCode(ShownCode());
     auto* item = new QListWidgetItem(view->CardList);
-    auto* card = new QWidget;
-    card->setObjectName(QStringLiteral("Card"));
-    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
-    auto* layout = new QHBoxLayout(card);
-    layout->setContentsMargins(2, 0, 2, 0);
-    static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
-    for (const QString& pattern : FDef.CardFields) {
-        QString text = pattern;
-        QString first;
-        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
-            if (first.isEmpty()) first = match.captured(1);
-            text.replace(match.captured(0), FShowItem->Field(match.captured(1)).AsString());
-        }
-        auto* label = new QLabel(text, card);
-        label->setObjectName(QStringLiteral("Card") + first);
-        layout->addWidget(label);
-    }
     const QString ordered =
         PartyModel().OrderBy().isEmpty() ? QString() : PartyModel().OrderBy().first().FieldName;
-    for (const QString& field : FDef.CardOrderFields) {
-        auto* highlight = new QToolButton(card);
-        highlight->setObjectName(QStringLiteral("CardOrder") + field);
-        highlight->setCheckable(true);
-        highlight->setAutoRaise(true);
-        highlight->setChecked(field == ordered);
-        layout->addWidget(highlight);
+    static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
+    QList<TPartyCardText> texts;
+    for (const QString& pattern : FDef.CardFields) {
+        TPartyCardText card{QString(), pattern};
+        QString first;
+        bool valued = false;
+        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
+            if (first.isEmpty()) first = match.captured(1);
+            const QString value = FShowItem->Field(match.captured(1)).AsString();
+            valued = valued || !value.isEmpty();
+            card.Text.replace(match.captured(0), value);
+        }
+        // No value at all shows nothing, not its " - " alone.
+        if (!valued) card.Text.clear();
+        card.Name = QStringLiteral("Card") + first;
+        if (FDef.CardOrderFields.contains(first)) {
+            card.OrderName = QStringLiteral("CardOrder") + first;
+            card.Ordered = first == ordered;
+        }
+        texts << card;
     }
-    item->setSizeHint(QSize(0, 43));
+    auto* card = new TPartyCard(texts, FDef.CardLines);
+    if (!FDef.CardStyle.isEmpty()) card->setProperty("StyleLookup", FDef.CardStyle);
+    item->setSizeHint(QSize(0, view->CardHeight()));
     view->CardList->setItemWidget(item, card);
     view->CardList->setCurrentItem(item);
     view->TextShownCode->setText(ShownCode());
@@ -388,8 +389,9 @@ void TPartyController::ApplyViewLayout(TCustomViewLayout& ALayout) {
         radio->setChecked(radio->property("field").toString() == ALayout.OrderBy);
         radio->setAutoExclusive(true);
     }
-    // The screen searches once the layout is applied.
-    ApplyCheckedOrder();
+    // A layout that names no order keeps the model's first one (by code); the screen
+    // searches once the layout is applied.
+    if (!CheckedOrder().isEmpty()) ApplyCheckedOrder();
 }
 
 void TPartyController::SaveViewLayout(TCustomViewLayout& ALayout) {

@@ -38,11 +38,14 @@ struct TPartyScreenDef {
     QString RecordClass; // TCustomerOrm, the class its card drags as
     QList<TPartyGridColumn> Columns;
     QList<TPartyOrderRadio> Orders;
-    // The card's lines, "{FIELD}" standing for a value; each is named "Card" and its first field.
+    // The card's texts, "{FIELD}" standing for a value; each is named "Card" and its first field.
     QStringList CardFields;
+    // How many of them stand on each of the card's lines, from the first; empty: a third.
+    QList<int> CardLines;
     // The style the card is drawn with (its "StyleLookup" property); empty for none.
     QString CardStyle = QString();
-    // The card's order highlights, by the column they stand for.
+    // The card's order highlights, by the column they stand for: each behind the text of
+    // that first field.
     QStringList CardOrderFields;
     // The model lists that message 1 of a module re-reads.
     QList<QPair<TAppModule, TPartyLookup>> LookupModules;

@@ -117,6 +117,8 @@ TPartyScreenDef TradePartyScreen(TAppModule AModule, const QString& AParty, cons
                       QStringLiteral("{CD_SCHEMA} - {DS_SCHEMA}"),
                       QStringLiteral("{CD_ZONE} - {DS_ZONE}"),
                       QStringLiteral("{CD_ROUTE} - {DS_ROUTE}")};
+    // Who and how to reach, where, and the terms.
+    def.CardLines = {4, 3, 5};
     def.CardOrderFields = {code,
                            name,
                            QStringLiteral("CD_PAYMENT_FORM"),

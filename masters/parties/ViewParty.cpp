@@ -18,75 +18,48 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <numeric>
-#include <vector>
+// TPartyCard
 
-namespace {
-
-// Texts side by side in a row of their own that never widens the window: each keeps its
-// whole width while the row has room for it, so the last one is cut first and the first
-// one last, each with … and whole in its tooltip.
-class TShownTexts : public QWidget {
-public:
-    explicit TShownTexts(QWidget* AParent) : QWidget(AParent) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-    // The next text, after those added before.
-    TElidedLabel* Add(const QString& AName) {
-        return FTexts.emplace_back(NamedChild<TElidedLabel>(this, AName));
-    }
-
-    QSize sizeHint() const override {
-        QSize hint(0, 0);
-        for (const TElidedLabel* text : FTexts)
-            hint = {hint.width() + (hint.width() ? Spacing() : 0) + text->sizeHint().width(),
-                    std::max(hint.height(), text->sizeHint().height())};
-        return hint;
-    }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
-
-protected:
-    bool event(QEvent* AEvent) override {
-        // A text changed its width.
-        if (AEvent->type() == QEvent::LayoutRequest) {
-            Place();
-            updateGeometry();
+TPartyCard::TPartyCard(const QList<TPartyCardText>& ATexts, const QList<int>& ALines, QWidget* AParent)
+    : QWidget(AParent) {
+    setObjectName(QStringLiteral("Card"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(0);
+    const int third = static_cast<int>((ATexts.size() + Lines - 1) / Lines);
+    TElidedTextsLine* line = nullptr;
+    int onLine = 0;
+    for (const TPartyCardText& card : ATexts) {
+        if (!line || onLine == ALines.value(layout->count() - 1, third)) {
+            line = new TElidedTextsLine(this);
+            line->setObjectName(QStringLiteral("CardLine%1").arg(layout->count() + 1));
+            line->SetSpacing(TextSpacing);
+            layout->addWidget(line);
+            onLine = 0;
         }
-        return QWidget::event(AEvent);
-    }
-    void resizeEvent(QResizeEvent*) override { Place(); }
-
-private:
-    int Spacing() const {
-        const int spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
-        return spacing < 0 ? 6 : spacing;
-    }
-    // Too little room: the last text is cut down to its "…", and that goes too, before the
-    // one before it is cut.
-    void Place() {
-        const int count = static_cast<int>(FTexts.size());
-        const int dots = fontMetrics().horizontalAdvance(QStringLiteral("…")) + 1;
-        const int room = std::max(width() - Spacing() * (count - 1), 0);
-        std::vector<int> wide;
-        for (const TElidedLabel* text : FTexts)
-            wide.push_back(text->sizeHint().width());
-        const auto excess = [&] { return std::accumulate(wide.begin(), wide.end(), 0) - room; };
-        for (int i = count - 1; i >= 0 && excess() > 0; --i)
-            for (const int keep : {std::min(dots, wide[i]), 0})
-                wide[i] -= std::clamp(excess(), 0, wide[i] - keep);
-        if (count > 0) wide.back() += std::max(-excess(), 0);
-        int left = 0;
-        for (int i = 0; i < count; ++i) {
-            FTexts[i]->setGeometry(left, 0, wide[i], height());
-            left += wide[i] + Spacing();
+        ++onLine;
+        QToolButton* order = nullptr;
+        if (!card.OrderName.isEmpty()) {
+            // The highlight of the list's order; it takes no click of its own.
+            order = new QToolButton;
+            order->setObjectName(card.OrderName);
+            order->setCheckable(true);
+            order->setAutoRaise(true);
+            order->setChecked(card.Ordered);
+            order->setFocusPolicy(Qt::NoFocus);
+            order->setAttribute(Qt::WA_TransparentForMouseEvents);
+            order->setContentsMargins(3, 0, 3, 0);
         }
+        TElidedLabel* text = line->AddText(card.Name, order);
+        if (card.Ordered) {
+            QFont font = text->font();
+            font.setBold(true);
+            text->setFont(font);
+        }
+        text->setText(card.Text);
     }
-
-    std::vector<TElidedLabel*> FTexts;
-};
-
-} // namespace
+    layout->addStretch(1);
+}
 
 // TPartyListModel
 
@@ -201,7 +174,7 @@ void TPartyView::BuildSearchPage(const QString& ACardClass) {
     connect(BtnOrderBy, &QPushButton::clicked, this, &TPartyView::OpenOrderPopup);
     CardList = new TPartyCardList(SearchPage, ACardClass);
     CardList->setObjectName(QStringLiteral("CardList"));
-    CardList->setFixedHeight(60);
+    CardList->setFixedHeight(CardHeight() + 2 * CardList->frameWidth() + 2);
     auto* order = new QHBoxLayout;
     order->addWidget(BtnOrderBy);
     order->addWidget(LabelOrderBy, 1);
@@ -214,10 +187,11 @@ void TPartyView::BuildSearchPage(const QString& ACardClass) {
 void TPartyView::BuildEditPage() {
     // Long texts are cut rather than widening the window past the screen: the name first,
     // the code last.
-    auto* texts = NamedChild<TShownTexts>(EditPage, QStringLiteral("ShownTexts"));
-    TextShownCode = texts->Add(QStringLiteral("TextShownCode"));
-    TextShownIdFiscal = texts->Add(QStringLiteral("TextShownIdFiscal"));
-    TextShownName = texts->Add(QStringLiteral("TextShownName"));
+    auto* texts = new TElidedTextsLine(EditPage, TElidedTextsLine::TCutOrder::coLastFirst);
+    texts->setObjectName(QStringLiteral("ShownTexts"));
+    TextShownCode = texts->AddText(QStringLiteral("TextShownCode"));
+    TextShownIdFiscal = texts->AddText(QStringLiteral("TextShownIdFiscal"));
+    TextShownName = texts->AddText(QStringLiteral("TextShownName"));
     auto* navigation = static_cast<QBoxLayout*>(EditPage->layout()->itemAt(0)->layout());
     // They take the room between the navigation buttons and the buttons on the right.
     navigation->insertWidget(navigation->indexOf(BtnLast) + 1, texts, 1);
@@ -256,6 +230,10 @@ QPushButton* TPartyView::AddButtonBeside(QFormLayout* ALayout, QWidget* AField, 
 
 QLabel* TPartyView::Label(const QString& AField) const {
     return findChild<QLabel*>(QStringLiteral("Label") + AField);
+}
+
+int TPartyView::CardHeight() const {
+    return qMax(43, TPartyCard::Lines * fontMetrics().height() + 2 * TPartyCard::Margin);
 }
 
 void TPartyView::OpenOrderPopup() {

@@ -21,6 +21,29 @@ struct TPartyGridColumn {
     int Width = 100;
 };
 
+// A text of a party's card: its name, the text, and the order button it stands on (the
+// button's name; empty for none), lit while the list is ordered by that text.
+struct TPartyCardText {
+    QString Name;
+    QString Text;
+    QString OrderName = {};
+    bool Ordered = false;
+};
+
+// The card of the shown party: its texts in their order on three lines, ALines of them on
+// each (empty: a third on each), each line cut as TElidedTextsLine cuts it, so that the card
+// never widens its window.
+class TPartyCard : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Lines = 3;
+    static constexpr int Margin = 2;
+    static constexpr int TextSpacing = 12;
+
+    TPartyCard(const QList<TPartyCardText>& ATexts, const QList<int>& ALines, QWidget* AParent = nullptr);
+};
+
 // The rows of a party list, as texts of the shown columns; the list reads them once per search.
 class TPartyListModel : public TFetchingRows<QAbstractTableModel> {
     Q_OBJECT
@@ -100,8 +123,8 @@ public:
     TPartyOrderPopup* PopupOrderBy = nullptr;
     TPartyCardList* CardList = nullptr;
 
-    QLabel* TextShownCode = nullptr;
-    QLabel* TextShownIdFiscal = nullptr;
+    TElidedLabel* TextShownCode = nullptr;
+    TElidedLabel* TextShownIdFiscal = nullptr;
     TElidedLabel* TextShownName = nullptr;
     QTabWidget* TabData = nullptr;
 
@@ -118,6 +141,8 @@ public:
     // A new button named AName to the right of a field of a form layout, in its row.
     QPushButton* AddButtonBeside(QFormLayout* ALayout, QWidget* AField, const QString& AName);
     void OpenOrderPopup();
+    // The card's height: its lines of text, and at least the 43 pixels of a card's item.
+    int CardHeight() const;
 
 private:
     void AddRow(QFormLayout* ALayout, const QString& AField, QWidget* AControl);

@@ -120,7 +120,7 @@ private slots:
         TLineOrdMnfView* line = LineView(orders);
         QVERIFY(line && line->isVisible());
         QCOMPARE(line->windowTitle(), QStringLiteral("Line of Order -Manufacturing-"));
-        QVERIFY(!view->Pages->isEnabled());
+        QVERIFY(!view->TreeViewLines->isEnabled());
 
         TypeItem(*line, QStringLiteral("TOP"));
         QVERIFY(orders.LineWindow()->LineLocked());

@@ -7,6 +7,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
@@ -14,6 +15,7 @@
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create.h"
+#include "DB_SchemaTables.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "PartiesDatabase.h"
@@ -25,6 +27,7 @@
 #include "ViewTaxes.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,9 +40,30 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// The card's texts, in their order.
+const char* const CardTexts[] = {"CardCD_CUSTOMER",     "CardDS_CUSTOMER", "CardID_FISCAL",   "CardPHONE_1",
+                                 "CardEMAIL",           "CardADDR_LINE_1", "CardPOSTAL_CODE", "CardCD_AGENT",
+                                 "CardCD_PAYMENT_FORM", "CardCD_SCHEMA",   "CardCD_ZONE",     "CardCD_ROUTE"};
+
+// As many characters as the column holds, as a user types them: words of letters.
+QString AsWideAsItsColumn(const char* ATable, const char* AColumn, const QString& AStart) {
+    int size = 0;
+    for (const TColumnDef& column : EnterpriseTable(QLatin1String(ATable)).Columns)
+        if (column.Name == QLatin1String(AColumn)) size = column.Type.Size;
+    QString text = AStart;
+    for (int word = 0; text.size() < size; ++word)
+        text += (word % 3 == 2 ? QStringLiteral(" ") : QString()) + QStringLiteral("Madera");
+    return text.left(size);
+}
+
+} // namespace
 
 // The customer screen and its lookups, driven by keys, buttons and drops.
 class CustomersScreenTest : public QObject {
@@ -495,6 +519,164 @@ private slots:
         QCOMPARE(again.CustomersView()->LabelOrderBy->text(), QString::fromUtf8("Código de Zona"));
         QCOMPARE(again.Rows()->CodeAt(0), QStringLiteral("C2"));
         again.CustomersView()->close();
+    }
+
+    // At the window's first size a customer as they are typed shows every text of the card
+    // whole, the place as "postal code - city (province)". One whose every text is as wide as
+    // its column allows keeps the window as wide as it was and the card inside it: the short
+    // texts stay whole, the widest are cut, each with "…" and whole in its tooltip; a wider
+    // window shows more of them whole.
+    void theCardShowsWholeWhatItHasRoomFor() {
+        const auto lookups =
+            [this](const QString& ASuffix,
+                   const std::function<QString(const char*, const char*, const QString&)>& AText) {
+                FDB->Insert(QStringLiteral("PAYMENT_FORMS"),
+                            {{QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P3") + ASuffix},
+                             {QStringLiteral("DS_PAYMENT_FORM"),
+                              AText("PAYMENT_FORMS", "DS_PAYMENT_FORM", QStringLiteral("Giro a 30 días"))}});
+                FDB->Insert(QStringLiteral("PRICE_SCHEMA"),
+                            {{QStringLiteral("CD_SCHEMA"), QStringLiteral("VENTA") + ASuffix},
+                             {QStringLiteral("DS_SCHEMA"),
+                              AText("PRICE_SCHEMA", "DS_SCHEMA", QStringLiteral("Tarifa de venta"))},
+                             {QStringLiteral("APPLY_TO"), QStringLiteral("S")}});
+                FDB->Insert(
+                    QStringLiteral("ZONES"),
+                    {{QStringLiteral("CD_ZONE"), QStringLiteral("N") + ASuffix},
+                     {QStringLiteral("DS_ZONE"), AText("ZONES", "DS_ZONE", QStringLiteral("Norte"))}});
+                FDB->Insert(QStringLiteral("ROUTES"),
+                            {{QStringLiteral("CD_ROUTE"), QStringLiteral("R") + ASuffix},
+                             {QStringLiteral("DS_ROUTE"),
+                              AText("ROUTES", "DS_ROUTE", QStringLiteral("Ruta de la costa"))}});
+                FDB->AddAgent(QStringLiteral("AG") + ASuffix, false);
+            };
+        const auto typed = [](const char*, const char*, const QString& AText) { return AText; };
+        lookups(QStringLiteral("1"), typed);
+        lookups(QStringLiteral("2"), &AsWideAsItsColumn);
+        FDB->AddCustomer(
+            QStringLiteral("ABALCA"),
+            {{QStringLiteral("DS_CUSTOMER"), QString::fromUtf8("Abraham Muebles de Cocina S.L.")},
+             {QStringLiteral("ID_FISCAL"), QStringLiteral("B16653210")},
+             {QStringLiteral("PHONE_1"), QStringLiteral("945 600 123")},
+             {QStringLiteral("EMAIL"), QStringLiteral("pedidos@abalca.example.com")},
+             {QStringLiteral("ADDR_LINE_1"), QString::fromUtf8("C/ Alcalá, 123")},
+             {QStringLiteral("POSTAL_CODE"), QStringLiteral("01300")},
+             {QStringLiteral("CITY"), QStringLiteral("Laguardia")},
+             {QStringLiteral("PROVINCE"), QString::fromUtf8("Álava")},
+             {QStringLiteral("CD_AGENT"), QStringLiteral("AG1")},
+             {QStringLiteral("CD_PAYMENT_FORM"), QStringLiteral("P31")},
+             {QStringLiteral("CD_SCHEMA"), QStringLiteral("VENTA1")},
+             {QStringLiteral("CD_ZONE"), QStringLiteral("N1")},
+             {QStringLiteral("CD_ROUTE"), QStringLiteral("R1")}});
+        QVariantMap widest;
+        for (const char* column : {"DS_CUSTOMER", "ID_FISCAL", "PHONE_1", "EMAIL", "ADDR_LINE_1",
+                                   "POSTAL_CODE", "CITY", "PROVINCE"})
+            widest.insert(QLatin1String(column), AsWideAsItsColumn("CUSTOMERS", column, QString()));
+        widest.insert(QStringLiteral("PHONE_1"), QStringLiteral("+34 945 600 123"));
+        widest.insert(QStringLiteral("ID_FISCAL"), QStringLiteral("ESB16653210-00000000-1234"));
+        widest.insert(QStringLiteral("POSTAL_CODE"), QStringLiteral("01300-1234"));
+        for (const auto& [column, code] : {std::pair{"CD_AGENT", "AG2"},
+                                           {"CD_PAYMENT_FORM", "P32"},
+                                           {"CD_SCHEMA", "VENTA2"},
+                                           {"CD_ZONE", "N2"},
+                                           {"CD_ROUTE", "R2"}})
+            widest.insert(QLatin1String(column), QLatin1String(code));
+        const QString wideCode = AsWideAsItsColumn("CUSTOMERS", "CD_CUSTOMER", QStringLiteral("ZZ"));
+        FDB->AddCustomer(wideCode, widest);
+
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const int width = view->width();
+        QCOMPARE(width, 720);
+        const auto card = [view] { return view->CardList->itemWidget(view->CardList->item(0)); };
+        const auto text = [&card](const char* AName) {
+            return card()->findChild<TElidedLabel*>(QLatin1String(AName));
+        };
+        const auto show = [&](const QString& ACode) {
+            customers.SelectRow(customers.Rows()->RowOf(ACode));
+            QCoreApplication::sendPostedEvents();
+            QTRY_VERIFY(card() && text("CardCD_CUSTOMER") && text("CardCD_CUSTOMER")->width() > 0);
+        };
+        const auto cut = [&] {
+            QStringList names;
+            for (const char* name : CardTexts) {
+                TElidedLabel* shown = text(name);
+                if (!shown) return QStringList{QStringLiteral("(no %1)").arg(QLatin1String(name))};
+                // Inside the card, whichever holds it.
+                const QRect inCard(shown->mapTo(card(), QPoint(0, 0)), shown->size());
+                if (!card()->rect().contains(inCard))
+                    names << QStringLiteral("(outside) ") + QLatin1String(name);
+                if (!shown->IsElided()) continue;
+                names << QLatin1String(name);
+                if (!shown->ShownText().endsWith(QStringLiteral("…"))) names << QStringLiteral("(no …)");
+                QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), shown->mapToGlobal(QPoint(2, 2)));
+                QToolTip::hideText();
+                QCoreApplication::sendEvent(shown, &help);
+                if (QToolTip::text() != shown->text())
+                    names << QStringLiteral("(tooltip) ") + QLatin1String(name);
+            }
+            return names;
+        };
+
+        show(QStringLiteral("ABALCA"));
+        QCOMPARE(cut(), QStringList());
+        QCOMPARE(text("CardPOSTAL_CODE")->text(), QString::fromUtf8("01300 - Laguardia (Álava)"));
+        QCOMPARE(text("CardCD_PAYMENT_FORM")->text(), QString::fromUtf8("P31 - Giro a 30 días"));
+        QCOMPARE(text("CardCD_ZONE")->text(), QStringLiteral("N1 - Norte"));
+
+        show(wideCode);
+        QCOMPARE(view->width(), width);
+        const QStringList narrow = cut();
+        for (const char* whole : {"CardCD_CUSTOMER", "CardID_FISCAL", "CardPHONE_1", "CardCD_AGENT"})
+            QVERIFY2(!narrow.contains(QLatin1String(whole)), qPrintable(narrow.join(u',')));
+        for (const char* widest : {"CardDS_CUSTOMER", "CardEMAIL", "CardADDR_LINE_1", "CardPOSTAL_CODE"})
+            QVERIFY2(narrow.contains(QLatin1String(widest)), qPrintable(narrow.join(u',')));
+        QVERIFY2(!narrow.join(u',').contains(u'('), qPrintable(narrow.join(u',')));
+        // The list's short columns (code, fiscal id, phone) are as wide as their widest value.
+        for (const int column : {0, 1, 6})
+            for (int row = 0; row < customers.Rows()->rowCount(); ++row)
+                QVERIFY2(view->GridMain->columnWidth(column) >
+                             view->GridMain->sizeHintForIndex(customers.Rows()->index(row, column)).width(),
+                         qPrintable(customers.Rows()->index(row, column).data().toString()));
+
+        view->resize(1280, view->height());
+        QTRY_COMPARE(view->width(), 1280);
+        QTRY_VERIFY(cut().size() < narrow.size());
+        const QStringList wide = cut();
+        QVERIFY2(!wide.contains(QStringLiteral("CardDS_CUSTOMER")), qPrintable(wide.join(u',')));
+        QVERIFY2(!wide.join(u',').contains(u'('), qPrintable(wide.join(u',')));
+        view->close();
+    }
+
+    // With no order chosen the list is in code order at every opening, not only the first;
+    // reopened, it shows the search text it was closed with, in its box, and the rows it finds.
+    void aReopenedListKeepsTheCodeOrderAndItsSearchText() {
+        // Stored after the others, first by its code.
+        FDB->AddCustomer(QStringLiteral("A9"),
+                         {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Last stored")}});
+        for (int opening = 1; opening <= 3; ++opening) {
+            TCustomersController& customers = Open();
+            TCustomersView* view = customers.CustomersView();
+            QCOMPARE(customers.CheckedOrder(), QString());
+            if (opening < 3) {
+                QCOMPARE(customers.Rows()->rowCount(), 6);
+                QCOMPARE(customers.Rows()->CodeAt(0), QStringLiteral("A9"));
+                QCOMPARE(customers.Rows()->CodeAt(5), QStringLiteral("C5"));
+            }
+            if (opening == 2) {
+                view->EditSearch->setText(QStringLiteral("C"));
+                QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+                QCOMPARE(customers.Rows()->rowCount(), 5);
+            }
+            if (opening == 3) {
+                QCOMPARE(view->EditSearch->text(), QStringLiteral("C"));
+                QCOMPARE(customers.Rows()->rowCount(), 5);
+                QCOMPARE(customers.Rows()->CodeAt(0), QStringLiteral("C1"));
+            }
+            view->close();
+            FlushDeletes();
+        }
     }
 
     // The edit tabs scroll, so the whole form fits a 1280 x 800 screen.

@@ -4,6 +4,7 @@
 #include "ControllerReporting.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Setup.h"
 #include "MastersControllers.h"
@@ -16,11 +17,14 @@
 #include "ViewPaymentForms.h"
 
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -109,6 +113,60 @@ private slots:
                                        "WHERE CD_DISCOUNT = 'V'")),
             QStringList{"150.000NN"});
         QCOMPARE(discounts.ListCount(), 3);
+        view->close();
+    }
+
+    // In Spanish, the rows show their captions whole ("Porcentaje" too) and their values in
+    // the room the row has: at the window's first size a name as long as its column allows
+    // shows whole; in a narrower window it is cut with "…" and whole in its tooltip, while
+    // the code and the percentage stay whole.
+    void theDiscountRowsShowWholeWhatTheyHaveRoomFor() {
+        const QString longName =
+            QString::fromUtf8("Descuento por volumen de pedidos de cocinas de obra").left(50);
+        FDB->AddDiscount(QStringLiteral("C"), longName, QStringLiteral("7.25"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        TDiscountsController& discounts = OpenDiscounts();
+        TDiscountsView* view = discounts.DiscountsView();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCOMPARE(view->width(), 720);
+        const auto value = [&discounts](int ARow, const char* AName) {
+            return discounts.RowWidget(ARow).findChild<TElidedLabel*>(QLatin1String(AName));
+        };
+        int longRow = -1;
+        for (int row = 0; row < discounts.ListCount(); ++row) {
+            TMasterRowWidget& widget = discounts.RowWidget(row);
+            for (const char* caption :
+                 {"BtnOrderByCodeCaption", "BtnOrderByNameCaption", "BtnOrderByPercentageCaption"}) {
+                const auto* label = widget.findChild<QLabel*>(QLatin1String(caption));
+                QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                         qPrintable(label->text()));
+            }
+            QCOMPARE(widget.findChild<QLabel*>(QStringLiteral("BtnOrderByPercentageCaption"))->text(),
+                     QStringLiteral("Porcentaje"));
+            // The values take the row's width, not only the 211 pixels of the design.
+            QVERIFY2(value(row, "textDS_DISCOUNT")->width() > 300,
+                     qPrintable(QString::number(value(row, "textDS_DISCOUNT")->width())));
+            for (const char* name : {"textCD_DISCOUNT", "textDS_DISCOUNT", "textPRC_DISCOUNT"})
+                QVERIFY2(!value(row, name)->IsElided(), name);
+            if (value(row, "textCD_DISCOUNT")->text() == QLatin1String("C")) longRow = row;
+        }
+        QVERIFY(longRow >= 0);
+
+        view->resize(420, view->height());
+        QTRY_VERIFY(value(longRow, "textDS_DISCOUNT")->IsElided());
+        QVERIFY(value(longRow, "textDS_DISCOUNT")->ShownText().endsWith(QStringLiteral("…")));
+        for (const char* name : {"textCD_DISCOUNT", "textPRC_DISCOUNT"})
+            QVERIFY2(!value(longRow, name)->IsElided(), name);
+        // The tooltip over the cut name is the whole name.
+        QTableView* grid = view->GridMain;
+        TElidedLabel* name = value(longRow, "textDS_DISCOUNT");
+        const QPoint at = grid->visualRect(grid->model()->index(longRow, 0)).topLeft() +
+                          name->mapTo(&discounts.RowWidget(longRow), name->rect().center());
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), longName);
         view->close();
     }
 

@@ -479,7 +479,9 @@ private slots:
         view->close();
     }
 
-    void theLineWindowOpensCentredInsideTheScreen() {
+    // To the right of the quote at its top, or against the screen's right edge when it does
+    // not fit there; inside the screen either way.
+    void theLineWindowOpensBesideTheQuoteInsideTheScreen() {
         TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
         TDocumentView* view = quotes.DocumentView();
         const QRect area = view->screen()->availableGeometry();
@@ -498,10 +500,11 @@ private slots:
                                                          .arg(line.y())
                                                          .arg(line.width())
                                                          .arg(line.height())));
-            // With room on every side it stands centred on the quote.
             const QRect quote = view->frameGeometry();
-            if (place == area.topLeft() && quote.width() >= line.width() && quote.height() >= line.height())
-                QVERIFY((line.center() - quote.center()).manhattanLength() <= 2);
+            QCOMPARE(line.top(), quote.top());
+            const bool fits = quote.right() + 1 + line.width() <= area.right();
+            QCOMPARE(line.left(), fits ? quote.right() + 2 : area.right() + 1 - line.width());
+            QVERIFY(fits || place != area.topLeft() || area.width() < quote.width() + line.width() + 1);
             QTest::keyClick(form->EditCD_ITEM, Qt::Key_Escape);
             QVERIFY(!quotes.LineWindow()->IsOpen());
         }

@@ -7,6 +7,7 @@
 #include "Corvelan.AttachmentsPanel.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.ToolTipsController.h"
@@ -30,6 +31,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,10 +42,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(TLanguageLocation)
 
 namespace {
 
@@ -614,6 +620,139 @@ private slots:
         open = false;
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         QCOMPARE(view->Mode(), TMode::fmView);
+        view->close();
+    }
+
+    // After a changed line is accepted the line window goes on with a new line; the quote's
+    // own Accept, usable beside it, takes that empty line away and saves. A line with
+    // something typed into it is the user's to accept or cancel first: both windows say so.
+    void theQuotesAcceptIsNeverIgnoredBesideTheLineWindow() {
+        TTestMessages messages;
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), TLanguageLocation::es_ES);
+        TDocumentView* view = quotes.DocumentView();
+        ModifyAnAcceptedQuoteOfC1(quotes);
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnModifyLine, Qt::LeftButton);
+        TDocumentLinesView* line = quotes.LineWindow()->View();
+        QVERIFY(line && line->isVisible());
+        // The quote's window waits for the line, but for its own Accept and Cancel.
+        QVERIFY(!view->TreeViewLines->isEnabled());
+        QVERIFY(!view->BtnNewLine->isEnabled());
+        QVERIFY(view->BtnAccept->isEnabled());
+        QVERIFY(view->BtnCancel->isEnabled());
+        TypeIn(line->EditQTY_QUANTITY, QStringLiteral("7"));
+        QTest::keyClick(line->EditQTY_QUANTITY, Qt::Key_F9);
+        QVERIFY(quotes.LineWindow()->IsOpen());
+        QCOMPARE(quotes.LineWindow()->Line()->LineState, rsNew);
+        QTest::mouseClick(view->BtnAccept, Qt::LeftButton);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QVERIFY(!quotes.LineWindow() || !quotes.LineWindow()->IsOpen());
+        QVERIFY(view->TreeViewLines->isEnabled());
+        QCOMPARE(FDB->Column("SELECT QTY_QUANTITY FROM LIN_BDG_SLS").value(0).toDouble(), 7.0);
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 1);
+
+        // An item typed into a new line, or a quantity typed and not yet left: F9 on the quote
+        // and its Cancel say what to do and keep everything.
+        const QString mustEnd = QString::fromUtf8("Antes debe Aceptar o Cancelar la línea actual");
+        for (const bool left : {true, false}) {
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+            QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+            line = quotes.LineWindow()->View();
+            QVERIFY(line && line->isVisible());
+            if (left) {
+                TypeIn(line->EditCD_ITEM, QStringLiteral("I2"));
+            } else {
+                line->EditQTY_QUANTITY->setFocus();
+                line->EditQTY_QUANTITY->selectAll();
+                QTest::keyClicks(line->EditQTY_QUANTITY, QStringLiteral("3"));
+            }
+            QTest::keyClick(view, Qt::Key_F9);
+            QCOMPARE(view->StatusText(), mustEnd);
+            QCOMPARE(line->StatusText(), mustEnd);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            QVERIFY(quotes.LineWindow()->IsOpen());
+            QCOMPARE(left ? Value(*quotes.LineWindow()->Line(), "CD_ITEM")
+                          : Value(*quotes.LineWindow()->Line(), "QTY_QUANTITY").left(1),
+                     left ? QStringLiteral("I2") : QStringLiteral("3"));
+            QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+            QCOMPARE(view->StatusText(), mustEnd);
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            // The new line cancelled, the quote's Cancel ends the edit.
+            QTest::mouseClick(line->BtnCancelLine, Qt::LeftButton);
+            QVERIFY(!quotes.LineWindow()->IsOpen());
+            QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+            QCOMPARE(view->Mode(), TMode::fmView);
+        }
+        QCOMPARE(FDB->Count("SELECT COUNT(*) FROM LIN_BDG_SLS"), 1);
+        view->close();
+    }
+
+    // At the window's first size, in either language, the list shows its headings whole
+    // ("Importe Neto") and its short columns whole (a six-letter customer code, the number,
+    // the date, the state, amounts in millions); the lines' headings stand whole over their
+    // columns; a name the list cuts shows whole in its tooltip.
+    void theListAndTheLinesShowTheirShortTextsWhole_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES;
+        QTest::newRow("English") << TLanguageLocation::en_GB;
+    }
+    void theListAndTheLinesShowTheirShortTextsWhole() {
+        QFETCH(TLanguageLocation, language);
+        const QString name = QString::fromUtf8("Taller de Carpintería y Ebanistería Hermanos Fernández S.L.");
+        InsertRow(FDB->DB(), QStringLiteral("CUSTOMERS"),
+                  {{QStringLiteral("CD_CUSTOMER"), QStringLiteral("TALLER")},
+                   {QStringLiteral("DS_CUSTOMER"), name}});
+        QuoteScreenTestBase::AddQuote(QStringLiteral("Q1"), 1234567, QStringLiteral("IN_COURSE"),
+                                      {{QStringLiteral("I1"),
+                                        QStringLiteral("Mesa"),
+                                        QStringLiteral("1"),
+                                        {{"PRI_UNIT", QStringLiteral("1234567.89")}}}},
+                                      {{"CD_CUSTOMER", QStringLiteral("TALLER")}, {"DS_CUSTOMER", name}});
+        TBudgetsSlsController& quotes = Open(QStringLiteral("ADMIN"), language);
+        TDocumentView* view = quotes.DocumentView();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTableView* grid = view->GridMain;
+        const QAbstractItemModel* rows = grid->model();
+        QCOMPARE(rows->rowCount(), 1);
+        int nameColumn = -1;
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            if (grid->isColumnHidden(column)) continue;
+            const QString heading = rows->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(grid->columnWidth(column) >= grid->horizontalHeader()->sectionSizeHint(column),
+                     qPrintable(heading));
+            const QString shown = rows->index(0, column).data().toString();
+            if (shown == name) {
+                nameColumn = column;
+                continue;
+            }
+            if (shown.contains(u'@')) continue;
+            QVERIFY2(grid->columnWidth(column) > grid->sizeHintForIndex(rows->index(0, column)).width(),
+                     qPrintable(heading + QStringLiteral(": ") + shown));
+        }
+        QVERIFY(nameColumn >= 0);
+        QVERIFY(rows->index(0, 4).data().toString() == QStringLiteral("TALLER"));
+        // The name column keeps its width: the name is cut, whole in its tooltip.
+        const QRect cell = grid->visualRect(rows->index(0, nameColumn));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), name);
+
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        // The card: number, date, amounts and state whole, the party cut after its code.
+        for (const char* text :
+             {"textSERIE", "textNUM_DOC", "textFECHA", "textIMP_NETO", "textIMP_TOTAL", "textSTATE"})
+            QVERIFY2(!view->DragTreeView->findChild<TElidedLabel*>(QLatin1String(text))->IsElided(), text);
+        const auto* party = view->DragTreeView->findChild<TElidedLabel*>(QStringLiteral("textCD_CLIENTE"));
+        QVERIFY(party->ShownText().startsWith(QStringLiteral("TALLER")));
+        TDocumentLineRow* heading = view->TreeViewLines->HeadingRow();
+        QVERIFY(heading && heading->isVisible());
+        for (const QString& text : TDocumentLineRow::TextNames) {
+            const auto* over = heading->findChild<TElidedLabel*>(text);
+            const auto* under = view->TreeViewLines->Row(0).findChild<TElidedLabel*>(text);
+            QVERIFY2(!over->IsElided(), qPrintable(over->text()));
+            QCOMPARE(over->mapToGlobal(QPoint(0, 0)).x(), under->mapToGlobal(QPoint(0, 0)).x());
+        }
         view->close();
     }
 
@@ -1257,12 +1396,12 @@ private:
     }
 
     // A line typed into the quote's line window and accepted with F9; the document's
-    // window is disabled while the line window is open.
+    // lines are disabled while the line window is open.
     static void AddLineThroughTheForm(TBudgetsSlsController& AQuotes, const QString& AItem,
                                       const QString& AQuantity, const QString& APrice) {
         QTest::mouseClick(AQuotes.DocumentView()->BtnNewLine, Qt::LeftButton);
         QVERIFY(AQuotes.LineWindow() && AQuotes.LineWindow()->IsOpen());
-        QVERIFY(!AQuotes.DocumentView()->Pages->isEnabled());
+        QVERIFY(!AQuotes.DocumentView()->TreeViewLines->isEnabled());
         TDocumentLinesView* form = AQuotes.LineWindow()->View();
         QVERIFY(AQuotes.LineWindow()->ToolTips());
         QCOMPARE(AQuotes.LineWindow()->ToolTips()->Module(), QStringLiteral("BudgetsSls"));

@@ -176,6 +176,67 @@ private slots:
         CheckBatchOrdersPicker();
     }
 
+    // Each document kind's line window opens to the right of its document's window at the
+    // same top, or against the screen's right edge when it does not fit there; a kind whose
+    // first document holds a line shows that line, the others start a new one.
+    void eachLineWindowOpensBesideItsDocument_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("atTheRightEdge");
+        for (const char* screen : {"TBudgetsSlsController", "TOrdersSlsController", "TDeliveryNSlsController",
+                                   "TInvoicesSlsController", "TOrdersMnfController", "TBudgetsPrsController",
+                                   "TSettlCommissionsController"})
+            for (const bool right : {false, true})
+                QTest::addRow("%s %s", screen, right ? "at the right edge" : "at the left")
+                    << QString::fromLatin1(screen) << right;
+    }
+    void eachLineWindowOpensBesideItsDocument() {
+        QFETCH(QString, screen);
+        QFETCH(bool, atTheRightEdge);
+        const TTestMessages messages;
+        // The schema a new purchase quote takes its prices from.
+        InsertRow(FDB->DB(), QStringLiteral("PRICE_SCHEMA"),
+                  {{QStringLiteral("CD_SCHEMA"), QStringLiteral("COMPRA")},
+                   {QStringLiteral("DS_SCHEMA"), QStringLiteral("Compras")},
+                   {QStringLiteral("PRICE_TYPE"), QStringLiteral("N")},
+                   {QStringLiteral("APPLY_TO"), QStringLiteral("B")},
+                   {QStringLiteral("ACTIVE"), QStringLiteral("Y")},
+                   {QStringLiteral("IS_DEFAULT"), QStringLiteral("N")}});
+        TCustomDocumentsController& documents = Screen(screen);
+        TDocumentView* view = documents.DocumentView();
+        QTest::mouseClick(view->BtnGoEdition, Qt::LeftButton);
+        Framed(view);
+        const QRect area = view->screen()->availableGeometry();
+        QCOMPARE(view->screen()->geometry().size(), QSize(1280, 800));
+        // At the left as narrow as it goes, leaving room beside it.
+        if (!atTheRightEdge) view->resize(view->minimumSizeHint().width(), view->height());
+        const QSize frame = view->frameGeometry().size();
+        const QPoint place = atTheRightEdge ? QPoint(area.right() + 1 - frame.width(), area.top() + 40)
+                                            : QPoint(area.left(), area.top() + 40);
+        view->move(place);
+        QTRY_COMPARE(view->frameGeometry().topLeft(), place);
+        TDocumentLinesView* line = OpenLine(view);
+        if (!line) line = OpenNewLine(documents);
+        QVERIFY2(line, qPrintable(screen + u' ' + view->StatusText()));
+        const QRect document = view->frameGeometry();
+        const QRect placed = line->frameGeometry();
+        const QString bounds = Bounds(placed) + QStringLiteral(" beside ") + Bounds(document);
+        QVERIFY2(area.contains(placed), qPrintable(bounds));
+        QVERIFY2(placed.top() == qMin(document.top(), area.bottom() + 1 - placed.height()),
+                 qPrintable(bounds));
+        const bool fits = document.right() + 1 + placed.width() <= area.right();
+        QVERIFY2(placed.left() == (fits ? document.right() + 2 : area.right() + 1 - placed.width()),
+                 qPrintable(bounds));
+        // A document as narrow as it goes leaves room for the settlement's line window only.
+        QVERIFY2(fits == (!atTheRightEdge && screen == QLatin1String("TSettlCommissionsController")),
+                 qPrintable(bounds));
+        Close(line);
+        if (documents.EditDocument()) {
+            messages->Answer(TModalResult::mrYes);
+            QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        }
+        Close(view);
+    }
+
     // The customer picker of a quote, sized by the user narrower than a long name and put at
     // the right edge of the screen, then closed after that customer was picked: ten openings
     // stand exactly there, inside the screen, each showing that customer.
@@ -347,6 +408,20 @@ private:
         AView->TreeViewLines->setFocus();
         QTest::keyClick(AView->TreeViewLines, Qt::Key_Return);
         auto* line = AView->findChild<TDocumentLinesView*>();
+        if (line) Framed(line);
+        return line && line->isVisible() ? line : nullptr;
+    }
+
+    // A new document with a new line in its line window; none when it does not open.
+    TDocumentLinesView* OpenNewLine(TCustomDocumentsController& ADocuments) {
+        TDocumentView* view = ADocuments.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        if (!ADocuments.EditDocument()) return nullptr;
+        if (const TOrmField* schema = ADocuments.EditDocument()->FindField(QStringLiteral("CD_SCHEMA"));
+            schema && schema->AsString().isEmpty())
+            static_cast<TPricedDocumentsController&>(ADocuments).SetPriceSchema(QStringLiteral("COMPRA"));
+        QTest::mouseClick(view->BtnNewLine, Qt::LeftButton);
+        auto* line = view->findChild<TDocumentLinesView*>();
         if (line) Framed(line);
         return line && line->isVisible() ? line : nullptr;
     }
