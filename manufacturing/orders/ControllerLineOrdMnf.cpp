@@ -272,6 +272,13 @@ void TLineOrdMnfController::LineOpened(bool AIsNew) {
     TLineOrdMnfView* view = LineView();
     if (!line || !view) return;
     if (FWindowNew) WindowShown(*view);
+    // The field the window started on (the code, the quantity) keeps the focus: the modes
+    // applied below would pass it on.
+    const QPointer<QWidget> focus = view->focusWidget();
+    const auto refocus = qScopeGuard([view, focus] {
+        if (focus && focus->isEnabled() && focus->isVisibleTo(view) && focus->focusPolicy() != Qt::NoFocus)
+            focus->setFocus();
+    });
     FComponent = nullptr;
     // A stored line's values and tree are read when it is first opened.
     if (!line->CompositionLoaded() && line->LineState != rsNew) {
@@ -378,14 +385,15 @@ bool TLineOrdMnfController::TakeItem(const QString& ACode, TItemSource ASource) 
         return ASource == TItemSource::isTyped;
     }
     SetItem(*item);
-    // A code typed deploys at once; a picked or dropped item waits for Deploy.
+    // A code typed deploys at once; a picked or dropped item waits for Deploy. Either way
+    // the line stays open for its quantity, measures and property values, typed in turn.
     if (ASource == TItemSource::isTyped && FHasConfiguration) {
         DeployComposition();
         DoCalcPriceAndRedraw();
-        SetAvoidEditingLine(true);
         if (TLineOrdMnfView* view = LineView()) {
             view->ActivateComponent(view->BtnAcceptLine);
             view->EditQTY_QUANTITY->setFocus();
+            view->EditQTY_QUANTITY->selectAll();
         }
     }
     return true;
