@@ -270,6 +270,31 @@ void TListOrdersForBatchesController::Search() {
         view->TextSelection->setText(QString::number(count));
         ApplyColumnsPresentation();
     });
+    ShowLeftOut(*search);
+}
+
+// An order the search finds in another state is not listed: the user is told how many
+// and in which states, beside the state listed.
+void TListOrdersForBatchesController::ShowLeftOut(const TOrderForBatchSearchOrm& ASearch) {
+    TListOrdersForBatchesView* view = PickerView();
+    const std::vector<TListOrdersForBatchesModel::TLeftOut> states = FModel->LeftOutByState(ASearch);
+    int orders = 0;
+    QStringList named;
+    for (const auto& state : states) {
+        orders += state.Orders;
+        named << QStringLiteral("%1 %2").arg(state.Orders).arg(state.Description);
+    }
+    const QString& ready = FModel->LeftOutReadyState();
+    QString text;
+    if (orders > 0 && (ready.isEmpty() || ready == QLatin1String("NULL")))
+        text = FIntl->TextNoReadyState.arg(named.join(QStringLiteral(", ")));
+    else if (orders == 1)
+        text = FIntl->TextLeftOutOne.arg(named.join(QStringLiteral(", ")), FModel->StateDescription(ready));
+    else if (orders > 1)
+        text = FIntl->TextLeftOutMany.arg(orders).arg(named.join(QStringLiteral(", ")),
+                                                      FModel->StateDescription(ready));
+    view->TextLeftOut->setText(text);
+    view->TextLeftOut->setVisible(!text.isEmpty());
 }
 
 void TListOrdersForBatchesController::OnClick_CheckAll() {
