@@ -219,7 +219,8 @@ void TListOrdersForBatchesController::ApplyColumnsPresentation() {
         const int column = table.ColumnOf(QLatin1String(shown.Field));
         view->Grid->setColumnHidden(column, false);
         header->moveSection(header->visualIndex(column), visual++);
-        view->Grid->setColumnWidth(column, shown.Width);
+        // Never narrower than its heading.
+        view->Grid->setColumnWidth(column, qMax(shown.Width, header->sectionSizeHint(column)));
     }
 }
 

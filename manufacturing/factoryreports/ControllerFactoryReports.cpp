@@ -16,9 +16,11 @@
 #include "ModelBatches.h"
 #include "ORMBatch.h"
 #include "ORMOrderMnf.h"
+#include "ShopFloorColumns.h"
 #include "ViewFactoryReports.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -300,6 +302,8 @@ void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
         grid->setItem(row, 0, new QTableWidgetItem(types[row].first));
         grid->setItem(row, 1, new QTableWidgetItem(Count(Setup().DisplayFormats(), types[row].second)));
     }
+    ShopFloorColumns::Fit(*grid, *grid->horizontalHeader(), 0, {});
+    ShopFloorColumns::Fit(*grid, *grid->horizontalHeader(), 1, {Count(Setup().DisplayFormats(), 999999)});
     view->ShowItemTypes(true);
 }
 

@@ -150,7 +150,8 @@ void TLineOrdMnfController::SetViewTexts(TDocumentLinesView& AView) {
     // The property rows and their checks speak the item screen's texts.
     TIntlItems::ChangeLanguage(Language());
     view.TreeViewProperties->ApplyTexts();
-    view.SetCompositionHeaders(IntlLineOrdMnf::CompositionHeaders(Language()));
+    view.SetCompositionHeaders(IntlLineOrdMnf::CompositionHeaders(Language()), FModel.DisplayFormats(),
+                               Language());
     SetDimensionCaptions();
 }
 

@@ -7,6 +7,7 @@
 #include "ControllerLineOrdMnf.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
@@ -17,6 +18,7 @@
 #include "ModelSynonyms.h"
 #include "ORMComponent.h"
 #include "OrderPieceMeasures.h"
+#include "ShopFloorColumns.h"
 #include "ViewDocumentLines.h"
 
 #include <QCheckBox>
@@ -33,6 +35,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -287,8 +290,6 @@ void TOrdersMnfController::BuildLinesTab() {
     compositionLayout->addLayout(bar);
     TreeViewComposition = NamedChild<QTreeWidget>(composition, QStringLiteral("TreeViewComposition"));
     TreeViewComposition->setColumnCount(6);
-    TreeViewComposition->setHeaderLabels(
-        {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QString(), QString()});
     TreeViewComposition->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     compositionLayout->addWidget(TreeViewComposition, 1);
     linesLayout->addWidget(composition, 1);
@@ -391,18 +392,53 @@ void TOrdersMnfController::SetKindTexts() {
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
     SetDimensionCaptions();
     FitLinesHeader();
+    FitCompositionColumns();
+}
+
+// The selected line's tree: its figures, layout and colour under headings, each whole.
+void TOrdersMnfController::FitCompositionColumns() {
+    if (!TreeViewComposition) return;
+    QTreeWidget& tree = *TreeViewComposition;
+    tree.setHeaderLabels({QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
+                          Text("Layout", "Disp."), Text("Color", "Color")});
+    QStringList layouts;
+    for (const char* layout : {"", "U", "D", "L", "R", "B", "F"})
+        for (const char* grain : {"", "H", "V"})
+            layouts << LayoutText(QLatin1String(layout), QLatin1String(grain), Setup().Language());
+    const QStringList measures = ShopFloorColumns::LargeMeasures(Setup().DisplayFormats());
+    for (int column = 1; column <= 3; ++column)
+        ShopFloorColumns::Fit(tree, *tree.header(), column, measures);
+    ShopFloorColumns::Fit(tree, *tree.header(), 4, layouts);
+    ShopFloorColumns::Fit(tree, *tree.header(), 5, {QStringLiteral("WWW")});
 }
 
 void TOrdersMnfController::FitLinesHeader() {
     TDocumentView* view = DocumentView();
     auto* header = view ? view->TabLines->findChild<QWidget*>(QStringLiteral("HeaderLines")) : nullptr;
     if (!header) return;
-    // Each caption whole, the code a usual item code at least; the description takes the rest.
+    // Each caption whole over its largest value (a line of 2,000 × 2,000 × 2,000 pieces), the
+    // code a usual item code at least; the description takes the rest.
+    const TDisplayFormats& formats = Setup().DisplayFormats();
+    const TFixed amount = TFixed::Parse(u"9999999.99");
+    const QStringList widest[] = {{},
+                                  {},
+                                  ShopFloorColumns::LargeQuantities(formats),
+                                  {FormatFixed(formats.PriceFormat, amount)},
+                                  {FormatFixed(formats.PercentFormat, TFixed::FromInteger(-100))},
+                                  ShopFloorColumns::LargeMeasures(formats),
+                                  ShopFloorColumns::LargeMeasures(formats),
+                                  ShopFloorColumns::LargeMeasures(formats),
+                                  {QStringLiteral("WWW")},
+                                  {FormatFixed(formats.ImportFormat, amount)}};
     QList<int> widths;
-    for (const char* name : LinesHeaderNames) {
+    for (size_t i = 0; i < std::size(LinesHeaderNames); ++i) {
+        const char* name = LinesHeaderNames[i];
         auto* caption = header->findChild<QLabel*>(QLatin1String(name));
         const QFontMetrics metrics = caption->fontMetrics();
-        int width = metrics.horizontalAdvance(caption->text()) + 4;
+        int width = metrics.horizontalAdvance(caption->text());
+        for (const QString& value : widest[i])
+            width = qMax(width, metrics.horizontalAdvance(value));
+        width += 4;
         if (qstrcmp(name, "HeaderItemCode") == 0) width = qMax(width, 13 * metrics.averageCharWidth());
         if (qstrcmp(name, "HeaderItemDescription") == 0) width = 0;
         caption->setMinimumWidth(width);

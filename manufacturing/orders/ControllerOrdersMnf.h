@@ -122,6 +122,7 @@ private:
     void SetDimensionCaptions();
     // The header's captions and the rows' texts under them as wide as the captions ask.
     void FitLinesHeader();
+    void FitCompositionColumns();
     TOrderMnfOrm* EditedOrder() const;
     const TOrderMnfOrm* DisplayedOrder() const;
 
