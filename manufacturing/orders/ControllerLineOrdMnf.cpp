@@ -23,6 +23,7 @@
 #include "ModelPriceSchema.h"
 #include "ORMComponent.h"
 #include "ORMItems.h"
+#include "OrderLineDeployment.h"
 #include "OrderPieceMeasures.h"
 #include "ViewComponentOrdMnf.h"
 #include "ViewItemProperties.h"
@@ -812,9 +813,25 @@ std::unique_ptr<TComponentOrm> TLineOrdMnfController::DrawingOfLine() const {
     return root;
 }
 
+bool TLineOrdMnfController::RefusedAsChanged() {
+    TLinOrdMnfOrm* line = OrderLine();
+    if (!line) return true;
+    std::vector<TDeploymentChange> changes = LineDeployment::ChangesOf(*line);
+    if (changes.empty()) return false;
+    ShowOwnMessage(LineDeployment::Warning(
+        Language(),
+        {{FOrder.Field(QStringLiteral("CD_SERIES")).AsString().trimmed() + u'-' +
+              FOrder.Field(QStringLiteral("NM_ORD_MNF")).AsString(),
+          line->Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
+          line->Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)}},
+        LineDeployment::TRefused::rDrawing));
+    return true;
+}
+
 void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
     if (!OrderLine() || !Setup() || !Manager() || !TControllerClass::IsRegistered(TOpenSCADViewer::ClassName))
         return;
+    if (RefusedAsChanged()) return;
     const auto cursor = TSmartCursor::HourGlass();
     const QString unmeasurable = PieceMeasures::LineWarning(Language(), OrderLine()->Composition());
     if (!unmeasurable.isEmpty()) ShowOwnMessage(unmeasurable);
@@ -828,7 +845,7 @@ void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
 // The line's picture, rendered from its tree into IMG_PHOTO.
 void TLineOrdMnfController::OnClick_GetLineItemImage() {
     TLinOrdMnfOrm* line = OrderLine();
-    if (!line || !Setup() || !LineView() || LineView()->Mode() != TMode::fmEdit) return;
+    if (!line || !Setup() || !LineView() || LineView()->Mode() != TMode::fmEdit || RefusedAsChanged()) return;
     const auto cursor = TSmartCursor::HourGlass();
     const std::unique_ptr<TComponentOrm> root = DrawingOfLine();
     TEmbedOpenSCADController renderer(*Setup());

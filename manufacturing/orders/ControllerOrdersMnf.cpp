@@ -17,6 +17,7 @@
 #include "ModelConfigurations.h"
 #include "ModelSynonyms.h"
 #include "ORMComponent.h"
+#include "OrderLineDeployment.h"
 #include "OrderPieceMeasures.h"
 #include "ShopFloorColumns.h"
 #include "ViewDocumentLines.h"
@@ -196,12 +197,29 @@ void TOrdersMnfController::CloneTaken(THeaderOrm& ADocument) {
 }
 
 QString TOrdersMnfController::PrintRefusal(const QString& AId) {
+    const QStringList ofOrder{QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")};
+    const QVariantMap id{{QStringLiteral("prmID_ORD_MNF"), AId}};
+    const QString changed = LineDeployment::Warning(
+        Setup().Language(), LineDeployment::Stored(*Setup().DBController(), ofOrder, id),
+        LineDeployment::TRefused::rPrint);
+    if (!changed.isEmpty()) return changed;
     return PieceMeasures::Warning(
-        Setup().Language(),
-        PieceMeasures::Stored(*Setup().DBController(), Setup().Language(),
-                              {QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")},
-                              {{QStringLiteral("prmID_ORD_MNF"), AId}}),
+        Setup().Language(), PieceMeasures::Stored(*Setup().DBController(), Setup().Language(), ofOrder, id),
         PieceMeasures::TAdvice::aPrint);
+}
+
+QString TOrdersMnfController::ChangedLineRefusal(const TLinOrdMnfOrm& ALine) const {
+    std::vector<TDeploymentChange> changes = LineDeployment::ChangesOf(ALine);
+    if (changes.empty()) return {};
+    const THeaderOrm* order = Displayed();
+    const QString number = order ? order->Field(QStringLiteral("CD_SERIES")).AsString().trimmed() + u'-' +
+                                       order->Field(QStringLiteral("NM_ORD_MNF")).AsString()
+                                 : QString();
+    return LineDeployment::Warning(
+        Setup().Language(),
+        {{number, ALine.Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
+          ALine.Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)}},
+        LineDeployment::TRefused::rDrawing);
 }
 
 std::vector<TCustomDocumentsController::TConversionCommand> TOrdersMnfController::ConversionCommands() {
@@ -483,7 +501,18 @@ void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& AL
         return ALine.Field(QLatin1String(AField)).DisplayText();
     };
     ARow.SetText(QStringLiteral("textCD_ARTICULO"), text("CD_ITEM"));
-    ARow.SetText(QStringLiteral("textDESCRIPCION"), text("DESCRIPTION"));
+    // A line changed since its deployment says so before its description, and why in its tip.
+    const std::vector<TDeploymentChange> changes =
+        LineDeployment::ChangesOf(static_cast<const TLinOrdMnfOrm&>(ALine));
+    const TLanguageLocation language = Setup().Language();
+    ARow.SetText(QStringLiteral("textDESCRIPCION"),
+                 changes.empty() ? text("DESCRIPTION")
+                                 : LineDeployment::ListMark(language) + text("DESCRIPTION"));
+    ARow.setToolTip(changes.empty() ? QString() : LineDeployment::ListTip(language, changes));
+    const QString color = changes.empty() ? QString() : QStringLiteral("color: #b00000;");
+    if (auto* description = ARow.findChild<QLabel*>(QStringLiteral("textDESCRIPCION"));
+        description && description->styleSheet() != color)
+        description->setStyleSheet(color);
     ARow.SetText(QStringLiteral("textQTY_CANTIDAD"), text("QTY_QUANTITY"));
     ARow.SetText(QStringLiteral("textPRI_UNIDAD"), text("PRI_UNIT"));
     ARow.SetText(QStringLiteral("textPRC_DTO"), text("PRC_VARIATION"));
@@ -624,6 +653,11 @@ void TOrdersMnfController::OnClick_DrawOpenSCAD() {
             const TOrmStatus state = line->LineState;
             FOrders->LoadComposition(*line);
             line->LineState = state;
+        }
+        // Pieces of the line's earlier values are not drawn as if they were its own.
+        if (const QString changed = ChangedLineRefusal(*line); !changed.isEmpty()) {
+            DocumentView()->ShowMessage(changed);
+            return;
         }
         const QString unmeasurable = PieceMeasures::LineWarning(Setup().Language(), line->Composition());
         if (!unmeasurable.isEmpty()) DocumentView()->ShowMessage(unmeasurable);
