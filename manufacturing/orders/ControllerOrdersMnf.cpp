@@ -508,11 +508,11 @@ void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& AL
     ARow.SetText(QStringLiteral("textDESCRIPCION"),
                  changes.empty() ? text("DESCRIPTION")
                                  : LineDeployment::ListMark(language) + text("DESCRIPTION"));
-    ARow.setToolTip(changes.empty() ? QString() : LineDeployment::ListTip(language, changes));
-    const QString color = changes.empty() ? QString() : QStringLiteral("color: #b00000;");
-    if (auto* description = ARow.findChild<QLabel*>(QStringLiteral("textDESCRIPCION"));
-        description && description->styleSheet() != color)
-        description->setStyleSheet(color);
+    const QString why = changes.empty() ? QString() : LineDeployment::ListTip(language, changes);
+    ARow.setToolTip(why);
+    // Over the description too, which otherwise shows its own whole text.
+    if (auto* description = ARow.findChild<QLabel*>(QStringLiteral("textDESCRIPCION")))
+        description->setToolTip(why.isEmpty() ? QString() : text("DESCRIPTION") + u'\n' + why);
     ARow.SetText(QStringLiteral("textQTY_CANTIDAD"), text("QTY_QUANTITY"));
     ARow.SetText(QStringLiteral("textPRI_UNIDAD"), text("PRI_UNIT"));
     ARow.SetText(QStringLiteral("textPRC_DTO"), text("PRC_VARIATION"));

@@ -105,8 +105,10 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             // Shown as such, also when the screen is opened again.
             QVERIFY(Marked(*orders));
-            QVERIFY2(Row(*orders).toolTip().contains(S("Ancho (mm) 800 → 900")),
-                     qPrintable(Row(*orders).toolTip()));
+            for (const QWidget* over :
+                 {static_cast<QWidget*>(&Row(*orders)),
+                  static_cast<QWidget*>(Row(*orders).findChild<QLabel*>(S("textDESCRIPCION")))})
+                QVERIFY2(over->toolTip().contains(S("Ancho (mm) 800 → 900")), qPrintable(over->toolTip()));
             // The order is not printed.
             const size_t asked = messages->Asked().size();
             QTest::mouseClick(orders->DocumentView()->BtnPrint, Qt::LeftButton);
