@@ -114,9 +114,9 @@ std::unique_ptr<THeaderOrm> TOrdersMnfController::NewDocument() const {
 QList<TDocumentColumn> TOrdersMnfController::ListColumns() const {
     QList<TDocumentColumn> columns = IntlSalesDocuments::ListColumns(OrdMnfKind());
     const QList<TDocumentColumn> flags{
-        {QStringLiteral("IS_URGENT"), QStringLiteral("Urgent"), QStringLiteral("Urgente"), 30},
-        {QStringLiteral("IS_CLAIM"), QStringLiteral("Claim"), QStringLiteral("Reclamación"), 30},
-        {QStringLiteral("IS_EXPORT"), QStringLiteral("Export"), QStringLiteral("Exportación"), 30}};
+        {QStringLiteral("IS_URGENT"), QStringLiteral("Urgent"), QStringLiteral("Urgente"), 70},
+        {QStringLiteral("IS_CLAIM"), QStringLiteral("Claim"), QStringLiteral("Reclamación"), 95},
+        {QStringLiteral("IS_EXPORT"), QStringLiteral("Export"), QStringLiteral("Exportación"), 95}};
     for (qsizetype i = 0; i < flags.size(); ++i)
         columns.insert(3 + i, flags.at(i));
     return columns;

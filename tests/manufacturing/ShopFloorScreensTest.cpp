@@ -160,6 +160,17 @@ private slots:
     void theOrderScreenItsLineAndComponentWindows() {
         auto& orders = static_cast<TOrdersMnfController&>(Open(S("TOrdersMnfController")));
         TDocumentView* view = orders.DocumentView();
+        // The order's own flags in the list, under their whole headings.
+        QHeaderView& list = *view->GridMain->horizontalHeader();
+        QStringList flags;
+        for (int column = 0; column < list.count(); ++column) {
+            const QString heading = view->GridMain->model()->headerData(column, Qt::Horizontal).toString();
+            if (QStringList{S("Urgente"), S("Reclamación"), S("Exportación")}.contains(heading)) {
+                flags << heading;
+                if (list.sectionSize(column) < list.sectionSizeHint(column)) flags << S("cut");
+            }
+        }
+        QCOMPARE(flags, (QStringList{S("Urgente"), S("Reclamación"), S("Exportación")}));
         view->ShowEditPage();
         QVERIFY(Inside(*view));
         QCOMPARE(view->TreeViewLines->Count(), 1);
