@@ -369,6 +369,7 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
             }
         });
     }
+    view->TextSelection->setText(QString::number(table.RowCount()));
     QString result = FIntl->TextAdded.arg(added).arg(marked);
     if (added < marked) result += u' ' + FIntl->TextNotAdded;
     TMessage::Information(view, result);

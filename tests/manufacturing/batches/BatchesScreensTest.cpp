@@ -248,6 +248,8 @@ private slots:
                  QStringLiteral("All selected Orders are going to be included into the batch"));
         QVERIFY(messages->Asked()[1].Text.startsWith(QStringLiteral("1 of the 2 marked orders were added.")));
         QCOMPARE(Listed(picker), QStringList{QStringLiteral("B-1")});
+        // The count is of the orders still listed.
+        QCOMPARE(picker.PickerView()->TextSelection->text(), QStringLiteral("1"));
         QCOMPARE(Marks(picker), QStringLiteral("Y"));
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_BATCH = :prmB"),
                             {{QStringLiteral("prmB"), batch}}),
