@@ -57,7 +57,7 @@ std::vector<TGroupColumn> TBatchesController::ListColumns() const {
     return {{"NM_BATCH", t.LabelNM_BATCH, 80},          {"UID_BATCH", t.LabelUID_BATCH, 80},
             {"COLOR_CODE", t.LabelCOLOR_CODE, 80},      {"DTE_START", t.LabelDTE_START, 90},
             {"DS_BATCH", t.LabelDS_BATCH, 250},         {"DTE_FINISHED", t.LabelDTE_FINISHED, 90},
-            {"DS_DOC_STATE", t.HeaderDescription, 120}, {"IMP_RAW", t.LabelIMP_RAW, 80},
+            {"DS_DOC_STATE", t.HeaderDescription, 120}, {"IMP_RAW", t.LabelIMP_RAW, 100},
             {"QTY_ITEMS", t.LabelQTY_ITEMS, 80},        {"QTY_PIECES", t.LabelQTY_PIECES, 80}};
 }
 

@@ -219,7 +219,8 @@ void TListOrdersForBatchesController::ApplyColumnsPresentation() {
         const int column = table.ColumnOf(QLatin1String(shown.Field));
         view->Grid->setColumnHidden(column, false);
         header->moveSection(header->visualIndex(column), visual++);
-        view->Grid->setColumnWidth(column, shown.Width);
+        // Never narrower than its heading.
+        view->Grid->setColumnWidth(column, qMax(shown.Width, header->sectionSizeHint(column)));
     }
 }
 
@@ -270,6 +271,31 @@ void TListOrdersForBatchesController::Search() {
         view->TextSelection->setText(QString::number(count));
         ApplyColumnsPresentation();
     });
+    ShowLeftOut(*search);
+}
+
+// An order the search finds in another state is not listed: the user is told how many
+// and in which states, beside the state listed.
+void TListOrdersForBatchesController::ShowLeftOut(const TOrderForBatchSearchOrm& ASearch) {
+    TListOrdersForBatchesView* view = PickerView();
+    const std::vector<TListOrdersForBatchesModel::TLeftOut> states = FModel->LeftOutByState(ASearch);
+    int orders = 0;
+    QStringList named;
+    for (const auto& state : states) {
+        orders += state.Orders;
+        named << QStringLiteral("%1 %2").arg(state.Orders).arg(state.Description);
+    }
+    const QString& ready = FModel->LeftOutReadyState();
+    QString text;
+    if (orders > 0 && (ready.isEmpty() || ready == QLatin1String("NULL")))
+        text = FIntl->TextNoReadyState.arg(named.join(QStringLiteral(", ")));
+    else if (orders == 1)
+        text = FIntl->TextLeftOutOne.arg(named.join(QStringLiteral(", ")), FModel->StateDescription(ready));
+    else if (orders > 1)
+        text = FIntl->TextLeftOutMany.arg(orders).arg(named.join(QStringLiteral(", ")),
+                                                      FModel->StateDescription(ready));
+    view->TextLeftOut->setText(text);
+    view->TextLeftOut->setVisible(!text.isEmpty());
 }
 
 void TListOrdersForBatchesController::OnClick_CheckAll() {
@@ -343,6 +369,7 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
             }
         });
     }
+    view->TextSelection->setText(QString::number(table.RowCount()));
     QString result = FIntl->TextAdded.arg(added).arg(marked);
     if (added < marked) result += u' ' + FIntl->TextNotAdded;
     TMessage::Information(view, result);

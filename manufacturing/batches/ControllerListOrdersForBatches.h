@@ -94,6 +94,7 @@ private:
     void WithoutRepaint(const std::function<void()>& AChange);
     std::unique_ptr<TOrderForBatchSearchOrm> SearchRecord() const;
     void AddMarkedOrders();
+    void ShowLeftOut(const TOrderForBatchSearchOrm& ASearch);
     bool GridOrSearchKey(QObject* AWatched, class QKeyEvent& AKey);
 
     TOrdersPickerKind FKind;

@@ -15,6 +15,7 @@
 #include "ViewOrderGroups.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,7 +34,9 @@ void SetHeaders(QStandardItemModel& AModel, QTableView* AGrid, const std::vector
     AModel.setColumnCount(int(AColumns.size()));
     for (std::size_t i = 0; i < AColumns.size(); ++i) {
         AModel.setHeaderData(int(i), Qt::Horizontal, AColumns[i].Header);
-        AGrid->setColumnWidth(int(i), AColumns[i].Width);
+        // Never narrower than its heading.
+        AGrid->setColumnWidth(int(i),
+                              qMax(AColumns[i].Width, AGrid->horizontalHeader()->sectionSizeHint(int(i))));
     }
 }
 

@@ -9,6 +9,12 @@ namespace DMListOrdersForBatches {
 // (ID_BATCH, ID_SHIPMENT), under the aliases of the orders list (O, S) that the search
 // definitions name; no WHERE, no ORDER BY.
 QStringList ListOrders(const QString& ATargetColumn);
+// The count of orders by state (CD_DOC_STATE, DS_DOC_STATE, ORDERS) over the joins of the
+// orders list; no WHERE, its GROUP BY after the conditions.
+QStringList OrdersByState();
+QString GroupByState();
+// DS_DOC_STATE of :prmCD_DOC_STATE.
+QStringList StateDescription();
 // Not blocked and in no group of the target's column.
 QStringList FixedConditions(const QString& ATargetColumn);
 // The active series of the manufacturing orders, by priority.

@@ -69,6 +69,16 @@ const TIntlText<TIntlListOrdersForBatches> PickerTexts[] = {
      "Se han añadido %1 de los %2 pedidos marcados."},
     {&L::TextNotAdded, "The orders still marked were taken, changed or blocked meanwhile and were not added.",
      "Los pedidos que siguen marcados se han tomado, cambiado o bloqueado entretanto y no se han añadido."},
+    // The states left out with their counts, the count, the state listed.
+    {&L::TextLeftOutOne,
+     "The search leaves out 1 order for its state (%1): only orders in the state \"%2\" are listed.",
+     "La búsqueda deja fuera 1 pedido por su estado (%1): solo se listan los pedidos en estado «%2»."},
+    {&L::TextLeftOutMany,
+     "The search leaves out %1 orders for their state (%2): only orders in the state \"%3\" are listed.",
+     "La búsqueda deja fuera %1 pedidos por su estado (%2): solo se listan los pedidos en estado «%3»."},
+    {&L::TextNoReadyState,
+     "No order is listed: the orders' workflow names no state of the orders ready for it (%1).",
+     "No se lista ningún pedido: el flujo de los pedidos no fija el estado de los pedidos listos (%1)."},
 };
 
 } // namespace

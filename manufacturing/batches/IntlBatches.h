@@ -27,5 +27,6 @@ public:
 
     QString TextTitle, BtnAddSelectedOrders, BtnCleanupMarked, GroupBoxClaim, GroupBoxUrgent, GroupBoxExport,
         RadioYes, RadioNo, RadioIndifferent, HeaderClaim, HeaderUrgent, HeaderExport, HeaderUIdOrder,
-        TextAllSelectedInclusion, TextNoBatch, TextBatchGone, TextAdded, TextNotAdded;
+        TextAllSelectedInclusion, TextNoBatch, TextBatchGone, TextAdded, TextNotAdded, TextLeftOutOne,
+        TextLeftOutMany, TextNoReadyState;
 };

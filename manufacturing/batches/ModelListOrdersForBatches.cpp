@@ -2,6 +2,10 @@
 
 #include "DMListOrdersForBatches.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+
 namespace {
 
 const QString Yes = QStringLiteral("Y");
@@ -56,13 +60,21 @@ QString TListOrdersForBatchesModel::Qualified(const QString& AColumn) const {
 
 QString TListOrdersForBatchesModel::GetFilterText(const TOrderForBatchSearchOrm& ASearch,
                                                   const QString& AReadyState, QVariantMap& AParams) const {
+    return Conditions(ASearch, AReadyState, false, AParams);
+}
+
+QString TListOrdersForBatchesModel::Conditions(const TOrderForBatchSearchOrm& ASearch,
+                                               const QString& AReadyState, bool ALeftOut,
+                                               QVariantMap& AParams) const {
     QStringList lines = DMListOrdersForBatches::FixedConditions(FTargetColumn);
     const QString ready = AReadyState.trimmed();
+    const QString state = Qualified(QStringLiteral("CD_DOC_STATE"));
     // A ready state that is not set matches no order.
     if (ready.isEmpty() || ready == NotSet) {
-        lines << QStringLiteral("AND (1 = 0)");
+        lines << (ALeftOut ? QStringLiteral("AND (1 = 1)") : QStringLiteral("AND (1 = 0)"));
     } else {
-        lines << QStringLiteral("AND %1 = :prmREADY_STATE").arg(Qualified(QStringLiteral("CD_DOC_STATE")));
+        lines << (ALeftOut ? QStringLiteral("AND (%1 IS NULL OR %1 <> :prmREADY_STATE)").arg(state)
+                           : QStringLiteral("AND %1 = :prmREADY_STATE").arg(state));
         AParams.insert(QStringLiteral("prmREADY_STATE"), ready);
     }
     const QString series = ASearch.Field(QStringLiteral("CD_SERIES")).AsString().trimmed();
@@ -111,6 +123,51 @@ bool TListOrdersForBatchesModel::ExecuteSearch(const TOrderForBatchSearchOrm& AS
     FTable.AppendRows(std::move(rows));
     FTable.First();
     return true;
+}
+
+std::vector<TListOrdersForBatchesModel::TLeftOut>
+TListOrdersForBatchesModel::LeftOutByState(const TOrderForBatchSearchOrm& ASearch) {
+    const QString ready = FGetREADY_STATE ? FGetREADY_STATE() : NotSet;
+    FLeftOutReady = ready.trimmed();
+    QVariantMap params;
+    // The list's own search over a grouped count: no order, no other statement.
+    const QStringList listQuery = OriginalQuery();
+    const QList<TOrderField> listOrder = OrderBy();
+    const QString listFilter = FilterText();
+    const auto restore = qScopeGuard([&] {
+        SetOriginalQuery(listQuery);
+        OrderBy() = listOrder;
+        SetFilterText(listFilter);
+    });
+    SetOriginalQuery(DMListOrdersForBatches::OrdersByState());
+    OrderBy().clear();
+    SetFilterText(Conditions(ASearch, ready, true, params));
+    if (!QLeftOut) QLeftOut = DBController().GetQuery(OriginalQuery());
+    ApplySearchQuery(*QLeftOut, ASearch.Field(QStringLiteral("SEARCH_STRING")).AsString().trimmed());
+    QLeftOut->AddSQL(DMListOrdersForBatches::GroupByState());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        QLeftOut->SetParam(it.key(), it.value());
+    std::vector<TLeftOut> states;
+    for (QLeftOut->Open(); !QLeftOut->Eof(); QLeftOut->Next()) {
+        TLeftOut state{QLeftOut->AsString(QStringLiteral("CD_DOC_STATE")).trimmed(),
+                       QLeftOut->AsString(QStringLiteral("DS_DOC_STATE")).trimmed(),
+                       int(QLeftOut->AsInteger(QStringLiteral("ORDERS")))};
+        if (state.Description.isEmpty()) state.Description = state.State;
+        states.push_back(std::move(state));
+    }
+    QLeftOut->Close();
+    std::stable_sort(states.begin(), states.end(),
+                     [](const TLeftOut& A, const TLeftOut& B) { return A.Orders > B.Orders; });
+    return states;
+}
+
+QString TListOrdersForBatchesModel::StateDescription(const QString& AState) const {
+    auto query = DBController().GetQuery(DMListOrdersForBatches::StateDescription());
+    query->SetParam(QStringLiteral("prmCD_DOC_STATE"), AState.trimmed());
+    query->Open();
+    const QString description =
+        query->Eof() ? QString() : query->AsString(QStringLiteral("DS_DOC_STATE")).trimmed();
+    return description.isEmpty() ? AState.trimmed() : description;
 }
 
 std::unique_ptr<TOrderForBatchOrm> TListOrdersForBatchesModel::GetCurrent() const {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // What the orders picker adds its marked orders to (a batch, a shipment): the orders'
 // column that ties them to it, and the conditional add of one order.
@@ -48,6 +49,21 @@ public:
     QString GetFilterText(const TOrderForBatchSearchOrm& ASearch, const QString& AReadyState,
                           QVariantMap& AParams) const;
 
+    // Orders of one state that the criteria of a search pick, free and not blocked, but
+    // that are not in the ready state.
+    struct TLeftOut {
+        QString State;       // CD_DOC_STATE; empty for none
+        QString Description; // DS_DOC_STATE, or the code without one
+        int Orders = 0;
+    };
+    // Those of the search, by state, the most first; every free order when no ready state
+    // is set.
+    std::vector<TLeftOut> LeftOutByState(const TOrderForBatchSearchOrm& ASearch);
+    // The ready state the last count of those was made for ("NULL" or empty: none set).
+    const QString& LeftOutReadyState() const { return FLeftOutReady; }
+    // The description of a state; the code when it has none.
+    QString StateDescription(const QString& AState) const;
+
     TMemTable& Table() { return FTable; }
     const TMemTable& Table() const { return FTable; }
     int CheckMarkColumn() const { return FCheckMark; }
@@ -64,12 +80,17 @@ public:
 
 private:
     QString Qualified(const QString& AColumn) const;
+    // The conditions of a search with the ready state or, ALeftOut, with every other state.
+    QString Conditions(const TOrderForBatchSearchOrm& ASearch, const QString& AReadyState, bool ALeftOut,
+                       QVariantMap& AParams) const;
 
     QString FTargetColumn;
     std::function<QString()> FGetREADY_STATE;
     TMemTable FTable;
     int FCheckMark = -1;
     QString FLastStatement;
+    QString FLeftOutReady;
     std::unique_ptr<TQuery> QListOrdersForBatches;
+    std::unique_ptr<TQuery> QLeftOut;
     std::unique_ptr<TQuery> QSeriesForBatches;
 };

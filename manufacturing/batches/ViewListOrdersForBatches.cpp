@@ -81,6 +81,10 @@ TListOrdersForBatchesView::TListOrdersForBatchesView(const QString& AName, QWidg
     for (const TYesNoChoice* choice : {&Claim, &Urgent, &Export})
         criteria->addWidget(choice->Group);
     criteria->addStretch(1);
+    TextLeftOut = NamedChild<QLabel>(ExpanderSelection, QStringLiteral("TextLeftOut"));
+    TextLeftOut->setWordWrap(true);
+    TextLeftOut->hide();
+    panel->addWidget(TextLeftOut);
 
     Grid = NamedChild<QTableView>(Body(), QStringLiteral("Grid"));
     Grid->setAlternatingRowColors(true);

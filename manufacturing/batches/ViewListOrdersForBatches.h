@@ -22,7 +22,8 @@ struct TYesNoChoice {
 };
 
 // The orders picker: the selection panel (add, title, count, clean-up, mark menu, help,
-// search box, series and the three flags) above the grid of orders.
+// search box, series and the three flags, and what the search leaves out) above the grid
+// of orders.
 class TListOrdersForBatchesView : public TFormCustomView {
     Q_OBJECT
 
@@ -44,6 +45,8 @@ public:
     TYesNoChoice Claim;
     TYesNoChoice Urgent;
     TYesNoChoice Export;
+    // What the search leaves out for its state; hidden when nothing.
+    QLabel* TextLeftOut = nullptr;
     QTableView* Grid = nullptr;
 
     QMenu* PopupMenuCHECK_MARK = nullptr;

@@ -4,6 +4,7 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.Setup.h"
+#include "ShopFloorColumns.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,6 +15,9 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -141,6 +145,31 @@ void TFactoryDataController::SetTexts() {
     view->setWindowTitle(es ? QStringLiteral("Gestión Masiva de Artículos")
                             : QStringLiteral("Massive Items Management"));
     view->TextTitle->setText(es ? QStringLiteral("Informes Fabricación") : QStringLiteral("Factory Reports"));
+    // The columns under headings of the user's language, each whole over its largest value.
+    static const std::pair<const char*, const char*> headings[] = {{"Mark", "Marca"},
+                                                                   {"Code", "Código"},
+                                                                   {"Description", "Descripción"},
+                                                                   {"X", "X"},
+                                                                   {"Y", "Y"},
+                                                                   {"Z", "Z"},
+                                                                   {"Item Type", "Tipo Art."},
+                                                                   {"Mnf. Path", "Ruta Fab."},
+                                                                   {"Family", "Familia"},
+                                                                   {"Color", "Color"},
+                                                                   {"Warning", "Aviso"},
+                                                                   {"Configured", "Configurado"},
+                                                                   {"Modified", "Modificado"},
+                                                                   {"Existed", "Existía"}};
+    QStandardItemModel& results = *FModel->Results();
+    QHeaderView& header = *view->Grid->horizontalHeader();
+    const QStringList measures = ShopFloorColumns::LargeMeasures(Setup().DisplayFormats());
+    for (int column = 0; column < results.columnCount() && column < int(std::size(headings)); ++column) {
+        results.setHeaderData(column, Qt::Horizontal,
+                              QString::fromUtf8(es ? headings[column].second : headings[column].first));
+        const QString name = TFactoryDataModel::Columns().value(column);
+        ShopFloorColumns::Fit(*view->Grid, header, column,
+                              name.startsWith(QLatin1String("DIM_")) ? measures : QStringList());
+    }
 }
 
 void TFactoryDataController::MessageListener(int, int AMessageID) {

@@ -16,9 +16,12 @@
 #include "ModelBatches.h"
 #include "ORMBatch.h"
 #include "ORMOrderMnf.h"
+#include "OrderLineDeployment.h"
+#include "ShopFloorColumns.h"
 #include "ViewFactoryReports.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -300,6 +303,8 @@ void TFactoryReportsController::ShowItemTypes(const QString& AStation) {
         grid->setItem(row, 0, new QTableWidgetItem(types[row].first));
         grid->setItem(row, 1, new QTableWidgetItem(Count(Setup().DisplayFormats(), types[row].second)));
     }
+    ShopFloorColumns::Fit(*grid, *grid->horizontalHeader(), 0, {});
+    ShopFloorColumns::Fit(*grid, *grid->horizontalHeader(), 1, {Count(Setup().DisplayFormats(), 999999)});
     view->ShowItemTypes(true);
 }
 
@@ -332,9 +337,13 @@ void TFactoryReportsController::DesignStation(const QString& AStation) {
 
 void TFactoryReportsController::PrintStation(const QString& AStation) {
     FModel->SetCD_MNF_STATION(AStation);
-    // A piece that cannot be made as measured is not printed for the workshop to cut.
-    const QString refusal = PieceMeasures::Warning(
-        Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()), PieceMeasures::TAdvice::aPrint);
+    // Pieces of a line's earlier values, or a piece that cannot be made as measured, are
+    // not printed for the workshop to cut.
+    QString refusal =
+        LineDeployment::Warning(Setup().Language(), FModel->ChangedLines(), LineDeployment::TRefused::rPrint);
+    if (refusal.isEmpty())
+        refusal = PieceMeasures::Warning(Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()),
+                                         PieceMeasures::TAdvice::aPrint);
     if (!refusal.isEmpty()) {
         TMessage::Attention(FactoryView(), refusal);
         return;

@@ -5,6 +5,7 @@
 #include "Corvelan.ReportData.h"
 #include "Corvelan.ReportQueryData.h"
 #include "DB_EnterpriseViews.h"
+#include "OrderLineDeployment.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -275,6 +276,13 @@ TReportDataRegistry TFactoryReportsModel::ReportData(const QStringList& AColumns
     registry.Add(std::move(nextLevel));
     registry.Add(std::move(orders));
     return registry;
+}
+
+std::vector<TChangedLine> TFactoryReportsModel::ChangedLines() const {
+    if (FReportType == TFactoryReportType::frtNone) return {};
+    return LineDeployment::Stored(
+        DBController(), {DocumentCondition(QStringLiteral("C")), StationCondition(QStringLiteral("C"))},
+        StationParams());
 }
 
 std::vector<TUnmeasurablePiece> TFactoryReportsModel::UnmeasurablePieces(TLanguageLocation ALanguage) const {

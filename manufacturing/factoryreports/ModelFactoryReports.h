@@ -2,6 +2,7 @@
 
 #include "Corvelan.DBCustomModel.h"
 #include "ORMMnfStation.h"
+#include "OrderLineDeployment.h"
 #include "OrderPieceMeasures.h"
 
 #include <QByteArray>
@@ -78,6 +79,9 @@ public:
     // The pieces made at the station CD_MNF_STATION for the chosen order or batch that are
     // measured zero or less, each with its order and line, in their order.
     std::vector<TUnmeasurablePiece> UnmeasurablePieces(TLanguageLocation ALanguage) const;
+    // The lines of the chosen order or batch with pieces made at the station CD_MNF_STATION
+    // that changed since their deployment, in their order.
+    std::vector<TChangedLine> ChangedLines() const;
 
     // A sum of quantities of three decimals, rounded half to even to a whole number.
     static qint64 RoundHalfEven(const QVariant& AValue);

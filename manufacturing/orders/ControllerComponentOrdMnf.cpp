@@ -110,8 +110,11 @@ void TComponentOrdMnfController::ParticularRun(bool AOnlyShowing) {
     TExceptionGuard::Run(FView->objectName(), [this, &restored] {
         restored = FLayout->Restore(*FView, FView->SwitchAutoDrawing);
     });
-    if (auto* owner = qobject_cast<TFormCustomView*>(FView->parentWidget()); owner && !restored)
+    if (auto* owner = qobject_cast<TFormCustomView*>(FView->parentWidget()); owner && !restored) {
+        // At the size it shows with, so that the whole of it is placed inside the screen.
+        FView->adjustSize();
         owner->CenterOnForm(FView);
+    }
     FView->show();
     FView->raise();
     FView->activateWindow();

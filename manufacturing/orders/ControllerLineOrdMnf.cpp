@@ -23,6 +23,7 @@
 #include "ModelPriceSchema.h"
 #include "ORMComponent.h"
 #include "ORMItems.h"
+#include "OrderLineDeployment.h"
 #include "OrderPieceMeasures.h"
 #include "ViewComponentOrdMnf.h"
 #include "ViewItemProperties.h"
@@ -150,7 +151,8 @@ void TLineOrdMnfController::SetViewTexts(TDocumentLinesView& AView) {
     // The property rows and their checks speak the item screen's texts.
     TIntlItems::ChangeLanguage(Language());
     view.TreeViewProperties->ApplyTexts();
-    view.SetCompositionHeaders(IntlLineOrdMnf::CompositionHeaders(Language()));
+    view.SetCompositionHeaders(IntlLineOrdMnf::CompositionHeaders(Language()), FModel.DisplayFormats(),
+                               Language());
     SetDimensionCaptions();
 }
 
@@ -272,6 +274,13 @@ void TLineOrdMnfController::LineOpened(bool AIsNew) {
     TLineOrdMnfView* view = LineView();
     if (!line || !view) return;
     if (FWindowNew) WindowShown(*view);
+    // The field the window started on (the code, the quantity) keeps the focus: the modes
+    // applied below would pass it on.
+    const QPointer<QWidget> focus = view->focusWidget();
+    const auto refocus = qScopeGuard([view, focus] {
+        if (focus && focus->isEnabled() && focus->isVisibleTo(view) && focus->focusPolicy() != Qt::NoFocus)
+            focus->setFocus();
+    });
     FComponent = nullptr;
     // A stored line's values and tree are read when it is first opened.
     if (!line->CompositionLoaded() && line->LineState != rsNew) {
@@ -378,14 +387,15 @@ bool TLineOrdMnfController::TakeItem(const QString& ACode, TItemSource ASource) 
         return ASource == TItemSource::isTyped;
     }
     SetItem(*item);
-    // A code typed deploys at once; a picked or dropped item waits for Deploy.
+    // A code typed deploys at once; a picked or dropped item waits for Deploy. Either way
+    // the line stays open for its quantity, measures and property values, typed in turn.
     if (ASource == TItemSource::isTyped && FHasConfiguration) {
         DeployComposition();
         DoCalcPriceAndRedraw();
-        SetAvoidEditingLine(true);
         if (TLineOrdMnfView* view = LineView()) {
             view->ActivateComponent(view->BtnAcceptLine);
             view->EditQTY_QUANTITY->setFocus();
+            view->EditQTY_QUANTITY->selectAll();
         }
     }
     return true;
@@ -803,9 +813,25 @@ std::unique_ptr<TComponentOrm> TLineOrdMnfController::DrawingOfLine() const {
     return root;
 }
 
+bool TLineOrdMnfController::RefusedAsChanged() {
+    TLinOrdMnfOrm* line = OrderLine();
+    if (!line) return true;
+    std::vector<TDeploymentChange> changes = LineDeployment::ChangesOf(*line);
+    if (changes.empty()) return false;
+    ShowOwnMessage(LineDeployment::Warning(
+        Language(),
+        {{FOrder.Field(QStringLiteral("CD_SERIES")).AsString().trimmed() + u'-' +
+              FOrder.Field(QStringLiteral("NM_ORD_MNF")).AsString(),
+          line->Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
+          line->Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)}},
+        LineDeployment::TRefused::rDrawing));
+    return true;
+}
+
 void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
     if (!OrderLine() || !Setup() || !Manager() || !TControllerClass::IsRegistered(TOpenSCADViewer::ClassName))
         return;
+    if (RefusedAsChanged()) return;
     const auto cursor = TSmartCursor::HourGlass();
     const QString unmeasurable = PieceMeasures::LineWarning(Language(), OrderLine()->Composition());
     if (!unmeasurable.isEmpty()) ShowOwnMessage(unmeasurable);
@@ -819,7 +845,7 @@ void TLineOrdMnfController::OnClick_DrawOpenSCAD() {
 // The line's picture, rendered from its tree into IMG_PHOTO.
 void TLineOrdMnfController::OnClick_GetLineItemImage() {
     TLinOrdMnfOrm* line = OrderLine();
-    if (!line || !Setup() || !LineView() || LineView()->Mode() != TMode::fmEdit) return;
+    if (!line || !Setup() || !LineView() || LineView()->Mode() != TMode::fmEdit || RefusedAsChanged()) return;
     const auto cursor = TSmartCursor::HourGlass();
     const std::unique_ptr<TComponentOrm> root = DrawingOfLine();
     TEmbedOpenSCADController renderer(*Setup());

@@ -117,6 +117,9 @@ private:
     // The drawing record of the line with its tree below (the selected part in the
     // selection colour when the parameters ask for it).
     std::unique_ptr<TComponentOrm> DrawingOfLine() const;
+    // A line changed since its deployment is not drawn from its earlier pieces: true, and
+    // the user is told what changed.
+    bool RefusedAsChanged();
     std::unique_ptr<TItemOrm> ReadItem(const QString& ACode) const;
     // A new window takes the saved layout and the report design command.
     void WindowShown(TLineOrdMnfView& AView);

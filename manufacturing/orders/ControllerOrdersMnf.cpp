@@ -7,6 +7,7 @@
 #include "ControllerLineOrdMnf.h"
 #include "ControllerPricedLines.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.DisplayFormats.h"
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
@@ -16,7 +17,9 @@
 #include "ModelConfigurations.h"
 #include "ModelSynonyms.h"
 #include "ORMComponent.h"
+#include "OrderLineDeployment.h"
 #include "OrderPieceMeasures.h"
+#include "ShopFloorColumns.h"
 #include "ViewDocumentLines.h"
 
 #include <QCheckBox>
@@ -33,6 +36,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -110,9 +114,9 @@ std::unique_ptr<THeaderOrm> TOrdersMnfController::NewDocument() const {
 QList<TDocumentColumn> TOrdersMnfController::ListColumns() const {
     QList<TDocumentColumn> columns = IntlSalesDocuments::ListColumns(OrdMnfKind());
     const QList<TDocumentColumn> flags{
-        {QStringLiteral("IS_URGENT"), QStringLiteral("Urgent"), QStringLiteral("Urgente"), 30},
-        {QStringLiteral("IS_CLAIM"), QStringLiteral("Claim"), QStringLiteral("Reclamación"), 30},
-        {QStringLiteral("IS_EXPORT"), QStringLiteral("Export"), QStringLiteral("Exportación"), 30}};
+        {QStringLiteral("IS_URGENT"), QStringLiteral("Urgent"), QStringLiteral("Urgente"), 70},
+        {QStringLiteral("IS_CLAIM"), QStringLiteral("Claim"), QStringLiteral("Reclamación"), 95},
+        {QStringLiteral("IS_EXPORT"), QStringLiteral("Export"), QStringLiteral("Exportación"), 95}};
     for (qsizetype i = 0; i < flags.size(); ++i)
         columns.insert(3 + i, flags.at(i));
     return columns;
@@ -193,12 +197,29 @@ void TOrdersMnfController::CloneTaken(THeaderOrm& ADocument) {
 }
 
 QString TOrdersMnfController::PrintRefusal(const QString& AId) {
+    const QStringList ofOrder{QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")};
+    const QVariantMap id{{QStringLiteral("prmID_ORD_MNF"), AId}};
+    const QString changed = LineDeployment::Warning(
+        Setup().Language(), LineDeployment::Stored(*Setup().DBController(), ofOrder, id),
+        LineDeployment::TRefused::rPrint);
+    if (!changed.isEmpty()) return changed;
     return PieceMeasures::Warning(
-        Setup().Language(),
-        PieceMeasures::Stored(*Setup().DBController(), Setup().Language(),
-                              {QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")},
-                              {{QStringLiteral("prmID_ORD_MNF"), AId}}),
+        Setup().Language(), PieceMeasures::Stored(*Setup().DBController(), Setup().Language(), ofOrder, id),
         PieceMeasures::TAdvice::aPrint);
+}
+
+QString TOrdersMnfController::ChangedLineRefusal(const TLinOrdMnfOrm& ALine) const {
+    std::vector<TDeploymentChange> changes = LineDeployment::ChangesOf(ALine);
+    if (changes.empty()) return {};
+    const THeaderOrm* order = Displayed();
+    const QString number = order ? order->Field(QStringLiteral("CD_SERIES")).AsString().trimmed() + u'-' +
+                                       order->Field(QStringLiteral("NM_ORD_MNF")).AsString()
+                                 : QString();
+    return LineDeployment::Warning(
+        Setup().Language(),
+        {{number, ALine.Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
+          ALine.Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)}},
+        LineDeployment::TRefused::rDrawing);
 }
 
 std::vector<TCustomDocumentsController::TConversionCommand> TOrdersMnfController::ConversionCommands() {
@@ -287,8 +308,6 @@ void TOrdersMnfController::BuildLinesTab() {
     compositionLayout->addLayout(bar);
     TreeViewComposition = NamedChild<QTreeWidget>(composition, QStringLiteral("TreeViewComposition"));
     TreeViewComposition->setColumnCount(6);
-    TreeViewComposition->setHeaderLabels(
-        {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QString(), QString()});
     TreeViewComposition->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     compositionLayout->addWidget(TreeViewComposition, 1);
     linesLayout->addWidget(composition, 1);
@@ -391,18 +410,53 @@ void TOrdersMnfController::SetKindTexts() {
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
     SetDimensionCaptions();
     FitLinesHeader();
+    FitCompositionColumns();
+}
+
+// The selected line's tree: its figures, layout and colour under headings, each whole.
+void TOrdersMnfController::FitCompositionColumns() {
+    if (!TreeViewComposition) return;
+    QTreeWidget& tree = *TreeViewComposition;
+    tree.setHeaderLabels({QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
+                          Text("Layout", "Disp."), Text("Color", "Color")});
+    QStringList layouts;
+    for (const char* layout : {"", "U", "D", "L", "R", "B", "F"})
+        for (const char* grain : {"", "H", "V"})
+            layouts << LayoutText(QLatin1String(layout), QLatin1String(grain), Setup().Language());
+    const QStringList measures = ShopFloorColumns::LargeMeasures(Setup().DisplayFormats());
+    for (int column = 1; column <= 3; ++column)
+        ShopFloorColumns::Fit(tree, *tree.header(), column, measures);
+    ShopFloorColumns::Fit(tree, *tree.header(), 4, layouts);
+    ShopFloorColumns::Fit(tree, *tree.header(), 5, {QStringLiteral("WWW")});
 }
 
 void TOrdersMnfController::FitLinesHeader() {
     TDocumentView* view = DocumentView();
     auto* header = view ? view->TabLines->findChild<QWidget*>(QStringLiteral("HeaderLines")) : nullptr;
     if (!header) return;
-    // Each caption whole, the code a usual item code at least; the description takes the rest.
+    // Each caption whole over its largest value (a line of 2,000 × 2,000 × 2,000 pieces), the
+    // code a usual item code at least; the description takes the rest.
+    const TDisplayFormats& formats = Setup().DisplayFormats();
+    const TFixed amount = TFixed::Parse(u"9999999.99");
+    const QStringList widest[] = {{},
+                                  {},
+                                  ShopFloorColumns::LargeQuantities(formats),
+                                  {FormatFixed(formats.PriceFormat, amount)},
+                                  {FormatFixed(formats.PercentFormat, TFixed::FromInteger(-100))},
+                                  ShopFloorColumns::LargeMeasures(formats),
+                                  ShopFloorColumns::LargeMeasures(formats),
+                                  ShopFloorColumns::LargeMeasures(formats),
+                                  {QStringLiteral("WWW")},
+                                  {FormatFixed(formats.ImportFormat, amount)}};
     QList<int> widths;
-    for (const char* name : LinesHeaderNames) {
+    for (size_t i = 0; i < std::size(LinesHeaderNames); ++i) {
+        const char* name = LinesHeaderNames[i];
         auto* caption = header->findChild<QLabel*>(QLatin1String(name));
         const QFontMetrics metrics = caption->fontMetrics();
-        int width = metrics.horizontalAdvance(caption->text()) + 4;
+        int width = metrics.horizontalAdvance(caption->text());
+        for (const QString& value : widest[i])
+            width = qMax(width, metrics.horizontalAdvance(value));
+        width += 4;
         if (qstrcmp(name, "HeaderItemCode") == 0) width = qMax(width, 13 * metrics.averageCharWidth());
         if (qstrcmp(name, "HeaderItemDescription") == 0) width = 0;
         caption->setMinimumWidth(width);
@@ -447,7 +501,18 @@ void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& AL
         return ALine.Field(QLatin1String(AField)).DisplayText();
     };
     ARow.SetText(QStringLiteral("textCD_ARTICULO"), text("CD_ITEM"));
-    ARow.SetText(QStringLiteral("textDESCRIPCION"), text("DESCRIPTION"));
+    // A line changed since its deployment says so before its description, and why in its tip.
+    const std::vector<TDeploymentChange> changes =
+        LineDeployment::ChangesOf(static_cast<const TLinOrdMnfOrm&>(ALine));
+    const TLanguageLocation language = Setup().Language();
+    ARow.SetText(QStringLiteral("textDESCRIPCION"),
+                 changes.empty() ? text("DESCRIPTION")
+                                 : LineDeployment::ListMark(language) + text("DESCRIPTION"));
+    const QString why = changes.empty() ? QString() : LineDeployment::ListTip(language, changes);
+    ARow.setToolTip(why);
+    // Over the description too, which otherwise shows its own whole text.
+    if (auto* description = ARow.findChild<QLabel*>(QStringLiteral("textDESCRIPCION")))
+        description->setToolTip(why.isEmpty() ? QString() : text("DESCRIPTION") + u'\n' + why);
     ARow.SetText(QStringLiteral("textQTY_CANTIDAD"), text("QTY_QUANTITY"));
     ARow.SetText(QStringLiteral("textPRI_UNIDAD"), text("PRI_UNIT"));
     ARow.SetText(QStringLiteral("textPRC_DTO"), text("PRC_VARIATION"));
@@ -588,6 +653,11 @@ void TOrdersMnfController::OnClick_DrawOpenSCAD() {
             const TOrmStatus state = line->LineState;
             FOrders->LoadComposition(*line);
             line->LineState = state;
+        }
+        // Pieces of the line's earlier values are not drawn as if they were its own.
+        if (const QString changed = ChangedLineRefusal(*line); !changed.isEmpty()) {
+            DocumentView()->ShowMessage(changed);
+            return;
         }
         const QString unmeasurable = PieceMeasures::LineWarning(Setup().Language(), line->Composition());
         if (!unmeasurable.isEmpty()) DocumentView()->ShowMessage(unmeasurable);

@@ -100,7 +100,8 @@ protected:
     bool BusinessRulesValidate(THeaderOrm& ADocument) override;
     void DeleteDocument(const QString& AId) override;
     QString DeleteRefusal(const QString& AId) override;
-    // A stored piece measured zero or less: the order is not printed, the pieces are named.
+    // A stored line changed since its deployment, or a stored piece measured zero or less:
+    // the order is not printed, the lines or pieces are named.
     QString PrintRefusal(const QString& AId) override;
     void CloneTaken(THeaderOrm& ADocument) override;
     std::vector<TConversionCommand> ConversionCommands() override;
@@ -122,6 +123,9 @@ private:
     void SetDimensionCaptions();
     // The header's captions and the rows' texts under them as wide as the captions ask.
     void FitLinesHeader();
+    void FitCompositionColumns();
+    // Why the line is not drawn: it changed since its deployment; empty otherwise.
+    QString ChangedLineRefusal(const TLinOrdMnfOrm& ALine) const;
     TOrderMnfOrm* EditedOrder() const;
     const TOrderMnfOrm* DisplayedOrder() const;
 

@@ -15,6 +15,7 @@
 #include "ORMCustomer.h"
 #include "ORMItems.h"
 #include "ORMTax.h"
+#include "OrderLineDeployment.h"
 #include "SalesDocumentRecords.h"
 
 #include <QDateTime>
@@ -149,7 +150,8 @@ void TOrdersMnfModel::LoadDocument(const QString& AId, TOrderMnfOrm& AOrder) {
 }
 
 // The store reads the stored columns; the flag of a stored tree and the colour's value
-// come in one more statement for the whole order.
+// come in one more statement for the whole order, and the property values a deployed
+// line's pieces are checked against in another when one has them.
 void TOrdersMnfModel::LoadLines(TOrderMnfOrm& AOrder) {
     const QString id = AOrder.Field(QStringLiteral("ID_ORD_MNF")).AsString();
     if (AOrder.Lines.empty() && !FStore.LoadLines(id, AOrder))
@@ -172,6 +174,7 @@ void TOrdersMnfModel::LoadLines(TOrderMnfOrm& AOrder) {
         line->Post();
         line->LineState = state;
     }
+    LineDeployment::ReadStoredInputs(DBController(), AOrder);
 }
 
 int TOrdersMnfModel::SaveDocument(TSeriesController& ASeries, TOrderMnfOrm& AOrder, TNumbering ANumbering,

@@ -9,6 +9,7 @@
 #include "ModelOrdersMnfStorage.h"
 #include "ModelPriceSchema.h"
 #include "ORMItems.h"
+#include "OrderLineDeployment.h"
 #include "OrderPieceMeasures.h"
 
 #include <QHash>
@@ -132,6 +133,7 @@ void TOrdersMnfModel::DeployComposition(TLinOrdMnfOrm& ALine) {
     InsertLevelIntoComposition(ALine.Composition(), precursor->Configuration(), ALine,
                                drawing.isEmpty() ? QChar(u'1') : drawing.at(0));
     ALine.SetCompositionLoaded(true);
+    LineDeployment::Deployed(ALine);
     if (ALine.LineState != rsNew) ALine.LineState = rsModified;
     // A piece measured zero or less is kept, marked, and the user is told which.
     PieceMeasures::MarkTree(Language, ALine.Composition());

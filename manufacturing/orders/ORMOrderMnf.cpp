@@ -148,6 +148,7 @@ std::unique_ptr<TLinOrdMnfOrm> TLinOrdMnfOrm::Clone() const {
     for (const auto& property : FProperties)
         clone->FProperties.push_back(property->Clone());
     clone->FCompositionLoaded = FCompositionLoaded;
+    clone->FStoredInputs = FStoredInputs;
     return clone;
 }
 

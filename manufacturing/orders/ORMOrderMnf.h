@@ -6,6 +6,8 @@
 #include "ORMHeader.h"
 #include "ORMItemProperty.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,13 @@ private:
     TCmpOrdMnfList* FOwnerList = nullptr;
 };
 
+// The values a line's deployment reads, as stored (see OrderLineDeployment.h), with the
+// names of its properties by code.
+struct TDeploymentInputs {
+    QString Text;
+    QHash<QString, QString> Names;
+};
+
 // A line of a manufacturing order (LIN_ORD_MNF): one configurable item with its property
 // values and the top of its component tree.
 class TLinOrdMnfOrm final : public TCustomOrm, public TConfigPrecursor {
@@ -78,6 +87,11 @@ public:
     bool CompositionLoaded() const { return FCompositionLoaded; }
     void SetCompositionLoaded(bool AValue) { FCompositionLoaded = AValue; }
 
+    // What the stored line's deployment reads now, read with the line while its property
+    // values are not (empty when not read).
+    const TDeploymentInputs& StoredInputs() const { return FStoredInputs; }
+    void SetStoredInputs(TDeploymentInputs AInputs) { FStoredInputs = std::move(AInputs); }
+
     // The prices of the tree's leaves, or the line's own price without a tree.
     TFixed GetSUM_PRICES() const;
     // The tree, property values and their flags as the other line has them (copied).
@@ -91,6 +105,7 @@ protected:
 private:
     TCmpOrdMnfList FComposition;
     TLinePropertyList FProperties;
+    TDeploymentInputs FStoredInputs;
     bool FSaveDeploy = false;
     bool FCompositionLoaded = false;
 };

@@ -4,6 +4,7 @@
 #include "Corvelan.FormControls.h"
 #include "Corvelan.FrameWorkTools.h"
 #include "ORMOrderMnf.h"
+#include "ShopFloorColumns.h"
 #include "ViewItemProperties.h"
 
 #include <QApplication>
@@ -248,8 +249,9 @@ void TLineOrdMnfView::BuildCompositions(QVBoxLayout& ASide) {
     TreeViewComposition = NamedChild<QTreeWidget>(PanelCompositions, QStringLiteral("TreeViewComposition"));
     TreeViewComposition->setColumnCount(ccCount);
     TreeViewComposition->setUniformRowHeights(true);
-    // The component's text wide, its figures narrow, the error taking what is left.
-    TreeViewComposition->header()->setDefaultSectionSize(56);
+    // The component's text wide, its figures as wide as they need (SetCompositionHeaders),
+    // the error taking what is left.
+    TreeViewComposition->header()->setDefaultSectionSize(40);
     TreeViewComposition->header()->resizeSection(ccText, 240);
     TreeViewComposition->header()->setStretchLastSection(true);
     layout->addWidget(TreeViewComposition, 1);
@@ -298,8 +300,24 @@ void TLineOrdMnfView::Refreshed() {
         box->setChecked(Value(field) == QLatin1String("Y"));
 }
 
-void TLineOrdMnfView::SetCompositionHeaders(const QStringList& ALabels) {
-    TreeViewComposition->setHeaderLabels(ALabels);
+void TLineOrdMnfView::SetCompositionHeaders(const QStringList& ALabels, const TDisplayFormats& AFormats,
+                                            TLanguageLocation ALanguage) {
+    QTreeWidget& tree = *TreeViewComposition;
+    tree.setHeaderLabels(ALabels);
+    QStringList layouts;
+    for (const char* layout : {"", "U", "D", "L", "R", "B", "F"})
+        for (const char* grain : {"", "H", "V"})
+            layouts << LayoutText(QLatin1String(layout), QLatin1String(grain), ALanguage);
+    const std::pair<std::vector<int>, QStringList> fits[] = {
+        {{ccText}, {}},
+        {{ccDimX, ccDimY, ccDimZ}, ShopFloorColumns::LargeMeasures(AFormats)},
+        {{ccPosX, ccPosY, ccPosZ}, ShopFloorColumns::LargePositions(AFormats)},
+        {{ccLayout}, layouts},
+        {{ccPackage}, {QStringLiteral("9999")}},
+        {{ccColor}, {QStringLiteral("WWW")}}};
+    for (const auto& [columns, texts] : fits)
+        for (const int column : columns)
+            ShopFloorColumns::Fit(tree, *tree.header(), column, texts);
 }
 
 QTreeWidgetItem* TLineOrdMnfView::AddComponentRow(QTreeWidgetItem* AParent, TCmpOrdMnfOrm& AComponent,

@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class TCmpOrdMnfOrm;
 class TItemPropertiesTree;
+struct TDisplayFormats;
 
 // The colour box shows the RGBA text ("#AARRGGBB"); nothing for an empty text.
 void ShowAlphaColor(QLabel& ABox, const QString& AAlpha);
@@ -92,8 +93,10 @@ public:
     // choice first, in both colour boxes.
     void SetColors(const std::vector<QVariantList>& AColors);
 
-    // The captions of the composition's columns, in TCompositionColumn order.
-    void SetCompositionHeaders(const QStringList& ALabels);
+    // The captions of the composition's columns, in TCompositionColumn order; each column
+    // then as wide as its caption and the largest values of a piece in these formats.
+    void SetCompositionHeaders(const QStringList& ALabels, const TDisplayFormats& AFormats,
+                               TLanguageLocation ALanguage);
     // The tree of the components (none: empty), the selected node kept where it was;
     // each component's InViewIndex is its row among its siblings.
     void ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>>* AComposition,

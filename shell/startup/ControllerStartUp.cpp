@@ -57,6 +57,7 @@ void TStartUpController::OnShowForm() {
         notices << e.Message();
     }
     try {
+        FModel->AddMissingColumns();
         FModel->WidenNarrowColumns();
     } catch (const Exception& e) {
         notices << e.Message();

@@ -99,6 +99,15 @@ QStringList TextColumnWidths(TDBType AType) {
             QStringLiteral("  AND R.RDB$VIEW_BLR IS NULL")};
 }
 
+QStringList StoredColumns(TDBType AType) {
+    if (AType == TDBType::dbtMSSQL)
+        return {QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS")};
+    return {QStringLiteral("SELECT RF.RDB$RELATION_NAME AS TABLE_NAME, RF.RDB$FIELD_NAME AS COLUMN_NAME"),
+            QStringLiteral("FROM RDB$RELATION_FIELDS RF"),
+            QStringLiteral("JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME"),
+            QStringLiteral("WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL")};
+}
+
 QStringList UsersOfGroup() {
     return {QStringLiteral(
         "SELECT DISTINCT CD_USER FROM REPORTS_USERS WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP")};

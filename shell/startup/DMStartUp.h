@@ -23,6 +23,8 @@ QStringList ReportVersions();
 QStringList ReportRowCount();
 // The width of every text column of the database's own tables: TABLE_NAME, COLUMN_NAME, WIDTH.
 QStringList TextColumnWidths(TDBType AType);
+// Every column of the database's own tables: TABLE_NAME, COLUMN_NAME.
+QStringList StoredColumns(TDBType AType);
 // The users who have reports of the group linked.
 QStringList UsersOfGroup();
 // A shipped layout's newer version into its row: description, version, time and template.

@@ -148,6 +148,24 @@ QStringList TStartUpModel::WidenNarrowColumns() {
     return statements;
 }
 
+QStringList TStartUpModel::AddMissingColumns() {
+    const TDBType type = DBController().DBType();
+    if (type != TDBType::dbtFirebird && type != TDBType::dbtMSSQL) return {};
+    QSet<QString> stored;
+    {
+        auto query = DBController().GetQuery(DMStartUp::StoredColumns(type));
+        for (query->Open(); !query->Eof(); query->Next())
+            stored.insert(query->AsString(QStringLiteral("TABLE_NAME")).trimmed() + u'.' +
+                          query->AsString(QStringLiteral("COLUMN_NAME")).trimmed());
+    }
+    const QStringList statements =
+        MissingColumnStatements(EnterpriseTableList(), stored, DialectOf(type),
+                                [this](bool ALast) { return DBController().Collate(ALast); });
+    for (const QString& statement : statements)
+        DBController().ExecuteDirect(statement);
+    return statements;
+}
+
 std::vector<TStartUpModel::TShippedWork> TStartUpModel::PlanShippedReports() {
     const std::map<TReportKey, TStoredReport> stored = StoredReports();
     std::vector<TShippedWork> work;

@@ -52,6 +52,10 @@ public:
     // (a column an earlier version made narrower), so that what the program writes fits;
     // answers the statements run. Raises, naming the column, when one cannot be widened.
     QStringList WidenNarrowColumns();
+    // Adds the columns of its tables' definitions that the enterprise lacks (a column a
+    // later version brought), so that what the program reads and writes is there; answers
+    // the statements run. Raises, naming the column, when one cannot be added.
+    QStringList AddMissingColumns();
 
     // The shipped layouts the enterprise lacks or holds older, as above; answers how many
     // were written. Raises, with nothing written, when one cannot be.

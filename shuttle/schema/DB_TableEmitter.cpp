@@ -156,3 +156,28 @@ QStringList WideningStatements(const QList<const TTableDef*>& ATables,
         }
     return statements;
 }
+
+QString AddColumnStatement(const QString& table, const TColumnDef& column, TSqlDialect dialect,
+                           const TCollateClause& collate) {
+    QString text = QStringLiteral("ALTER TABLE %1 ADD %2").arg(table, ColumnText(column, dialect));
+    if (dialect != TSqlDialect::MSSQL && column.Type.Collated && collate)
+        text += QLatin1Char(' ') + collate(true).trimmed();
+    return text;
+}
+
+QStringList MissingColumnStatements(const QList<const TTableDef*>& ATables,
+                                    const QSet<QString>& AStoredColumns, TSqlDialect dialect,
+                                    const TCollateClause& collate) {
+    QSet<QString> storedTables;
+    for (const QString& column : AStoredColumns)
+        storedTables.insert(column.section(QLatin1Char('.'), 0, 0));
+    QStringList statements;
+    for (const TTableDef* table : ATables) {
+        if (!storedTables.contains(table->Name)) continue;
+        for (const TColumnDef& column : table->ColumnsIn(dialect))
+            if (!column.NotNullIn(dialect) &&
+                !AStoredColumns.contains(table->Name + QLatin1Char('.') + column.Name))
+                statements << AddColumnStatement(table->Name, column, dialect, collate);
+    }
+    return statements;
+}

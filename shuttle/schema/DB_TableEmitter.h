@@ -8,6 +8,7 @@
 #include "DB_TableDef.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -33,3 +34,15 @@ QString WidenColumnStatement(const QString& table, const TColumnDef& column, TSq
 // "TABLE.COLUMN"; a column the database does not hold is left alone.
 QStringList WideningStatements(const QList<const TTableDef*>& ATables,
                                const QHash<QString, int>& AStoredWidths, TSqlDialect dialect);
+
+// The statement that adds a column of its table's definition to an existing table, a text
+// column with the collation clause (ACollate(true)) behind it; no trailing separator.
+QString AddColumnStatement(const QString& table, const TColumnDef& column, TSqlDialect dialect,
+                           const TCollateClause& collate);
+// The additions of the columns that a database's tables lack: AStoredColumns holds the
+// "TABLE.COLUMN" of every column the database holds. A table the database holds no column
+// of is not there and is left alone; a NOT NULL column is not added (its rows would have no
+// value for it).
+QStringList MissingColumnStatements(const QList<const TTableDef*>& ATables,
+                                    const QSet<QString>& AStoredColumns, TSqlDialect dialect,
+                                    const TCollateClause& collate);

@@ -33,7 +33,8 @@ const TTableDef Colors{
                 {"CD_COLOR", Varchar(3), NotNull}},
 };
 
-// DESCRIPTION is as wide as ITEMS.DS_ITEM, which is copied into it.
+// DESCRIPTION is as wide as ITEMS.DS_ITEM, which is copied into it. DEPLOYED_FROM keeps
+// the values the line's tree was last deployed from; added to older enterprises at start.
 QList<TColumnDef> OrderLine() {
     return LineKey(Code) + OriginLines({"BDG_SLS"}) +
            QList<TColumnDef>{{"CD_ITEM", Varchar(18)},
@@ -72,8 +73,10 @@ QList<TColumnDef> OrderLine() {
                              {"ID_SHIPMENT", DocumentKey()},
                              {"ID_LOAD_SHEET", DocumentKey()}} +
            FreeFields(5, 50, 1) +
-           QList<TColumnDef>{
-               {"DS_EXPANDED", RawBlob()}, {"DS_TECHNICAL", RawBlob()}, {"IMG_PHOTO", BinaryBlob()}};
+           QList<TColumnDef>{{"DS_EXPANDED", RawBlob()},
+                             {"DS_TECHNICAL", RawBlob()},
+                             {"IMG_PHOTO", BinaryBlob()},
+                             {"DEPLOYED_FROM", LongText()}};
 }
 
 const TTableDef Properties{

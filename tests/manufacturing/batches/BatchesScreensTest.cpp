@@ -146,6 +146,55 @@ private slots:
             !picker.Model().ListStatement().contains(QLatin1String("PRMREADY_STATE"), Qt::CaseInsensitive));
     }
 
+    // The free orders the search finds in another state than the batch takes are counted
+    // by state beside the state listed, in the user's language; the count follows the
+    // search's criteria, and nothing is said when none is left out. Orders in a batch or
+    // of a blocked account are not the state's doing and are not counted.
+    void thePickerSaysWhatItsStateLeavesOut() {
+        SeedFiveOrders();
+        AddOrder(QStringLiteral("O-F"), QStringLiteral("B"), 2, QStringLiteral("IN_COURSE"));
+        AddOrder(QStringLiteral("O-G"), QStringLiteral("OM1"), 6, QStringLiteral("IN_COURSE"),
+                 QStringLiteral("C2"));
+        FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET ACCOUNT_BLOCKED = 'Y' WHERE ID_ORD_MNF = 'O-G'"));
+        const auto state = [this](const QString& ACode) {
+            return FDB
+                ->Column(QStringLiteral("SELECT DS_DOC_STATE FROM DOC_STATES WHERE CD_DOC_STATE = :c"),
+                         {{QStringLiteral("c"), ACode}})
+                .value(0)
+                .trimmed();
+        };
+        const QString inCourse = state(QStringLiteral("IN_COURSE"));
+        const QString accepted = state(Ready);
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        auto& picker = OpenPicker();
+        TListOrdersForBatchesView* view = picker.PickerView();
+        QCOMPARE(Listed(picker).size(), 2);
+        QVERIFY(view->TextLeftOut->isVisibleTo(view));
+        QCOMPARE(view->TextLeftOut->text(),
+                 QStringLiteral("La búsqueda deja fuera 2 pedidos por su estado (2 %1): solo se listan los "
+                                "pedidos en estado «%2».")
+                     .arg(inCourse, accepted));
+        QComboBox* series = view->ComboBoxCD_SERIAL;
+        series->setCurrentIndex(series->findText(QStringLiteral("B")));
+        picker.Search();
+        QCOMPARE(view->TextLeftOut->text(),
+                 QStringLiteral("La búsqueda deja fuera 1 pedido por su estado (1 %1): solo se listan los "
+                                "pedidos en estado «%2».")
+                     .arg(inCourse, accepted));
+        view->EditSearchText->setText(QStringLiteral("Armario"));
+        picker.Search();
+        QCOMPARE(Listed(picker), QStringList{QStringLiteral("B-1")});
+        QVERIFY(!view->TextLeftOut->isVisibleTo(view));
+        // Once the last one is ready too, nothing is left out.
+        series->setCurrentIndex(-1);
+        view->EditSearchText->clear();
+        FDB->Exec(QStringLiteral("UPDATE ORDERS_MNF SET CD_DOC_STATE = :s WHERE CD_DOC_STATE = 'IN_COURSE'"),
+                  {{QStringLiteral("s"), Ready}});
+        picker.Search();
+        QCOMPARE(Listed(picker).size(), 4);
+        QVERIFY(!view->TextLeftOut->isVisibleTo(view));
+    }
+
     void marksToggleAndCleanOnlyTheMarkedRows() {
         SeedFiveOrders();
         AddOrder(QStringLiteral("O-C"), QStringLiteral("OM1"), 3, Ready);
@@ -199,6 +248,8 @@ private slots:
                  QStringLiteral("All selected Orders are going to be included into the batch"));
         QVERIFY(messages->Asked()[1].Text.startsWith(QStringLiteral("1 of the 2 marked orders were added.")));
         QCOMPARE(Listed(picker), QStringList{QStringLiteral("B-1")});
+        // The count is of the orders still listed.
+        QCOMPARE(picker.PickerView()->TextSelection->text(), QStringLiteral("1"));
         QCOMPARE(Marks(picker), QStringLiteral("Y"));
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_BATCH = :prmB"),
                             {{QStringLiteral("prmB"), batch}}),

@@ -109,8 +109,9 @@ private slots:
         FDB.reset();
     }
 
-    // A configured item typed by code deploys at once and locks the line; Accept and the
-    // order's Accept store it with its tree. Before a deployment Accept is refused.
+    // A configured item typed by code deploys at once and leaves the line open for its
+    // quantity, measures and property values; Deploy locks it; Accept and the order's Accept
+    // store it with its tree.
     void aTypedItemDeploysAndTheLineIsStoredWithItsTree() {
         TTestMessages messages;
         TOrdersMnfController& orders = OpenNewOrder();
@@ -123,14 +124,18 @@ private slots:
         QVERIFY(!view->TreeViewLines->isEnabled());
 
         TypeItem(*line, QStringLiteral("TOP"));
+        QCOMPARE(Shape(orders.LineWindow()->OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q"));
+        QVERIFY(!orders.LineWindow()->LineLocked());
+        QCOMPARE(QApplication::focusWidget(), line->EditQTY_QUANTITY);
+        QVERIFY(line->EditDIM_X->isEnabled() && !line->EditDIM_X->isReadOnly());
+        QCOMPARE(Value(*orders.LineWindow()->OrderLine(), "PRI_UNIT").toDouble(), 150.0);
+        QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
         QVERIFY(orders.LineWindow()->LineLocked());
         QVERIFY(line->PanelCompositions->isVisible());
         QVERIFY(!line->BtnDeploy->isVisible());
         QVERIFY(line->BtnAllowChanges->isVisible());
-        QCOMPARE(Shape(orders.LineWindow()->OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q"));
         QCOMPARE(line->TreeViewComposition->topLevelItemCount(), 2);
         QVERIFY(!line->EditDIM_X->isEnabled() || line->EditDIM_X->isReadOnly());
-        QCOMPARE(Value(*orders.LineWindow()->OrderLine(), "PRI_UNIT").toDouble(), 150.0);
 
         QTest::keyClick(line, Qt::Key_F9);
         QVERIFY(!orders.LineWindow()->LineView());
@@ -142,6 +147,57 @@ private slots:
         QCOMPARE(FDB->Rows("LIN_ORD_MNF", id), 1);
         QCOMPARE(FDB->Rows("CMP_ORD_MNF", id), 4);
         QCOMPARE(FDB->Rows("LIN_ORD_MNF_PROPS", id), 2);
+        view->close();
+    }
+
+    // By keyboard alone, as in the quote's line window: the code typed and Tab take the item
+    // (deployed at once) and go on to the quantity, and each Tab to the next field; what is
+    // typed lands where it was typed. The quantity and the width deploy again, the price
+    // stays as typed, a property value reaches the pieces at Deploy, reached by Tab and
+    // pressed with the space bar; F9 accepts the line as it was typed.
+    void aLineIsTypedFieldAfterFieldByKeyboardAlone() {
+        TTestMessages messages;
+        TOrdersMnfController& orders = OpenNewOrder();
+        QTest::mouseClick(orders.DocumentView()->BtnNewLine, Qt::LeftButton);
+        TLineOrdMnfView* line = LineView(orders);
+        QVERIFY(line);
+        TLineOrdMnfController& window = *orders.LineWindow();
+        const auto value = [&window](const char* AField) { return Value(*window.OrderLine(), AField); };
+        QCOMPARE(Focused(), line->EditCD_ITEM);
+        TypeAndTab(QStringLiteral("TOP"));
+        QCOMPARE(Focused(), line->EditQTY_QUANTITY);
+        QVERIFY(!window.LineLocked());
+        QCOMPARE(Shape(window.OrderLine()->Composition()), QStringLiteral("P(P1(P11)) Q"));
+        TypeAndTab(QStringLiteral("2"));
+        QCOMPARE(Focused(), line->EditPRI_UNIT);
+        TypeAndTab(QStringLiteral("265"));
+        QCOMPARE(value("CD_ITEM"), QStringLiteral("TOP"));
+        QCOMPARE(value("QTY_QUANTITY").toDouble(), 2.0);
+        QCOMPARE(value("PRI_UNIT").toDouble(), 265.0);
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(0), "QTY_QUANTITY").toDouble(), 2.0);
+
+        QVERIFY(TabTo(line->EditDIM_X));
+        TypeAndTab(QStringLiteral("250"));
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(0), "DIM_X").toDouble(), 250.0);
+        QLineEdit* len = PropertyEditor(*line, *window.OrderLine(), "LEN");
+        QVERIFY(TabTo(len));
+        TypeAndTab(QStringLiteral("45"));
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 60.0);
+        QVERIFY(TabTo(line->BtnDeploy));
+        QTest::keyClick(Focused(), Qt::Key_Space);
+        QVERIFY(window.LineLocked());
+        QCOMPARE(Value(*window.OrderLine()->Composition().at(1), "DIM_Y").toDouble(), 90.0);
+        QCOMPARE(value("PRI_UNIT").toDouble(), 265.0);
+        QTest::keyClick(line, Qt::Key_F9);
+        QVERIFY(!LineView(orders));
+        TDocumentView* view = orders.DocumentView();
+        QTest::keyClick(view, Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Column("SELECT CD_ITEM || ' ' || CAST(QTY_QUANTITY AS INTEGER) || ' ' || "
+                             "CAST(PRI_UNIT AS INTEGER) || ' ' || CAST(DIM_X AS INTEGER) FROM LIN_ORD_MNF"),
+                 QStringList{QStringLiteral("TOP 2 265 250")});
+        QCOMPARE(FDB->Column("SELECT PROPERTY_VALUE FROM LIN_ORD_MNF_PROPS WHERE CD_PROPERTY_TYPE = 'LEN'"),
+                 QStringList{QStringLiteral("45")});
         view->close();
     }
 
@@ -833,8 +889,8 @@ private:
     static TLineOrdMnfView* LineView(TOrdersMnfController& AOrders) {
         TLineOrdMnfView* view = AOrders.LineWindow() ? AOrders.LineWindow()->LineView() : nullptr;
         if (view && QApplication::activeWindow() != view) {
-            QApplication::setActiveWindow(view);
-            if (!QTest::qWaitForWindowActive(view)) return nullptr;
+            view->activateWindow();
+            if (!QTest::qWaitFor([view] { return QApplication::activeWindow() == view; })) return nullptr;
         }
         return view;
     }
@@ -844,6 +900,7 @@ private:
         TLineOrdMnfView* line = LineView(AOrders);
         if (!line) return nullptr;
         if (AOrders.LineWindow()->OrderLine()->Composition().empty()) TypeItem(*line, QStringLiteral("TOP"));
+        if (!AOrders.LineWindow()->LineLocked()) QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
         line->TreeViewComposition->setCurrentItem(RowOf(*line->TreeViewComposition, ACode));
         QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
         TComponentOrdMnfController* editor = AOrders.LineWindow()->ComponentController();
@@ -879,11 +936,13 @@ private:
         return *AOrders.LineWindow();
     }
 
-    // A new line of the order with the item typed (deployed and locked).
+    // A new line of the order with the item typed and deployed (locked).
     TLineOrdMnfView* NewLineOf(TOrdersMnfController& AOrders, const QString& AItem) {
         QTest::mouseClick(AOrders.DocumentView()->BtnNewLine, Qt::LeftButton);
         TLineOrdMnfView* line = LineView(AOrders);
-        if (line) TypeItem(*line, AItem);
+        if (!line) return nullptr;
+        TypeItem(*line, AItem);
+        QTest::mouseClick(line->BtnDeploy, Qt::LeftButton);
         return line;
     }
 
@@ -901,6 +960,28 @@ private:
         AEdit->selectAll();
         QTest::keyClicks(AEdit, AText);
         QTest::keyClick(AEdit, Qt::Key_Tab);
+    }
+
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    // Typed where the focus is, then Tab.
+    static void TypeAndTab(const QString& AText) {
+        QTest::keyClicks(Focused(), AText);
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+    }
+
+    // Tab pressed until the control has the focus (a few times at most); the controls
+    // passed are listed when it never gets it.
+    static bool TabTo(QWidget* AControl) {
+        QStringList passed;
+        for (int tabs = 0; tabs < 40 && Focused() != AControl; ++tabs) {
+            passed << (Focused() ? Focused()->objectName() : QStringLiteral("none"));
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+        }
+        if (Focused() != AControl)
+            qWarning("%s never reached: %s", qPrintable(AControl ? AControl->objectName() : QString()),
+                     qPrintable(passed.join(QStringLiteral(", "))));
+        return Focused() == AControl;
     }
 
     // The code typed and the field left.

@@ -11,6 +11,7 @@
 #include "ModelItems.h"
 #include "ModelToolsSearchs.h"
 #include "ORMCustomer.h"
+#include "OrderLineDeployment.h"
 #include "OrdersMnfDatabase.h"
 
 #include <QFile>
@@ -492,6 +493,108 @@ TEST_F(OrdersMnfModelTest, AnOrdersTreeIsDrawnAsTheItemsConfiguration) {
         EXPECT_EQ(flat(byOrder), flat(byMembers)) << painted;
         EXPECT_EQ(flat(byOrder).size(), 4);
     }
+}
+
+// What a line's pieces were deployed from is kept with it: read back unchanged (a measure
+// with more decimals than its column keeps too) it is no line changed since. A value the
+// deployment reads changed in the database (a property value, the quantity) is told by the
+// stored search of the order's pieces and by the line as loaded, before and after its tree
+// is read; deployed again it is none. A line deployed before the values were kept is none.
+TEST_F(OrdersMnfModelTest, ALineChangedSinceItsDeploymentIsToldAsStoredAndAsLoaded) {
+    auto order = NewOrder(QStringLiteral("M1"));
+    for (const char* width : {"100.12345", "100"}) {
+        TLinOrdMnfOrm& line = AddLine(*order, QStringLiteral("Wardrobe"));
+        SetText(line, "DIM_X", QLatin1String(width));
+        Model->DeployComposition(line);
+        line.SetSaveDeploy(true);
+    }
+    Calculate(*order);
+    Model->SaveDocument(*Series, *order, TNumbering::nmFix, true);
+    const auto stored = [this] {
+        return LineDeployment::Stored(*Setup->DBController(), {QStringLiteral("WHERE C.ID_ORD_MNF = :prmID")},
+                                      {{QStringLiteral("prmID"), QStringLiteral("M1")}});
+    };
+    EXPECT_TRUE(stored().empty());
+    TOrdersMnfModel reader(*Setup->DBController(), Formats, true);
+    const auto unchanged = reader.LoadDocument(QStringLiteral("M1"));
+    for (const auto& line : unchanged->Lines)
+        EXPECT_TRUE(LineDeployment::ChangesOf(*line).empty());
+
+    Db.Exec("UPDATE LIN_ORD_MNF_PROPS SET PROPERTY_VALUE = '45' WHERE LN_ORD_MNF = 1 AND CD_PROPERTY_TYPE = "
+            "'LEN'");
+    Db.Exec("UPDATE LIN_ORD_MNF SET QTY_QUANTITY = 3 WHERE LN_ORD_MNF = 2");
+    const std::vector<TChangedLine> changed = stored();
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].Order, QStringLiteral("OM-1"));
+    EXPECT_EQ(changed[0].Line, 1);
+    EXPECT_EQ(changed[0].Item, QStringLiteral("TOP"));
+    EXPECT_EQ(LineDeployment::Described(TLanguageLocation::en_GB, changed[0].Changes),
+              QStringLiteral("Type LEN 30 → 45"));
+    EXPECT_EQ(LineDeployment::Described(TLanguageLocation::es_ES, changed[1].Changes),
+              QStringLiteral("Cantidad 2 → 3"));
+    EXPECT_EQ(
+        LineDeployment::Warning(TLanguageLocation::en_GB, {changed[0]}, LineDeployment::TRefused::rPrint),
+        QStringLiteral("Order OM-1, line 1 (TOP): Type LEN 30 → 45 since its deployment, whose pieces are "
+                       "still those of before. Nothing was printed: deploy the line again with \"Deploy "
+                       "Config.\"."));
+    EXPECT_EQ(
+        LineDeployment::Warning(TLanguageLocation::es_ES, changed, LineDeployment::TRefused::rDrawing),
+        QStringLiteral("2 líneas han cambiado desde su despiece, cuyas piezas son aún las de antes: Pedido "
+                       "OM-1, línea 1 (TOP): Type LEN 30 → 45; Pedido OM-1, línea 2 (TOP): Cantidad 2 → 3. "
+                       "No se dibuja: despliegue esas líneas de nuevo con «Desplegar Config.»."));
+
+    auto loaded = reader.LoadDocument(QStringLiteral("M1"));
+    TLinOrdMnfOrm& first = *loaded->Lines[0];
+    EXPECT_EQ(LineDeployment::Described(TLanguageLocation::en_GB, LineDeployment::ChangesOf(first)),
+              QStringLiteral("Type LEN 30 → 45"));
+    reader.LoadComposition(first);
+    EXPECT_EQ(LineDeployment::Described(TLanguageLocation::en_GB, LineDeployment::ChangesOf(first)),
+              QStringLiteral("Type LEN 30 → 45"));
+    reader.DeployComposition(first);
+    first.SetSaveDeploy(true);
+    EXPECT_TRUE(LineDeployment::ChangesOf(first).empty());
+    reader.SaveDocument(*Series, *loaded, TNumbering::nmFix, false);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].Line, 2);
+
+    Db.Exec("UPDATE LIN_ORD_MNF SET DEPLOYED_FROM = NULL WHERE LN_ORD_MNF = 2");
+    EXPECT_TRUE(stored().empty());
+    EXPECT_TRUE(LineDeployment::ChangesOf(*reader.LoadDocument(QStringLiteral("M1"))->Lines[1]).empty());
+}
+
+// The kept values and what differs from them, case by case.
+TEST(LineDeploymentTest, ChangesAreTheValuesThatDiffer) {
+    const auto inputs = [](const QString& AWidth, const QList<std::pair<QString, QString>>& AProperties) {
+        return LineDeployment::InputsOf(
+            [&AWidth](const char* AColumn) {
+                return QLatin1String(AColumn) == QLatin1String("DIM_X") ? QVariant(AWidth) : QVariant();
+            },
+            AProperties);
+    };
+    const QHash<QString, QString> names{{QStringLiteral("FIN"), QStringLiteral("Finish")}};
+    struct TCase {
+        const char* Name;
+        QString Was, Now;
+        QString Described;
+    };
+    const TCase cases[] = {
+        {"a measure to the thousandth", inputs("800.0004", {}), inputs("800", {}), ""},
+        {"a measure changed by a thousandth", inputs("800", {}), inputs("800.001", {}),
+         "Measure X 800 → 800.001"},
+        {"a property value of many lines and signs", inputs("1", {{"FIN", "a=b\nc\\"}}),
+         inputs("1", {{"FIN", "a=b\nc\\"}}), ""},
+        {"a property value changed", inputs("1", {{"FIN", "a=b\nc"}}), inputs("1", {{"FIN", "a=b"}}),
+         "Finish a=b\nc → a=b"},
+        {"a property the line took since", inputs("1", {}), inputs("1", {{"LEN", "30"}}), "LEN – → 30"},
+        {"their order is not theirs", inputs("1", {{"LEN", "1"}, {"FIN", "x"}}),
+         inputs("1", {{"FIN", "x"}, {"LEN", "1"}}), ""},
+        {"nothing kept", QString(), inputs("1", {}), ""},
+    };
+    for (const TCase& test : cases)
+        EXPECT_EQ(LineDeployment::Described(TLanguageLocation::en_GB,
+                                            LineDeployment::Changes(test.Was, test.Now, names)),
+                  test.Described)
+            << test.Name;
 }
 
 TEST(OrdersMnfRecordsTest, PriceSumsCountTheLeavesOnly) {

@@ -3,6 +3,9 @@
 #include "Corvelan.ReportTemplate.h"
 #include "Corvelan.StoredSecret.h"
 #include "Corvelan.UserPassword.h"
+#include "DB_SchemaTables.h"
+#include "DB_Script.h"
+#include "DB_TableEmitter.h"
 #include "ModelReporting.h"
 #include "ModelStartUp.h"
 #include "ReportStoreFixture.h"
@@ -391,4 +394,29 @@ TEST(StartUpColumnsTest, ColumnsNarrowerThanTheSchemaAreWidenedAndSaltedPassword
     EXPECT_TRUE(CheckStoredSecret(enterprise.DB(), cell, QStringLiteral("pw-1")));
     // Nothing is left to widen at the next start.
     EXPECT_EQ(model.WidenNarrowColumns(), QStringList());
+}
+
+// An enterprise made before the order lines kept what their pieces were deployed from gets
+// the column at the start, so that its orders are read and stored again; the next start
+// adds nothing.
+TEST(StartUpColumnsTest, ColumnsTheEnterpriseLacksAreAddedAndTheLinesStoreThem) {
+    EnterpriseTables enterprise(
+        {QStringLiteral("CONTROL"), QStringLiteral("INTL_TABLES"), QStringLiteral("INTL_FIELDS")});
+    TDBScript script(enterprise.DB());
+    script.Add(TableScript(EnterpriseTable(QStringLiteral("LIN_ORD_MNF")), TDBType::dbtFirebird,
+                           [&enterprise](bool ALast) { return enterprise.DB().Collate(ALast); }));
+    script.Execute();
+    enterprise.DB().ExecuteDirect(QStringLiteral("ALTER TABLE LIN_ORD_MNF DROP DEPLOYED_FROM"));
+    TStartUpModel model(enterprise.DB(), TDisplayFormats(), false);
+    EXPECT_EQ(
+        model.AddMissingColumns(),
+        QStringList{QStringLiteral(
+            "ALTER TABLE LIN_ORD_MNF ADD DEPLOYED_FROM BLOB SUB_TYPE TEXT SEGMENT SIZE 400 COLLATE UTF8")});
+    enterprise.Insert(QStringLiteral("LIN_ORD_MNF"),
+                      {{QStringLiteral("ID_ORD_MNF"), QStringLiteral("O1")},
+                       {QStringLiteral("LN_ORD_MNF"), 1},
+                       {QStringLiteral("DEPLOYED_FROM"), QStringLiteral("DIM_X=900")}});
+    EXPECT_EQ(enterprise.Column(QStringLiteral("SELECT DEPLOYED_FROM FROM LIN_ORD_MNF")),
+              QStringList{QStringLiteral("DIM_X=900")});
+    EXPECT_EQ(model.AddMissingColumns(), QStringList());
 }

@@ -19,7 +19,7 @@ TEST_F(DocumentTables, HaveTheirColumnCountsInBothDialects) {
         {"ORDERS_SLS", 104},      {"ORD_SLS_STATES", 4}, {"LIN_ORD_SLS", 35},    {"FILES_ORD_SLS", 5},
         {"DELIVERYN_SLS", 105},   {"DLN_SLS_STATES", 4}, {"LIN_DLN_SLS", 38},    {"FILES_DLN_SLS", 5},
         {"INVOICES_SLS", 108},    {"INV_SLS_STATES", 4}, {"LIN_INV_SLS", 40},    {"FILES_INV_SLS", 5},
-        {"ORDERS_MNF", 114},      {"ORD_MNF_COLORS", 3}, {"ORD_MNF_STATES", 4},  {"LIN_ORD_MNF", 47},
+        {"ORDERS_MNF", 114},      {"ORD_MNF_COLORS", 3}, {"ORD_MNF_STATES", 4},  {"LIN_ORD_MNF", 48},
         {"LIN_ORD_MNF_PROPS", 5}, {"CMP_ORD_MNF", 46},   {"FILES_ORD_MNF", 5},   {"EVENTS_COLLECTION", 45},
         {"EVT_COL_STATES", 4},    {"FILES_EVT_COL", 5},  {"EVENTS_PAYMENT", 44}, {"EVT_PAY_STATES", 4},
         {"FILES_EVT_PAY", 5},

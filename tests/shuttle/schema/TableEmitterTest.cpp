@@ -181,6 +181,30 @@ TEST(TableEmitter, WidensTheTextColumnsADatabaseHoldsNarrower) {
                            "ALTER TABLE T ALTER COLUMN CODE NVARCHAR(12) NOT NULL"}));
 }
 
+// The columns of a table's definition a database lacks are added in each dialect (SQL
+// Server as text only), a text column with its collation on Firebird; a required column is
+// not (its rows would have none), nor a column of a table the database does not hold.
+TEST(TableEmitter, AddsTheColumnsADatabaseLacks) {
+    const TTableDef table{.Name = "T",
+                          .Columns = {{"CODE", Varchar(12), NotNull},
+                                      {"NAME", Varchar(50)},
+                                      {"NOTE", TextBlob().Segment(400)},
+                                      {"COUNT", Integer(), NotNull},
+                                      {"AMOUNT", Numeric(15, 3)}}};
+    const TTableDef absent{.Name = "U", .Columns = {{"CODE", Varchar(12)}}};
+    const QList<const TTableDef*> tables{&table, &absent};
+    const QSet<QString> stored{"T.CODE", "T.NAME"};
+    EXPECT_EQ(MissingColumnStatements(tables, stored, TSqlDialect::Firebird, FirebirdCollate),
+              (QStringList{"ALTER TABLE T ADD NOTE BLOB SUB_TYPE TEXT SEGMENT SIZE 400 COLLATE UTF8",
+                           "ALTER TABLE T ADD AMOUNT NUMERIC(15,3)"}));
+    EXPECT_EQ(
+        MissingColumnStatements(tables, stored, TSqlDialect::MSSQL, {}),
+        (QStringList{"ALTER TABLE T ADD NOTE NVARCHAR(MAX)", "ALTER TABLE T ADD AMOUNT NUMERIC(15,3)"}));
+    EXPECT_TRUE(MissingColumnStatements(tables, stored + QSet<QString>{"T.NOTE", "T.AMOUNT"},
+                                        TSqlDialect::Firebird, FirebirdCollate)
+                    .isEmpty());
+}
+
 TEST(TableEmitter, RefusesAnIndexInsideTheColumnList) {
     const TTableDef table{.Name = "T", .Columns = {{"A", Integer()}}, .Keys = {Index("IDX_T", {"A"})}};
     EXPECT_THROW(TableScript(table, TDBType::dbtFirebird, FirebirdCollate), Exception);

@@ -1,0 +1,274 @@
+// A line of a bookcase of the shipped catalogue, in Castellano, whose width is changed in
+// the line window and accepted without deploying: the order's lines say so, its drawing,
+// its print and the cut list of its station are refused naming the order, the line and
+// the width, also after the screen was closed and opened again; deployed again, the cut
+// list prints the pieces of the new width.
+#include "CatalogueTemplate.h"
+#include "ControllerFactoryReports.h"
+#include "ControllerLineOrdMnf.h"
+#include "ControllerMnfReporting.h"
+#include "ControllerOrdersMnf.h"
+#include "Corvelan.ControllersManager.h"
+#include "Corvelan.ORMUser.h"
+#include "Corvelan.Setup.h"
+#include "EnterpriseFormats.h"
+#include "FactoryReportsDatabase.h"
+#include "MastersScreens.h"
+#include "ModelMnfReporting.h"
+#include "ModelOrdersMnf.h"
+#include "OrderScreens.h"
+#include "RecordingOpenSCADViewer.h"
+#include "ReportTestSupport.h"
+#include "ShippedOrders.h"
+#include "TestDialogs.h"
+#include "TestServices.h"
+#include "ViewCustomDocuments.h"
+#include "ViewFactoryReports.h"
+#include "ViewItemProperties.h"
+#include "ViewLineOrdMnf.h"
+#include "ViewReportSelect.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString Width = QStringLiteral("WIDTH");
+
+QString S(const char* AText) {
+    return QString::fromUtf8(AText);
+}
+
+} // namespace
+
+class ChangedLinePapersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PrepareTestEnvironment();
+        TFormCustomView::SetAnimationTimeScale(0);
+        RegisterOrderScreens();
+        TRecordingOpenSCADViewer::Register();
+        FSystem = CreateSystemDatabase();
+    }
+
+    void init() {
+        FDB = std::make_unique<CatalogueCopy>(true);
+        FactoryReportsDatabase::AddCustomer(*FDB);
+        FDB->Exec(S("UPDATE OR INSERT INTO USERS (CD_USER) VALUES ('ADMIN') MATCHING (CD_USER)"));
+        TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
+        FSetup = Workstation();
+        FId = ShippedOrders::Store(*FSetup, {S("LIBRERIA")})->Field(S("ID_ORD_MNF")).AsString();
+        // Lines are edited under a price schema.
+        FDB->Exec(S("UPDATE ORDERS_MNF SET CD_SCHEMA = (SELECT MIN(CD_SCHEMA) FROM PRICE_SCHEMA)"));
+    }
+
+    void cleanup() {
+        FManager.reset();
+        FlushDeletes();
+        FSetup.reset();
+        FDB.reset();
+    }
+
+    void aWidthChangedWithoutDeployingPrintsNothingUntilDeployedAgain() {
+        TTestMessages messages;
+        TTestXPlatform desktop;
+        const QStringList before = CutPieces();
+        TOrdersMnfController* orders = &Open();
+        QCOMPARE(orders->DocumentView()->TreeViewLines->Count(), 1);
+        QVERIFY(!Marked(*orders));
+
+        // The width typed in the line window and accepted, Deploy not pressed.
+        QVERIFY(ModifyFirstLine(*orders));
+        TLineOrdMnfController& window = *orders->LineWindow();
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(window.LineView()->BtnAllowChanges, Qt::LeftButton);
+        QVERIFY(!window.LineLocked());
+        TypeOver(PropertyEditor(window, Width), S("900"));
+        QTest::keyClick(window.LineView(), Qt::Key_F9);
+        QVERIFY(!orders->LineWindow()->LineView());
+        QTest::keyClick(orders->DocumentView(), Qt::Key_F9);
+        QCOMPARE(orders->DocumentView()->Mode(), TMode::fmView);
+        QCOMPARE(
+            FDB->Column(S("SELECT PROPERTY_VALUE FROM LIN_ORD_MNF_PROPS WHERE CD_PROPERTY_TYPE = 'WIDTH'")),
+            QStringList{S("900")});
+        QCOMPARE(CutPieces(), before);
+
+        const QString refusal = S(
+            "Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, cuyas piezas son "
+            "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar Config.».");
+        for (int opening = 0; opening < 2; ++opening) {
+            // Shown as such, also when the screen is opened again.
+            QVERIFY(Marked(*orders));
+            for (const QWidget* over :
+                 {static_cast<QWidget*>(&Row(*orders)),
+                  static_cast<QWidget*>(Row(*orders).findChild<QLabel*>(S("textDESCRIPCION")))})
+                QVERIFY2(over->toolTip().contains(S("Ancho (mm) 800 → 900")), qPrintable(over->toolTip()));
+            // The order is not printed.
+            const size_t asked = messages->Asked().size();
+            QTest::mouseClick(orders->DocumentView()->BtnPrint, Qt::LeftButton);
+            QCOMPARE(messages->Asked().size(), asked + 1);
+            QCOMPARE(messages->Asked().back().Text, refusal);
+            QVERIFY(!orders->DocumsList());
+            // Nor drawn.
+            QTest::mouseClick(orders->BtnDrawOpenSCAD, Qt::LeftButton);
+            QVERIFY2(orders->DocumentView()->StatusText().contains(S("No se dibuja")),
+                     qPrintable(orders->DocumentView()->StatusText()));
+            QVERIFY(!Viewer().Drawn());
+            // Nor its station's cut list.
+            TFactoryReportsController& factory = FactoryReports(*orders);
+            QTest::mouseClick(PrintButton(factory, S("COR")), Qt::LeftButton);
+            QCOMPARE(messages->Asked().back().Text, refusal);
+            QVERIFY(!factory.StationReports());
+            QVERIFY(desktop->Opened.isEmpty());
+            factory.FactoryView()->close();
+            orders->DocumentView()->close();
+            FlushDeletes();
+            FManager.reset();
+            orders = &Open();
+        }
+
+        // Deployed again: the mark is gone and the cut list prints the pieces of 900.
+        QVERIFY(ModifyFirstLine(*orders));
+        TLineOrdMnfController& again = *orders->LineWindow();
+        messages->Answer(TModalResult::mrOk);
+        QTest::mouseClick(again.LineView()->BtnAllowChanges, Qt::LeftButton);
+        QTest::mouseClick(again.LineView()->BtnDeploy, Qt::LeftButton);
+        QTest::keyClick(again.LineView(), Qt::Key_F9);
+        QTest::keyClick(orders->DocumentView(), Qt::Key_F9);
+        QVERIFY(!Marked(*orders));
+        const QStringList after = CutPieces();
+        QVERIFY(after != before);
+        TFactoryReportsController& factory = FactoryReports(*orders);
+        const size_t asked = messages->Asked().size();
+        QTest::mouseClick(PrintButton(factory, S("COR")), Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), asked);
+        QVERIFY(factory.StationReports());
+        QTest::mouseClick(factory.StationReports()->ViewSelectReport()->BtnPrint, Qt::LeftButton);
+        QTRY_COMPARE(desktop->Opened.size(), 1);
+        const QString text = ReportTest::PdfText(desktop->Opened.back());
+        const auto printed = [&text](const QString& APiece) {
+            QStringList parts;
+            for (const QString& measure : APiece.split(u' '))
+                parts << QRegularExpression::escape(measure);
+            return text.contains(QRegularExpression(parts.join(S("\\s+"))));
+        };
+        for (const QString& piece : after)
+            QVERIFY2(printed(piece), qPrintable(piece + S(" missing in\n") + text));
+        for (const QString& piece : before)
+            if (!after.contains(piece)) QVERIFY2(!printed(piece), qPrintable(piece));
+        factory.StationReports()->ViewSelectReport()->close();
+        orders->DocumentView()->close();
+    }
+
+private:
+    std::unique_ptr<TSetup> Workstation() {
+        auto setup = AdminSetup(*FSystem, FDB->OpenController());
+        auto user = std::make_unique<TUserOrm>(TDisplayFormats());
+        user->New();
+        user->FCD_USER->SetAsString(S("ADMIN"));
+        user->FTHE_PASSWORD->SetAsString(S("-"));
+        user->FCONFIGURATOR->SetAsString(S("N"));
+        user->Post();
+        setup->SetUserLogged(std::move(user));
+        setup->SetLanguage(TLanguageLocation::es_ES);
+        TDisplayFormats formats = EnterpriseFormats();
+        formats.DimensionsFormat = formats.QuantityFormat;
+        setup->SetDisplayFormats(formats);
+        return setup;
+    }
+
+    TOrdersMnfController& Open() {
+        FManager = std::make_unique<TControllersManager>();
+        auto& orders =
+            static_cast<TOrdersMnfController&>(OpenScreen(*FManager, *FSetup, S("TOrdersMnfController")));
+        orders.DocumentView()->ShowEditPage();
+        return orders;
+    }
+
+    // The sizes of the pieces cut at COR, as the cut list writes them.
+    QStringList CutPieces() {
+        QStringList pieces;
+        const TDisplayFormats& formats = FSetup->DisplayFormats();
+        for (const QString& size :
+             FDB->Column(S("SELECT DIM_X || '/' || DIM_Y FROM CMP_ORD_MNF WHERE CD_MNF_STATION = 'COR' "
+                           "ORDER BY LN_COMPOSITION"))) {
+            QStringList parts;
+            for (const QString& measure : size.split(u'/'))
+                parts << FormatFixed(formats.DimensionsFormat, TFixed::Parse(measure.trimmed()));
+            pieces << parts.join(u' ');
+        }
+        return pieces;
+    }
+
+    static TDocumentLineRow& Row(TOrdersMnfController& AOrders) {
+        return AOrders.DocumentView()->TreeViewLines->Row(0);
+    }
+
+    static bool Marked(TOrdersMnfController& AOrders) {
+        return Row(AOrders).Text(S("textDESCRIPCION")).startsWith(S("⚠ Sin desplegar: "));
+    }
+
+    // The order modified and its first line opened in the line window, in front.
+    static bool ModifyFirstLine(TOrdersMnfController& AOrders) {
+        TDocumentView* view = AOrders.DocumentView();
+        QTest::keyClick(view, Qt::Key_F3);
+        if (view->Mode() != TMode::fmEdit) return false;
+        view->TreeViewLines->SetCurrentIndex(0);
+        QTest::mouseClick(view->TreeViewLines->Row(0).BtnModifyLine, Qt::LeftButton);
+        TLineOrdMnfView* line = AOrders.LineWindow() ? AOrders.LineWindow()->LineView() : nullptr;
+        if (!line) return false;
+        line->activateWindow();
+        return QTest::qWaitFor([line] { return QApplication::activeWindow() == line; });
+    }
+
+    static QLineEdit* PropertyEditor(TLineOrdMnfController& AWindow, const QString& ACode) {
+        const auto& properties = AWindow.OrderLine()->Properties();
+        for (size_t i = 0; i < properties.size(); ++i)
+            if (properties[i]->Field(S("CD_PROPERTY_TYPE")).AsString().trimmed() == ACode) {
+                TItemPropertiesTree& tree = *AWindow.LineView()->TreeViewProperties;
+                QWidget* style = tree.Style(tree.RowOfRecord(int(i)));
+                return style ? style->findChild<QLineEdit*>(S("EditPROPERTY_VALUE")) : nullptr;
+            }
+        return nullptr;
+    }
+
+    static void TypeOver(QLineEdit* AEdit, const QString& AText) {
+        QVERIFY(AEdit);
+        AEdit->setFocus();
+        AEdit->selectAll();
+        QTest::keyClicks(AEdit, AText);
+        QTest::keyClick(AEdit, Qt::Key_Tab);
+    }
+
+    TRecordingOpenSCADViewer& Viewer() {
+        return dynamic_cast<TRecordingOpenSCADViewer&>(FManager->Controllers(
+            FManager->Instantiate(TControllerClass::Named(TOpenSCADViewer::ClassName), *FSetup, false)));
+    }
+
+    TFactoryReportsController& FactoryReports(TOrdersMnfController& AOrders) {
+        QTest::mouseClick(AOrders.BtnFactoryReports, Qt::LeftButton);
+        return dynamic_cast<TFactoryReportsController&>(
+            FManager->Controllers(FManager->Search(S("TFactoryReportsController"))));
+    }
+
+    static QPushButton* PrintButton(TFactoryReportsController& AFactory, const QString& AStation) {
+        auto* tile = AFactory.FactoryView()->GridLayoutMnfStations->findChild<QPushButton*>(
+            S("Tile") + AStation, Qt::FindDirectChildrenOnly);
+        return tile ? tile->findChild<QPushButton*>(S("BtnPrint")) : nullptr;
+    }
+
+    std::unique_ptr<TestDatabase> FSystem;
+    std::unique_ptr<CatalogueCopy> FDB;
+    std::unique_ptr<TSetup> FSetup;
+    std::unique_ptr<TControllersManager> FManager;
+    QString FId;
+};
+
+QTEST_MAIN(ChangedLinePapersTest)
+#include "ChangedLinePapersTest.moc"
