@@ -4,6 +4,7 @@
 #include "OrdersMnfDatabase.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -137,5 +138,26 @@ void CloneOrderOfComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(CloneOrderOfComponents)->ArgName("components")->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// What one loaded component takes: the object itself and what it holds on the heap, over
+// copies of the values alone of the first component of the loaded order.
+void ComponentRecordMemory(benchmark::State& state) {
+    auto order = Fixture().Load();
+    const TCmpOrdMnfOrm& source = *order->Lines.front()->Composition().front();
+    constexpr int Copies = 1000;
+    double heap = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TCmpOrdMnfOrm>> copies;
+        copies.reserve(Copies);
+        const size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < Copies; ++i)
+            copies.push_back(source.CopyOfRecord());
+        heap = static_cast<double>(mallinfo2().uordblks - before) / Copies;
+    }
+    state.counters["fields"] = source.DataSet().FieldCount();
+    state.counters["sizeof"] = sizeof(TCmpOrdMnfOrm);
+    state.counters["heap_bytes"] = heap;
+}
+BENCHMARK(ComponentRecordMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

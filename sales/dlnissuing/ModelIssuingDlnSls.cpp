@@ -5,11 +5,21 @@
 #include "DMIssuingDlnSls.h"
 #include "DocumentTypes.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace {
+
+QString TextOf(const TMemRow& ARow, int AColumn) {
+    const auto* text = std::get_if<QString>(&ARow[static_cast<size_t>(AColumn)]);
+    return text ? *text : QString();
+}
+
+} // namespace
 
 QString TIssuingDlnSlsModel::TDocState::Text() const {
     return Description + QStringLiteral(" (") + QString::number(HowMany) + u')';
@@ -102,63 +112,79 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     query->SetSQL(select.SQL);
     query->SetParams(select.Params);
     query->Open();
-    TIssuingDlnSlsList notes;
-    // Every row a copy of one empty record, its fields set by position: the rows are only
-    // shown and worked on, never stored.
-    const TIssuingDlnSlsOrm empty(ASetup.DisplayFormats());
-    const TColumnMap columns = ColumnMap(*query, empty);
-    const int customer = empty.Field(QStringLiteral("CD_CUSTOMER")).Index();
-    const int name = empty.Field(QStringLiteral("DS_CUSTOMER")).Index();
+    // The values side by side in one table: the rows are only shown and worked on, never
+    // stored, and a note's record is made only when a batch works on it.
+    auto shape = std::make_shared<const TIssuingDlnSlsOrm>(ASetup.DisplayFormats());
+    const TMemDataSet& fields = shape->DataSet();
+    std::shared_ptr<TMemTable> table = TIssuingDlnSlsList::NewTable(*shape);
+    const TColumnMap columns = ColumnMap(*query, *shape);
+    const int customer = shape->Field(QStringLiteral("CD_CUSTOMER")).Index();
+    const int name = shape->Field(QStringLiteral("DS_CUSTOMER")).Index();
+    std::vector<TMemRow> rows;
+    rows.reserve(static_cast<size_t>(progress->FMax));
     while (!query->Eof() && !FCanceled) {
-        std::unique_ptr<TIssuingDlnSlsOrm> note = empty.CopyOfRecord();
-        const TMemDataSet& fields = note->DataSet();
-        note->New();
-        try {
-            LetOrm(*query, *note, columns);
-            note->Post();
-        } catch (...) {
-            note->Cancel();
-            throw;
-        }
-        const QString step =
-            fields.Field(customer).AsString() + QStringLiteral(" :") + fields.Field(name).AsString();
-        notes.push_back(std::move(note));
-        if (progress.Monitor()) progress->StepUp(step);
+        TMemRow& row = rows.emplace_back(static_cast<size_t>(fields.FieldCount()));
+        for (const auto& [field, column] : columns)
+            row[static_cast<size_t>(field)] =
+                TIssuingDlnSlsList::CellOf(fields.Field(field), query->Value(column));
+        if (progress.Monitor())
+            progress->StepUp(TextOf(row, customer) + QStringLiteral(" :") + TextOf(row, name));
         query->Next();
     }
     query->Release();
     reading.Commit();
-    if (FCanceled) notes.clear();
-    SortBySeriesAndNumber(notes);
-    return notes;
+    if (FCanceled) return {};
+    table->AppendRows(std::move(rows));
+    std::vector<int> order = SeriesAndNumberOrder(*table);
+    return TIssuingDlnSlsList(std::move(shape), std::move(table), std::move(order));
 }
 
-void TIssuingDlnSlsModel::SortBySeriesAndNumber(TIssuingDlnSlsList& ANotes) {
-    if (ANotes.empty()) return;
-    // As the engine compares the columns: the series' UTF-8 bytes, trailing blanks aside.
+std::vector<int> TIssuingDlnSlsModel::SeriesAndNumberOrder(const TMemTable& ANotes) {
+    const int series = ANotes.ColumnOf(QStringLiteral("CD_SERIES"));
+    const int number = ANotes.ColumnOf(QStringLiteral("NM_DLN_SLS"));
+    // The notes hold few series: each is ranked once, as the engine compares them (its
+    // UTF-8 bytes, trailing blanks aside), and the rows are sorted by numbers alone.
+    QHash<QString, int> seen;
+    std::vector<QByteArray> codes;
     struct TKey {
-        QByteArray Series;
+        int Series;
         qint64 Number;
-        size_t Row;
+        int Row;
     };
-    const int series = ANotes.front()->Field(QStringLiteral("CD_SERIES")).Index();
-    const int number = ANotes.front()->Field(QStringLiteral("NM_DLN_SLS")).Index();
     std::vector<TKey> keys;
-    keys.reserve(ANotes.size());
-    for (size_t row = 0; row < ANotes.size(); ++row) {
-        const TMemDataSet& fields = ANotes[row]->DataSet();
-        QByteArray code = fields.Field(series).AsString().toUtf8();
-        while (code.endsWith(' '))
-            code.chop(1);
-        keys.push_back({std::move(code), fields.Field(number).AsInteger(), row});
+    keys.reserve(static_cast<size_t>(ANotes.RowCount()));
+    for (int row = 0; row < ANotes.RowCount(); ++row) {
+        const QString text = ANotes.Text(row, series);
+        auto code = seen.constFind(text);
+        if (code == seen.constEnd()) {
+            QByteArray bytes = text.toUtf8();
+            while (bytes.endsWith(' '))
+                bytes.chop(1);
+            codes.push_back(std::move(bytes));
+            code = seen.insert(text, static_cast<int>(codes.size()) - 1);
+        }
+        keys.push_back({*code, ANotes.Number(row, number).value_or(0), row});
     }
+    std::vector<int> byCode(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i)
+        byCode[i] = static_cast<int>(i);
+    std::sort(byCode.begin(), byCode.end(),
+              [&codes](int A, int B) { return codes[size_t(A)] < codes[size_t(B)]; });
+    std::vector<int> rank(codes.size());
+    for (size_t i = 0; i < byCode.size(); ++i)
+        // Codes equal once trimmed share a rank.
+        rank[size_t(byCode[i])] = i > 0 && codes[size_t(byCode[i])] == codes[size_t(byCode[i - 1])]
+                                      ? rank[size_t(byCode[i - 1])]
+                                      : static_cast<int>(i);
+    for (TKey& key : keys)
+        key.Series = rank[size_t(key.Series)];
     std::sort(keys.begin(), keys.end(), [](const TKey& A, const TKey& B) {
-        if (const int order = A.Series.compare(B.Series); order != 0) return order < 0;
+        if (A.Series != B.Series) return A.Series < B.Series;
         return A.Number != B.Number ? A.Number < B.Number : A.Row < B.Row;
     });
-    TIssuingDlnSlsList sorted;
-    sorted.reserve(ANotes.size());
+    std::vector<int> order;
+    order.reserve(keys.size());
     for (const TKey& key : keys)
-        sorted.push_back(std::move(ANotes[key.Row]));
-    ANotes = std::move(sorted);
+        order.push_back(key.Row);
+    return order;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.DBCustomModel.h"
+#include "IssuingDlnSlsNotes.h"
 #include "ORMIssuingDlnSls.h"
 
 #include <QList>
@@ -11,8 +12,6 @@
 
 class TControllersManager;
 class TSetup;
-
-using TIssuingDlnSlsList = std::vector<std::unique_ptr<TIssuingDlnSlsOrm>>;
 
 // The delivery-note issuing tool's data: the choice lists of its filter, and the notes
 // of one state that no invoice line comes from yet, selected under the progress window.
@@ -62,7 +61,8 @@ public:
     bool Canceled() const { return FCanceled; }
 
 private:
-    static void SortBySeriesAndNumber(TIssuingDlnSlsList& ANotes);
+    // The table's rows in series and number order.
+    static std::vector<int> SeriesAndNumberOrder(const TMemTable& ANotes);
     TRows ReadRows(const QStringList& ASQL, const QVariantMap& AParams = {}) const;
 
     QList<TDocState> FDocStates;

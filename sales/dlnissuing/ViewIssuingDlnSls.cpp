@@ -1,7 +1,8 @@
 #include "ViewIssuingDlnSls.h"
 
 #include "Corvelan.FormControls.h"
-#include "ORMIssuingDlnSls.h"
+#include "IssuingDlnSlsNotes.h"
+#include "ViewIssuingDlnSlsGrid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,10 +19,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
-
-#include <vector>
 
 const QStringList TIssuingDlnSlsView::Columns = {
     QStringLiteral("CD_SERIES"),       QStringLiteral("NM_DLN_SLS"),   QStringLiteral("DTE_DLN_SLS"),
@@ -134,11 +133,11 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     TabItemResults = NamedChild<QWidget>(TabControl, QStringLiteral("TabItemResults"));
     TabControl->addTab(TabItemRows, QStringLiteral("Selección"));
     TabControl->addTab(TabItemResults, QStringLiteral("Resultados"));
-    Grid = NamedChild<QTreeWidget>(TabItemRows, QStringLiteral("Grid"));
+    Grid = NamedChild<QTreeView>(TabItemRows, QStringLiteral("Grid"));
     Grid->setRootIsDecorated(false);
     Grid->setUniformRowHeights(true);
-    Grid->setColumnCount(static_cast<int>(Headings.size()));
-    Grid->setHeaderLabels(Headings);
+    GridModel = new TIssuingDlnSlsGridModel(Columns, Headings, Grid);
+    Grid->setModel(GridModel);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     (new QVBoxLayout(TabItemRows))->addWidget(Grid);
     MemoResults = NamedChild<QPlainTextEdit>(TabItemResults, QStringLiteral("MemoResults"));
@@ -224,48 +223,25 @@ QList<QLineEdit*> TIssuingDlnSlsView::FilterEdits() const {
     return {EditNM_DOC_SINCE, EditDTE_SINCE, EditHIS_DOCUMENT, EditDTE_HIS_DATE};
 }
 
-void TIssuingDlnSlsView::ShowNotes(const std::vector<std::unique_ptr<TIssuingDlnSlsOrm>>& ANotes) {
-    Grid->clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(ANotes.size()));
-    // The notes share one shape: each shown column found by name once, then by position.
-    std::vector<int> positions;
-    if (!ANotes.empty())
-        for (const QString& column : Columns)
-            positions.push_back(ANotes.front()->DataSet().FieldByName(column).Index());
-    for (const auto& note : ANotes) {
-        auto* item = new QTreeWidgetItem;
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Checked);
-        const TMemDataSet& fields = note->DataSet();
-        for (int i = 0; i < Columns.size(); ++i) {
-            const TOrmField& field = fields.Field(positions[static_cast<size_t>(i)]);
-            item->setText(i + 1, field.DisplayText());
-            if (field.Kind() == ftFMTBcd || field.Kind() == ftInteger)
-                item->setTextAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        items << item;
-    }
-    Grid->addTopLevelItems(items);
-    for (int i = 0; i < Grid->columnCount(); ++i)
+void TIssuingDlnSlsView::ShowNotes(const TIssuingDlnSlsList& ANotes) {
+    GridModel->ShowNotes(ANotes);
+    for (int i = 0; i < GridModel->columnCount(); ++i)
         Grid->resizeColumnToContents(i);
-    if (!items.isEmpty()) Grid->setCurrentItem(items.first());
+    if (GridModel->rowCount() > 0) Grid->setCurrentIndex(GridModel->index(0, 0));
 }
 
 int TIssuingDlnSlsView::GridRowCount() const {
-    return Grid->topLevelItemCount() + 1;
+    return GridModel->rowCount() + 1;
 }
 
 bool TIssuingDlnSlsView::RowChosen(int ANote) const {
-    const QTreeWidgetItem* item = Grid->topLevelItem(ANote);
-    return item && item->checkState(0) == Qt::Checked;
+    return GridModel->RowChosen(ANote);
 }
 
 void TIssuingDlnSlsView::SetRowChosen(int ANote, bool AChosen) {
-    if (QTreeWidgetItem* item = Grid->topLevelItem(ANote))
-        item->setCheckState(0, AChosen ? Qt::Checked : Qt::Unchecked);
+    GridModel->SetRowChosen(ANote, AChosen);
 }
 
 void TIssuingDlnSlsView::RemoveRow(int ANote) {
-    delete Grid->takeTopLevelItem(ANote);
+    GridModel->RemoveRow(ANote);
 }

@@ -2,9 +2,6 @@
 
 #include "Corvelan.CustomView.h"
 
-#include <memory>
-#include <vector>
-
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -16,8 +13,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-class QTreeWidget;
-class TIssuingDlnSlsOrm;
+class QTreeView;
+class TIssuingDlnSlsGridModel;
+class TIssuingDlnSlsList;
 
 // The delivery-note issuing tool: the state and filters above, the selected notes with
 // their check boxes and the results of the batch operations in two tabs, the batch
@@ -32,7 +30,7 @@ public:
     explicit TIssuingDlnSlsView(QWidget* AOwner = nullptr);
 
     // One row per note, each chosen.
-    void ShowNotes(const std::vector<std::unique_ptr<TIssuingDlnSlsOrm>>& ANotes);
+    void ShowNotes(const TIssuingDlnSlsList& ANotes);
     // The caption row counts as the first row: one means no note.
     int GridRowCount() const;
     bool RowChosen(int ANote) const;
@@ -63,7 +61,8 @@ public:
     QTabWidget* TabControl = nullptr;
     QWidget* TabItemRows = nullptr;
     QWidget* TabItemResults = nullptr;
-    QTreeWidget* Grid = nullptr;
+    QTreeView* Grid = nullptr;
+    TIssuingDlnSlsGridModel* GridModel = nullptr;
     QPlainTextEdit* MemoResults = nullptr;
     QPushButton* BtnNextState = nullptr;
     QMenu* PopupMenuNextState = nullptr;

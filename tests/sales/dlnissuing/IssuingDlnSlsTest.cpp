@@ -35,7 +35,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -246,6 +246,39 @@ private slots:
                         .join(u'|');
         QCOMPARE(rows, (QStringList{"AL|2|C2|PO-2|2026-03-02|12.1000", "AL|9|C1||2026-03-02|12.1000",
                                     "AL|10|C2|PO-10|2026-03-02|12.1000", "AM|1|C3||2026-03-02|12.1000"}));
+    }
+
+    // The grid shows each note's columns as its record shows them, numbers on the right,
+    // and the space bar on a row's box takes that note out of the choice.
+    void theGridShowsTheNotesAndTakesTheSpaceBar() {
+        AddNote("N-1", "AL", 7, "C1", "PENDIENTE", "PO-7");
+        AddNote("N-2", "AL", 8, "C2", "PENDIENTE", "");
+        TIssuingDlnSlsController& tool = SelectPending();
+        TIssuingDlnSlsView* view = tool.IssuingView();
+        const QAbstractItemModel* grid = view->Grid->model();
+        QCOMPARE(grid->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < TIssuingDlnSlsView::Columns.size(); ++column) {
+                const TOrmField& field =
+                    tool.Notes().at(static_cast<size_t>(row))->Field(TIssuingDlnSlsView::Columns.at(column));
+                const QModelIndex cell = grid->index(row, column + 1);
+                QCOMPARE(cell.data().toString(), field.DisplayText());
+                const auto alignment = cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+                QCOMPARE(alignment.testFlag(Qt::AlignRight),
+                         field.Kind() == ftFMTBcd || field.Kind() == ftInteger);
+            }
+        QCOMPARE(grid->index(0, 2).data().toString(), QStringLiteral("7"));
+        QCOMPARE(grid->index(0, 4).data().toString(), QStringLiteral("PO-7"));
+        QCOMPARE(grid->index(1, 4).data().toString(), QString());
+        QVERIFY(!grid->index(0, 3).data().toString().isEmpty());
+        QVERIFY(grid->index(0, 12).data().toString().startsWith(QStringLiteral("12")));
+
+        view->Grid->setFocus();
+        view->Grid->setCurrentIndex(grid->index(0, 0));
+        QTest::keyClick(view->Grid, Qt::Key_Space);
+        QVERIFY(!view->RowChosen(0) && view->RowChosen(1));
+        QTest::mouseClick(view->BtnCountSelected, Qt::LeftButton);
+        QCOMPARE(view->TextCounter->text(), QStringLiteral("1"));
     }
 
     // The series picked in the picker sets the filter; an answer arriving once the
