@@ -220,6 +220,27 @@ void TModuleController::HookMethodChanged() {
     ModuleView()->BtnConfirm->setEnabled(picker);
 }
 
+bool TModuleController::LocateInList(const QString& ACode, const std::function<int(const QString&)>& ARowOf,
+                                     const std::function<void(int)>& ASelect) {
+    TFormModuleView* view = ModuleView();
+    if (ACode.isEmpty() || !view) return false;
+    const TIntlCommon texts(Setup().Language());
+    if (view->Mode() == TMode::fmEdit) {
+        view->ShowMessage(texts.TextMustNotBeInEditMode);
+        return false;
+    }
+    if (!view->EditSearch->text().isEmpty()) {
+        view->EditSearch->clear();
+        Search(QString());
+    }
+    if (const int row = ARowOf(ACode); row >= 0) {
+        ASelect(row);
+        return true;
+    }
+    view->ShowMessage(texts.TextRecordNotFound);
+    return false;
+}
+
 void TModuleController::ConfirmChoice() {
     if (!HookMethod().IsAssigned()) return;
     TCustomOrm* chosen = SelectedRecord();

@@ -3,6 +3,7 @@
 #include "Corvelan.AppModules.h"
 #include "Corvelan.CustomController.h"
 
+#include <functional>
 #include <memory>
 
 class TCustomOrm;
@@ -125,6 +126,12 @@ protected:
     virtual void OnClick_Report() {}
     virtual void OnClick_Accept() {}
     virtual void OnClick_Cancel() {}
+
+    // Picker: shows the record of a code in the list. Refused while a record is edited;
+    // a typed search is cleared first, so the whole list is looked through; then the
+    // code's row (ARowOf, -1 for none) is selected, or the user told there is none.
+    bool LocateInList(const QString& ACode, const std::function<int(const QString&)>& ARowOf,
+                      const std::function<void(int)>& ASelect);
 
     // Calls the hook with the chosen record; when the caller has gone, tells
     // the user LinkedWindowGoneText() instead.

@@ -772,29 +772,12 @@ QString TMasterDataController::DeleteQuestion() const {
 // Picker
 
 void TMasterDataController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
-    const QVariant first =
-        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
-    LocateCode(first.toString());
+    LocateCode(FirstKeyValue(KeyValues));
 }
 
 bool TMasterDataController::LocateCode(const QString& ACode) {
-    if (ACode.isEmpty() || !MasterView()) return false;
-    TMasterDataView* view = MasterView();
-    const TIntlCommon texts(Setup().Language());
-    if (view->Mode() == TMode::fmEdit) {
-        view->ShowMessage(texts.TextMustNotBeInEditMode);
-        return false;
-    }
-    if (!view->EditSearch->text().isEmpty()) {
-        view->EditSearch->clear();
-        Search(QString());
-    }
-    if (const int row = RowOfCode(ACode); row >= 0) {
-        SelectRow(row);
-        return true;
-    }
-    view->ShowMessage(texts.TextRecordNotFound);
-    return false;
+    return LocateInList(
+        ACode, [this](const QString& code) { return RowOfCode(code); }, [this](int row) { SelectRow(row); });
 }
 
 void TMasterDataController::LinkedWindowGone() {

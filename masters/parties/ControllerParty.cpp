@@ -727,29 +727,12 @@ void TPartyController::OnClick_Delete() {
 // Picker
 
 void TPartyController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
-    const QVariant first =
-        KeyValues.typeId() == QMetaType::QVariantList ? KeyValues.toList().value(0) : KeyValues;
-    LocateCode(first.toString());
+    LocateCode(FirstKeyValue(KeyValues));
 }
 
 bool TPartyController::LocateCode(const QString& ACode) {
-    if (ACode.isEmpty() || !PartyView()) return false;
-    TPartyView* view = PartyView();
-    const TIntlCommon texts(Setup().Language());
-    if (view->Mode() == TMode::fmEdit) {
-        view->ShowMessage(texts.TextMustNotBeInEditMode);
-        return false;
-    }
-    if (!view->EditSearch->text().isEmpty()) {
-        view->EditSearch->clear();
-        Search(QString());
-    }
-    if (const int row = RowOfCode(ACode); row >= 0) {
-        SelectRow(row);
-        return true;
-    }
-    view->ShowMessage(texts.TextRecordNotFound);
-    return false;
+    return LocateInList(
+        ACode, [this](const QString& code) { return RowOfCode(code); }, [this](int row) { SelectRow(row); });
 }
 
 void TPartyController::LinkedWindowGone() {
