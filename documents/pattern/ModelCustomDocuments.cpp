@@ -65,3 +65,8 @@ void TCustomDocumentsModel::DeleteFromStore(TDocumentStore& AStore, const QStrin
         throw Exception(QStringLiteral("Delete Imposible!  There is a problem with this operation"));
     }
 }
+
+void TCustomDocumentsModel::DeleteStoredDocument(TDocumentStore& AStore, const QString& AKey) {
+    if (!AStore.Exists(AKey)) throw Exception(QStringLiteral("Record not found!"));
+    DeleteFromStore(AStore, AKey);
+}

@@ -75,6 +75,9 @@ protected:
     // The stored document of that key with what goes with it, through the store; "Delete
     // Imposible!  There is a problem with this operation" when the database refuses.
     static void DeleteFromStore(TDocumentStore& AStore, const QString& AKey);
+    // The same for a document the user picked: "Record not found!" when the store no longer
+    // holds it.
+    static void DeleteStoredDocument(TDocumentStore& AStore, const QString& AKey);
 
     // The reference checks of a kind's description, as DoInitialize registers them.
     void RegisterKindReferences(const TDocumentKind& AKind);

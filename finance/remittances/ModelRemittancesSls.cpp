@@ -235,9 +235,7 @@ void TRemittancesSlsModel::DeleteLine(qint64 ANumber, const TLinRemSlsOrm& ALine
 }
 
 void TRemittancesSlsModel::DeleteDocument(const TRemittanceSlsOrm& ADocument) {
-    const QString key = KeyOf(NumberOf(ADocument));
-    if (!FStore.Exists(key)) throw Exception(QStringLiteral("Record not found!"));
-    DeleteFromStore(FStore, key);
+    DeleteStoredDocument(FStore, KeyOf(NumberOf(ADocument)));
 }
 
 void TRemittancesSlsModel::RefreshRemSlsStates() {

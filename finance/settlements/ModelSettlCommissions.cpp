@@ -181,9 +181,7 @@ void TSettlCommissionsModel::UpdateDocument(TSettlCommissionOrm& ADocument,
 }
 
 void TSettlCommissionsModel::DeleteDocument(const TSettlCommissionOrm& ADocument) {
-    const QString id = IdOf(ADocument);
-    if (!FStore.Exists(id)) throw Exception(QStringLiteral("Record not found!"));
-    DeleteFromStore(FStore, id);
+    DeleteStoredDocument(FStore, IdOf(ADocument));
 }
 
 void TSettlCommissionsModel::RefreshSttCmmStates() {
