@@ -1,6 +1,6 @@
-// Printing the shown document on the document screen: the list of the kind's printable
-// documents, the user's default document printed at once, and their designer, all on the
-// shown document alone.
+// Printing on the document screen: the report list of the kind's documents; the list of
+// the kind's printable documents, the user's default document printed at once, and their
+// designer, all on the shown document alone.
 #include "ControllerCustomDocuments.h"
 
 #include "ControllerReporting.h"
@@ -36,6 +36,16 @@ void TakeSeriesDesign(TSeriesModel& ASeries, const QString& ACode,
 }
 
 } // namespace
+
+// The lists of documents of the kind ("BDG_SLS_REPORTS").
+QString TCustomDocumentsController::ReportsGroup() const {
+    if (!FKind.ReportsGroup.isEmpty()) return FKind.ReportsGroup;
+    return FKind.Code() + QStringLiteral("_REPORTS");
+}
+
+void TCustomDocumentsController::OnClick_Report() {
+    OpenReports(FReportList, ReportsGroup(), false, Caption());
+}
 
 // The printable documents of the kind ("BDG_SLS_DOCUMS").
 QString TCustomDocumentsController::DocumsGroup() const {
