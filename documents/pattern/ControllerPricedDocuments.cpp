@@ -51,13 +51,33 @@ QHBoxLayout* AddDiscountsRow(QFormLayout* ALayout, QWidget* AParent, QWidget* AL
 
 } // namespace
 
-TPartyLookupDef PartyHeaderLookup(const char* AName, const char* AColumn, TPartyLookup AKind,
-                                  const char* ADescription, const char* APicker, const char* ARecord,
-                                  const char* AOption, const char* AButton) {
-    return TPartyLookupDef{QLatin1String(AName),   QLatin1String(AColumn),      AKind,
-                           QLatin1String(AColumn), QLatin1String(ADescription), QLatin1String(APicker),
-                           QLatin1String(AColumn), QLatin1String(ARecord),      QString(),
-                           QLatin1String(AOption), QLatin1String(AButton)};
+TPartyLookupDef PartyHeaderLookup(const QString& AName, const QString& AColumn, TPartyLookup AKind,
+                                  const QString& ADescription, const QString& APicker, const QString& ARecord,
+                                  const QString& AOption, const QString& AButton) {
+    return TPartyLookupDef{AName,   AColumn, AKind,     AColumn, ADescription, APicker,
+                           AColumn, ARecord, QString(), AOption, AButton};
+}
+
+TPartyScreen NamedPartyScreen(const QString& AName, TAppModule ATypesModule, const char* AUnknownEnglish,
+                              const char* AUnknownSpanish) {
+    const QString column = AName.toUpper();
+    const QString type = AName + QStringLiteral("Type");
+    TPartyScreen party;
+    party.Name = AName;
+    party.RecordClass = QLatin1Char('T') + AName + QStringLiteral("Orm");
+    party.PickerClass = QLatin1Char('T') + AName + QStringLiteral("sController");
+    party.ProfileOption = AName + QLatin1Char('s');
+    party.DiscountColumns = {QStringLiteral("CD_DISCOUNT_FIX"), QStringLiteral("CD_DISCOUNT_PP")};
+    party.Lookups = PartyHeaderLookups(PartyHeaderLookup(
+        type, QStringLiteral("CD_%1_TYPE").arg(column), TPartyLookup::PartyTypes,
+        QStringLiteral("DS_%1_TYPE").arg(column), QLatin1Char('T') + type + QStringLiteral("sController"),
+        QLatin1Char('T') + type + QStringLiteral("Orm"), type + QLatin1Char('s'),
+        QStringLiteral("BtnList") + type + QLatin1Char('s')));
+    party.TypesModule = ATypesModule;
+    party.UnknownEnglish = AUnknownEnglish;
+    party.UnknownSpanish = AUnknownSpanish;
+    party.ListAutoParameter = QStringLiteral("SHOW_%1_LIST_AUTO").arg(column);
+    return party;
 }
 
 QList<TPartyLookupDef> PartyHeaderLookups(const TPartyLookupDef& APartyType) {

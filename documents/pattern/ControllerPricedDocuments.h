@@ -41,9 +41,28 @@ struct TPartyScreen {
 // profile option of its catalog.
 QList<TPartyLookupDef> PartyHeaderLookups(const TPartyLookupDef& APartyType);
 // One of them: its code column, description, picker, record, profile option and button.
-TPartyLookupDef PartyHeaderLookup(const char* AName, const char* AColumn, TPartyLookup AKind,
-                                  const char* ADescription, const char* APicker, const char* ARecord,
-                                  const char* AOption, const char* AButton);
+TPartyLookupDef PartyHeaderLookup(const QString& AName, const QString& AColumn, TPartyLookup AKind,
+                                  const QString& ADescription, const QString& APicker, const QString& ARecord,
+                                  const QString& AOption, const QString& AButton);
+
+// The screen of a party whose names follow its own ("Customer"): its record "TCustomerOrm",
+// picker "TCustomersController", profile option "Customers", the header's lookup of its types
+// (CD_CUSTOMER_TYPE, "TCustomerTypesController", ...), the parameter
+// "SHOW_CUSTOMER_LIST_AUTO", and the discount codes every party has.
+TPartyScreen NamedPartyScreen(const QString& AName, TAppModule ATypesModule, const char* AUnknownEnglish,
+                              const char* AUnknownSpanish);
+// The same over the party's model, made by ANewModel; a code is found by its GetCurrent.
+template <class TModel>
+TPartyScreen NamedPartyScreen(const QString& AName, TAppModule ATypesModule, const char* AUnknownEnglish,
+                              const char* AUnknownSpanish,
+                              std::function<std::unique_ptr<TPartyModel>(TSetup&)> ANewModel) {
+    TPartyScreen party = NamedPartyScreen(AName, ATypesModule, AUnknownEnglish, AUnknownSpanish);
+    party.NewModel = std::move(ANewModel);
+    party.Find = [](TPartyModel& AModel, const QString& ACode) -> std::unique_ptr<TCustomOrm> {
+        return static_cast<TModel&>(AModel).GetCurrent(ACode);
+    };
+    return party;
+}
 
 // The document screen of a priced document with a party: the header of series,
 // number, dates and party; the party's data and lookups; bank data, tax regime, the

@@ -7,36 +7,14 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-namespace {
-
-TPartyScreen MakeCustomerScreen() {
-    TPartyScreen party;
-    party.Name = QStringLiteral("Customer");
-    party.RecordClass = QStringLiteral("TCustomerOrm");
-    party.PickerClass = QStringLiteral("TCustomersController");
-    party.ProfileOption = QStringLiteral("Customers");
-    party.DiscountColumns = {QStringLiteral("CD_DISCOUNT_FIX"), QStringLiteral("CD_DISCOUNT_PP")};
-    party.Lookups = PartyHeaderLookups(PartyHeaderLookup(
-        "CustomerType", "CD_CUSTOMER_TYPE", TPartyLookup::PartyTypes, "DS_CUSTOMER_TYPE",
-        "TCustomerTypesController", "TCustomerTypeOrm", "CustomerTypes", "BtnListCustomerTypes"));
-    party.TypesModule = TAppModule::amCustomer_Types;
-    party.UnknownEnglish = "The customer indicated not is in the database";
-    party.UnknownSpanish = "El cliente indicado no está en la base de datos";
-    party.NewModel = [](TSetup& ASetup) -> std::unique_ptr<TPartyModel> {
-        return std::make_unique<TCustomersModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
-                                                 ASetup.Language(), false);
-    };
-    party.Find = [](TPartyModel& AModel, const QString& ACode) -> std::unique_ptr<TCustomOrm> {
-        return static_cast<TCustomersModel&>(AModel).GetCurrent(ACode);
-    };
-    party.ListAutoParameter = QStringLiteral("SHOW_CUSTOMER_LIST_AUTO");
-    return party;
-}
-
-} // namespace
-
 const TPartyScreen& SalesCustomerScreen() {
-    static const TPartyScreen party = MakeCustomerScreen();
+    static const TPartyScreen party = NamedPartyScreen<TCustomersModel>(
+        QStringLiteral("Customer"), TAppModule::amCustomer_Types,
+        "The customer indicated not is in the database", "El cliente indicado no está en la base de datos",
+        [](TSetup& ASetup) -> std::unique_ptr<TPartyModel> {
+            return std::make_unique<TCustomersModel>(*ASetup.DBController(), ASetup.DisplayFormats(),
+                                                     ASetup.Language(), false);
+        });
     return party;
 }
 
