@@ -292,6 +292,34 @@ private slots:
         view->close();
     }
 
+    // A caller locating a code: a typed search is cleared first, so a customer it leaves out
+    // is found; an unknown code, and any code while a customer is edited, is refused with a
+    // message and the shown customer stays.
+    void locatingACodeLooksThroughTheWholeListAndNotWhileEditing() {
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->EditSearch->setText(QStringLiteral("Name C1"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(customers.Rows()->rowCount(), 1);
+        QVERIFY(customers.LocateCode(QStringLiteral("C4")));
+        QVERIFY(view->EditSearch->text().isEmpty());
+        QCOMPARE(customers.Rows()->rowCount(), 5);
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C4"));
+
+        QVERIFY(!customers.LocateCode(QStringLiteral("NOPE")));
+        QCOMPARE(view->StatusText(), QStringLiteral("Record not found"));
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C4"));
+
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        QVERIFY(!customers.LocateCode(QStringLiteral("C2")));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("To localize a data in the table, the form must not be in edition mode"));
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C4"));
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
     void theCardDragsTheShownCustomerAndTheTabsFollowIt() {
         FDB->Exec(
             QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = '28001', CITY = 'Madrid', PROVINCE = 'Centro' "
