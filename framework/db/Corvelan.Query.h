@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.DecimalText.h"
+#include "Corvelan.Placeholders.h"
 #include "Corvelan.StatementCache.h"
 
 #include <QMap>
@@ -117,20 +119,6 @@ private:
     bool FSkipped = false;
     bool FOnFirebird = false;
 };
-
-// Rewrites ":name" placeholders to '?' (outside quotes and comments) and lists the
-// names in order of appearance. A name for which `writeNull` answers true becomes
-// the literal NULL instead and is not listed.
-QString ToPositionalPlaceholders(const QString& sql, QStringList* names,
-                                 const std::function<bool(const QString&)>& writeNull = {});
-
-// Rounds a decimal text (digits, optional point, optional exponent) to `scale`
-// places, half away from zero. Used to recover exact NUMERIC values from the
-// driver's text.
-QString RoundDecimalText(const QString& text, int scale);
-// The same text from the driver's double without printing it first, when the double
-// holds a whole number of units of the scale (at most 15 digits); empty otherwise.
-QString ScaledIntegerText(double value, int scale);
 
 // Raises the driver's failure as EDatabaseError, with the engine's text and code;
 // `action` ("execute", "prepare") names the step when the driver gives no text.
