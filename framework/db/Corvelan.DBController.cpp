@@ -45,7 +45,7 @@ QString ServerClientLibrary() {
 
 QString ConnectionErrorText(const QSqlError& error) {
     const QString text = error.databaseText().trimmed();
-    return EngineFailureText(text.isEmpty() ? error.text().trimmed() : text);
+    return text.isEmpty() ? error.text().trimmed() : text;
 }
 
 // Asks the engine to cancel the running statement of an attachment once the time is up.
@@ -98,13 +98,43 @@ TDBController::TWaitForDatabase& WaitForDatabase() {
     return wait;
 }
 
+// The attachment's parameters: user, password and the connection's character set.
+QByteArray AttachParameters(const QString& AUser, const QString& APassword) {
+    QByteArray parameters(1, char(isc_dpb_version1));
+    const auto add = [&parameters](char AItem, const QByteArray& AValue) {
+        parameters += AItem;
+        parameters += char(AValue.size());
+        parameters += AValue;
+    };
+    add(char(isc_dpb_user_name), AUser.toUtf8().left(255));
+    if (!APassword.isEmpty()) add(char(isc_dpb_password), APassword.toUtf8().left(255));
+    add(char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
+    return parameters;
+}
+
+// Why the engine refuses an attachment, with the codes Qt's driver does not keep: the
+// client library attaches once more and tells its failure; Qt's words when it succeeds.
+EFirebirdError AttachFailure(const QByteArray& APath, const QString& AUser, const QString& APassword,
+                             const QSqlError& ADriverError) {
+    const QByteArray parameters = AttachParameters(AUser, APassword);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle attachment = 0;
+    if (isc_attach_database(status, 0, APath.constData(), &attachment, static_cast<short>(parameters.size()),
+                            parameters.constData()) == 0) {
+        isc_detach_database(status, &attachment);
+        return EFirebirdError(ConnectionErrorText(ADriverError), ADriverError.nativeErrorCode(),
+                              TDatabaseFailure::Other, {});
+    }
+    return FirebirdFailure(status, QStringLiteral("attach"));
+}
+
 // One attachment made and dropped on a thread of its own. It may block for as long as
 // another program holds what it needs; the program can give up on it meanwhile, so it
 // shares its state with its thread.
 class TAttachProbe {
 public:
     TAttachProbe(QByteArray APath, const QString& AUser, const QString& APassword)
-        : FPath(std::move(APath)), FParameters(Parameters(AUser, APassword)) {}
+        : FPath(std::move(APath)), FParameters(AttachParameters(AUser, APassword)) {}
 
     static void Start(const std::shared_ptr<TAttachProbe>& AProbe) {
         std::thread([AProbe] { AProbe->Run(); }).detach();
@@ -119,18 +149,6 @@ public:
     }
 
 private:
-    static QByteArray Parameters(const QString& AUser, const QString& APassword) {
-        QByteArray parameters(1, char(isc_dpb_version1));
-        const auto add = [&parameters](char AItem, const QByteArray& AValue) {
-            parameters += AItem;
-            parameters += char(AValue.size());
-            parameters += AValue;
-        };
-        add(char(isc_dpb_user_name), AUser.toUtf8().left(255));
-        if (!APassword.isEmpty()) add(char(isc_dpb_password), APassword.toUtf8().left(255));
-        add(char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
-        return parameters;
-    }
     void Run() {
         ISC_STATUS_ARRAY status{};
         isc_db_handle attachment = 0;
@@ -221,9 +239,7 @@ void TDBController::SetWaitForDatabase(TWaitForDatabase AWait) {
 void TDBController::AwaitAttachable() const {
     const TWaitForDatabase& wait = WaitForDatabase();
     if (!wait) return;
-    const QString path =
-        FDBSubtype == TDBSubtype::dbstFBServer ? FHostName + u':' + DatabasePath() : DatabasePath();
-    auto probe = std::make_shared<TAttachProbe>(QFile::encodeName(path), FUserName, FPassword);
+    auto probe = std::make_shared<TAttachProbe>(QFile::encodeName(DamageName()), FUserName, FPassword);
     TAttachProbe::Start(probe);
     if (probe->WaitFor(QuietWaitMs)) return;
     wait([probe] { return probe->Done(); });
@@ -260,10 +276,12 @@ void TDBController::OpenConnection() {
     FDBConnection.setPassword(FPassword);
     if (FDBType == TDBType::dbtFirebird) AwaitAttachable();
     if (!FDBConnection.open()) {
-        const QString text = ConnectionErrorText(FDBConnection.lastError());
-        if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(text))
-            RaiseDamagedDatabase(DamageName(), text, FDBConnection.lastError().nativeErrorCode());
-        throw Exception(text);
+        if (FDBType != TDBType::dbtFirebird) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
+        const EFirebirdError failure =
+            AttachFailure(QFile::encodeName(DamageName()), FUserName, FPassword, FDBConnection.lastError());
+        if (failure.Failure() == TDatabaseFailure::Damage)
+            RaiseDamagedDatabase(DamageName(), failure.Message(), failure.NativeCode());
+        throw failure;
     }
     FReopenPending = false;
     FAttachment = AttachmentId(FDBConnection);
@@ -339,10 +357,10 @@ bool TDBController::DatabaseExists(const QString& ADatabaseName) const {
         try {
             probe.OpenConnection();
             return true;
-        } catch (const Exception& e) {
+        } catch (const EDatabaseError& e) {
             // Only a missing file means "does not exist"; a refused login or an
             // unreachable server is an error the caller must see.
-            if (IsFirebirdFileMissingError(e.Message())) return false;
+            if (FailureOf(e) == TDatabaseFailure::FileMissing) return false;
             throw;
         }
     }
@@ -487,8 +505,10 @@ std::function<QStringList()> TDBController::Validation() const {
     return [server, path = DatabasePath(), user = FUserName, password = FPassword] {
         try {
             return ValidateDatabase(server, path, user, password);
-        } catch (const Exception& e) {
-            return IsFirebirdDamagedFileError(e.Message()) ? QStringList{e.Message()} : QStringList();
+        } catch (const EDatabaseError& e) {
+            return FailureOf(e) == TDatabaseFailure::Damage ? QStringList{e.Message()} : QStringList();
+        } catch (const Exception&) {
+            return QStringList();
         }
     };
 }
@@ -506,7 +526,13 @@ void TDBController::StartTransaction(TIsolation AIsolation) {
 
 void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType, TIsolation AIsolation) {
     if (IsInterbaseDialect(ADBType)) {
-        TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation);
+        try {
+            TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation);
+        } catch (const EDatabaseError& e) {
+            // A connection found lost at the start of a write is opened again for it at once.
+            if (FailureOf(e) != TDatabaseFailure::ConnectionLost) throw;
+            TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation);
+        }
     } else if (!AConnection.transaction()) {
         ThrowDatabaseError(AConnection.lastError(), QStringLiteral("start a transaction for"));
     }
@@ -522,15 +548,10 @@ bool RollbackConnection(QSqlDatabase& AConnection, TDBType ADBType) {
 
 bool CommitConnection(QSqlDatabase& AConnection, TDBType ADBType, QSqlError& ARefusal) {
     if (IsInterbaseDialect(ADBType)) {
-        TFirebirdSession* session = TFirebirdSession::Of(AConnection);
-        QString text = QStringLiteral("The database connection is not open.");
-        QString code;
-        if (session && session->Commit(text, code)) {
-            SetConnectionTransaction(AConnection, false);
-            return true;
-        }
-        ARefusal = QSqlError(QString(), text, QSqlError::TransactionError, code);
-        return false;
+        // The engine's refusal is raised with its codes.
+        TFirebirdSession::OpenOf(AConnection).Commit();
+        SetConnectionTransaction(AConnection, false);
+        return true;
     }
     if (AConnection.commit()) {
         SetConnectionTransaction(AConnection, false);
@@ -550,14 +571,19 @@ void TDBController::Commit() {
     // A refused commit leaves the transaction open in the engine: it is rolled back
     // before the refusal is raised.
     QSqlError refusal;
-    if (!CommitConnection(FDBConnection, FDBType, refusal)) RollbackAndRaise(refusal);
+    bool committed = false;
+    try {
+        committed = CommitConnection(FDBConnection, FDBType, refusal);
+    } catch (const EDatabaseError&) {
+        Rollback();
+        throw;
+    }
+    if (!committed) RollbackAndRaise(refusal);
     FInTransaction = false;
 }
 
 void TDBController::RollbackAndRaise(const QSqlError& error) {
     Rollback();
-    if (FDBType == TDBType::dbtFirebird && IsFirebirdDamagedFileError(ConnectionErrorText(error)))
-        RaiseDamagedDatabase(DamageName(), ConnectionErrorText(error), error.nativeErrorCode());
     throw EDatabaseError(ConnectionErrorText(error), error.nativeErrorCode());
 }
 

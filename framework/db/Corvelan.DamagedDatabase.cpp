@@ -1,5 +1,6 @@
 #include "Corvelan.DamagedDatabase.h"
 
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.FirebirdStatement.h"
 #include "Corvelan.MessagesLanguage.h"
 
@@ -86,25 +87,16 @@ public:
 
 private:
     [[noreturn]] static void Fail(const ISC_STATUS* AStatus) {
-        throw Exception(QStringLiteral("The database cannot be checked: %1")
-                            .arg(FirebirdErrorText(AStatus, QLatin1String("; "))));
+        throw EFirebirdError(QStringLiteral("The database cannot be checked: %1")
+                                 .arg(FirebirdErrorText(AStatus, QLatin1String("; "))),
+                             FirebirdErrorCode(AStatus), FirebirdFailureOf(AStatus),
+                             FirebirdEngineCodes(AStatus));
     }
 
     isc_svc_handle FHandle = 0;
 };
 
 } // namespace
-
-bool IsFirebirdDamagedFileError(const QString& AErrorText) {
-    static const QRegularExpression damaged(
-        QStringLiteral("is not a valid database|appears corrupt|unsupported on-disk structure|checksum|"
-                       "wrong page type|page appears encrypted|consistency check|database file appears|"
-                       "CHARACTER SET \\S+ is not defined|I/O error during \"read|short read|"
-                       "page \\d+.* not found|record not found for|cannot find record back version|"
-                       "damaged|corrupt"),
-        QRegularExpression::CaseInsensitiveOption);
-    return damaged.match(AErrorText).hasMatch();
-}
 
 QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText) {
     const QString text =

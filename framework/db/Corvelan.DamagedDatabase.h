@@ -20,11 +20,6 @@ public:
         : EDatabaseError(AMessage, ANativeCode) {}
 };
 
-// The engine found the file but cannot read it as a database, or read a page it cannot
-// trust (damaged, cut short, overwritten, not a database at all): it says so in a variety
-// of ways, down to a missing character set or a page that "appears encrypted".
-bool IsFirebirdDamagedFileError(const QString& AErrorText);
-
 // "The database <file> is damaged", what to do, and the engine's own words.
 QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText);
 // Marks the file damaged and raises the message.

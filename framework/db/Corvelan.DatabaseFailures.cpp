@@ -1,8 +1,13 @@
 #include "Corvelan.DatabaseFailures.h"
 
 #include "Corvelan.DBController.h"
+#include "Corvelan.DamagedDatabase.h"
+#include "Corvelan.FirebirdStatement.h"
+#include "Corvelan.Query.h"
 
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 
@@ -21,8 +26,61 @@ std::function<TLanguageLocation()>& FailureLanguage() {
     return language;
 }
 
-} // namespace
+// What the status vector holds: its GDS codes, the system's error numbers and the
+// constraint a key refusal names (the first text after its code).
+struct TStatusCodes {
+    QList<long> Gds;
+    QList<long> System;
+    QString Constraint;
+    QString IoOperation; // what an I/O error did: "open", "read", …
 
+    bool Has(std::initializer_list<ISC_STATUS> ACodes) const {
+        for (const ISC_STATUS code : ACodes)
+            if (Gds.contains(long(code))) return true;
+        return false;
+    }
+};
+
+TStatusCodes StatusCodes(const ISC_STATUS* AStatus) {
+    TStatusCodes codes;
+    if (!AStatus) return codes;
+    for (const ISC_STATUS* item = AStatus; *item != isc_arg_end;) {
+        const ISC_STATUS kind = item[0];
+        if (kind == isc_arg_cstring) {
+            item += 3; // the length, then the text
+            continue;
+        }
+        if (kind == isc_arg_gds) codes.Gds << long(item[1]);
+        // The first argument of a key refusal names its constraint; of an I/O error, the operation.
+        if (kind == isc_arg_string && item - AStatus >= 2 && item[-2] == isc_arg_gds) {
+            const QString argument = QString::fromUtf8(reinterpret_cast<const char*>(item[1]));
+            if (item[-1] == isc_foreign_key || item[-1] == isc_unique_key_violation)
+                codes.Constraint = argument;
+            if (item[-1] == isc_io_error) codes.IoOperation = argument;
+        }
+        if (kind == isc_arg_unix || kind == isc_arg_win32 || kind == isc_arg_dos)
+            codes.System << long(item[1]);
+        item += 2;
+    }
+    return codes;
+}
+
+// The file is not there: on Linux ENOENT, on Windows "file" or "path not found". A server
+// sends no system error number, only its text: there a file it cannot open counts as missing.
+bool NamesAMissingFile(const TStatusCodes& ACodes) {
+    return ACodes.Has({isc_io_error}) && ACodes.Has({isc_io_open_err}) &&
+           (ACodes.System.isEmpty() || ACodes.System.contains(ENOENT) || ACodes.System.contains(3));
+}
+
+bool TellsDamage(const TStatusCodes& ACodes) {
+    return ACodes.Has({isc_bad_db_format, isc_db_corrupt, isc_bug_check, isc_metadata_corrupt, isc_wrong_ods,
+                       isc_badodsver, isc_badpagtyp, isc_corrupt, isc_badpage, isc_badrelation,
+                       isc_bad_checksum, isc_page_type_err, isc_decrypt_error, isc_encrypt_error}) ||
+           (ACodes.Has({isc_io_error}) && (ACodes.Has({isc_io_read_err}) || ACodes.IoOperation == u"read"));
+}
+
+// The connection to a Firebird server broke off in the middle of the work (the server
+// stopped, the network went away), as another program's text tells it.
 bool IsFirebirdConnectionLostError(const QString& AEngineText) {
     static const QRegularExpression lost(
         QStringLiteral("Error (writing data to|reading data from) the connection|connection shutdown|"
@@ -32,20 +90,57 @@ bool IsFirebirdConnectionLostError(const QString& AEngineText) {
     return lost.match(AEngineText).hasMatch();
 }
 
-QString DatabaseFailureMeaning(TLanguageLocation ALanguage, const QString& AEngineText,
+} // namespace
+
+TDatabaseFailure FirebirdFailureOf(const ISC_STATUS* AStatus) {
+    const TStatusCodes codes = StatusCodes(AStatus);
+    if (TellsDamage(codes)) return TDatabaseFailure::Damage;
+    if (NamesAMissingFile(codes)) return TDatabaseFailure::FileMissing;
+    if (codes.Has({isc_lock_conflict, isc_lock_timeout})) return TDatabaseFailure::LockConflict;
+    if (codes.Has({isc_update_conflict})) return TDatabaseFailure::UpdateConflict;
+    if (codes.Has({isc_deadlock})) return TDatabaseFailure::Deadlock;
+    if (codes.Has({isc_unique_key_violation, isc_no_dup})) return TDatabaseFailure::UniqueKey;
+    if (codes.Has({isc_foreign_key})) return TDatabaseFailure::ForeignKey;
+    if (codes.Has({isc_shutdown, isc_shutinprog, isc_net_server_shutdown})) return TDatabaseFailure::Shutdown;
+    if (codes.Has(
+            {isc_net_read_err, isc_net_write_err, isc_lost_db_connection, isc_conn_lost, isc_att_shutdown}))
+        return TDatabaseFailure::ConnectionLost;
+    if (codes.Has({isc_network_error, isc_net_connect_err, isc_net_lookup_err, isc_unavailable}))
+        return TDatabaseFailure::ServerUnreachable;
+    if (codes.Has({isc_login})) return TDatabaseFailure::LoginRefused;
+    return TDatabaseFailure::Other;
+}
+
+TDatabaseFailure FailureOf(const std::exception& AFailure) {
+    if (const auto* firebird = dynamic_cast<const EFirebirdError*>(&AFailure)) return firebird->Failure();
+    if (dynamic_cast<const EDatabaseDamaged*>(&AFailure)) return TDatabaseFailure::Damage;
+    return TDatabaseFailure::Other;
+}
+
+QString ConstraintOf(const std::exception& AFailure) {
+    const auto* firebird = dynamic_cast<const EFirebirdError*>(&AFailure);
+    return firebird ? firebird->Constraint() : QString();
+}
+
+QList<long> FirebirdEngineCodes(const ISC_STATUS* AStatus) {
+    return StatusCodes(AStatus).Gds;
+}
+
+QString DatabaseFailureMeaning(TLanguageLocation ALanguage, TDatabaseFailure AFailure,
                                const QString& AServer) {
     const QString server = Named(AServer);
-    if (IsFirebirdConnectionLostError(AEngineText))
+    switch (AFailure) {
+    case TDatabaseFailure::ConnectionLost:
         return Choose(
                    ALanguage,
                    "The connection with the database server%1 was lost: what was being done was not "
-                   "completed. Check that the server runs and that the network reaches it; then, should "
-                   "the program not connect again, close it and start it again.",
+                   "completed. Check that the server runs and that the network reaches it; the program "
+                   "connects again by itself once the server answers.",
                    "Se perdió la conexión con el servidor de la base de datos%1: lo que se estaba haciendo "
-                   "no se completó. Compruebe que el servidor funciona y que la red llega a él; después, si "
-                   "el programa no vuelve a conectar, ciérrelo y ábralo de nuevo.")
+                   "no se completó. Compruebe que el servidor funciona y que la red llega a él; el programa "
+                   "vuelve a conectar por sí mismo en cuanto el servidor responda.")
             .arg(server);
-    if (IsFirebirdServerUnreachableError(AEngineText))
+    case TDatabaseFailure::ServerUnreachable:
         return Choose(
                    ALanguage,
                    "The database server%1 does not answer: check that it runs and that the network reaches "
@@ -53,24 +148,53 @@ QString DatabaseFailureMeaning(TLanguageLocation ALanguage, const QString& AEngi
                    "El servidor de la base de datos%1 no responde: compruebe que funciona y que la red "
                    "llega a él.")
             .arg(server);
-    if (IsFirebirdLoginRefusedError(AEngineText))
+    case TDatabaseFailure::LoginRefused:
         return Choose(ALanguage, "The database server%1 refused the user or the password.",
                       "El servidor de la base de datos%1 rechazó el usuario o la contraseña.")
             .arg(server);
-    if (IsFirebirdFileMissingError(AEngineText))
+    case TDatabaseFailure::FileMissing:
         return Choose(ALanguage, "The database is not there: the file was not found.",
                       "La base de datos no está: no se encontró el archivo.");
-    return QString();
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+TDatabaseFailure FailureOfText(const QString& AEngineText) {
+    if (IsFirebirdConnectionLostError(AEngineText)) return TDatabaseFailure::ConnectionLost;
+    if (IsFirebirdServerUnreachableError(AEngineText)) return TDatabaseFailure::ServerUnreachable;
+    if (IsFirebirdLoginRefusedError(AEngineText)) return TDatabaseFailure::LoginRefused;
+    if (IsFirebirdFileMissingError(AEngineText)) return TDatabaseFailure::FileMissing;
+    return TDatabaseFailure::Other;
+}
+
+QString WithMeaning(TLanguageLocation ALanguage, const QString& AMeaning, const QString& AEngineText) {
+    const QString engine = AEngineText.trimmed();
+    // A text the layer has said in the language already is not said twice.
+    if (AMeaning.isEmpty() || engine.startsWith(AMeaning)) return engine;
+    if (engine.isEmpty()) return AMeaning;
+    return AMeaning + u'\n' +
+           Choose(ALanguage, "(The database said: %1)", "(La base de datos dijo: %1)").arg(engine);
+}
+
+} // namespace
+
+QString DatabaseFailureText(TLanguageLocation ALanguage, const Exception& AFailure, const QString& AServer) {
+    if (!dynamic_cast<const EFirebirdError*>(&AFailure))
+        return DatabaseFailureText(ALanguage, AFailure.Message(), AServer);
+    return WithMeaning(ALanguage, DatabaseFailureMeaning(ALanguage, FailureOf(AFailure), AServer),
+                       AFailure.Message());
+}
+
+QString DatabaseFailureMeaning(TLanguageLocation ALanguage, const QString& AEngineText,
+                               const QString& AServer) {
+    return DatabaseFailureMeaning(ALanguage, FailureOfText(AEngineText), AServer);
 }
 
 QString DatabaseFailureText(TLanguageLocation ALanguage, const QString& AEngineText, const QString& AServer) {
-    const QString meaning = DatabaseFailureMeaning(ALanguage, AEngineText, AServer);
-    const QString engine = AEngineText.trimmed();
-    // A text the layer has said in the language already is not said twice.
-    if (meaning.isEmpty() || engine.startsWith(meaning)) return engine;
-    if (engine.isEmpty()) return meaning;
-    return meaning + u'\n' +
-           Choose(ALanguage, "(The database said: %1)", "(La base de datos dijo: %1)").arg(engine);
+    return WithMeaning(ALanguage, DatabaseFailureMeaning(ALanguage, AEngineText, AServer), AEngineText);
 }
 
 QString ShuttleFailureText(TLanguageLocation ALanguage, const TShuttleRunResult& ARun,
@@ -118,7 +242,52 @@ void SetDatabaseFailureLanguage(std::function<TLanguageLocation()> ALanguage) {
     FailureLanguage() = std::move(ALanguage);
 }
 
-QString EngineFailureText(const QString& AEngineText) {
-    if (!FailureLanguage() || !IsFirebirdConnectionLostError(AEngineText)) return AEngineText;
-    return DatabaseFailureText(FailureLanguage()(), AEngineText);
+QString EngineFailureText(const QString& AEngineText, TDatabaseFailure AFailure) {
+    if (!FailureLanguage() || AFailure != TDatabaseFailure::ConnectionLost) return AEngineText;
+    const TLanguageLocation language = FailureLanguage()();
+    return WithMeaning(language, DatabaseFailureMeaning(language, AFailure), AEngineText);
+}
+
+namespace {
+
+// The SQL code the callers test, as the kind says it: a key refusal -803, and every
+// conflict worth another attempt -913 (the engine gives a lock time-out -901).
+QString SqlCodeOf(TDatabaseFailure AFailure, const ISC_STATUS* AStatus) {
+    switch (AFailure) {
+    case TDatabaseFailure::UniqueKey:
+        return QStringLiteral("-803");
+    case TDatabaseFailure::LockConflict:
+    case TDatabaseFailure::UpdateConflict:
+    case TDatabaseFailure::Deadlock:
+        return QStringLiteral("-913");
+    default:
+        return FirebirdErrorCode(AStatus);
+    }
+}
+
+} // namespace
+
+EFirebirdError FirebirdFailure(const ISC_STATUS* AStatus, const QString& AAction) {
+    const TStatusCodes codes = StatusCodes(AStatus);
+    const TDatabaseFailure failure = FirebirdFailureOf(AStatus);
+    QString text = FirebirdErrorText(AStatus).trimmed();
+    if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(AAction);
+    return EFirebirdError(EngineFailureText(text, failure), SqlCodeOf(failure, AStatus), failure, codes.Gds,
+                          codes.Constraint);
+}
+
+QString ReferencedTable(const QSqlDatabase& AConnection, const QString& AConstraint) {
+    if (AConstraint.isEmpty() || AConnection.driverName() != QLatin1String("QIBASE")) return QString();
+    try {
+        TQuery query(
+            AConnection,
+            {QStringLiteral("SELECT TRIM(P.RDB$RELATION_NAME) FROM RDB$REF_CONSTRAINTS R"),
+             QStringLiteral("JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ"),
+             QStringLiteral("WHERE R.RDB$CONSTRAINT_NAME = :prmNAME")});
+        query.SetParam(QStringLiteral("prmNAME"), AConstraint);
+        query.Open();
+        return query.Eof() ? QString() : query.Value(0).toString();
+    } catch (const Exception&) {
+        return QString();
+    }
 }

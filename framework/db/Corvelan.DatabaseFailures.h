@@ -1,19 +1,75 @@
 #pragma once
 
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ShuttleFiles.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
+#include <exception>
 #include <functional>
+#include <ibase.h>
 
-// The connection to a Firebird server broke off in the middle of the work (the server
-// stopped, the network went away).
-bool IsFirebirdConnectionLostError(const QString& AEngineText);
+// What an engine failure is, as the database layer tells it from the engine's codes.
+enum class TDatabaseFailure {
+    Other,
+    Damage,            // the file cannot be read as a sound database
+    LockConflict,      // a lock another transaction holds (no wait, lock time-out)
+    UpdateConflict,    // a row another transaction changed or holds
+    Deadlock,          // two transactions wait for each other
+    UniqueKey,         // a primary or unique key already holds the values
+    ForeignKey,        // a reference to a row that is not there, or a row still referred to
+    ConnectionLost,    // the server or the network went away during the work
+    ServerUnreachable, // no server answers
+    LoginRefused,
+    FileMissing, // the database file is not there
+    Shutdown,    // the database or the server is shut down
+};
 
-// What an engine failure means for the user, in the language, for the failures a user
-// can act on: no server answering at AServer, a connection that broke off, a refused
-// login, a database that is not there. Empty for any other failure.
+// A Firebird failure: beside the text and the SQL code, the GDS codes of the status vector,
+// what they mean, and the constraint a key refusal names. Decisions are taken on those,
+// never on the text, which holds the user's values.
+class EFirebirdError : public EDatabaseError {
+public:
+    EFirebirdError(const QString& AMessage, const QString& ANativeCode, TDatabaseFailure AFailure,
+                   QList<long> AEngineCodes, QString AConstraint = QString())
+        : EDatabaseError(AMessage, ANativeCode), FFailure(AFailure), FEngineCodes(std::move(AEngineCodes)),
+          FConstraint(std::move(AConstraint)) {}
+    TDatabaseFailure Failure() const noexcept { return FFailure; }
+    const QList<long>& EngineCodes() const noexcept { return FEngineCodes; }
+    const QString& Constraint() const noexcept { return FConstraint; }
+
+private:
+    TDatabaseFailure FFailure;
+    QList<long> FEngineCodes;
+    QString FConstraint;
+};
+
+// What a failure is: a Firebird one's kind, Damage for a database marked damaged, Other
+// for anything else.
+TDatabaseFailure FailureOf(const std::exception& AFailure);
+// The constraint a Firebird key refusal names; empty for anything else.
+QString ConstraintOf(const std::exception& AFailure);
+
+// What a Firebird call's failure is, from the GDS codes of its status vector and, for a
+// file the engine could not open, the system's error number. Never from the text: the
+// engine puts the user's values into it.
+TDatabaseFailure FirebirdFailureOf(const ISC_STATUS* AStatus);
+// The GDS codes of the status vector, in order.
+QList<long> FirebirdEngineCodes(const ISC_STATUS* AStatus);
+
+// What a failure of that kind means for the user, in the language, for the failures a
+// user can act on (no server answering at AServer, a connection that broke off, a refused
+// login, a database that is not there); empty for any other.
+QString DatabaseFailureMeaning(TLanguageLocation ALanguage, TDatabaseFailure AFailure,
+                               const QString& AServer = QString());
+// The failure as the user reads it: its meaning when known, then the engine's own words.
+QString DatabaseFailureText(TLanguageLocation ALanguage, const Exception& AFailure,
+                            const QString& AServer = QString());
+
+// The same for the text of a failure told by another program (the database program's
+// output), which brings no codes with it.
 QString DatabaseFailureMeaning(TLanguageLocation ALanguage, const QString& AEngineText,
                                const QString& AServer = QString());
 
@@ -31,4 +87,9 @@ QString ShuttleFailureText(TLanguageLocation ALanguage, const TShuttleRunResult&
 void SetDatabaseFailureLanguage(std::function<TLanguageLocation()> ALanguage);
 // An engine's failure as the database layer raises it: a connection that broke off is
 // said in that language first, with the engine's words after it; any other unchanged.
-QString EngineFailureText(const QString& AEngineText);
+QString EngineFailureText(const QString& AEngineText, TDatabaseFailure AFailure);
+// The failure of a Firebird call as the layer raises it: text, SQL code, kind, codes and
+// the constraint a key refusal names.
+EFirebirdError FirebirdFailure(const ISC_STATUS* AStatus, const QString& AAction);
+// The table a foreign key of the database refers to, from the catalogue; empty when unknown.
+QString ReferencedTable(const QSqlDatabase& AConnection, const QString& AConstraint);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QThread>
 #include <QTimer>
 
@@ -68,6 +69,19 @@ std::set<TFirebirdSession*>& Sessions() {
 
 } // namespace
 
+void TFirebirdSession::Notice(const EDatabaseError& AFailure) {
+    if (FailureOf(AFailure) == TDatabaseFailure::ConnectionLost) FLost = true;
+}
+
+template <class TWork> auto TFirebirdSession::NoticingLoss(TWork&& AWork) -> decltype(AWork()) {
+    try {
+        return AWork();
+    } catch (const EDatabaseError& e) {
+        Notice(e);
+        throw;
+    }
+}
+
 TFirebirdSession::TFirebirdSession(QObject* ADriver, isc_db_handle AAttachment)
     : QObject(ADriver), FAttachment(AAttachment) {
     const std::lock_guard lock(SessionsGuard);
@@ -110,11 +124,32 @@ TFirebirdSession* TFirebirdSession::Of(const QSqlDatabase& AConnection) {
         session->End();
         session->FAttachment = attachment;
         session->FDamageName = DamageNameOf(AConnection);
+        session->FLost = false;
     }
     return session;
 }
 
+void TFirebirdSession::ReconnectIfLost(const QSqlDatabase& AConnection) {
+    QSqlDriver* driver = AConnection.driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::Interbase) return;
+    auto* session = static_cast<TFirebirdSession*>(driver->property(SessionProperty).value<QObject*>());
+    // A transaction still running is rolled back by its owner first.
+    if (!session || !session->FLost || session->FWrite) return;
+    session->End();
+    StatementCache::Drop(AConnection);
+    QSqlDatabase connection(AConnection);
+    if (connection.isOpen()) connection.close();
+    if (!connection.open()) {
+        const QSqlError error = connection.lastError();
+        const QString text = error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText();
+        throw EFirebirdError(EngineFailureText(text.trimmed(), TDatabaseFailure::ConnectionLost),
+                             error.nativeErrorCode(), TDatabaseFailure::ConnectionLost, {});
+    }
+    session->FLost = false;
+}
+
 TFirebirdSession& TFirebirdSession::OpenOf(const QSqlDatabase& AConnection) {
+    ReconnectIfLost(AConnection);
     TFirebirdSession* session = Of(AConnection);
     if (!session) throw EDatabaseError(QStringLiteral("The database connection is not open."), QString());
     return *session;
@@ -141,23 +176,23 @@ void TFirebirdSession::End() noexcept {
 
 void TFirebirdSession::StartTransaction(TIsolation AIsolation) {
     if (FWrite) throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    if (AIsolation == TIsolation::ReadCommitted)
-        StartIn(FAttachment, FWrite, ReadCommittedWriteParameters, FDamageName);
-    else
-        StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
+    NoticingLoss([&] {
+        if (AIsolation == TIsolation::ReadCommitted)
+            StartIn(FAttachment, FWrite, ReadCommittedWriteParameters, FDamageName);
+        else
+            StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
+    });
 }
 
-bool TFirebirdSession::Commit(QString& ARefusal, QString& ACode) {
-    if (!FWrite) return true;
-    SettleCursors(&FWrite, true);
-    ISC_STATUS_ARRAY status{};
-    if (isc_commit_transaction(status, &FWrite)) {
-        ARefusal = FirebirdErrorText(status);
-        ACode = FirebirdErrorCode(status);
-        return false;
-    }
-    FWrite = 0;
-    return true;
+void TFirebirdSession::Commit() {
+    if (!FWrite) return;
+    NoticingLoss([&] {
+        SettleCursors(&FWrite, true);
+        ISC_STATUS_ARRAY status{};
+        if (isc_commit_transaction(status, &FWrite))
+            ThrowFirebirdError(status, QStringLiteral("commit"), FDamageName);
+        FWrite = 0;
+    });
 }
 
 bool TFirebirdSession::Rollback() {
@@ -231,17 +266,19 @@ void TFirebirdSession::SettleCursors(isc_tr_handle* ATransaction, bool AKeepRows
 }
 
 std::unique_ptr<TFirebirdStatement> TFirebirdSession::Statement(const QString& AText, bool& APrepared) {
-    for (auto it = FIdle.rbegin(); it != FIdle.rend(); ++it) {
-        if (it->Statement->Text() != AText) continue;
-        std::unique_ptr<TFirebirdStatement> found = std::move(it->Statement);
-        FIdle.erase(std::next(it).base());
-        APrepared = false;
-        return found;
-    }
-    auto statement = std::make_unique<TFirebirdStatement>(*this, AText);
-    statement->Prepare(FWrite ? &FWrite : ReadTransaction());
-    APrepared = true;
-    return statement;
+    return NoticingLoss([&] {
+        for (auto it = FIdle.rbegin(); it != FIdle.rend(); ++it) {
+            if (it->Statement->Text() != AText) continue;
+            std::unique_ptr<TFirebirdStatement> found = std::move(it->Statement);
+            FIdle.erase(std::next(it).base());
+            APrepared = false;
+            return found;
+        }
+        auto statement = std::make_unique<TFirebirdStatement>(*this, AText);
+        statement->Prepare(FWrite ? &FWrite : ReadTransaction());
+        APrepared = true;
+        return statement;
+    });
 }
 
 void TFirebirdSession::Keep(std::unique_ptr<TFirebirdStatement> AStatement) {
@@ -284,73 +321,80 @@ void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)
         throw;
     }
     if (isc_commit_transaction(status, &transaction)) {
-        const EDatabaseError refusal(EngineFailureText(FirebirdErrorText(status)), FirebirdErrorCode(status));
+        const EDatabaseError refusal = FirebirdFailure(status, QStringLiteral("commit"));
         isc_rollback_transaction(status, &transaction);
         throw refusal;
     }
 }
 
 bool TFirebirdSession::Open(TFirebirdStatement& AStatement, const QVariantList& AValues) {
-    if (FWrite) {
-        if (AStatement.IsDataDefinition()) MakeWayForDataDefinition();
-        AStatement.Execute(&FWrite, AValues);
+    return NoticingLoss([&] {
+        if (FWrite) {
+            if (AStatement.IsDataDefinition()) MakeWayForDataDefinition();
+            AStatement.Execute(&FWrite, AValues);
+            return AStatement.Fetch();
+        }
+        if (!AStatement.IsSelect()) {
+            // Its one row, if any, is read within its own transaction.
+            Execute(AStatement, AValues);
+            return AStatement.Fetch();
+        }
+        if (AStatement.ReadsMonitoring()) {
+            // The engine as it is now: a transaction sees the monitoring tables as at its first look.
+            InOwnTransaction(
+                [&](isc_tr_handle* ATransaction) {
+                    AStatement.Execute(ATransaction, AValues);
+                    AStatement.KeepRemainingRows();
+                },
+                false);
+            return AStatement.Fetch();
+        }
+        try {
+            AStatement.Execute(ReadTransaction(), AValues);
+            return AStatement.Fetch();
+        } catch (const EDatabaseError& e) {
+            // A select that writes (a procedure's, a lock) runs in a transaction that may write.
+            const auto* firebird = dynamic_cast<const EFirebirdError*>(&e);
+            if (!firebird || !firebird->EngineCodes().contains(long(isc_read_only_trans))) throw;
+        }
+        AStatement.CloseCursor();
+        InOwnTransaction([&](isc_tr_handle* ATransaction) {
+            AStatement.Execute(ATransaction, AValues);
+            AStatement.KeepRemainingRows();
+        });
         return AStatement.Fetch();
-    }
-    if (!AStatement.IsSelect()) {
-        // Its one row, if any, is read within its own transaction.
-        Execute(AStatement, AValues);
-        return AStatement.Fetch();
-    }
-    if (AStatement.ReadsMonitoring()) {
-        // The engine as it is now: a transaction sees the monitoring tables as at its first look.
-        InOwnTransaction(
-            [&](isc_tr_handle* ATransaction) {
-                AStatement.Execute(ATransaction, AValues);
-                AStatement.KeepRemainingRows();
-            },
-            false);
-        return AStatement.Fetch();
-    }
-    try {
-        AStatement.Execute(ReadTransaction(), AValues);
-        return AStatement.Fetch();
-    } catch (const EDatabaseError& e) {
-        // A select that writes (a procedure's, a lock) runs in a transaction that may write.
-        if (e.NativeCode() != QLatin1String("-817")) throw;
-    }
-    AStatement.CloseCursor();
-    InOwnTransaction([&](isc_tr_handle* ATransaction) {
-        AStatement.Execute(ATransaction, AValues);
-        AStatement.KeepRemainingRows();
     });
-    return AStatement.Fetch();
 }
 
 void TFirebirdSession::Execute(TFirebirdStatement& AStatement, const QVariantList& AValues) {
-    if (AStatement.IsDataDefinition()) MakeWayForDataDefinition();
-    if (FWrite) {
-        AStatement.Execute(&FWrite, AValues);
-    } else if (AStatement.IsSelect()) {
-        AStatement.Execute(ReadTransaction(), AValues);
-    } else {
-        InOwnTransaction([&](isc_tr_handle* ATransaction) { AStatement.Execute(ATransaction, AValues); });
-        return;
-    }
-    // A statement run for its effect: a select's cursor goes unread, as Qt's driver left it.
-    if (AStatement.IsSelect()) AStatement.CloseCursor();
+    return NoticingLoss([&] {
+        if (AStatement.IsDataDefinition()) MakeWayForDataDefinition();
+        if (FWrite) {
+            AStatement.Execute(&FWrite, AValues);
+        } else if (AStatement.IsSelect()) {
+            AStatement.Execute(ReadTransaction(), AValues);
+        } else {
+            InOwnTransaction([&](isc_tr_handle* ATransaction) { AStatement.Execute(ATransaction, AValues); });
+            return;
+        }
+        // A statement run for its effect: a select's cursor goes unread, as Qt's driver left it.
+        if (AStatement.IsSelect()) AStatement.CloseCursor();
+    });
 }
 
 void TFirebirdSession::ExecuteImmediate(const QString& AText) {
-    if (IsDataDefinitionText(AText)) MakeWayForDataDefinition();
-    const QByteArray text = AText.toUtf8();
-    const auto run = [&](isc_tr_handle* ATransaction) {
-        ISC_STATUS_ARRAY status{};
-        if (isc_dsql_execute_immediate(status, &FAttachment, ATransaction, 0, text.constData(),
-                                       SQL_DIALECT_V6, nullptr))
-            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
-    };
-    if (FWrite)
-        run(&FWrite);
-    else
-        InOwnTransaction(run);
+    return NoticingLoss([&] {
+        if (IsDataDefinitionText(AText)) MakeWayForDataDefinition();
+        const QByteArray text = AText.toUtf8();
+        const auto run = [&](isc_tr_handle* ATransaction) {
+            ISC_STATUS_ARRAY status{};
+            if (isc_dsql_execute_immediate(status, &FAttachment, ATransaction, 0, text.constData(),
+                                           SQL_DIALECT_V6, nullptr))
+                ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+        };
+        if (FWrite)
+            run(&FWrite);
+        else
+            InOwnTransaction(run);
+    });
 }

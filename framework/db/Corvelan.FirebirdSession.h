@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.DBTypes.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdStatement.h"
 
 #include <QElapsedTimer>
@@ -31,6 +32,9 @@ public:
     // The session of an open Firebird connection; null for another driver or a closed one.
     static TFirebirdSession* Of(const QSqlDatabase& AConnection);
     // The same, for a connection that must be open: throws EDatabaseError where it is not.
+    // A connection whose server went away is opened again first, once no transaction of
+    // the former attachment is left to roll back; while the server does not answer, that
+    // is raised as the lost connection.
     static TFirebirdSession& OpenOf(const QSqlDatabase& AConnection);
     // Ends what the connection holds in the engine (cursors, transactions, statements):
     // called before it closes, as the engine refuses to detach with a transaction open.
@@ -44,11 +48,13 @@ public:
 
     // The explicit transaction.
     void StartTransaction(TIsolation AIsolation = TIsolation::Snapshot);
-    // False with the engine's refusal; the transaction then still runs, for a rollback.
-    bool Commit(QString& ARefusal, QString& ACode);
+    // Raises the engine's refusal; the transaction then still runs, for a rollback.
+    void Commit();
     // False when the engine refused: the transaction still runs in the engine.
     bool Rollback();
     bool InTransaction() const { return FWrite != 0; }
+    // The server or the network went away during the work of this attachment.
+    bool ConnectionLost() const { return FLost; }
 
     // A statement of that text, prepared: one the connection keeps idle, or a new one.
     // APrepared tells which.
@@ -90,6 +96,10 @@ private:
     TFirebirdSession(QObject* ADriver, isc_db_handle AAttachment);
 
     friend class TFirebirdStatement;
+    static void ReconnectIfLost(const QSqlDatabase& AConnection);
+    // Runs AWork; a failure that tells the connection lost is noted before it goes on.
+    template <class TWork> auto NoticingLoss(TWork&& AWork) -> decltype(AWork());
+    void Notice(const EDatabaseError& AFailure);
     void Register(TFirebirdStatement* AStatement) { FLive.insert(AStatement); }
     void Forget(TFirebirdStatement* AStatement) { FLive.erase(AStatement); }
 
@@ -105,6 +115,7 @@ private:
 
     isc_db_handle FAttachment;
     QString FDamageName;
+    bool FLost = false;
     isc_tr_handle FWrite = 0;
     isc_tr_handle FRead = 0;
     QElapsedTimer FReadAge;

@@ -238,11 +238,10 @@ QString FirebirdErrorCode(const ISC_STATUS* AStatus) {
 }
 
 void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction, const QString& ADamageName) {
-    QString text = FirebirdErrorText(AStatus).trimmed();
-    if (!ADamageName.isEmpty() && IsFirebirdDamagedFileError(text))
-        RaiseDamagedDatabase(ADamageName, text, FirebirdErrorCode(AStatus));
-    if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(AAction);
-    throw EDatabaseError(EngineFailureText(text), FirebirdErrorCode(AStatus));
+    const EFirebirdError failure = FirebirdFailure(AStatus, AAction);
+    if (!ADamageName.isEmpty() && failure.Failure() == TDatabaseFailure::Damage)
+        RaiseDamagedDatabase(ADamageName, failure.Message(), failure.NativeCode());
+    throw failure;
 }
 
 TFirebirdStatement::TFirebirdStatement(TFirebirdSession& ASession, const QString& AText)
@@ -595,10 +594,10 @@ bool TFirebirdStatement::Fetch() {
         FKept.pop_front();
         return true;
     }
-    if (!FKeptError.isEmpty()) {
-        const EDatabaseError failure(FKeptError, FKeptErrorCode);
+    if (FKeptFailure) {
+        const std::exception_ptr failure = FKeptFailure;
         CloseCursor();
-        throw failure;
+        std::rethrow_exception(failure);
     }
     if (!FEngineCursor) {
         FCursorOpen = false;
@@ -612,7 +611,14 @@ bool TFirebirdStatement::Fetch() {
         CloseCursor();
         return false;
     }
-    if (result != 0) ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
+    if (result != 0) {
+        try {
+            ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
+        } catch (const EDatabaseError& e) {
+            if (FSession) static_cast<TFirebirdSession*>(FSession.data())->Notice(e);
+            throw;
+        }
+    }
     ReadRow(FCursorTransaction);
     return true;
 }
@@ -634,9 +640,8 @@ void TFirebirdStatement::KeepRemainingRows(int ALimit) {
             ReadRow(FCursorTransaction);
             FKept.push_back(std::move(FRow));
         }
-    } catch (const EDatabaseError& e) {
-        FKeptError = e.Message();
-        FKeptErrorCode = e.NativeCode();
+    } catch (const EDatabaseError&) {
+        FKeptFailure = std::current_exception();
     }
     FRow = current;
     if (!ended) return;
@@ -654,8 +659,7 @@ void TFirebirdStatement::CloseEngineCursor() {
 void TFirebirdStatement::CloseCursor() {
     CloseEngineCursor();
     FKept.clear();
-    FKeptError.clear();
-    FKeptErrorCode.clear();
+    FKeptFailure = nullptr;
     FSingleton = false;
     FCursorOpen = false;
     FCursorTransaction = nullptr;

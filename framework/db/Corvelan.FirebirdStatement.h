@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <exception>
 #include <ibase.h>
 #include <vector>
 
@@ -17,7 +18,7 @@
 // names, so it stays prepared across transactions. Values go in and come out as Qt's
 // driver gives them (text of CHAR columns with its padding, scaled numbers as exact text,
 // blobs as bytes, dates and times as Qt types). Failures raise EDatabaseError with the
-// engine's text and SQL code.
+// engine's text, SQL code, GDS codes and their meaning.
 class TFirebirdSession;
 
 class TFirebirdStatement {
@@ -120,8 +121,7 @@ private:
     isc_tr_handle* FCursorTransaction = nullptr;
     std::deque<QVariantList> FKept; // rows read ahead, first the next one
     // A failure met while the rows were read ahead, raised when the reading gets there.
-    QString FKeptError;
-    QString FKeptErrorCode;
+    std::exception_ptr FKeptFailure;
     bool FSingleton = false; // a returned row waits in FRow for its fetch
     QVariantList FRow;
 };

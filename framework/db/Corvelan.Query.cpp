@@ -257,13 +257,11 @@ void ThrowDatabaseError(const QSqlError& error, const QString& action) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.text().trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(action);
-    throw EDatabaseError(EngineFailureText(text), error.nativeErrorCode());
+    throw EDatabaseError(text, error.nativeErrorCode());
 }
 
-void ThrowDatabaseError(const QSqlError& error, const QString& action, const QSqlDatabase& database) {
-    const QString text = error.databaseText().trimmed();
-    if (database.driverName() == QLatin1String("QIBASE") && IsFirebirdDamagedFileError(text))
-        RaiseDamagedDatabase(DamageNameOf(database), text, error.nativeErrorCode());
+void ThrowDatabaseError(const QSqlError& error, const QString& action, const QSqlDatabase&) {
+    // Statements on Firebird run through the client library, which keeps the engine's codes.
     ThrowDatabaseError(error, action);
 }
 

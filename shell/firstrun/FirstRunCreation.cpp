@@ -260,5 +260,5 @@ TIntlFirstRun TFirstRunCreation::Texts() const {
 }
 
 QString TFirstRunCreation::Reason(const Exception& AFailure) const {
-    return DatabaseFailureText(FRequest.Language, AFailure.Message(), FRequest.HostName);
+    return DatabaseFailureText(FRequest.Language, AFailure, FRequest.HostName);
 }

@@ -15,7 +15,9 @@ void TIssueReportingOrm::Initialize() {
         RegisterField(field);
         return &field;
     };
-    FMESSAGE = text("MESSAGE");
+    // The message is kept whole: it is what the user reads and sends, and nothing stores it.
+    FMESSAGE = &CreateWideMemoField(data, QStringLiteral("MESSAGE"), 0, false);
+    RegisterField(*FMESSAGE);
     FQUALIFIEDCLASSNAME = text("QUALIFIEDCLASSNAME");
     FCLASSNAME = text("CLASSNAME");
     FUNITNAME = text("UNITNAME");

@@ -2,6 +2,7 @@
 
 #include "BasicDataFolders.h"
 #include "BasicDataFormat.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FolderFiles.h"
 #include "DB_SchemaTables.h"
@@ -169,6 +170,10 @@ void TDB_ManufacturingBasicData::WriteRow(bool Insert, const QString& File, int 
             InsertRow(Step, Text, SQL, Values);
         else
             UpdateRow(Step, Text, SQL, Values);
+    } catch (const EDatabaseError& refused) {
+        RefusedRow(Insert, Step, Text, SQL, refused.Message());
+        throw BasicRowRefusal(Language(), File, FileLine, refused,
+                              ReferencedTable(RowsDB().DBConnection(), ConstraintOf(refused)), FMissingFiles);
     } catch (const Exception& refused) {
         RefusedRow(Insert, Step, Text, SQL, refused.Message());
         throw BasicLineRefusal(Language(), File, FileLine, BasicRowRefused(Language(), refused.Message()));
@@ -190,9 +195,14 @@ bool TDB_ManufacturingBasicData::ReadLines(const TBasicLayout& Layout, TCut Cut,
     const QString folder = DataFolder();
     if (!FolderThere(folder)) return false;
     const QString path = FindFileNoCase(folder, Layout.FileName);
+    const QString expected = QDir(folder).filePath(Layout.FileName);
+    FMissingFiles.removeAll(expected);
     if (path.isEmpty()) {
-        Report(QStringLiteral("File \"%1\" does not exists inside the folder \"%2\"!")
-                   .arg(Native(QDir(folder).filePath(Layout.FileName)), Native(folder)));
+        FMissingFiles << expected;
+        Report(IsSpanishLanguage(Language())
+                   ? BasicFileMissing(Language(), expected)
+                   : QStringLiteral("File \"%1\" does not exists inside the folder \"%2\"!")
+                         .arg(Native(expected), Native(folder)));
         return false;
     }
     const QStringList lines = ReadBasicTableFile(Layout, path, Language());

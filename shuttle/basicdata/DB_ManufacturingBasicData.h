@@ -82,6 +82,9 @@ public:
     int mas(int Width);
 
 private:
+    // The table files found missing, as paths.
+    QStringList FMissingFiles;
+
     struct TLine {
         QString File;
         int Row = 0;         // 0-based: the file's line Row + 1

@@ -1,12 +1,14 @@
 #include "BasicDataFormat.h"
 
 #include "Corvelan.Cp1252.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FolderFiles.h"
 #include "DB_SchemaTables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -417,6 +419,9 @@ struct TFaultTexts {
     const char* NotNumber; // %1 field, %2 value
     const char* NoNumber;  // %1 field
     const char* Refused;   // %1 the engine's text
+    const char* Utf8Line;  // a UTF-8 line in a Windows-1252 file
+    const char* Missing;   // %1 file: the step is skipped
+    const char* Refers;    // %1 the missing files, %2 the folder, %3 the engine's text
 };
 
 const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
@@ -435,6 +440,11 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "el campo %1 admite un número, no «%2»",
         "el campo %1 necesita un número",
         "la base de datos rechaza la fila: %1",
+        "esta línea está escrita en UTF-8 y el resto del archivo es texto Windows-1252: sus letras "
+        "acentuadas se guardarían mal. Guarde el archivo entero como Windows-1252 e impórtelo de nuevo",
+        "Falta el archivo «%1»: no se importa su tabla.",
+        "la fila se refiere a datos que no están en la base de datos, y falta en la carpeta «%2» el archivo "
+        "que los trae: %1 (la base de datos dijo: %3)",
     };
     static const TFaultTexts english{
         "The basic data cannot be imported: the file \"%1\" %2. Nothing was imported.",
@@ -451,6 +461,11 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "the field %1 takes a number, not \"%2\"",
         "the field %1 needs a number",
         "the database refuses the row: %1",
+        "this line is written in UTF-8, and the rest of the file is Windows-1252 text: its accented "
+        "letters would be stored wrongly. Save the whole file as Windows-1252 and import it again",
+        "File \"%1\" does not exists\"!",
+        "the row refers to data the database does not hold, and the file that brings them is missing "
+        "from the folder \"%2\": %1 (the database said: %3)",
     };
     return IsSpanishLanguage(ALanguage) ? spanish : english;
 }
@@ -470,6 +485,26 @@ bool WrittenInUtf8(const QByteArray& ABytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString decoded = decoder.decode(ABytes);
     return !decoded.isEmpty() && !decoder.hasError();
+}
+
+// A line whose letters beyond ASCII all form UTF-8 sequences.
+bool HoldsUtf8Letters(QByteArrayView ALine) {
+    if (std::all_of(ALine.cbegin(), ALine.cend(), [](char c) { return uchar(c) < 0x80; })) return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    return !QString(decoder.decode(ALine)).isNull() && !decoder.hasError();
+}
+
+// In a file that is not UTF-8 as a whole, the 1-based number of the first line written in
+// UTF-8; none when no line is.
+std::optional<int> FirstUtf8Line(const QByteArray& ABytes) {
+    int line = 1;
+    for (qsizetype start = 0; start < ABytes.size(); ++line) {
+        qsizetype end = ABytes.indexOf('\n', start);
+        if (end < 0) end = ABytes.size();
+        if (HoldsUtf8Letters(QByteArrayView(ABytes).sliced(start, end - start))) return line;
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 bool UndefinedInCp1252(char AByte) {
@@ -562,11 +597,49 @@ QString BasicRowRefused(TLanguageLocation ALanguage, const QString& AEngineText)
     return Text(FaultTexts(ALanguage).Refused).arg(AEngineText.simplified());
 }
 
+QString BasicFileMissing(TLanguageLocation ALanguage, const QString& APath) {
+    return Text(FaultTexts(ALanguage).Missing).arg(QDir::toNativeSeparators(APath));
+}
+
+namespace {
+
+// The names of the missing files that bring that table.
+QStringList MissingFilesOf(const QString& ATable, const QStringList& AMissingFiles) {
+    QStringList names;
+    for (const QString& missing : AMissingFiles) {
+        const QString name = QFileInfo(missing).fileName();
+        for (const TBasicLayout& layout : BasicLayouts())
+            if (layout.FileName.compare(name, Qt::CaseInsensitive) == 0 &&
+                layout.Table.compare(ATable, Qt::CaseInsensitive) == 0)
+                names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+EBasicDataFile BasicRowRefusal(TLanguageLocation ALanguage, const QString& APath, int ALine,
+                               const EDatabaseError& ARefusal, const QString& AReferredTable,
+                               const QStringList& AMissingFiles) {
+    const QStringList missing = FailureOf(ARefusal) == TDatabaseFailure::ForeignKey
+                                    ? MissingFilesOf(AReferredTable, AMissingFiles)
+                                    : QStringList();
+    if (missing.isEmpty())
+        return BasicLineRefusal(ALanguage, APath, ALine, BasicRowRefused(ALanguage, ARefusal.Message()));
+    return BasicLineRefusal(ALanguage, APath, ALine,
+                            Text(FaultTexts(ALanguage).Refers)
+                                .arg(missing.join(QStringLiteral(", ")),
+                                     QDir::toNativeSeparators(QFileInfo(APath).absolutePath()),
+                                     ARefusal.Message().simplified()));
+}
+
 QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath,
                                TLanguageLocation ALanguage) {
     const TFaultTexts& texts = FaultTexts(ALanguage);
     const QByteArray bytes = ReadBasicFile(APath);
     if (WrittenInUtf8(bytes)) throw FileRefusal(ALanguage, APath, Text(texts.Utf8));
+    if (const std::optional<int> line = FirstUtf8Line(bytes))
+        throw BasicLineRefusal(ALanguage, APath, *line, Text(texts.Utf8Line));
     if (const std::optional<TBytePlace> byte = UndefinedByte(bytes))
         throw BasicLineRefusal(
             ALanguage, APath, byte->Line,
@@ -596,6 +669,9 @@ QString ReadBasicValueFile(const QString& APath, TLanguageLocation ALanguage) {
     if (const std::optional<TBytePlace> byte = UndefinedByte(bytes))
         throw BasicLineRefusal(ALanguage, APath, byte->Line,
                                Text(FaultTexts(ALanguage).ByteHere).arg(ByteText(byte->Byte)));
+    if (!WrittenInUtf8(bytes))
+        if (const std::optional<int> line = FirstUtf8Line(bytes))
+            throw BasicLineRefusal(ALanguage, APath, *line, Text(FaultTexts(ALanguage).Utf8Line));
     QString value;
     for (const QString& line : SplitBasicLines(FromCp1252(bytes)))
         value += line + QStringLiteral("\r\n");

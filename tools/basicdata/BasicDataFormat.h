@@ -113,16 +113,16 @@ public:
 };
 // The lines of a table file, its two heading lines first. Raises EBasicDataFile for a
 // file written in UTF-8 (the files are Windows-1252: its letters would be stored
-// wrongly), an empty one (its heading lines alone are a table without rows, as the
-// export writes one), one holding a byte Windows-1252
-// does not define (0x81, 0x8D, 0x8F, 0x90, 0x9D), and one with a data line that does not
-// lay out as a row: shorter than a row, a field longer than its width (a character where
-// the blank after it belongs, or past the row's end), or a text longer than its column
-// takes in the database.
+// wrongly) or holding lines in UTF-8 (naming the first), an empty one (its heading lines alone are a table
+// without rows, as the export writes one), one holding a byte Windows-1252 does not define (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D), and one with a data line that does not lay out as a row: shorter than a row, a field longer
+// than its width (a character where the blank after it belongs, or past the row's end), or a text longer than
+// its column takes in the database.
 QStringList ReadBasicTableFile(const TBasicLayout& ALayout, const QString& APath,
                                TLanguageLocation ALanguage = TLanguageLocation::en_GB);
 // The whole value of a per-item or per-row text file: its lines, each with CR LF. Raises
-// EBasicDataFile for a byte Windows-1252 does not define.
+// EBasicDataFile for a byte Windows-1252 does not define and for UTF-8 lines among
+// Windows-1252 ones.
 QString ReadBasicValueFile(const QString& APath, TLanguageLocation ALanguage = TLanguageLocation::en_GB);
 
 // The refusal of an import at a line of a file, in the language: "what" says what is
@@ -132,6 +132,13 @@ EBasicDataFile BasicLineRefusal(TLanguageLocation ALanguage, const QString& APat
 QString BasicNotANumber(TLanguageLocation ALanguage, const QString& AField, const QString& AValue);
 QString BasicNumberMissing(TLanguageLocation ALanguage, const QString& AField);
 QString BasicRowRefused(TLanguageLocation ALanguage, const QString& AEngineText);
+// What is said of a table file the folder lacks: its step is skipped.
+QString BasicFileMissing(TLanguageLocation ALanguage, const QString& APath);
+// The refusal of a row the database refused: a foreign key to AReferredTable, whose file is
+// among the missing ones (AMissingFiles, their paths), names that file as missing.
+EBasicDataFile BasicRowRefusal(TLanguageLocation ALanguage, const QString& APath, int ALine,
+                               const EDatabaseError& ARefusal, const QString& AReferredTable,
+                               const QStringList& AMissingFiles);
 // An STL script: UTF-16LE, no byte-order mark, nothing added.
 QByteArray StlFileBytes(const QString& AScript);
 QString StlFromBytes(const QByteArray& ABytes);

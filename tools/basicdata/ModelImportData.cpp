@@ -1,5 +1,6 @@
 #include "ModelImportData.h"
 
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.FolderFiles.h"
 #include "Corvelan.SQLText.h"
 #include "DB_SchemaTables.h"
@@ -141,6 +142,12 @@ void TImportDataModel::Write(const QString& AHeading, const QStringList& Stateme
                              const QString& AFile, int ALine) {
     try {
         Bound(Statement, Values).ExecSQL();
+    } catch (const EDatabaseError& refused) {
+        TransmitMessage(AHeading);
+        TransmitMessage(SQLText::WithValues(Statement, Values));
+        throw BasicRowRefusal(Language, AFile, ALine, refused,
+                              ReferencedTable(DBController().DBConnection(), ConstraintOf(refused)),
+                              FMissingFiles);
     } catch (const Exception& refused) {
         TransmitMessage(AHeading);
         TransmitMessage(SQLText::WithValues(Statement, Values));
@@ -179,9 +186,11 @@ void TImportDataModel::InOneTransaction(const std::function<void()>& AWork) {
 bool TImportDataModel::ReadRows(const QString& AFolder, const TTableStep& AStep, QList<TFileRow>& ARows) {
     const TBasicLayout& layout = BasicLayout(AStep.Table);
     const QString path = FindFileNoCase(AFolder, layout.FileName);
+    const QString expected = QDir(AFolder).filePath(layout.FileName);
+    FMissingFiles.removeAll(expected);
     if (path.isEmpty()) {
-        TransmitMessage(
-            QStringLiteral("File \"%1\" does not exists\"!").arg(QDir(AFolder).filePath(layout.FileName)));
+        FMissingFiles << expected;
+        TransmitMessage(BasicFileMissing(Language, expected));
         return false;
     }
     const QStringList lines = ReadBasicTableFile(layout, path, Language);

@@ -131,6 +131,10 @@ private:
                             const QString& ATitle);
     bool ItemExists(const QString& ACode);
 
+    // The table files found missing, as paths: a row that refers to what they would bring
+    // is refused naming them.
+    QStringList FMissingFiles;
+
     void ImportEverything(const QString& AFolder);
     // The work in one transaction, or in the caller's.
     void InOneTransaction(const std::function<void()>& AWork);

@@ -1,4 +1,5 @@
 #include "Corvelan.DBController.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -108,7 +109,8 @@ TEST(DBController, MissingFileIsToldApartFromOtherFailures) {
     try {
         controller.OpenConnection();
         FAIL();
-    } catch (const Exception& e) {
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(FailureOf(e), TDatabaseFailure::FileMissing) << e.what();
         EXPECT_TRUE(IsFirebirdFileMissingError(e.Message())) << e.Message().toStdString();
     }
     EXPECT_FALSE(IsFirebirdFileMissingError(QStringLiteral("Your user name and password are not defined.")));

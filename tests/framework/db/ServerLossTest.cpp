@@ -1,7 +1,9 @@
 // A Firebird server that goes away in the middle of a transaction: the failure is said in
 // the program's language, and nothing of the transaction is stored.
 #include "Corvelan.DBController.h"
+#include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.DatabaseFailures.h"
+#include "Corvelan.Encode.h"
 #include "Corvelan.Exceptions.h"
 #include "FirebirdServer.h"
 #include "QtPrinters.h"
@@ -11,7 +13,11 @@
 
 #include <QScopeGuard>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -102,6 +108,100 @@ TEST(ServerLoss, TheFailuresAUserCanMendAreSaidInHisLanguage) {
     EXPECT_EQ(DatabaseFailureText(TLanguageLocation::es_ES, QStringLiteral("violation of PRIMARY KEY")),
               QStringLiteral("violation of PRIMARY KEY"));
     // Until the program tells its language, the layer keeps the engine's words.
-    EXPECT_EQ(EngineFailureText(QStringLiteral("connection shutdown")),
+    EXPECT_EQ(EngineFailureText(QStringLiteral("connection shutdown"), TDatabaseFailure::ConnectionLost),
               QStringLiteral("connection shutdown"));
+}
+
+namespace {
+
+// What the connection's opening raised, and its text.
+std::optional<std::pair<TDatabaseFailure, std::string>> OpenFailure(TDBController& ADB) {
+    try {
+        ADB.OpenConnection();
+    } catch (const EDatabaseError& e) {
+        return std::make_pair(FailureOf(e), std::string(e.what()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The failures of a server told by the engine's codes: a refused login, a port nobody
+// answers on, a file the server does not find.
+TEST(ServerLoss, TheServersFailuresAreToldByTheirCodes) {
+    const QString reason = TFirebirdServer::UnavailableReason();
+    if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+    TFirebirdServer& server = TFirebirdServer::Shared();
+    TestDatabase database(QStringLiteral("CODES"), QString(), server.Access());
+    struct TCase {
+        const char* Name;
+        std::function<void(TDBController&)> Spoil;
+        TDatabaseFailure Expected;
+    };
+    const TCase cases[] = {
+        {"a wrong password",
+         [](TDBController& ADB) { ADB.SetPassword(TEncode().Encode(QStringLiteral("corrupt"))); },
+         TDatabaseFailure::LoginRefused},
+        {"no server on the port",
+         [&](TDBController& ADB) { ADB.SetHostName(QStringLiteral("127.0.0.1/%1").arg(server.Port() + 1)); },
+         TDatabaseFailure::ServerUnreachable},
+        {"a file that is not there",
+         [](TDBController& ADB) { ADB.SetDatabase(QStringLiteral("DAMAGED_CHECKSUM")); },
+         TDatabaseFailure::FileMissing},
+    };
+    for (const TCase& c : cases) {
+        const std::unique_ptr<TDBController> db = database.NewController();
+        c.Spoil(*db);
+        const auto failure = OpenFailure(*db);
+        ASSERT_TRUE(failure.has_value()) << c.Name;
+        EXPECT_EQ(failure->first, c.Expected) << c.Name << ": " << failure->second;
+        EXPECT_FALSE(IsMarkedDamaged(db->DamageName())) << c.Name;
+    }
+}
+
+// The server stops in the middle of an edit: the save is refused with the whole message,
+// nothing half is stored, and once the server answers again the same connection saves
+// the document the user kept on the screen.
+TEST(ServerLoss, OnceTheServerIsBackTheProgramConnectsAgainAndTheEditIsSaved) {
+    const QString reason = TFirebirdServer::UnavailableReason();
+    if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+    TFirebirdServer server;
+    TestDatabase database(QStringLiteral("BACK"), QString(), server.Access());
+    database.Exec(QStringLiteral("CREATE TABLE QUOTES (ID INTEGER NOT NULL PRIMARY KEY, TEXT VARCHAR(20))"));
+    database.Exec(QStringLiteral("CREATE TABLE LINES (ID INTEGER NOT NULL, TEXT VARCHAR(20))"));
+    database.Exec(QStringLiteral("INSERT INTO QUOTES (ID, TEXT) VALUES (1, 'first')"));
+    SetDatabaseFailureLanguage([] { return TLanguageLocation::es_ES; });
+    const auto speaksEnglishAgain = qScopeGuard([] { SetDatabaseFailureLanguage({}); });
+    const std::unique_ptr<TDBController> workstation = database.OpenController();
+    // The edit: read, then changed on the screen while the server goes away.
+    EXPECT_EQ(Rows(*workstation), 1);
+    ASSERT_TRUE(server.Stop());
+    const auto save = [&] {
+        TTransaction transaction(*workstation);
+        ExecOn(*workstation, QStringLiteral("UPDATE QUOTES SET TEXT = 'edited' WHERE ID = 1"));
+        ExecOn(*workstation, QStringLiteral("INSERT INTO LINES (ID, TEXT) VALUES (1, 'line')"));
+        transaction.Commit();
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            save();
+            FAIL() << "saved without a server";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(FailureOf(e), TDatabaseFailure::ConnectionLost) << e.what();
+            const QString meaning =
+                DatabaseFailureMeaning(TLanguageLocation::es_ES, TDatabaseFailure::ConnectionLost);
+            EXPECT_TRUE(e.Message().startsWith(meaning)) << e.what();
+            EXPECT_GT(e.Message().size(), 250) << e.what();
+        }
+    }
+    ASSERT_TRUE(server.Restart());
+    EXPECT_NO_THROW(save());
+    const std::unique_ptr<TDBController> check = database.OpenController();
+    const auto text = BoundQuery(*check, QStringLiteral("SELECT TEXT FROM QUOTES"));
+    text->Open();
+    EXPECT_EQ(text->Value(0).toString(), QStringLiteral("edited"));
+    EXPECT_EQ(Rows(*check), 1);
+    const auto lines = BoundQuery(*check, QStringLiteral("SELECT COUNT(*) FROM LINES"));
+    lines->Open();
+    EXPECT_EQ(lines->Value(0).toLongLong(), 1);
 }

@@ -44,6 +44,17 @@ TEST(IssueReportingTest, TheRecordSplitsTheClassesIntoNameAndScope) {
     EXPECT_EQ(library->Clone()->FUNITNAME->AsString(), QStringLiteral("std::__cxx11"));
 }
 
+// A long failure (a lost connection said in the language, then the engine's words) is
+// kept whole for the user to read and send.
+TEST(IssueReportingTest, ALongMessageIsKeptWhole) {
+    const QString message =
+        QString::fromUtf8("Se perdió la conexión con el servidor de la base de datos. ").repeated(8);
+    const auto issue =
+        IssueReporting::IssueFromFailure(Failure("EDatabaseError", message, "Timer"), TDisplayFormats());
+    EXPECT_EQ(issue->FMESSAGE->AsString(), message);
+    EXPECT_EQ(issue->Clone()->FMESSAGE->AsString(), message);
+}
+
 TEST(IssueReportingTest, BeforeTheLoginTheTextHasOnlyTheHeadingsAndTheIssue) {
     TSetup setup;
     const auto issue =

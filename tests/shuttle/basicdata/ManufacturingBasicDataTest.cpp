@@ -44,7 +44,9 @@ QStringList Dump(TDBController& db, const QStringList& tables, const QStringList
 
 bool HasProblemLine(const QStringList& log) {
     for (const QString& line : log)
-        if (line.startsWith("There is a problem") || line.contains("does not exists")) return true;
+        if (line.startsWith("There is a problem") || line.contains("does not exists") ||
+            line.startsWith(QString::fromUtf8("Falta el archivo")))
+            return true;
     return false;
 }
 
@@ -215,6 +217,20 @@ TEST_F(ManufacturingBasicData, ARefusedRowStopsTheWholeLoadAndNothingIsStored) {
          "MEASURE_UNITS.TXT\", line 3: the line ends after 7 of the 24 characters of a row"},
         {"undefined byte", "en_GB", measures("KG  Ki\x8Fo                "),
          "MEASURE_UNITS.TXT\", line 3: the field DS_MEASURE_UNIT holds the byte 0x8F"},
+        {"a row in utf-8 among windows-1252 ones", "es_ES",
+         measures("KG  Kil\xF3                \r\nMT  M\xC3\xA9tro              "),
+         "MEASURE_UNITS.TXT», línea 4: esta línea está escrita en UTF-8"},
+        {"the family of an item missing with its file", "es_ES",
+         [](SmallFolder& AFolder, CatalogueCopy& ADatabase) {
+             QVariantList item(BasicLayout("ITEMS").Columns.size());
+             item[0] = "NEWA";
+             item[2] = "NO-SUCH-FAMILY";
+             item[3] = "New A";
+             item[4] = ADatabase.Column("SELECT FIRST 1 CD_TAX FROM ITEMS").value(0);
+             AFolder.Table("ITEMS", {item});
+         },
+         "ITEMS.TXT», línea 3: la fila se refiere a datos que no están en la base de datos, y falta en la "
+         "carpeta"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

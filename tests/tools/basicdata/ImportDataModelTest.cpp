@@ -124,11 +124,47 @@ TEST_F(ImportDataModelTest, AMissingFileIsReportedAndTheNextStepsRun) {
 
 // A file that is no table file as the folder writes them is refused whole, naming the
 // file: nothing of it is stored.
+// A missing file is named as missing in the user's language, as is the file a row then
+// refers to; the other steps run.
+TEST_F(ImportDataModelTest, AMissingFileIsNamedInTheLanguageAndARowReferringToItNamesIt) {
+    Model->Language = TLanguageLocation::es_ES;
+    QVariantList item = ItemRow(QStringLiteral("MESA-01"), QStringLiteral("Mesa"));
+    item[2] = QStringLiteral("FAM"); // CD_FAMILY, which FAMILIES.TXT would bring
+    WriteRows(QStringLiteral("ITEMS"), {ItemRow(QStringLiteral("SILLA-01"), QStringLiteral("Silla")), item});
+    Model->ImportFamilies(Folder());
+    const QString families = QDir(Folder()).filePath(QStringLiteral("FAMILIES.TXT"));
+    EXPECT_EQ(Messages, QStringList{QString::fromUtf8("Falta el archivo «%1»: no se importa su tabla.")
+                                        .arg(QDir::toNativeSeparators(families))});
+    try {
+        Model->ImportItems(Folder());
+        FAIL() << "imported";
+    } catch (const EBasicDataFile& refused) {
+        const QString said = refused.Message();
+        EXPECT_TRUE(said.startsWith(
+            QString::fromUtf8("No se pueden importar los datos básicos: el archivo «%1», "
+                              "línea 4: la fila se refiere a datos que no están")
+                .arg(QDir::toNativeSeparators(QDir(Folder()).filePath(QStringLiteral("ITEMS.TXT"))))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8("el archivo que los trae: FAMILIES.TXT (")))
+            << said.toStdString();
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM IN ('SILLA-01', 'MESA-01')")),
+              QStringList{"0"});
+    // Once the family is there, the rows go in.
+    WriteRows(QStringLiteral("FAMILIES"),
+              {{QStringLiteral("FAM"), QStringLiteral("Family"), QVariant(), QVariant()}});
+    Model->ImportFamilies(Folder());
+    Model->ImportItems(Folder());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE CD_ITEM IN ('SILLA-01', 'MESA-01')")),
+              QStringList{"2"});
+}
+
 TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
     const TBasicLayout& layout = BasicLayout(QStringLiteral("CATALOGUES"));
     const QString row = layout.Row({QStringLiteral("C9"), QString::fromUtf8("ÑANDÚ"), QVariant()});
     const QByteArray heading = TextFileBytes({layout.Legend, layout.DashLine()});
     const QByteArray whole = TextFileBytes({layout.Legend, layout.DashLine(), row});
+    const QString cabinet = layout.Row({QStringLiteral("C8"), QString::fromUtf8("cabinét"), QVariant()});
     struct TCase {
         const char* Name;
         QByteArray Bytes;
@@ -140,6 +176,8 @@ TEST_F(ImportDataModelTest, AFileInUtf8EmptyOrCutShortIsRefusedWithItsMessage) {
         {"empty", QByteArray(), "is empty"},
         {"blank lines only", "\r\n  \r\n", "is empty"},
         {"cut short", whole.left(whole.size() - 12), "is cut short: its last line (line 3)"},
+        {"windows-1252 with a row in utf-8", whole + cabinet.toUtf8() + "\r\n",
+         "line 4: this line is written in UTF-8"},
     };
     const QString file = QDir::toNativeSeparators(QDir(Folder()).filePath(layout.FileName));
     for (const TCase& c : cases) {
