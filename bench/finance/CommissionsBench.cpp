@@ -118,7 +118,7 @@ void ReportOf50AgentsToPdf(benchmark::State& state) {
     QString path;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(path);
+        if (!path.isEmpty()) QFile::remove(path);
         state.ResumeTiming();
         path = model.CollectData(filter, [&] { return folder.filePath(QString::number(++n)); });
     }
