@@ -1,5 +1,6 @@
 // The settlement wizard's FillData over 200 agents and 20,000 pending invoices, and the
-// commissions report of 50 agents with 2,000 invoices each, printed to PDF.
+// commissions report of 50 agents with 400 and with 2,000 invoices each, printed to PDF and opened by
+// pdfinfo and pdftoppm as a viewer opens it.
 #include "BenchEnvironment.h"
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.XPlatformTools.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -50,6 +53,29 @@ void Fill(SettlementsDatabase& ADb, int AAgents, int AEach) {
             .arg(AEach));
 }
 
+// The pages pdfinfo finds, after pdftoppm drew the first and the last without a complaint;
+// -1 when either fails.
+int PdfPagesAsAViewerReadsThem(const QString& APdf) {
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000) || process.exitCode() != 0 ||
+            !process.readAllStandardError().trimmed().isEmpty())
+            return QByteArray();
+        return process.readAllStandardOutput();
+    };
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {APdf}));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    if (!pages.hasMatch()) return -1;
+    const QString last = pages.captured(1);
+    for (const QString& page : {QStringLiteral("1"), last})
+        if (run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                                             page, QStringLiteral("-l"), page, APdf})
+                .isEmpty())
+            return -1;
+    return last.toInt();
+}
+
 void FillDataOf200AgentsAnd20000Invoices(benchmark::State& state) {
     SettlementsDatabase db;
     Fill(db, 200, 100);
@@ -71,10 +97,12 @@ void FillDataOf200AgentsAnd20000Invoices(benchmark::State& state) {
 }
 BENCHMARK(FillDataOf200AgentsAnd20000Invoices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void ReportOf50AgentsBy2000InvoicesToPdf(benchmark::State& state) {
+// 50 agents with state.range(0) invoices each.
+void ReportOf50AgentsToPdf(benchmark::State& state) {
     TXPlatformService::Set(std::make_shared<TNoOpener>());
     SettlementsDatabase db;
-    Fill(db, 50, 2000);
+    const int each = int(state.range(0));
+    Fill(db, 50, each);
     auto setup = db.NewSetup();
     TReportCommissionsModel model(*setup->DBController(), Formats, true);
     TFilterReportCommissionsRow filter(Formats);
@@ -89,16 +117,24 @@ void ReportOf50AgentsBy2000InvoicesToPdf(benchmark::State& state) {
     int n = 0;
     QString path;
     for (auto _ : state) {
-        path = model.CollectData(filter, [&] { return folder.filePath(QString::number(++n)); });
         state.PauseTiming();
-        QFile::remove(path);
+        if (!path.isEmpty()) QFile::remove(path);
         state.ResumeTiming();
+        path = model.CollectData(filter, [&] { return folder.filePath(QString::number(++n)); });
     }
-    if (model.Invoices().RowCount() != 100000) state.SkipWithError("not every invoice was reported");
-    state.counters["pages"] = double(model.Report().PreparedPages().Pages.size());
+    if (model.Invoices().RowCount() != 50 * each) state.SkipWithError("not every invoice was reported");
+    const int pages = int(model.Report().PreparedPages().Pages.size());
+    state.counters["pages"] = pages;
+    if (PdfPagesAsAViewerReadsThem(path) != pages)
+        state.SkipWithError("the PDF does not open with every page");
     TXPlatformService::Set(nullptr);
 }
-BENCHMARK(ReportOf50AgentsBy2000InvoicesToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ReportOf50AgentsToPdf)
+    ->ArgName("invoices_each")
+    ->Arg(400)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace
 

@@ -179,6 +179,8 @@ void PrintCommitComparisons() {
     std::printf("  label upserts, one commit for all           %7.1f ms\n\n", batched / Runs);
 }
 
+const char* const OneBuildTag = "one build:";
+
 // One build in this process; prints its milliseconds and the peak resident memory.
 int OneBuild() {
     TestDatabase database;
@@ -186,8 +188,16 @@ int OneBuild() {
     QElapsedTimer clock;
     clock.start();
     driver.CreateEmpty_Enterprise();
-    std::printf("%.1f %ld\n", clock.nsecsElapsed() / 1e6, PeakResidentKilobytes());
+    std::printf("%s %.1f %ld\n", OneBuildTag, clock.nsecsElapsed() / 1e6, PeakResidentKilobytes());
     return 0;
+}
+
+// The words after the tag on the child's result line; the child's environment lines come
+// before and after it.
+QList<QByteArray> OneBuildResult(const QByteArray& AOutput) {
+    for (const QByteArray& line : AOutput.split('\n'))
+        if (line.startsWith(OneBuildTag)) return line.mid(qstrlen(OneBuildTag)).trimmed().split(' ');
+    return {};
 }
 
 void PrintParallelBuilds(const QString& program) {
@@ -202,7 +212,7 @@ void PrintParallelBuilds(const QString& program) {
     for (QProcess* process : builds) {
         if (!process->waitForFinished(300000) || process->exitCode() != 0)
             std::printf("a parallel build failed: %s\n", process->readAllStandardError().constData());
-        const QList<QByteArray> result = process->readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> result = OneBuildResult(process->readAllStandardOutput());
         std::printf("parallel build: %9s ms, peak memory %s kB\n", result.value(0).constData(),
                     result.value(1).constData());
         delete process;

@@ -9,9 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <muParser.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -143,11 +145,15 @@ BENCHMARK(MuParserCompileAndRun)
 BENCHMARK(MuParserReRun)->Name(std::string("muparser/") + ReRun)->DenseRange(0, LastExpression);
 
 // Prints, after the table, each workload's rate against its goal and against muparser:
-// per expression, and over the ten together (the time of one run of each).
-class TComparingReporter : public benchmark::ConsoleReporter {
+// per expression, and over the ten together (the time of one run of each). The table is in
+// the format asked for; the summary goes to the standard error when that is not the console
+// one, so that the standard output holds only the table.
+template <class TBase> class TComparingReporter : public TBase {
 public:
+    using Run = benchmark::BenchmarkReporter::Run;
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        TBase::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.real_accumulated_time > 0 && !run.error_occurred)
                 FSeconds[run.benchmark_name()] =
@@ -155,9 +161,11 @@ public:
     }
 
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        TBase::Finalize();
+        FSummary = std::is_same_v<TBase, benchmark::ConsoleReporter> ? stdout : stderr;
         Summarize(CompileAndRun, 20'000, 0);
-        Summarize(ReRun, 500'000, 4);
+        Summarize(ReRun, 500'000, 2);
+        std::fflush(FSummary);
     }
 
 private:
@@ -169,37 +177,62 @@ private:
     void Summarize(const std::string& workload, double goal, double ratioGoal) {
         double ours = 0;
         double theirs = 0;
-        std::printf("%s:\n", workload.c_str());
+        std::fprintf(FSummary, "%s:\n", workload.c_str());
         for (size_t i = 0; i < Expressions.size(); ++i) {
             const double a = SecondsOf("MathParser", workload, i);
             const double b = SecondsOf("muparser", workload, i);
             if (a <= 0 || b <= 0) continue;
             ours += a;
             theirs += b;
-            std::printf("  %-62s TMathParser %11.0f/s  muparser %11.0f/s  muparser/TMathParser %6.2f\n",
-                        Expressions[i].Ours, 1 / a, 1 / b, a / b);
+            std::fprintf(
+                FSummary,
+                "  %-62s TMathParser %11.0f/s  muparser %11.0f/s  TMathParser time/muparser's %6.2f\n",
+                Expressions[i].Ours, 1 / a, 1 / b, a / b);
         }
         if (ours <= 0 || theirs <= 0) return;
         const double rate = static_cast<double>(Expressions.size()) / ours;
-        std::printf(
-            "  all ten: TMathParser %.0f/s (goal %.0f/s: %s), muparser %.0f/s, muparser/TMathParser %.2f",
-            rate, goal, rate >= goal ? "met" : "NOT MET", static_cast<double>(Expressions.size()) / theirs,
-            ours / theirs);
+        std::fprintf(FSummary,
+                     "  all ten: TMathParser %.0f/s (goal %.0f/s: %s), muparser %.0f/s, TMathParser "
+                     "time/muparser's %.2f",
+                     rate, goal, rate >= goal ? "met" : "NOT MET",
+                     static_cast<double>(Expressions.size()) / theirs, ours / theirs);
         if (ratioGoal > 0)
-            std::printf(" (goal <= %.0f: %s)", ratioGoal, ours / theirs <= ratioGoal ? "met" : "NOT MET");
-        std::printf("\n");
+            std::fprintf(FSummary, " (goal <= %.0f: %s)", ratioGoal,
+                         ours / theirs <= ratioGoal ? "met" : "NOT MET");
+        std::fprintf(FSummary, "\n");
     }
 
     std::map<std::string, double> FSeconds;
+    std::FILE* FSummary = stdout;
 };
+
+// The format asked for as the benchmark library reads it: the option, else its variable.
+std::string AskedFormat(int argc, char** argv) {
+    const std::string option = "--benchmark_format=";
+    std::string format;
+    if (const char* variable = std::getenv("BENCHMARK_FORMAT")) format = variable;
+    for (int i = 1; i < argc; ++i)
+        if (std::string argument = argv[i]; argument.rfind(option, 0) == 0)
+            format = argument.substr(option.size());
+    return format;
+}
+
+template <class TBase> void RunWithSummary() {
+    TComparingReporter<TBase> reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // read before the library takes its own options out of the arguments
+    const std::string format = AskedFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TComparingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (format == "json")
+        RunWithSummary<benchmark::JSONReporter>();
+    else
+        RunWithSummary<benchmark::ConsoleReporter>();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,14 +1,24 @@
 #include "Corvelan.ReportExport.h"
 
+#include "Corvelan.ReportPdfJoin.h"
 #include "Corvelan.ReportRender.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QThread>
 #include <QtEndian>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -53,33 +63,114 @@ private:
     QSaveFile FFile;
 };
 
+// The pages written as one PDF into `device`; `nextPage` is asked before each page and
+// stops the writing by answering false.
+void WritePdf(QIODevice& device, const TPreparedPage* const* pages, size_t count, const QString& title,
+              const QString& path, const std::function<bool(size_t)>& nextPage) {
+    QPdfWriter writer(&device);
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Corvelan"));
+    writer.setTitle(title);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const auto pageSize = [](const TPreparedPage& page) {
+        return QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    };
+    writer.setPageSize(pageSize(*pages[0]));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EReportError(QStringLiteral("The PDF file %1 cannot be started").arg(path));
+    const double pixelsPerMm = writer.resolution() / 25.4;
+    for (size_t i = 0; i < count; ++i) {
+        if (!nextPage(i)) break;
+        if (i > 0) {
+            writer.setPageSize(pageSize(*pages[i]));
+            writer.newPage();
+        }
+        RenderReportPage(painter, *pages[i], pixelsPerMm);
+    }
+    painter.end();
+}
+
+// Long reports are written in parts, each on a thread of its own, and the parts joined.
+constexpr size_t MinPagesPerPart = 24;
+constexpr size_t MaxPdfParts = 4;
+
+size_t PdfParts(size_t pages) {
+    const auto threads = size_t(std::max(1, QThread::idealThreadCount()));
+    return std::min({threads, MaxPdfParts, pages / MinPagesPerPart});
+}
+
+// The parts of the PDF, or none when the user cancelled. The caller's thread reports the
+// progress meanwhile.
+QList<QByteArray> WritePdfParts(const TPreparedPages& pages, size_t parts, const QString& title,
+                                const QString& path, const TReportProgress& progress) {
+    QList<QByteArray> written(static_cast<qsizetype>(parts));
+    std::vector<std::exception_ptr> failures(parts);
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+    size_t running = parts;
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<std::thread> threads;
+    // every thread ends before its shared state goes, whatever the progress raises
+    const auto joinAll = qScopeGuard([&] {
+        stop = true;
+        for (std::thread& thread : threads)
+            thread.join();
+    });
+    for (size_t part = 0; part < parts; ++part) {
+        const size_t from = pages.size() * part / parts, to = pages.size() * (part + 1) / parts;
+        threads.emplace_back([&, part, from, to] {
+            try {
+                QBuffer buffer(&written[qsizetype(part)]);
+                buffer.open(QIODevice::WriteOnly);
+                WritePdf(buffer, pages.data() + from, to - from, title, path, [&](size_t) {
+                    if (stop) return false;
+                    ++done;
+                    return true;
+                });
+            } catch (...) {
+                failures[part] = std::current_exception();
+                stop = true;
+            }
+            const std::lock_guard<std::mutex> lock(mutex);
+            --running;
+            ended.notify_one();
+        });
+    }
+    bool cancelled = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running > 0) {
+            ended.wait_for(lock, std::chrono::milliseconds(100));
+            lock.unlock();
+            if (!cancelled && progress && !progress(done, int(pages.size()))) cancelled = stop = true;
+            lock.lock();
+        }
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    if (cancelled) throw ESilentAbort();
+    return written;
+}
+
 void ExportPdf(const TPreparedPages& pages, const QString& title, const QString& path,
                const TReportProgress& progress) {
     TOutputFile file(path);
-    {
-        QPdfWriter writer(&file.Device());
-        writer.setResolution(1200);
-        writer.setCreator(QStringLiteral("Corvelan"));
-        writer.setTitle(title);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const auto pageSize = [](const TPreparedPage& page) {
-            return QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-        };
-        writer.setPageSize(pageSize(*pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw EReportError(QStringLiteral("The PDF file %1 cannot be started").arg(path));
-        const double pixelsPerMm = writer.resolution() / 25.4;
-        for (size_t i = 0; i < pages.size(); ++i) {
-            Step(progress, int(i), int(pages.size()));
-            if (i > 0) {
-                writer.setPageSize(pageSize(*pages[i]));
-                writer.newPage();
-            }
-            RenderReportPage(painter, *pages[i], pixelsPerMm);
-        }
-        painter.end();
+    const size_t parts = PdfParts(pages.size());
+    const QByteArray joined =
+        parts > 1 ? JoinWrittenPdfs(WritePdfParts(pages, parts, title, path, progress)) : QByteArray();
+    if (!joined.isEmpty()) {
+        file.Write(joined);
+    } else {
+        WritePdf(file.Device(), pages.data(), pages.size(), title, path, [&](size_t page) {
+            Step(progress, int(page), int(pages.size()));
+            return true;
+        });
     }
     file.Commit();
 }

@@ -1,5 +1,6 @@
 #include "Corvelan.ReportEngine.h"
 #include "Corvelan.ReportExport.h"
+#include "Corvelan.ReportPdfJoin.h"
 #include "Corvelan.ReportRender.h"
 
 #include "ReportTestSupport.h"
@@ -649,4 +650,50 @@ TEST(ReportRender, TextsAreDrawnWhereThePainterPlacesThem) {
     }
     painter.end();
     EXPECT_TRUE(drawn == expected);
+}
+
+// A report long enough to be written in parts keeps every page, in order, with its text,
+// and a cancel met while the parts are written leaves no file.
+TEST(ReportExportPdf, ALongReportKeepsItsPagesInOrderAndCancelsCleanly) {
+    TReportEngine engine;
+    engine.LoadTemplate(DocumentTemplateXml());
+    engine.Datasets().Add(Quote());
+    engine.Datasets().Add(Lines(3000, 0));
+    const int pages = engine.Prepare();
+    ASSERT_GE(pages, 60);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    int lastDone = -1;
+    ExportReport(engine.PreparedPages(), TReportExportFormat::Pdf, pdf, {}, [&](int done, int total) {
+        EXPECT_EQ(total, pages);
+        EXPECT_GE(done, lastDone);
+        lastDone = done;
+        return true;
+    });
+    ASSERT_EQ(PdfPageCount(pdf), pages);
+    const QRegularExpression lineNumber(QStringLiteral("Line (\\d+)"));
+    int expected = 1;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfPageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages))) << page;
+        for (auto it = lineNumber.globalMatch(text); it.hasNext();)
+            EXPECT_EQ(it.next().captured(1).toInt(), expected++) << "page " << page;
+    }
+    EXPECT_EQ(expected, 3001);
+
+    const QString cancelled = folder.filePath(QStringLiteral("cancelled.pdf"));
+    EXPECT_THROW(ExportReport(engine.PreparedPages(), TReportExportFormat::Pdf, cancelled, {},
+                              [](int done, int) { return done < 10; }),
+                 ESilentAbort);
+    EXPECT_FALSE(QFile::exists(cancelled));
+}
+
+TEST(ReportExportPdf, JoinsOnlyWhatItCanRead) {
+    for (const QList<QByteArray>& parts :
+         {QList<QByteArray>{}, QList<QByteArray>{"not a pdf"},
+          QList<QByteArray>{"%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Outlines 2 0 R >>\nendobj\nxref\n0 2\n"
+                            "0000000000 65535 f \n0000000009 00000 n \ntrailer\n<< /Root 1 0 R >>\n"
+                            "startxref\n62\n%%EOF\n"}})
+        EXPECT_TRUE(JoinWrittenPdfs(parts).isEmpty());
 }
