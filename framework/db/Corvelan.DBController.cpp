@@ -170,15 +170,9 @@ private:
 };
 
 // The engine's number of a Firebird attachment; 0 for other engines or when unknown.
+// Asked of the client library: a statement would start a transaction on every opening.
 qint64 AttachmentId(const QSqlDatabase& connection) {
-    if (connection.driverName() != QLatin1String("QIBASE")) return 0;
-    try {
-        TQuery query(connection, {QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")});
-        query.Open();
-        return query.Eof() ? 0 : query.Value(0).toLongLong();
-    } catch (const Exception&) {
-        return 0;
-    }
+    return TFirebirdSession::AttachmentIdOf(connection);
 }
 
 // Ends an attachment of the same user that its connection could no longer end: the

@@ -162,6 +162,22 @@ void TFirebirdSession::EndOf(const QSqlDatabase& AConnection) noexcept {
         session->End();
 }
 
+qint64 TFirebirdSession::AttachmentIdOf(const QSqlDatabase& AConnection) noexcept {
+    const QSqlDriver* driver = AConnection.driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::Interbase || !driver->isOpen()) return 0;
+    isc_db_handle attachment = NativeAttachmentOf(driver);
+    if (!attachment) return 0;
+    const char items[] = {isc_info_attachment_id, isc_info_end};
+    char answer[32]{};
+    ISC_STATUS_ARRAY status{};
+    if (isc_database_info(status, &attachment, sizeof items, items, sizeof answer, answer) ||
+        answer[0] != isc_info_attachment_id)
+        return 0;
+    const short length = static_cast<short>(isc_vax_integer(answer + 1, 2));
+    if (length <= 0 || length > 8) return 0;
+    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(answer + 3), length);
+}
+
 void TFirebirdSession::End() noexcept {
     FIdle.clear();
     // The statements still held by their queries are freed now; they prepare again.

@@ -39,6 +39,9 @@ public:
     // Ends what the connection holds in the engine (cursors, transactions, statements):
     // called before it closes, as the engine refuses to detach with a transaction open.
     static void EndOf(const QSqlDatabase& AConnection) noexcept;
+    // The engine's number of the connection's attachment, asked without a statement or a
+    // transaction; 0 for another driver, a closed connection or when the engine won't say.
+    static qint64 AttachmentIdOf(const QSqlDatabase& AConnection) noexcept;
 
     ~TFirebirdSession() override;
 

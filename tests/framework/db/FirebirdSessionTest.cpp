@@ -234,3 +234,19 @@ TEST(FirebirdSession, ValuesTravelInAndOutWithTheirTypes) {
     tooLong->SetParam(QStringLiteral("prmV"), QString(40000, u'x'));
     EXPECT_THROW(tooLong->ExecSQL(), EDatabaseError);
 }
+
+// The attachment number a connection keeps (to end an attachment it could no longer end) is
+// the engine's own, and opening a connection leaves no transaction behind, not even a read.
+TEST(FirebirdSession, OpeningKnowsItsAttachmentWithoutATransaction) {
+    TestDatabase database;
+    std::unique_ptr<TDBController> observer = database.OpenController();
+    std::unique_ptr<TDBController> connection = database.NewController();
+    EXPECT_EQ(TFirebirdSession::AttachmentIdOf(connection->DBConnection()), 0);
+    connection->OpenConnection();
+    const qint64 said = TFirebirdSession::AttachmentIdOf(connection->DBConnection());
+    EXPECT_GT(said, 0);
+    EXPECT_TRUE(OpenTransactions(*observer, said).isEmpty());
+    EXPECT_EQ(said, AttachmentOf(*connection));
+    connection->Disconnect();
+    EXPECT_EQ(TFirebirdSession::AttachmentIdOf(connection->DBConnection()), 0);
+}
