@@ -104,6 +104,9 @@ void TFirebirdSession::MakeWayForDataDefinition(const TFirebirdStatement* ARunni
     for (TFirebirdSession* session : here) {
         session->EndReading();
         session->ReleaseStatements(ARunning);
+        // Its own change is no other program's: the stamp is read afresh.
+        session->FSchemaStamp.clear();
+        session->FSchemaChecked.invalidate();
     }
 }
 
