@@ -231,12 +231,16 @@ QStringList ValidateDatabaseApart(const QString& AServer, const QString& APath, 
         throw unchecked(
             QStringLiteral("the validation took longer than %1 minutes.").arg(ValidationLimitMs / 60000));
     }
-    if (validator.exitStatus() == QProcess::CrashExit)
+    const QString output = QString::fromUtf8(validator.readAllStandardOutput());
+    QStringList errors = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& error : errors)
+        error = error.trimmed();
+    const bool ended = errors.removeAll(QLatin1String(ValidatorEndLine)) > 0;
+    if (!ended && validator.exitStatus() == QProcess::CrashExit)
         return {IsSpanishLanguage(MessagesLanguage())
                     ? QStringLiteral("la validación del motor se interrumpió en una página que no pudo leer")
                     : QStringLiteral("the engine's validation broke off on a page it could not read")};
-    const QString output = QString::fromUtf8(validator.readAllStandardOutput());
-    if (validator.exitCode() != 0) {
+    if (!ended) {
         const QString why = QString::fromUtf8(validator.readAllStandardError()).trimmed();
         throw Exception(
             why.isEmpty()
@@ -244,9 +248,6 @@ QStringList ValidateDatabaseApart(const QString& AServer, const QString& APath, 
                       .Message()
                 : why);
     }
-    QStringList errors = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& error : errors)
-        error = error.trimmed();
     errors.removeAll(QString());
     return errors;
 }

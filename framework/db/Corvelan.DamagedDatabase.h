@@ -55,6 +55,8 @@ QStringList ValidateDatabaseApart(const QString& AServer, const QString& APath, 
                                   const QString& APassword, bool AFull = false);
 // The validator program beside this one.
 QString ValidatorProgram();
+// The validator's last line: the validation has ended (what comes after it is no damage).
+inline constexpr char ValidatorEndLine[] = "-- validation ended --";
 // How long the validator may take to start, and to validate.
 constexpr int ValidatorStartMs = 30000;
 constexpr int ValidationLimitMs = 30 * 60000;

@@ -2,8 +2,8 @@
 // crashing on a damaged page takes only this process down.
 //   CorvelanValidator [--full] <server or ""> <database>   user and password: two input lines
 // --full runs the full validation when no other attachment has the database open.
-// Prints the errors found, one a line, and ends with 0; when the validation cannot run it
-// prints why and ends with 3.
+// Prints the errors found, one a line, then ValidatorEndLine, and ends with 0; when the
+// validation cannot run it prints why and ends with 3.
 #include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -37,9 +38,14 @@ int main(int argc, char* argv[]) {
         if (!errors) errors = ValidateDatabase(arguments[0], arguments[1], user, password);
         for (const QString& error : *errors)
             out << error << '\n';
+        out << ValidatorEndLine << '\n';
     } catch (const Exception& e) {
         QTextStream(stderr) << e.Message() << '\n';
-        return 3;
+        std::fflush(stderr);
+        _exit(3);
     }
-    return 0;
+    out.flush();
+    std::fflush(stdout);
+    // The engine's own ending is no part of the validation.
+    _exit(0);
 }

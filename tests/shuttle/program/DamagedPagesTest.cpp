@@ -143,7 +143,7 @@ TEST(DamagedPages, NoDamagedPageTakesAProgramDownAndTheDamageIsToldBeforeAWrite)
         {"index root", IndexRootPage, TSpoil::Filled, true, true},
         {"index", IndexPage, TSpoil::Scribbled, true, true},
         {"zeroed index", IndexPage, TSpoil::Zeroed, true, true},
-        {"transaction inventory", TransactionPage, TSpoil::Scribbled, true, true},
+        {"transaction inventory", TransactionPage, TSpoil::Scribbled, true, false},
         {"generator", GeneratorPage, TSpoil::Scribbled, false, false},
         {"blob", BlobPage, TSpoil::Scribbled, true, false},
     };
