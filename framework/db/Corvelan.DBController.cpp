@@ -446,7 +446,7 @@ void TDBController::EndReading() {
 }
 
 void TDBController::ReleaseStatements() {
-    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection)) session->DropIdleStatements();
+    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection)) session->ReleaseStatements();
     StatementCache::Drop(FDBConnection);
 }
 
@@ -487,24 +487,37 @@ QString TDBController::DamageName() const {
                                                   : DatabasePath();
 }
 
-void TDBController::RefuseIfDamaged() {
-    RefuseWritesIfDamaged(DamageName());
-    const QStringList errors = Validation()();
-    if (!errors.isEmpty()) RaiseDamagedDatabase(DamageName(), errors.join(QStringLiteral("; ")));
-}
+namespace {
 
-std::function<QStringList()> TDBController::Validation() const {
-    if (FDBType != TDBType::dbtFirebird) return [] { return QStringList(); };
-    const QString server = FDBSubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(FHostName) : QString();
-    return [server, path = DatabasePath(), user = FUserName, password = FPassword] {
+// The validation of a Firebird database, in a process of its own; AFull: the full one, where
+// no other attachment has the database open.
+std::function<QStringList()> ValidationOf(TDBType ADBType, TDBSubtype ASubtype, const QString& AHost,
+                                          const QString& APath, const QString& AUser,
+                                          const QString& APassword, bool AFull) {
+    if (ADBType != TDBType::dbtFirebird) return [] { return QStringList(); };
+    const QString server = ASubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(AHost) : QString();
+    return [server, path = APath, user = AUser, password = APassword, AFull] {
         try {
-            return ValidateDatabase(server, path, user, password);
+            return ValidateDatabaseApart(server, path, user, password, AFull);
         } catch (const EDatabaseError& e) {
             return FailureOf(e) == TDatabaseFailure::Damage ? QStringList{e.Message()} : QStringList();
         } catch (const Exception&) {
             return QStringList();
         }
     };
+}
+
+} // namespace
+
+void TDBController::RefuseIfDamaged() {
+    RefuseWritesIfDamaged(DamageName());
+    const QStringList errors =
+        ValidationOf(FDBType, FDBSubtype, FHostName, DatabasePath(), FUserName, FPassword, true)();
+    if (!errors.isEmpty()) RaiseDamagedDatabase(DamageName(), errors.join(QStringLiteral("; ")));
+}
+
+std::function<QStringList()> TDBController::Validation() const {
+    return ValidationOf(FDBType, FDBSubtype, FHostName, DatabasePath(), FUserName, FPassword, false);
 }
 
 void TDBController::StartTransaction(TIsolation AIsolation) {

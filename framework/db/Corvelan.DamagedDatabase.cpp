@@ -4,8 +4,11 @@
 #include "Corvelan.FirebirdStatement.h"
 #include "Corvelan.MessagesLanguage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -41,6 +44,19 @@ void AddShort(QByteArray& ABuffer, char ATag, const QByteArray& AText) {
     ABuffer += char(qMin<qsizetype>(AText.size(), 255));
     ABuffer += AText.left(255);
 }
+
+// The service refused or failed: the engine's failure with its codes, its text and its
+// first code.
+class EServiceFailure : public EFirebirdError {
+public:
+    EServiceFailure(const QString& AEngineText, const ISC_STATUS* AStatus)
+        : EFirebirdError(QStringLiteral("The database cannot be checked: %1").arg(AEngineText),
+                         FirebirdErrorCode(AStatus), FirebirdFailureOf(AStatus),
+                         FirebirdEngineCodes(AStatus)),
+          EngineText(AEngineText), Code(AStatus[0] == isc_arg_gds ? AStatus[1] : 0) {}
+    QString EngineText;
+    ISC_STATUS Code;
+};
 
 class TService {
 public:
@@ -87,10 +103,7 @@ public:
 
 private:
     [[noreturn]] static void Fail(const ISC_STATUS* AStatus) {
-        throw EFirebirdError(QStringLiteral("The database cannot be checked: %1")
-                                 .arg(FirebirdErrorText(AStatus, QLatin1String("; "))),
-                             FirebirdErrorCode(AStatus), FirebirdFailureOf(AStatus),
-                             FirebirdEngineCodes(AStatus));
+        throw EServiceFailure(FirebirdErrorText(AStatus, QLatin1String("; ")), AStatus);
     }
 
     isc_svc_handle FHandle = 0;
@@ -150,6 +163,84 @@ QStringList ValidateDatabase(const QString& AServer, const QString& APath, const
             !line->contains(
                 QRegularExpression(QStringLiteral("\\b0 errors"), QRegularExpression::CaseInsensitiveOption)))
             errors << line->trimmed();
+    return errors;
+}
+
+std::optional<QStringList> ValidateDatabaseFully(const QString& AServer, const QString& APath,
+                                                 const QString& AUser, const QString& APassword) {
+    // A server's database has the server's attachments; a missing file is the online
+    // validation's to tell.
+    if (!AServer.isEmpty() || !QFileInfo::exists(APath)) return std::nullopt;
+    TService service(AServer, AUser, APassword);
+    QByteArray request;
+    request += char(isc_action_svc_repair);
+    AddText(request, isc_spb_dbname, APath.toUtf8());
+    // Read only: a damaged file is not mended here.
+    const quint32 options = isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db;
+    request += char(isc_spb_options);
+    for (int shift = 0; shift < 32; shift += 8)
+        request += char((options >> shift) & 0xFF);
+    QStringList lines;
+    try {
+        service.Start(request);
+        while (const std::optional<QString> line = service.NextLine())
+            lines << line->trimmed();
+    } catch (const EServiceFailure& e) {
+        // It needs the database to itself: another program has it open.
+        if (e.Code == isc_bad_dpb_content || e.Code == isc_lock_timeout || e.Code == isc_obj_in_use)
+            return std::nullopt;
+        if (e.Code == isc_no_priv || e.Code == isc_adm_task_denied) throw;
+        // What it found comes as its failure: a summary of the errors, or the read that
+        // stopped it.
+        lines << e.EngineText;
+    }
+    lines.removeAll(QString());
+    return lines;
+}
+
+QString ValidatorProgram() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CorvelanValidator"));
+}
+
+QStringList ValidateDatabaseApart(const QString& AServer, const QString& APath, const QString& AUser,
+                                  const QString& APassword, bool AFull) {
+    const auto unchecked = [](const QString& AWhy) {
+        return Exception(QStringLiteral("The database cannot be checked: %1").arg(AWhy));
+    };
+    const QString program = ValidatorProgram();
+    if (!QFileInfo(program).isExecutable()) throw unchecked(QStringLiteral("%1 is missing.").arg(program));
+    QProcess validator;
+    QStringList arguments{AServer, APath};
+    if (AFull) arguments.prepend(QStringLiteral("--full"));
+    validator.start(program, arguments);
+    if (!validator.waitForStarted(ValidatorStartMs)) throw unchecked(validator.errorString());
+    // Not on the command line, where every user of the machine may read it.
+    validator.write(AUser.toUtf8() + '\n' + APassword.toUtf8() + '\n');
+    validator.closeWriteChannel();
+    if (!validator.waitForFinished(ValidationLimitMs)) {
+        validator.kill();
+        validator.waitForFinished(ValidatorStartMs);
+        throw unchecked(
+            QStringLiteral("the validation took longer than %1 minutes.").arg(ValidationLimitMs / 60000));
+    }
+    const QString output = QString::fromUtf8(validator.readAllStandardOutput());
+    QStringList errors = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& error : errors)
+        error = error.trimmed();
+    const bool ended = errors.removeAll(QLatin1String(ValidatorEndLine)) > 0;
+    if (!ended && validator.exitStatus() == QProcess::CrashExit)
+        return {IsSpanishLanguage(MessagesLanguage())
+                    ? QStringLiteral("la validación del motor se interrumpió en una página que no pudo leer")
+                    : QStringLiteral("the engine's validation broke off on a page it could not read")};
+    if (!ended) {
+        const QString why = QString::fromUtf8(validator.readAllStandardError()).trimmed();
+        throw Exception(
+            why.isEmpty()
+                ? unchecked(QStringLiteral("the validator ended with %1.").arg(validator.exitCode()))
+                      .Message()
+                : why);
+    }
+    errors.removeAll(QString());
     return errors;
 }
 

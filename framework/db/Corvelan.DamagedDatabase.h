@@ -35,6 +35,27 @@ bool IsMarkedDamaged(const QString& APath);
 QStringList ValidateDatabase(const QString& AServer, const QString& APath, const QString& AUser,
                              const QString& APassword);
 
+// The engine's full validation (every record, every blob, the transaction inventory),
+// read only, of an embedded database. It needs the file to itself: none while another
+// attachment has it open (or for a server's database, or a missing file). Raises when it
+// cannot run.
+std::optional<QStringList> ValidateDatabaseFully(const QString& AServer, const QString& APath,
+                                                 const QString& AUser, const QString& APassword);
+
+// The same validation in a process of its own (the validator beside the program), so that
+// the engine crashing on a damaged page cannot take this program with it: such a crash is
+// told as an error found. AFull: the full validation where the database is free for it,
+// the online one otherwise. Raises when the validation cannot run.
+QStringList ValidateDatabaseApart(const QString& AServer, const QString& APath, const QString& AUser,
+                                  const QString& APassword, bool AFull = false);
+// The validator program beside this one.
+QString ValidatorProgram();
+// The validator's last line: the validation has ended (what comes after it is no damage).
+inline constexpr char ValidatorEndLine[] = "-- validation ended --";
+// How long the validator may take to start, and to validate.
+constexpr int ValidatorStartMs = 30000;
+constexpr int ValidationLimitMs = 30 * 60000;
+
 // A validation run on a thread of its own, so that nobody waits for it (the desktop
 // program's start): a damage found marks the database, so that no write starts on it from
 // then on, and is told on the object's thread.

@@ -60,6 +60,23 @@ bool IsDataDefinitionText(const QString& AText) {
     return Words.contains(first);
 }
 
+// What changes with the columns of any table: each change of a table's columns gives it a
+// new format, a table dropped or made anew changes the count or the ids.
+const char SchemaStampText[] = "SELECT COUNT(*), SUM(RDB$FORMAT), SUM(RDB$RELATION_ID) FROM RDB$RELATIONS";
+
+// The engine refused a value for the type a statement was prepared with (a conversion, or
+// an arithmetic exception, numeric overflow or string truncation): what a statement
+// prepared before another program widened a column meets. Taken as such only once the
+// catalogue's stamp shows the change.
+bool IsStaleDefinitionFailure(const EDatabaseError& AFailure) {
+    const auto* firebird = dynamic_cast<const EFirebirdError*>(&AFailure);
+    if (!firebird) return false;
+    for (const long code : firebird->EngineCodes())
+        if (code == isc_arith_except || code == isc_convert_error || code == isc_string_truncation)
+            return true;
+    return false;
+}
+
 // Every session of the program, for data definition that must wait for none of them.
 std::mutex SessionsGuard;
 std::set<TFirebirdSession*>& Sessions() {
@@ -96,7 +113,7 @@ TFirebirdSession::~TFirebirdSession() {
     End();
 }
 
-void TFirebirdSession::MakeWayForDataDefinition() {
+void TFirebirdSession::MakeWayForDataDefinition(const TFirebirdStatement* ARunning) {
     std::vector<TFirebirdSession*> here;
     {
         const std::lock_guard lock(SessionsGuard);
@@ -105,8 +122,60 @@ void TFirebirdSession::MakeWayForDataDefinition() {
     }
     for (TFirebirdSession* session : here) {
         session->EndReading();
-        session->DropIdleStatements();
+        session->ReleaseStatements(ARunning);
+        // Its own change is no other program's: the stamp is read afresh.
+        session->FSchemaStamp.clear();
+        session->FSchemaChecked.invalidate();
     }
+}
+
+void TFirebirdSession::ReleaseStatements(const TFirebirdStatement* ARunning) {
+    FIdle.clear();
+    // A statement with a cursor open in the write transaction stays for its reader.
+    for (TFirebirdStatement* statement : FLive)
+        if (statement != ARunning && !statement->CursorOpen()) statement->Free();
+}
+
+bool TFirebirdSession::SchemaMoved() {
+    if (!FStampStatement || !FStampStatement->Prepared()) {
+        FStampStatement = std::make_unique<TFirebirdStatement>(*this, QString::fromLatin1(SchemaStampText));
+        FStampStatement->Prepare(ReadTransaction());
+    }
+    // The catalogue as committed now, whatever the write transaction sees.
+    FStampStatement->Execute(ReadTransaction(), {});
+    QString stamp;
+    if (FStampStatement->Fetch())
+        for (const QVariant& value : FStampStatement->Row())
+            stamp += value.toString() + QLatin1Char('/');
+    FStampStatement->CloseCursor();
+    FSchemaChecked.start();
+    const bool moved = !FSchemaStamp.isEmpty() && stamp != FSchemaStamp;
+    FSchemaStamp = stamp;
+    if (!moved) return false;
+    // A held statement may hold a row its query still reads: it goes at its next run.
+    FIdle.clear();
+    for (const TFirebirdStatement* statement : FLive)
+        if (statement != FStampStatement.get()) FOutdated.insert(statement);
+    return true;
+}
+
+void TFirebirdSession::FollowSchema() {
+    if (FSchemaChecked.isValid() && !FSchemaChecked.hasExpired(SchemaCheckMs)) return;
+    SchemaMoved();
+}
+
+template <class TWork>
+auto TFirebirdSession::FollowingSchema(TFirebirdStatement& AStatement, isc_tr_handle* ATransaction,
+                                       const TWork& AWork) -> decltype(AWork()) {
+    try {
+        return AWork();
+    } catch (const EDatabaseError& e) {
+        if (!IsStaleDefinitionFailure(e) || !SchemaMoved()) throw;
+    }
+    AStatement.Free();
+    FOutdated.erase(&AStatement);
+    AStatement.Prepare(ATransaction);
+    return AWork();
 }
 
 TFirebirdSession* TFirebirdSession::Of(const QSqlDatabase& AConnection) {
@@ -180,6 +249,10 @@ qint64 TFirebirdSession::AttachmentIdOf(const QSqlDatabase& AConnection) noexcep
 
 void TFirebirdSession::End() noexcept {
     FIdle.clear();
+    FStampStatement.reset();
+    FOutdated.clear();
+    FSchemaStamp.clear();
+    FSchemaChecked.invalidate();
     // The statements still held by their queries are freed now; they prepare again.
     for (TFirebirdStatement* statement : FLive)
         statement->Free();
@@ -298,7 +371,9 @@ std::unique_ptr<TFirebirdStatement> TFirebirdSession::Statement(const QString& A
 }
 
 void TFirebirdSession::Keep(std::unique_ptr<TFirebirdStatement> AStatement) {
-    if (!AStatement || !AStatement->Prepared() || AStatement->Attachment() != FAttachment) return;
+    if (!AStatement || !AStatement->Prepared() || AStatement->Attachment() != FAttachment ||
+        Outdated(AStatement.get()))
+        return;
     AStatement->CloseCursor();
     TIdleStatement idle{std::move(AStatement), {}};
     idle.Since.start();
@@ -346,9 +421,11 @@ void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)
 bool TFirebirdSession::Open(TFirebirdStatement& AStatement, const QVariantList& AValues) {
     return NoticingLoss([&] {
         if (FWrite) {
-            if (AStatement.IsDataDefinition()) MakeWayForDataDefinition();
-            AStatement.Execute(&FWrite, AValues);
-            return AStatement.Fetch();
+            if (AStatement.IsDataDefinition()) MakeWayForDataDefinition(&AStatement);
+            return FollowingSchema(AStatement, &FWrite, [&] {
+                AStatement.Execute(&FWrite, AValues);
+                return AStatement.Fetch();
+            });
         }
         if (!AStatement.IsSelect()) {
             // Its one row, if any, is read within its own transaction.
@@ -366,8 +443,10 @@ bool TFirebirdSession::Open(TFirebirdStatement& AStatement, const QVariantList& 
             return AStatement.Fetch();
         }
         try {
-            AStatement.Execute(ReadTransaction(), AValues);
-            return AStatement.Fetch();
+            return FollowingSchema(AStatement, ReadTransaction(), [&] {
+                AStatement.Execute(ReadTransaction(), AValues);
+                return AStatement.Fetch();
+            });
         } catch (const EDatabaseError& e) {
             // A select that writes (a procedure's, a lock) runs in a transaction that may write.
             const auto* firebird = dynamic_cast<const EFirebirdError*>(&e);
@@ -384,13 +463,16 @@ bool TFirebirdSession::Open(TFirebirdStatement& AStatement, const QVariantList& 
 
 void TFirebirdSession::Execute(TFirebirdStatement& AStatement, const QVariantList& AValues) {
     return NoticingLoss([&] {
-        if (AStatement.IsDataDefinition()) MakeWayForDataDefinition();
+        if (AStatement.IsDataDefinition()) MakeWayForDataDefinition(&AStatement);
         if (FWrite) {
-            AStatement.Execute(&FWrite, AValues);
+            FollowingSchema(AStatement, &FWrite, [&] { AStatement.Execute(&FWrite, AValues); });
         } else if (AStatement.IsSelect()) {
-            AStatement.Execute(ReadTransaction(), AValues);
+            FollowingSchema(AStatement, ReadTransaction(),
+                            [&] { AStatement.Execute(ReadTransaction(), AValues); });
         } else {
-            InOwnTransaction([&](isc_tr_handle* ATransaction) { AStatement.Execute(ATransaction, AValues); });
+            InOwnTransaction([&](isc_tr_handle* ATransaction) {
+                FollowingSchema(AStatement, ATransaction, [&] { AStatement.Execute(ATransaction, AValues); });
+            });
             return;
         }
         // A statement run for its effect: a select's cursor goes unread, as Qt's driver left it.

@@ -68,8 +68,16 @@ public:
     void DropIdleStatements();
     // Data definition waits for every statement and transaction that used the objects it
     // changes: every session of this thread ends its reading and frees its idle statements.
-    static void MakeWayForDataDefinition();
+    static void MakeWayForDataDefinition(const TFirebirdStatement* ARunning = nullptr);
     int IdleStatements() const { return static_cast<int>(FIdle.size()); }
+    // Frees every statement kept idle or held by a query with no cursor open (but
+    // ARunning): each is prepared again at its next run, on the tables as they are then.
+    void ReleaseStatements(const TFirebirdStatement* ARunning = nullptr);
+    // Another program may have changed tables: at most once a SchemaCheckMs the catalogue's
+    // stamp is read; once it moved, the idle statements go and every held one is outdated.
+    void FollowSchema();
+    // Prepared before the tables changed: its holder prepares it again before its next run.
+    bool Outdated(const TFirebirdStatement* AStatement) const { return FOutdated.count(AStatement) > 0; }
 
     // Runs the statement in the transaction it belongs in; a select then has its cursor
     // open and its first row read (true) or none (false).
@@ -94,6 +102,8 @@ public:
     // A statement kept idle this long is freed, so that another program may change what
     // it uses.
     static constexpr int IdleStatementMs = 60000;
+    // How soon a change of the tables by another program is followed.
+    static constexpr int SchemaCheckMs = 1000;
 
 private:
     TFirebirdSession(QObject* ADriver, isc_db_handle AAttachment);
@@ -104,7 +114,10 @@ private:
     template <class TWork> auto NoticingLoss(TWork&& AWork) -> decltype(AWork());
     void Notice(const EDatabaseError& AFailure);
     void Register(TFirebirdStatement* AStatement) { FLive.insert(AStatement); }
-    void Forget(TFirebirdStatement* AStatement) { FLive.erase(AStatement); }
+    void Forget(TFirebirdStatement* AStatement) {
+        FLive.erase(AStatement);
+        FOutdated.erase(AStatement);
+    }
 
     isc_tr_handle* ReadTransaction();
     // Runs AWork in a transaction of its own (read-write unless told), committed at once.
@@ -115,6 +128,14 @@ private:
     void SettleCursors(isc_tr_handle* ATransaction, bool AKeepRows);
     bool CursorsOpenIn(isc_tr_handle* ATransaction) const;
     void End() noexcept;
+    // True when the catalogue's stamp moved since it was read last (read now); the idle
+    // statements are then dropped and the held ones outdated.
+    bool SchemaMoved();
+    // Runs AWork (an execute, and the first fetch of a select); a failure of a statement
+    // prepared on tables another program has changed since prepares it again and runs once more.
+    template <class TWork>
+    auto FollowingSchema(TFirebirdStatement& AStatement, isc_tr_handle* ATransaction, const TWork& AWork)
+        -> decltype(AWork());
 
     isc_db_handle FAttachment;
     QString FDamageName;
@@ -132,4 +153,8 @@ private:
     };
     std::deque<TIdleStatement> FIdle;    // the last kept at the back
     std::set<TFirebirdStatement*> FLive; // every statement of the session
+    std::set<const TFirebirdStatement*> FOutdated;
+    std::unique_ptr<TFirebirdStatement> FStampStatement;
+    QString FSchemaStamp; // empty until first read
+    QElapsedTimer FSchemaChecked;
 };

@@ -172,8 +172,9 @@ TFirebirdSession& TQuery::Session() const {
 
 void TQuery::PrepareOnFirebird(const QString& AText) {
     TFirebirdSession& session = Session();
+    session.FollowSchema();
     if (FFirebird && FFirebird->Prepared() && FFirebird->Text() == AText &&
-        FFirebird->Attachment() == session.Attachment())
+        FFirebird->Attachment() == session.Attachment() && !session.Outdated(FFirebird.get()))
         return;
     ReturnStatement();
     bool prepared = false;

@@ -106,6 +106,8 @@ void TSearchTexts::Rebuild(const QString& AExpression) {
     // Each definition is committed before the next statement uses it. The texts are as long
     // as the expression's can be: a longer column costs every row read.
     const int width = NeededWidth(AExpression);
+    // Statements prepared on the table as it was would keep its old columns.
+    FDBController.ReleaseStatements();
     if (StoredWidth() == width)
         FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS NULL").arg(table));
     else

@@ -124,6 +124,10 @@ std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, co
     controller->SetDataFolder(request.DataFolder);
     controller->SetPassword(request.Password);
     if (createFile) CreateDatabaseFile(*controller, values);
+    // Nothing is written into a database the engine finds damaged anywhere; checked before
+    // this program attaches, so that the engine's full validation may run.
+    else
+        controller->RefuseIfDamaged();
     controller->OpenConnection();
     return controller;
 }
@@ -135,8 +139,6 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
     const std::unique_ptr<TDBController> controller =
         OpenConnection(request, values, operation.CreatesDatabase);
-    // Nothing is written into a database the engine finds damaged anywhere.
-    if (!operation.CreatesDatabase) controller->RefuseIfDamaged();
     TDB_Methods driver;
     driver.FLanguage = values.Language;
     driver.FDBType = values.DBType;
