@@ -145,6 +145,7 @@ void TFirebirdSession::StartTransaction(TIsolation AIsolation) {
         StartIn(FAttachment, FWrite, ReadCommittedWriteParameters, FDamageName);
     else
         StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
+    FIsolation = AIsolation;
 }
 
 bool TFirebirdSession::Commit(QString& ARefusal, QString& ACode) {

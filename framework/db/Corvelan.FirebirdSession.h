@@ -49,6 +49,8 @@ public:
     // False when the engine refused: the transaction still runs in the engine.
     bool Rollback();
     bool InTransaction() const { return FWrite != 0; }
+    // The isolation the explicit transaction was started in.
+    TIsolation Isolation() const { return FIsolation; }
 
     // A statement of that text, prepared: one the connection keeps idle, or a new one.
     // APrepared tells which.
@@ -106,6 +108,7 @@ private:
     isc_db_handle FAttachment;
     QString FDamageName;
     isc_tr_handle FWrite = 0;
+    TIsolation FIsolation = TIsolation::Snapshot;
     isc_tr_handle FRead = 0;
     QElapsedTimer FReadAge;
     int FReadStarts = 0;

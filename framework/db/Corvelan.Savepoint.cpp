@@ -57,7 +57,7 @@ TGroupedTransaction::~TGroupedTransaction() = default;
 
 bool TGroupedTransaction::Run(const std::function<bool()>& AWork) {
     if (!FTransaction) {
-        FTransaction = std::make_unique<TTransaction>(FDB);
+        FTransaction = std::make_unique<TTransaction>(FDB, TIsolation::ReadCommitted);
         FDocuments = 0;
         FAge.start();
     }

@@ -35,7 +35,9 @@ void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWo
 // work runs behind a savepoint of its own, so a failure undoes that document alone, and the
 // transaction is committed once it holds AMostDocuments documents or is AMostMs milliseconds
 // old, so no other user waits long on the rows it holds (a series' number, for one). What a
-// group's documents made counts only once its group is committed.
+// group's documents made counts only once its group is committed. The group reads committed,
+// as numbering needs: a series row another user numbered since the group began is waited
+// for and then numbered on.
 class TGroupedTransaction {
 public:
     explicit TGroupedTransaction(TDBController& ADB, int AMostDocuments = 250, int AMostMs = 1000);
