@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.DBTypes.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -28,7 +30,9 @@ private:
 // The work in one transaction, committed at its end and also before a failure leaves it,
 // so what was written before the failure stays (the engine undoes only the refused
 // statement; a savepoint, the part behind it). The failure is the one raised.
-void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork);
+// AIsolation as TTransaction takes it (read committed where the work numbers documents).
+void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork,
+                            TIsolation AIsolation = TIsolation::Snapshot);
 
 // Batch work on many documents in few engine transactions, since each commit waits for the
 // disk for every page it wrote (the same index pages again in every group): each document's
