@@ -51,7 +51,8 @@ TIdDocument TKindDocumentConversion::Convert(const QString& AId, const QString& 
     TDocumentConverter* converter = DocumentConversions::Find(FKind.Converter);
     if (!converter)
         throw Exception(QStringLiteral("The conversion %1 is not available.").arg(FKind.Converter));
-    TTransaction transaction(FModel.DBController());
+    // The document made is numbered in this transaction.
+    TTransaction transaction(FModel.DBController(), TIsolation::ReadCommitted);
     if (StoredState(AId) != AShownState.trimmed())
         throw EcvDocumentChangedByAnotherUser(
             TIntlDocumentServices(FModel.Language).TextChangedByAnotherUser);

@@ -58,7 +58,33 @@ int TSeriesController::GetNextNumber(const QString& ACode) const {
         if (FShowMessage) FShowMessage(TIntlDocumentServices::TextSeriesNotConfigured());
         return -1;
     }
+    if (!FReservedNumbers.isEmpty() && ACode.trimmed() == FReservedSeries) return FReservedNumbers.first();
     return FModel->GetNextNumber(ACode);
+}
+
+void TSeriesController::ReserveNumbers(const QString& ADocType, const QString& ACode, int ACount) {
+    if (IsBlank(ACode)) throw Exception(TIntlDocumentServices::TextSeriesNotConfigured());
+    // Numbers reserved in a transaction of their own would be free again for others
+    // before their documents are stored.
+    if (!FSetup.DBController()->InTransaction())
+        throw Exception(QStringLiteral("Numbers are reserved only inside the transaction that stores them."));
+    const TDocumentType& type = NumberedType(ADocType);
+    DropReservedNumbers();
+    try {
+        FReservedNumbers =
+            FModel->FixNumbers(ACode, ACount, FModel->GetNextNumber(ACode), type.Code, FAcceptedSeriesType);
+    } catch (const ELockWaitTimeout&) {
+        throw Exception(FTexts.TextSeriesBusy.arg(ACode));
+    } catch (const EDatabaseError& e) {
+        if (e.IsLockConflict()) throw Exception(FTexts.TextSeriesBusy.arg(ACode));
+        throw;
+    }
+    FReservedSeries = ACode.trimmed();
+}
+
+void TSeriesController::DropReservedNumbers() {
+    FReservedSeries.clear();
+    FReservedNumbers.clear();
 }
 
 int TSeriesController::FixNumber(const QString& ACode, int ANumber) {
@@ -169,13 +195,22 @@ int TSeriesController::StoreOnce(const TDocumentType& AType, TCustomOrm& AHeader
                                  int AProposed, const std::function<void(TCustomOrm&)>& AStore) {
     // Saves that wait for the series row get it in turn as each holder commits; in a
     // snapshot the waiter would fail instead and start again behind a program that saves
-    // in a loop, for as long as that one goes on.
-    TTransaction transaction(*FSetup.DBController(), TIsolation::ReadCommitted);
+    // in a loop, for as long as that one goes on. A save that does not lock the row (its
+    // number kept or reserved) joins the caller's transaction whatever its isolation (a
+    // snapshot asked for joins any).
+    const QString series = AHeader.Field(QStringLiteral("CD_SERIES")).AsString();
+    const bool reserved = !FReservedNumbers.isEmpty() && series.trimmed() == FReservedSeries;
+    TDBController& db = *FSetup.DBController();
+    const bool locks = ANumbering == TNumbering::nmFix && !reserved;
+    TTransaction transaction(db,
+                             locks || !db.InTransaction() ? TIsolation::ReadCommitted : TIsolation::Snapshot);
     int number = AProposed;
-    if (ANumbering == TNumbering::nmFix) {
+    if (ANumbering == TNumbering::nmFix && reserved) {
+        number = FReservedNumbers.takeFirst();
+        WriteNumber(AHeader, AHeader.Field(AType.NumberColumn), number);
+    } else if (ANumbering == TNumbering::nmFix) {
         try {
-            number = FModel->FixNumber(AHeader.Field(QStringLiteral("CD_SERIES")).AsString(), AProposed,
-                                       AType.Code, FAcceptedSeriesType);
+            number = FModel->FixNumber(series, AProposed, AType.Code, FAcceptedSeriesType);
         } catch (const EDatabaseError& e) {
             if (e.IsLockConflict()) throw ESeriesBusy();
             throw;

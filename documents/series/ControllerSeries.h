@@ -43,6 +43,12 @@ public:
     // only safe from other users inside the transaction that stores the document:
     // saves go through SaveDocument.
     int FixNumber(const QString& ACode, int ANumber);
+    // Numbers the next ACount documents of the kind that SaveDocument stores with nmFix in
+    // the series, in one step (FixNumbers of the model) inside the running transaction,
+    // which must store them all: GetNextNumber proposes them and SaveDocument gives them
+    // in turn. DropReservedNumbers forgets what is left once that transaction ends.
+    void ReserveNumbers(const QString& ADocType, const QString& ACode, int ACount);
+    void DropReservedNumbers();
     bool IsManual(const QString& ACode) const { return FModel->IsManual(ACode); }
     QString GetVATRegime(const QString& ACode) const { return FModel->GetVATRegime(ACode); }
 
@@ -106,4 +112,6 @@ private:
     TIntlDocumentServices FTexts;
     TShowMessageEvent FShowMessage;
     QString FAcceptedSeriesType;
+    QString FReservedSeries;
+    QList<int> FReservedNumbers;
 };

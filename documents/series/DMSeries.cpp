@@ -82,6 +82,13 @@ QStringList FirstFreeNumber(TDBType ADBType, const TDocumentType& AType) {
                 .arg(number)};
 }
 
+QStringList TakenNumbers(const TDocumentType& AType) {
+    const QString& number = AType.NumberColumn;
+    return {QStringLiteral("SELECT %1 AS NUMBER FROM %2").arg(number, AType.HeaderTable),
+            QStringLiteral("WHERE CD_SERIES = :prmCD_SERIES AND %1 >= :prmNUMBER").arg(number),
+            QStringLiteral("ORDER BY %1").arg(number)};
+}
+
 QStringList RaiseCounter() {
     return {QStringLiteral("UPDATE SERIES SET COUNTER = :prmNUMBER"),
             QStringLiteral("WHERE CD_SERIES = :prmCD_SERIES AND (COUNTER IS NULL OR COUNTER < :prmNUMBER)")};

@@ -30,6 +30,8 @@ QStringList CountNumber(const TDocumentType& AType);
 // The first number at or above :prmNUMBER that no document of the series holds, in one
 // statement: the proposal itself, or one above a used number, whichever is free first.
 QStringList FirstFreeNumber(TDBType ADBType, const TDocumentType& AType);
+// The numbers at or above :prmNUMBER that documents of the series hold, in order.
+QStringList TakenNumbers(const TDocumentType& AType);
 // COUNTER becomes :prmNUMBER unless it is already higher.
 QStringList RaiseCounter();
 // The series and number a document of the kind is stored with, by :prmID.

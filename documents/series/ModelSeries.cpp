@@ -117,44 +117,78 @@ bool TSeriesModel::ExistsNumber(const QString& ACode, int ANumber) const {
     return query->AsInteger(QStringLiteral("HOW_MANY")) > 0;
 }
 
-int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType,
-                            const QString& AAcceptedType) {
+TSeriesModel::TLockedSeries TSeriesModel::LockForNumbering(const QString& ACode, const QString& AExpectedType,
+                                                           const QString& AAcceptedType) {
     const TIntlDocumentServices texts(Language);
-    if (ANumber < 1) throw Exception(texts.TextNumberNotPositive);
-    // The series row is locked in turn (see TSeriesController::StoreOnce).
-    TTransaction transaction(DBController(), TIsolation::ReadCommitted);
     QString document;
-    bool manual = false;
-    qint64 counter = 0;
+    TLockedSeries locked;
     {
         auto lock = SeriesQuery(DMSeries::LockSeries(DBController().DBType()), ACode);
         DBController().RunWithTimeout(LockWaitMsec, [&lock] { lock->Open(); });
         if (lock->Eof()) throw Exception(texts.TextSeriesNotFound.arg(ACode));
         document = lock->AsString(QStringLiteral("DOCUMENT"));
-        manual = lock->AsString(QStringLiteral("IS_MANUAL")) == QLatin1String("Y");
-        counter = lock->AsInteger(QStringLiteral("COUNTER"));
+        locked.Manual = lock->AsString(QStringLiteral("IS_MANUAL")) == QLatin1String("Y");
+        locked.Counter = lock->AsInteger(QStringLiteral("COUNTER"));
     }
     const TDocumentType& type = NumberedType(document);
     if (!AExpectedType.isEmpty() && type.Code != AExpectedType &&
         (AAcceptedType.isEmpty() || type.Code != AAcceptedType))
         throw Exception(texts.TextSeriesOfOtherType.arg(ACode, type.Code, AExpectedType));
-    const TDocumentType& saved = AExpectedType.isEmpty() ? type : NumberedType(AExpectedType);
-    int from = ANumber;
-    if (!manual) {
-        // An automatic series gives its next number: a proposal taken meanwhile moves on
-        // to it, one beyond it would leave numbers unused.
-        const int next = NumberInRange(ACode, std::max<qint64>(counter + 1, 1));
-        if (ANumber > next) throw Exception(texts.TextNumberNotNext.arg(ACode).arg(ANumber).arg(next));
-        from = next;
-    }
-    const int number = FirstFreeNumber(saved, ACode, from);
-    {
-        auto raise = SeriesQuery(DMSeries::RaiseCounter(), ACode);
-        raise->SetParam(ParamNumber, number);
-        raise->ExecSQL();
-    }
+    locked.Saved = AExpectedType.isEmpty() ? &type : &NumberedType(AExpectedType);
+    return locked;
+}
+
+int TSeriesModel::FirstCandidate(const QString& ACode, const TLockedSeries& ASeries, int ANumber) const {
+    if (ASeries.Manual) return ANumber;
+    // An automatic series gives its next number: a proposal taken meanwhile moves on to
+    // it, one beyond it would leave numbers unused.
+    const int next = NumberInRange(ACode, std::max<qint64>(ASeries.Counter + 1, 1));
+    if (ANumber > next)
+        throw Exception(TIntlDocumentServices(Language).TextNumberNotNext.arg(ACode).arg(ANumber).arg(next));
+    return next;
+}
+
+void TSeriesModel::RaiseCounterTo(const QString& ACode, int ANumber) {
+    auto raise = SeriesQuery(DMSeries::RaiseCounter(), ACode);
+    raise->SetParam(ParamNumber, ANumber);
+    raise->ExecSQL();
+}
+
+int TSeriesModel::FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType,
+                            const QString& AAcceptedType) {
+    if (ANumber < 1) throw Exception(TIntlDocumentServices(Language).TextNumberNotPositive);
+    // The series row is locked in turn (see TSeriesController::StoreOnce).
+    TTransaction transaction(DBController(), TIsolation::ReadCommitted);
+    const TLockedSeries locked = LockForNumbering(ACode, AExpectedType, AAcceptedType);
+    const int number = FirstFreeNumber(*locked.Saved, ACode, FirstCandidate(ACode, locked, ANumber));
+    RaiseCounterTo(ACode, number);
     transaction.Commit();
     return number;
+}
+
+QList<int> TSeriesModel::FixNumbers(const QString& ACode, int ACount, int ANumber,
+                                    const QString& AExpectedType, const QString& AAcceptedType) {
+    if (ACount < 1) return {};
+    if (ANumber < 1) throw Exception(TIntlDocumentServices(Language).TextNumberNotPositive);
+    TTransaction transaction(DBController(), TIsolation::ReadCommitted);
+    const TLockedSeries locked = LockForNumbering(ACode, AExpectedType, AAcceptedType);
+    QList<int> numbers;
+    {
+        auto taken = SeriesQuery(DMSeries::TakenNumbers(*locked.Saved), ACode);
+        qint64 candidate = FirstCandidate(ACode, locked, ANumber);
+        taken->SetParam(ParamNumber, static_cast<int>(candidate));
+        taken->Open();
+        while (numbers.size() < ACount) {
+            while (!taken->Eof() && taken->AsInteger(QStringLiteral("NUMBER")) < candidate)
+                taken->Next();
+            if (taken->Eof() || taken->AsInteger(QStringLiteral("NUMBER")) != candidate)
+                numbers << NumberInRange(ACode, candidate);
+            ++candidate;
+        }
+    }
+    RaiseCounterTo(ACode, numbers.last());
+    transaction.Commit();
+    return numbers;
 }
 
 void TSeriesModel::CheckKeptNumber(const TDocumentType& AType, const QString& AId, const QString& ACode,

@@ -5,6 +5,8 @@
 #include "DocumentTypes.h"
 #include "ORMSeries.h"
 
+#include <QList>
+
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,11 @@ public:
     // lock is waited for at most LockWaitMsec (ELockWaitTimeout after it).
     int FixNumber(const QString& ACode, int ANumber, const QString& AExpectedType = QString(),
                   const QString& AAcceptedType = QString());
+    // FixNumber for ACount documents at once, in one step: the series locked once, the
+    // first ACount free numbers from where FixNumber would start (those typed by hand
+    // skipped, read in one query), the counter raised to the last of them. Ascending.
+    QList<int> FixNumbers(const QString& ACode, int ACount, int ANumber,
+                          const QString& AExpectedType = QString(), const QString& AAcceptedType = QString());
 
     // Refuses a document saved with the number it carries unless the series gave it: in a
     // series without manual numbering a stored document keeps the series and number it
@@ -107,6 +114,17 @@ private:
     std::unique_ptr<TQuery> SeriesQuery(const QStringList& ASQL, const QString& ACode) const;
     QString TextOfSeries(const QString& AColumn, const QString& ACode) const;
     int FirstFreeNumber(const TDocumentType& AType, const QString& ACode, int ANumber) const;
+    // What numbering reads of the series row it locks.
+    struct TLockedSeries {
+        const TDocumentType* Saved = nullptr; // the kind whose documents hold the numbers
+        bool Manual = false;
+        qint64 Counter = 0;
+    };
+    TLockedSeries LockForNumbering(const QString& ACode, const QString& AExpectedType,
+                                   const QString& AAcceptedType);
+    // Where numbering starts: the proposal in a manual series, the next number otherwise.
+    int FirstCandidate(const QString& ACode, const TLockedSeries& ASeries, int ANumber) const;
+    void RaiseCounterTo(const QString& ACode, int ANumber);
     // The computed number as an int, or the exhausted series' refusal.
     int NumberInRange(const QString& ACode, qint64 ANumber) const;
     bool AnySpecialDesign(const QString& ADocType) const;

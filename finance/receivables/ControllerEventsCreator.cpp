@@ -15,6 +15,7 @@
 #include "ModelPaymentForms.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -206,8 +207,9 @@ QString TEventsCreatorController::GetDS_DUE_DATES(const QString& ACustomer, cons
 
 QList<TIdDocument> TEventsCreatorController::InvoiceSlsToEventCollection(const QString& AIdInvoice) {
     TDBController& db = *FSetup.DBController();
-    // Inside a transaction of the caller this one joins it, and so does every save below.
-    TTransaction transaction(db);
+    // Inside a transaction of the caller this one joins it, and so does every save below;
+    // the numbering of the receivables reads committed.
+    TTransaction transaction(db, TIsolation::ReadCommitted);
     // Two planners of one invoice run one after the other.
     const bool msSQL = db.DBType() == TDBType::dbtMSSQL;
     auto lock = db.GetQuery({QStringLiteral("SELECT ID_INV_SLS FROM INVOICES_SLS%1")
@@ -235,11 +237,25 @@ QList<TIdDocument> TEventsCreatorController::InvoiceSlsToEventCollection(const Q
 
     FInitialState.clear();
     FEventsSeries.clear();
+    // The invoice's receivables are numbered in one step.
+    if (!plan.isEmpty())
+        FSeries->ReserveNumbers(DocumentTypes::EvtCol, EventsSeriesOf(*invoice),
+                                static_cast<int>(plan.size()));
+    const auto reserved = qScopeGuard([this] { FSeries->DropReservedNumbers(); });
     QList<TIdDocument> made;
     for (const TEvent& event : plan)
         made << CreateEventCollection(event.Date, event.Import, *invoice);
     transaction.Commit();
     return made;
+}
+
+QString TEventsCreatorController::EventsSeriesOf(const TInvoiceSlsOrm& AInvoice) {
+    const QString invoiceSeries = AInvoice.Field(QStringLiteral("CD_SERIES")).AsString();
+    if (FEventsSeries.isEmpty() || FInvoiceSeries != invoiceSeries) {
+        FEventsSeries = FSeries->GetSerieEventsFor(invoiceSeries);
+        FInvoiceSeries = invoiceSeries;
+    }
+    return FEventsSeries;
 }
 
 TIdDocument TEventsCreatorController::CreateEventCollection(const QDate& ADue, TFixed AAmount,
@@ -249,12 +265,7 @@ TIdDocument TEventsCreatorController::CreateEventCollection(const QDate& ADue, T
         workflow.SetDocumentType(DocumentTypes::EvtCol);
         FInitialState = workflow.GetInitialState();
     }
-    const QString invoiceSeries = AInvoice.Field(QStringLiteral("CD_SERIES")).AsString();
-    if (FEventsSeries.isEmpty() || FInvoiceSeries != invoiceSeries) {
-        FEventsSeries = FSeries->GetSerieEventsFor(invoiceSeries);
-        FInvoiceSeries = invoiceSeries;
-    }
-    const QString series = FEventsSeries;
+    const QString series = EventsSeriesOf(AInvoice);
     TEventCollectionOrm receivable(FSetup.DisplayFormats());
     receivable.DisableCalcs();
     receivable.New();

@@ -75,6 +75,8 @@ public:
 
 private:
     void ShowMessage(const QString& AText) const;
+    // The receivable series the invoice's series names, kept for the next invoice.
+    QString EventsSeriesOf(const TInvoiceSlsOrm& AInvoice);
     static constexpr int CustomerCodeWidth = 15;
     TCustomerPayConditions PayConditionsOf(const QString& ACustomer) const;
     std::unique_ptr<TPaymentFormOrm> LoadPaymentForm(const QString& ACode) const;

@@ -615,12 +615,28 @@ void TDBController::Reconnect() noexcept {
     EndAttachment(FDBConnection, abandoned);
 }
 
+namespace {
+
+// SQL Server's reads and locks stay its own: its transactions count as read committed.
+TIsolation RunningIsolation(const TDBController& ADB) {
+    const TFirebirdSession* session =
+        IsInterbaseDialect(ADB.DBType()) ? TFirebirdSession::Of(ADB.DBConnection()) : nullptr;
+    return session ? session->Isolation() : TIsolation::ReadCommitted;
+}
+
+} // namespace
+
 TTransaction::TTransaction(TDBController& db, TIsolation AIsolation) : FDB(db) {
-    // An inner guard joins the transaction already running; the outer one decides.
-    if (FDB.InTransaction())
-        FDone = true;
-    else
+    // An inner guard joins the transaction already running; the outer one decides. Work
+    // that asks to read committed (numbering, which waits for a series row in turn) would
+    // fail inside a snapshot only when another user meets it, so it is refused at once.
+    if (!FDB.InTransaction()) {
         FDB.StartTransaction(AIsolation);
+        return;
+    }
+    if (AIsolation == TIsolation::ReadCommitted && RunningIsolation(FDB) != AIsolation)
+        throw Exception(QStringLiteral("A read committed transaction was asked for inside a snapshot."));
+    FDone = true;
 }
 
 TTransaction::~TTransaction() {

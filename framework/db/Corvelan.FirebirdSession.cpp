@@ -271,6 +271,7 @@ void TFirebirdSession::StartTransaction(TIsolation AIsolation) {
         else
             StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
     });
+    FIsolation = AIsolation;
 }
 
 void TFirebirdSession::Commit() {

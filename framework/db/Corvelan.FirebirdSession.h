@@ -58,6 +58,8 @@ public:
     bool InTransaction() const { return FWrite != 0; }
     // The server or the network went away during the work of this attachment.
     bool ConnectionLost() const { return FLost; }
+    // The isolation the explicit transaction was started in.
+    TIsolation Isolation() const { return FIsolation; }
 
     // A statement of that text, prepared: one the connection keeps idle, or a new one.
     // APrepared tells which.
@@ -141,6 +143,7 @@ private:
     QString FDamageName;
     bool FLost = false;
     isc_tr_handle FWrite = 0;
+    TIsolation FIsolation = TIsolation::Snapshot;
     isc_tr_handle FRead = 0;
     QElapsedTimer FReadAge;
     int FReadStarts = 0;

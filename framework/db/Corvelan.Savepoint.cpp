@@ -36,8 +36,8 @@ void TSavepoint::Release() {
     if (!IsMSSQL(FDB)) FDB.ExecuteDirect(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(FName));
 }
 
-void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork) {
-    TTransaction transaction(ADB);
+void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork, TIsolation AIsolation) {
+    TTransaction transaction(ADB, AIsolation);
     try {
         AWork();
     } catch (...) {
@@ -57,7 +57,7 @@ TGroupedTransaction::~TGroupedTransaction() = default;
 
 bool TGroupedTransaction::Run(const std::function<bool()>& AWork) {
     if (!FTransaction) {
-        FTransaction = std::make_unique<TTransaction>(FDB);
+        FTransaction = std::make_unique<TTransaction>(FDB, TIsolation::ReadCommitted);
         FDocuments = 0;
         FAge.start();
     }

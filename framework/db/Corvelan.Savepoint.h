@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.DBTypes.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -28,14 +30,18 @@ private:
 // The work in one transaction, committed at its end and also before a failure leaves it,
 // so what was written before the failure stays (the engine undoes only the refused
 // statement; a savepoint, the part behind it). The failure is the one raised.
-void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork);
+// AIsolation as TTransaction takes it (read committed where the work numbers documents).
+void InCommittedTransaction(TDBController& ADB, const std::function<void()>& AWork,
+                            TIsolation AIsolation = TIsolation::Snapshot);
 
 // Batch work on many documents in few engine transactions, since each commit waits for the
 // disk for every page it wrote (the same index pages again in every group): each document's
 // work runs behind a savepoint of its own, so a failure undoes that document alone, and the
 // transaction is committed once it holds AMostDocuments documents or is AMostMs milliseconds
 // old, so no other user waits long on the rows it holds (a series' number, for one). What a
-// group's documents made counts only once its group is committed.
+// group's documents made counts only once its group is committed. The group reads committed,
+// as numbering needs: a series row another user numbered since the group began is waited
+// for and then numbered on.
 class TGroupedTransaction {
 public:
     explicit TGroupedTransaction(TDBController& ADB, int AMostDocuments = 250, int AMostMs = 1000);

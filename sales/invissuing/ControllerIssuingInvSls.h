@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    static inline const QString DocType = QStringLiteral("INV_SLS");
     struct TRow {
         std::unique_ptr<TIssuingInvSlsOrm> Document;
         bool Marked = false;

@@ -29,8 +29,9 @@ TReceivables MakeReceivables(TSetup& ASetup, TInvSlsModel& AModel, TWorkflowsCon
                              IInvoiceReceivables& APlanner, const QString& AId, const QString& ASeenState,
                              const TShowMessageEvent& AShowMessage) {
     TReceivables result;
-    // A second user waits on the lock and then finds the receivables made.
-    TTransaction transaction(*ASetup.DBController());
+    // A second user waits on the lock and then finds the receivables made; the receivables
+    // are numbered in this transaction.
+    TTransaction transaction(*ASetup.DBController(), TIsolation::ReadCommitted);
     const TInvSlsModel::TLockedInvoice locked = AModel.LockInvoice(AId, ASetup.Language());
     if (AModel.ExistsPreviousEVT_COL(AId)) {
         result.Outcome = TReceivablesOutcome::roAlreadyMade;

@@ -205,13 +205,17 @@ void TDB_Invoicing_DataOnDocuments::Execute() {
         DocumentPreparation();
         SetMax(ProgressMax);
         // One commit for the run, which keeps the documents stored before a failure: a
-        // commit per document would wait for the disk each time.
-        InCommittedTransaction(Controller(), [&] {
-            for (const TStep& step : steps) {
-                StepUp(QLatin1String(step.Text));
-                if (this->*step.Switch) step.Run();
-            }
-        });
+        // commit per document would wait for the disk each time. The documents are numbered
+        // in it: it reads committed.
+        InCommittedTransaction(
+            Controller(),
+            [&] {
+                for (const TStep& step : steps) {
+                    StepUp(QLatin1String(step.Text));
+                    if (this->*step.Switch) step.Run();
+                }
+            },
+            TIsolation::ReadCommitted);
     } catch (...) {
         DocumentReleasing();
         throw;

@@ -169,7 +169,8 @@ TEST_F(SaveDocumentTest, AStoredDocumentKeepsItsNumber) {
 TEST_F(SaveDocumentTest, InsideTheCallersTransactionTheCallerDecides) {
     TTestQuoteOrm quote("NEW", "A", 42);
     {
-        TTransaction outer(*Setup->DBController());
+        // Numbering reads committed: so does the caller's transaction.
+        TTransaction outer(*Setup->DBController(), TIsolation::ReadCommitted);
         EXPECT_EQ(Save(quote), 42);
         // not committed: rolled back with the caller's transaction
     }

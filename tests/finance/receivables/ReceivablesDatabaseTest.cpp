@@ -143,7 +143,7 @@ TEST_F(ReceivablesDatabaseTest, AFailureOnAnyReceivableWritesNoneAndLeavesTheCou
     // The caller's transaction: the planner joins it, and its rollback takes everything back.
     AddInvoice("I2", "C1", "P3", "100.00");
     {
-        TTransaction caller(*Setup->DBController());
+        TTransaction caller(*Setup->DBController(), TIsolation::ReadCommitted);
         EXPECT_EQ(planner.InvoiceSlsToEventCollection("I2").size(), 3);
         EXPECT_TRUE(Setup->DBController()->InTransaction());
     }

@@ -156,6 +156,47 @@ TEST(DBController, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(count->AsInteger(QStringLiteral("M")), 2);
 }
 
+// A transaction asked to read committed inside a snapshot is refused, and the snapshot
+// goes on; every other one asked for inside a running one joins it.
+TEST(DBController, ATransactionAskedToReadCommittedInsideASnapshotIsRefused) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    auto insert = db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (1)")});
+    const struct {
+        TIsolation Outer;
+        TIsolation Inner;
+        bool Joins;
+    } cases[] = {{TIsolation::Snapshot, TIsolation::Snapshot, true},
+                 {TIsolation::Snapshot, TIsolation::ReadCommitted, false},
+                 {TIsolation::ReadCommitted, TIsolation::ReadCommitted, true},
+                 {TIsolation::ReadCommitted, TIsolation::Snapshot, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Outer) * 10 + static_cast<int>(c.Inner));
+        TTransaction outer(db, c.Outer);
+        if (c.Joins) {
+            TTransaction inner(db, c.Inner);
+            insert->ExecSQL();
+            // The inner commit leaves the decision to the outer one.
+            inner.Commit();
+            EXPECT_TRUE(db.InTransaction());
+        } else {
+            EXPECT_THROW(TTransaction(db, c.Inner), Exception);
+            EXPECT_TRUE(db.InTransaction());
+            insert->ExecSQL();
+        }
+        outer.Commit();
+    }
+    EXPECT_EQ(database.Count(QStringLiteral("SELECT COUNT(*) FROM T")), 4);
+    // Each transaction starts as it asks, whatever the one before it was.
+    for (const TIsolation before : {TIsolation::ReadCommitted, TIsolation::Snapshot}) {
+        TTransaction first(db, before);
+        first.Commit();
+        TTransaction second(db, TIsolation::Snapshot);
+        EXPECT_THROW(TTransaction(db, TIsolation::ReadCommitted), Exception);
+    }
+}
+
 TEST(DBController, ASavepointUndoesOnlyWhatFollowedItUnlessReleased) {
     TestDatabase database;
     TDBController& db = database.DB();
