@@ -151,7 +151,8 @@ TYPED_TEST(PurchaseDocumentsModelTest, SaveDocumentInsideARolledBackTransactionS
     auto document = this->NewDocument("D1", {-1, -1});
     TestFixture::Model::SetNewSerialNumber(*this->Series, *document, "K");
     {
-        TTransaction outer(*this->Setup->DBController());
+        // Numbering reads committed: so does the caller's transaction.
+        TTransaction outer(*this->Setup->DBController(), TIsolation::ReadCommitted);
         this->DocModel->SaveDocument(*this->Series, *document, TNumbering::nmFix, true);
         // not committed: the caller's transaction is rolled back
     }
@@ -163,7 +164,7 @@ TYPED_TEST(PurchaseDocumentsModelTest, SaveDocumentInsideARolledBackTransactionS
     auto again = this->NewDocument("D2", {-1, -1});
     TestFixture::Model::SetNewSerialNumber(*this->Series, *again, "K");
     {
-        TTransaction outer(*this->Setup->DBController());
+        TTransaction outer(*this->Setup->DBController(), TIsolation::ReadCommitted);
         this->DocModel->SaveDocument(*this->Series, *again, TNumbering::nmFix, true);
         outer.Commit();
     }
