@@ -154,10 +154,6 @@ private:
     bool FDone = false;
 };
 
-// The isolation of the connection's running transaction. SQL Server's reads and locks
-// stay its own: its transactions count as read committed.
-TIsolation RunningIsolation(const TDBController& ADB);
-
 // True when a Firebird error text means the database file does not exist (as opposed
 // to a refused login or an unreachable server).
 bool IsFirebirdFileMissingError(const QString& errorText);

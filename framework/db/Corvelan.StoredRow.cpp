@@ -1,6 +1,7 @@
 #include "Corvelan.StoredRow.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdSession.h"
 #include "Corvelan.Tools.h"
 
 #include <QHash>
