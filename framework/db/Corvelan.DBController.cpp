@@ -615,16 +615,11 @@ void TDBController::Reconnect() noexcept {
     EndAttachment(FDBConnection, abandoned);
 }
 
-namespace {
-
-// SQL Server's reads and locks stay its own: its transactions count as read committed.
 TIsolation RunningIsolation(const TDBController& ADB) {
     const TFirebirdSession* session =
         IsInterbaseDialect(ADB.DBType()) ? TFirebirdSession::Of(ADB.DBConnection()) : nullptr;
     return session ? session->Isolation() : TIsolation::ReadCommitted;
 }
-
-} // namespace
 
 TTransaction::TTransaction(TDBController& db, TIsolation AIsolation) : FDB(db) {
     // An inner guard joins the transaction already running; the outer one decides. Work

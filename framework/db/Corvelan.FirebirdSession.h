@@ -15,6 +15,12 @@
 #include <memory>
 #include <set>
 
+class TDBController;
+
+// The isolation of the connection's running transaction. SQL Server's reads and locks
+// stay its own: its transactions count as read committed.
+TIsolation RunningIsolation(const TDBController& ADB);
+
 // What one Firebird connection of Qt's driver runs in the engine, through the client
 // library on the connection's attachment (Qt's driver has no transaction options):
 // - reading outside an explicit transaction runs in one read-only read-committed

@@ -1,6 +1,7 @@
 #include "Corvelan.StoredRow.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FirebirdSession.h"
 #include "Corvelan.Tools.h"
 
 #include <QHash>
@@ -170,6 +171,15 @@ TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, 
     return AHolds(*query) ? TStoredRowState::Unchanged : TStoredRowState::Changed;
 }
 
+// Whether the caller's write of a row checked ThenWritten refuses by itself another user's
+// change committed since the check: only in a Firebird snapshot; elsewhere the check locks.
+// Without the caller's transaction nothing holds the check until the write.
+bool WriteRefusesLaterChanges(const TDBController& ADB) {
+    if (!ADB.InTransaction())
+        throw Exception(QStringLiteral("A row checked for its write needs the caller's transaction."));
+    return RunningIsolation(ADB) == TIsolation::Snapshot;
+}
+
 // Whether a list row's version holds every column of AKey.
 bool HoldsKey(const QHash<QString, QVariant>& AVersion, const QStringList& AKey) {
     for (const QString& column : AKey)
@@ -212,6 +222,7 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
                                const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
                                const QStringList& AOnly, TRowCheck ACheck) {
+    if (ACheck == TRowCheck::ThenWritten && !WriteRefusesLaterChanges(ADB)) ACheck = TRowCheck::Locked;
     if (AKey.isEmpty() || !HoldsKey(AVersion, AKey)) return TStoredRowState::NotRead;
     QStringList columns = StoredColumnsOf(TableShape(ADB, ATable), AVersion, AOnly);
     if (columns.isEmpty()) columns = AKey;
@@ -294,8 +305,9 @@ void ReadRowsByKeys(const TDBController& ADB, const QString& ATable, const QStri
 QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& ATable,
                                        const QList<QHash<QString, QVariant>>& AVersions,
                                        const QStringList& AKey, const QStringList& AOnly) {
-    // A server's engine locks nothing here: each row's write refuses another user's change.
-    if (ADB.DBType() == TDBType::dbtMSSQL || AVersions.isEmpty() || AKey.isEmpty()) {
+    // Outside a Firebird snapshot (read committed, SQL Server) each row is locked as it is
+    // checked, a statement per row.
+    if (!WriteRefusesLaterChanges(ADB) || AVersions.isEmpty() || AKey.isEmpty()) {
         QList<TStoredRowState> states;
         for (const QHash<QString, QVariant>& version : AVersions)
             states << StoredRowState(ADB, ATable, version, AKey, AOnly, TRowCheck::ThenWritten);

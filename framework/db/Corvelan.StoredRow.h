@@ -34,9 +34,10 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
 // How the row compared stays as it was until the caller writes it.
 enum class TRowCheck {
     Locked, // locked until the caller's transaction ends
-    // Not locked on Firebird: the caller writes the row at once through WriteCheckedRow, in
-    // its snapshot transaction, where another user's change of it committed or pending since
-    // makes that write fail. Saves a lock per row of a bulk save.
+    // Not locked in a Firebird snapshot: the caller writes the row at once through
+    // WriteCheckedRow, where another user's change of it committed or pending since makes
+    // that write fail. Saves a lock per row of a bulk save. In any other transaction the
+    // row is locked as above; outside one the check is refused.
     ThenWritten,
 };
 // A row a list read without a record (a bulk tool's list row): AVersion holds, by
@@ -50,9 +51,9 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
 // user's change of the row came first.
 bool WriteCheckedRow(TQuery& AWrite);
 // The same check of many list rows at once, ThenWritten, each state at its version's
-// place: one statement reads the rows of up to ListRowsPerRead versions, where a check of
-// each would take a statement (a round trip to a server) per row. The versions share
-// their columns.
+// place: in a Firebird snapshot one statement reads the rows of up to ListRowsPerRead
+// versions, where a check of each would take a statement (a round trip to a server) per
+// row; elsewhere each row is checked and locked in turn. The versions share their columns.
 QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& ATable,
                                        const QList<QHash<QString, QVariant>>& AVersions,
                                        const QStringList& AKey, const QStringList& AOnly = {});

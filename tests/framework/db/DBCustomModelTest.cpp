@@ -747,6 +747,93 @@ TEST(DBCustomModel, ARowCheckedForItsWriteIsNeverWrittenOverAnotherUsersChange) 
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Theirs'")), 2);
 }
 
+// Another user changes and commits a list row checked for its write, before the check or
+// between the check and the write, alone or among many rows checked at once. In a snapshot
+// the check locks nothing and the write is refused; in read committed the check locks the
+// row, so his change gives up waiting while the write is pending. His committed value is
+// never written over.
+TEST(DBCustomModel, ACheckedWriteNeverOverwritesAnotherUsersCommitInAnyIsolation) {
+    ModelDatabase db;
+    db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
+    db.AddRoute(QStringLiteral("P"), QStringLiteral("North"));
+    const auto other = db.NewController();
+    const auto versionOf = [](const QString& ACode) {
+        return QHash<QString, QVariant>{{QStringLiteral("CD_ROUTE"), ACode},
+                                        {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}};
+    };
+    int at = 0;
+    for (const TIsolation isolation : {TIsolation::Snapshot, TIsolation::ReadCommitted})
+        for (const bool many : {false, true})
+            for (const bool before : {false, true}) {
+                const QString code = QStringLiteral("R%1").arg(++at);
+                SCOPED_TRACE(testing::Message()
+                             << (isolation == TIsolation::Snapshot ? "snapshot" : "read committed")
+                             << (many ? ", many rows" : ", one row")
+                             << (before ? ", theirs before the check" : ", theirs after it"));
+                db.AddRoute(code, QStringLiteral("North"));
+                bool theirsCommitted = false;
+                const auto theirs = [&] {
+                    try {
+                        other->RunWithTimeout(300, [&] {
+                            other->ExecuteDirect(
+                                QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Theirs' WHERE CD_ROUTE = '%1'")
+                                    .arg(code));
+                        });
+                        theirsCommitted = true;
+                    } catch (const ELockWaitTimeout&) {
+                    }
+                };
+                TTransaction transaction(db.DB(), isolation);
+                if (before) theirs();
+                const QStringList key{QStringLiteral("CD_ROUTE")};
+                const QList<TStoredRowState> states =
+                    many ? StoredRowStates(db.DB(), QStringLiteral("ROUTES"),
+                                           {versionOf(QStringLiteral("P")), versionOf(code)}, key)
+                         : QList<TStoredRowState>{StoredRowState(db.DB(), QStringLiteral("ROUTES"),
+                                                                 versionOf(code), key, {},
+                                                                 TRowCheck::ThenWritten)};
+                const bool unchanged = states.last() == TStoredRowState::Unchanged;
+                if (!before) theirs();
+                bool written = false;
+                if (unchanged) {
+                    auto update = db.DB().GetQuery(
+                        {QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Mine' WHERE CD_ROUTE = :prmC")});
+                    update->SetParam(QStringLiteral("prmC"), code);
+                    written = WriteCheckedRow(*update);
+                }
+                transaction.Commit();
+                // One of the two changes, never both.
+                EXPECT_NE(theirsCommitted, written);
+                if (isolation == TIsolation::ReadCommitted) {
+                    // The check sees his commit, or holds the row from then on.
+                    EXPECT_EQ(unchanged, !before);
+                    EXPECT_EQ(written, !before);
+                } else {
+                    // The snapshot's check locks nothing; its write is refused.
+                    EXPECT_TRUE(unchanged);
+                    EXPECT_TRUE(theirsCommitted);
+                }
+                EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE CD_ROUTE = :prmC AND "
+                                                  "DS_ROUTE = :prmD"),
+                                   {{QStringLiteral("prmC"), code},
+                                    {QStringLiteral("prmD"),
+                                     theirsCommitted ? QStringLiteral("Theirs") : QStringLiteral("Mine")}}),
+                          1);
+            }
+}
+
+// Without the caller's transaction nothing holds a check until its write: refused.
+TEST(DBCustomModel, ARowCheckedForItsWriteOutsideATransactionIsRefused) {
+    ModelDatabase db;
+    db.AddRoute(QStringLiteral("R1"), QStringLiteral("North"));
+    const QHash<QString, QVariant> version{{QStringLiteral("CD_ROUTE"), QStringLiteral("R1")},
+                                           {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}};
+    const QStringList key{QStringLiteral("CD_ROUTE")};
+    EXPECT_THROW(StoredRowState(db.DB(), QStringLiteral("ROUTES"), version, key, {}, TRowCheck::ThenWritten),
+                 Exception);
+    EXPECT_THROW(StoredRowStates(db.DB(), QStringLiteral("ROUTES"), {version}, key), Exception);
+}
+
 TEST(CustomModel, CopiesByNameSkipReadOnlyAndMissingFieldsAndClearOnNull) {
     TRouteOrm source;
     Fill(source, QStringLiteral("R1"), QVariant());
