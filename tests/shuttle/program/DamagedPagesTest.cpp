@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,12 @@ QString CurrenciesRows(TDBController& ADB) {
 } // namespace
 
 TEST(DamagedPages, NoDamagedPageTakesAProgramDownAndTheDamageIsToldBeforeAWrite) {
+    // Built with AddressSanitizer, a program would turn the engine's crash into an
+    // ordinary exit; the programs started here crash as they do in a normal build.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS",
+            (sanitizer.isEmpty() ? sanitizer : sanitizer + ':') + "handle_segv=0:handle_sigbus=0");
+    const auto restore = qScopeGuard([&sanitizer] { qputenv("ASAN_OPTIONS", sanitizer); });
     struct TCase {
         const char* Name;
         char Type;
