@@ -431,6 +431,11 @@ void TFormCustomView::DeactivateComponent(QObject* aComponent) {
     Operate(aComponent, TOperation::Deactivate);
 }
 
+void TFormCustomView::SetCodeEditable(QObject* ACode, bool AEditable) {
+    ModeList().ChangeCurrentMode(ACode, AEditable ? TMode::fmEdit : TMode::fmFixed);
+    if (!AEditable) DeactivateComponent(ACode);
+}
+
 void TFormCustomView::HideComponent(QObject* aComponent) {
     Operate(aComponent, TOperation::Hide);
 }
