@@ -133,10 +133,6 @@ void TCustomDocumentsController::WireView(TDocumentView& AView) {
     });
 }
 
-TMode TCustomDocumentsController::ProfileStatus(const QString& AOption, TMode ADefault) const {
-    return CallerManager() ? CallerManager()->OptionStatus(AOption, ADefault) : ADefault;
-}
-
 void TCustomDocumentsController::RegisterControls() {
     TDocumentView* view = DocumentView();
     view->ModeListAdd(view->BtnDsgReports, ProfileStatus(QStringLiteral("AllowReportDesign"), TMode::fmView));

@@ -185,10 +185,6 @@ public:
     TReportingController* DocumsDesign() const { return FDocumDesign.get(); }
 
 protected:
-    // The mode a control governed by that option of the user's profile takes; ADefault
-    // when no manager answers for the profile.
-    TMode ProfileStatus(const QString& AOption, TMode ADefault) const;
-
     // A conversion on the convert menu and the name of its entry. A kind's own command
     // has no conversion: its text, whether it is usable now, and what it runs on the
     // shown document.

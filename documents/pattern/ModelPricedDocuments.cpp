@@ -79,10 +79,6 @@ QList<TDocumentReportLookup> TPricedDocumentsModel::ReportLookups() const {
 // The lists: the document list as searched, and the lines and state of the document loaded last.
 void TPricedDocumentsModel::InitializeReports() {
     FinalizeReports();
-    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
-        ConfigureReporting(AKey, *AQuery);
-        FReportQueries.push_back(std::move(AQuery));
-    };
     const auto ofCurrent = [this](const QStringList& ASQL) {
         auto query = DBController().GetQuery(ASQL);
         query->SetKeyParam(KeyParam(), FCurrentId, 32);
@@ -94,18 +90,13 @@ void TPricedDocumentsModel::InitializeReports() {
             if (!FList->Active()) ExecuteSearch(QString());
             ConfigureReporting(lookup.Key, *FList);
         } else if (lookup.Key == FKind.LinesTable) {
-            add(lookup.Key, ofCurrent(FStatements.Lines));
+            AddReportQuery(lookup.Key, ofCurrent(FStatements.Lines));
         } else if (lookup.Key == QLatin1String("DOC_STATES")) {
-            add(lookup.Key, ofCurrent(FStatements.DocState));
+            AddReportQuery(lookup.Key, ofCurrent(FStatements.DocState));
         } else {
-            add(lookup.Key, OpenLookup(lookup.Key));
+            AddReportQuery(lookup.Key, OpenLookup(lookup.Key));
         }
     }
-}
-
-void TPricedDocumentsModel::FinalizeReports() {
-    CustomFinalizeReports();
-    FReportQueries.clear();
 }
 
 void TPricedDocumentsModel::RefreshStates(const QString& AId) {

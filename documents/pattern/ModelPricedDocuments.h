@@ -13,7 +13,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 // What a line takes from an item: read from ITEMS by ReadItemForLine, or handed over
 // by the items screens from their own record.
@@ -75,7 +74,6 @@ public:
     void InitializeReports() override;
     // Those of a printed document: the same keys in the same order (see TDocumentReportsModel).
     QList<TDocumentReportLookup> ReportLookups() const override;
-    void FinalizeReports();
 
     TQuery& List() const { return *FList; }
     void ExecuteSearch(const QString& AText);
@@ -191,7 +189,6 @@ private:
     QString FStatesId;
     std::unique_ptr<TQuery> FSeries;
     bool FSeriesEOF = true;
-    std::vector<std::unique_ptr<TQuery>> FReportQueries;
     TFilterDocsSls FFilter;
     TFilterDocsSlsLookups FFilterLookups;
     TSearchTexts FSearchTexts;

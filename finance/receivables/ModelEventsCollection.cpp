@@ -164,27 +164,18 @@ TFilterDocsSlsLookups::TRows TEventsColModel::FilterDocStates() const {
 
 void TEventsColModel::InitializeReports() {
     FinalizeReports();
-    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
-        ConfigureReporting(AKey, *AQuery);
-        FReportQueries.push_back(std::move(AQuery));
-    };
-    add(QStringLiteral("CUSTOMERS"), OpenLookup(QStringLiteral("CUSTOMERS")));
+    AddReportQuery(QStringLiteral("CUSTOMERS"), OpenLookup(QStringLiteral("CUSTOMERS")));
     if (!FList->Active()) ExecuteSearch(QString());
     ConfigureReporting(EvtColKind().HeaderTable(), *FList);
     for (const char* key : {"AGENTS", "CURRENCIES", "EVENT_TYPES", "BANKS_ENTERPRISE", "DOC_TYPES"})
-        add(QLatin1String(key), OpenLookup(QLatin1String(key)));
+        AddReportQuery(QLatin1String(key), OpenLookup(QLatin1String(key)));
     // The state of the list's current row.
     auto state = DBController().GetQuery(DMEventsCollection::DocState());
     state->SetKeyParam(QStringLiteral("prmCD_DOC_STATE"),
                        FList->Eof() ? QString() : FList->AsString(QStringLiteral("CD_DOC_STATE")), 15);
     state->Open();
-    add(QStringLiteral("DOC_STATES"), std::move(state));
-    add(QStringLiteral("SERIES"), OpenLookup(QStringLiteral("SERIES")));
-}
-
-void TEventsColModel::FinalizeReports() {
-    CustomFinalizeReports();
-    FReportQueries.clear();
+    AddReportQuery(QStringLiteral("DOC_STATES"), std::move(state));
+    AddReportQuery(QStringLiteral("SERIES"), OpenLookup(QStringLiteral("SERIES")));
 }
 
 void RegisterEventsCollectionListQuery() {

@@ -12,7 +12,6 @@
 #include <QHash>
 
 #include <memory>
-#include <vector>
 
 // The receivables: the list with its search and filter, one receivable's load, save and
 // delete through the shared document store, its state history and attached files, the
@@ -31,7 +30,6 @@ public:
     // The customers, the list as searched, agents, currencies, event types, enterprise
     // banks, document types, the state of the list's current row and the active series.
     void InitializeReports() override;
-    void FinalizeReports();
 
     // The list: every receivable matching the text and the filter, by series and number.
     bool ExecuteSearch(const QString& AText);
@@ -125,7 +123,6 @@ private:
     bool FStatesEOF = true;
     std::unique_ptr<TQuery> FSeries;
     bool FSeriesEOF = true;
-    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };
 
 // Hands the receivable list to the list-query registry under "EVENTS_COLLECTION".

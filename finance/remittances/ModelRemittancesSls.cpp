@@ -4,7 +4,6 @@
 #include "Corvelan.ListQueries.h"
 #include "DMRemittancesSls.h"
 #include "DMSalesDocuments.h"
-#include "DocumentListSearch.h"
 #include "IntlRemittancesSls.h"
 
 namespace {
@@ -25,16 +24,15 @@ QString KeyOf(qint64 ANumber) {
 TRemittancesSlsModel::TRemittancesSlsModel(TDBController& ADBController,
                                            const TDisplayFormats& ADisplayFormats, bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, RemSlsKind()),
-      FList(ADBController.GetQuery(DMRemittancesSls::List())),
-      FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())),
-      FFiles(ADBController, DocumentFilesTable(RemSlsKind()), *this) {
+      FBanks(ADBController.GetQuery(DMRemittancesSls::BanksEnterprise())) {
+    SetDocumentList(ADBController.GetQuery(DMRemittancesSls::List()), RemSlsKind().HeaderTable());
+    AttachFiles(DocumentFilesTable(RemSlsKind()),
+                [](const TCustomOrm& ADocument) { return QVariant(NumberOf(ADocument)); });
     SetQualifiedNames(true);
     OrderBy() << TOrderField{NumberColumn, ftInteger};
     SetOriginalQuery(DMRemittancesSls::List());
     if (AInitialize) DoInitialize();
 }
-
-TRemittancesSlsModel::~TRemittancesSlsModel() = default;
 
 void TRemittancesSlsModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
@@ -52,75 +50,24 @@ std::unique_ptr<TQuery> TRemittancesSlsModel::OpenOfCurrent(const QStringList& A
 
 void TRemittancesSlsModel::InitializeReports() {
     FinalizeReports();
-    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
-        ConfigureReporting(AKey, *AQuery);
-        FReportQueries.push_back(std::move(AQuery));
-    };
     const auto open = [this](const QStringList& ASQL) {
         auto query = DBController().GetQuery(ASQL);
         query->Open();
         return query;
     };
-    add(DMSalesDocuments::CustomersKey, open(DMSalesDocuments::Customers({})));
-    if (!FList->Active()) Refresh();
-    ConfigureReporting(RemSlsKind().HeaderTable(), *FList);
-    add(QStringLiteral("LIN_REM_SLS"), OpenOfCurrent(DMRemittancesSls::Lines()));
-    add(QStringLiteral("BANKS_ENTERPRISE"), open(DMRemittancesSls::BanksEnterprise()));
-    add(QStringLiteral("DOC_TYPES"), open(DMRemittancesSls::DocTypes()));
-    add(QStringLiteral("DOC_STATES"), OpenOfCurrent(DMRemittancesSls::DocState()));
+    AddReportQuery(DMSalesDocuments::CustomersKey, open(DMSalesDocuments::Customers({})));
+    if (!List().Active()) Refresh();
+    ConfigureReporting(RemSlsKind().HeaderTable(), List());
+    AddReportQuery(QStringLiteral("LIN_REM_SLS"), OpenOfCurrent(DMRemittancesSls::Lines()));
+    AddReportQuery(QStringLiteral("BANKS_ENTERPRISE"), open(DMRemittancesSls::BanksEnterprise()));
+    AddReportQuery(QStringLiteral("DOC_TYPES"), open(DMRemittancesSls::DocTypes()));
+    AddReportQuery(QStringLiteral("DOC_STATES"), OpenOfCurrent(DMRemittancesSls::DocState()));
 }
 
 QList<TDocumentReportLookup> TRemittancesSlsModel::ReportLookups() const {
     return {{RemSlsKind().HeaderTable(), {}, {}},
             {QStringLiteral("LIN_REM_SLS"), DMRemittancesSls::AllLines(), NumberColumn},
             {QStringLiteral("DOC_STATES"), {}, {}}};
-}
-
-void TRemittancesSlsModel::FinalizeReports() {
-    CustomFinalizeReports();
-    FReportQueries.clear();
-}
-
-bool TRemittancesSlsModel::ExecuteSearch(const QString& AText) {
-    FList->Close();
-    if (!AText.trimmed().isEmpty()) {
-        if (StringOfValues().isEmpty()) SetSearchTableName(RemSlsKind().HeaderTable());
-        ApplySearchQuery(*FList, AText);
-    } else {
-        QStringList lines = OriginalQuery();
-        if (const QString order = GetOrderByText(); !order.trimmed().isEmpty())
-            lines << QStringLiteral("ORDER BY ") + order;
-        FList->SetSQL(lines);
-        FList->SetParams({});
-    }
-    FList->Open();
-    FEOF = FList->Eof();
-    return true;
-}
-
-void TRemittancesSlsModel::Refresh() {
-    FList->Close();
-    if (FList->SQL() == OriginalQuery() && !GetOrderByText().trimmed().isEmpty())
-        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
-    FList->Open();
-    FEOF = FList->Eof();
-}
-
-void TRemittancesSlsModel::Next() {
-    FEOF = StepWalked(FList.get(), FEOF);
-}
-
-bool TRemittancesSlsModel::Locate(const QString& AKeyField, const QString& AValue) {
-    FEOF = !LocateInDocumentList(*FList, AKeyField, AValue);
-    return !FEOF;
-}
-
-bool TRemittancesSlsModel::TableDocumentsIsEmpty() const {
-    return !FList->Active() || FList->Eof();
-}
-
-std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::GetCurrent() const {
-    return ReadWalkedRecord<TRemittanceSlsOrm>(FList.get(), TableDocumentsIsEmpty(), DisplayFormats());
 }
 
 void TRemittancesSlsModel::RefreshBanksEnterprise() {
@@ -145,16 +92,7 @@ void TRemittancesSlsModel::LoadLines(TRemittanceSlsOrm& ADocument) const {
 }
 
 void TRemittancesSlsModel::RefreshLines() {
-    FLines = OpenOfCurrent(DMRemittancesSls::Lines());
-    FLinesEOF = FLines->Eof();
-}
-
-void TRemittancesSlsModel::NextLine() {
-    FLinesEOF = StepWalked(FLines.get(), FLinesEOF);
-}
-
-std::unique_ptr<TLinRemSlsOrm> TRemittancesSlsModel::GetCurrentLine() const {
-    return ReadWalkedRecord<TLinRemSlsOrm>(FLines.get(), FLinesEOF, DisplayFormats());
+    WalkLines(OpenOfCurrent(DMRemittancesSls::Lines()));
 }
 
 std::unique_ptr<TRemittanceSlsOrm> TRemittancesSlsModel::LoadDocument(qint64 ANumber) const {
@@ -243,44 +181,8 @@ void TRemittancesSlsModel::RefreshRemSlsStates() {
     OpenStates();
 }
 
-void TRemittancesSlsModel::RefreshFiles(const TRemittanceSlsOrm& ADocument) {
-    FFiles.Refresh(NumberOf(ADocument));
-}
-
-void TRemittancesSlsModel::NextFile() {
-    FFiles.Next();
-}
-
-std::unique_ptr<TFileRemSlsOrm> TRemittancesSlsModel::GetCurrentFile() const {
-    return FFiles.Current<TFileRemSlsOrm>();
-}
-
-void TRemittancesSlsModel::ImportFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
-    FFiles.Import(NumberOf(ADocument), APath);
-}
-
 void TRemittancesSlsModel::ReplaceFile(const TRemittanceSlsOrm& ADocument, const QString& APath) {
-    FFiles.Replace(NumberOf(ADocument), APath);
-}
-
-bool TRemittancesSlsModel::FileExistsPreviously(const TRemittanceSlsOrm& ADocument, const QString& AName) {
-    return FFiles.Exists(NumberOf(ADocument), AName);
-}
-
-void TRemittancesSlsModel::DeleteFile(qint64 AId) {
-    FFiles.Delete(AId);
-}
-
-void TRemittancesSlsModel::DeleteFile(const TRemittanceSlsOrm& ADocument, const QString& AName) {
-    FFiles.Delete(NumberOf(ADocument), AName);
-}
-
-QString TRemittancesSlsModel::ExportFile(const QString& AFolder, qint64 AId) {
-    return FFiles.Export(AFolder, AId);
-}
-
-QString TRemittancesSlsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
-    return FFiles.ExportTemp(AFolder, AId);
+    Files().Replace(NumberOf(ADocument), APath);
 }
 
 void TRemittancesSlsModel::CloneFiles(qint64 AOrigin, qint64 ADestiny) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ControllerSeries.h"
-#include "DocumentAttachments.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
 #include "ORMRemittanceSls.h"
@@ -23,29 +22,18 @@ public:
 
     TRemittancesSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                          bool AInitialize);
-    ~TRemittancesSlsModel() override;
 
     // The number as the key checker's origin, then the list and the bank accounts.
     void DoInitialize() override;
     // CUSTOMERS, REMITTANCES_SLS (the list as searched), LIN_REM_SLS and DOC_STATES (of
     // the remittance last located), BANKS_ENTERPRISE and DOC_TYPES.
     void InitializeReports() override;
-    void FinalizeReports();
     // The printed remittance: its header, its receivables (LIN_REM_SLS) and its state.
     QList<TDocumentReportLookup> ReportLookups() const override;
 
-    // The list.
-    bool ExecuteSearch(const QString& AText);
-    void Refresh();
-    void Next();
-    bool Eof() const { return FEOF; }
-    // Makes the row whose column holds the value the current one; false, the list past
-    // its end, when none does.
-    bool Locate(const QString& AKeyField, const QString& AValue);
-    bool TableDocumentsIsEmpty() const;
-    TQuery& List() const { return *FList; }
-    // A new header of the current row, without its lines.
-    std::unique_ptr<TRemittanceSlsOrm> GetCurrent() const;
+    // The list (ExecuteSearch, Refresh, Next, Eof, Locate): a new header of its current
+    // row, without its lines.
+    std::unique_ptr<TRemittanceSlsOrm> GetCurrent() const { return ReadCurrentDocument<TRemittanceSlsOrm>(); }
 
     // The enterprise's bank accounts, run again at the first row.
     void RefreshBanksEnterprise();
@@ -55,11 +43,10 @@ public:
     bool LocateLines(const TRemittanceSlsOrm& ADocument);
     // The receivables holding its number in place of the lines it holds, all rsUnchanged.
     void LoadLines(TRemittanceSlsOrm& ADocument) const;
+    // Those receivables walked (NextLine, LinesEOF).
     void RefreshLines();
-    void NextLine();
-    bool LinesEOF() const { return FLinesEOF; }
-    bool TableLinesIsEmpty() const { return FLinesEOF; }
-    std::unique_ptr<TLinRemSlsOrm> GetCurrentLine() const;
+    bool TableLinesIsEmpty() const { return LinesEOF(); }
+    std::unique_ptr<TLinRemSlsOrm> GetCurrentLine() const { return ReadCurrentLine<TLinRemSlsOrm>(); }
     // The remittance with that number and its lines; "Original document not found! "
     // and the number without it.
     std::unique_ptr<TRemittanceSlsOrm> LoadDocument(qint64 ANumber) const;
@@ -94,23 +81,10 @@ public:
     // NextState and StatesEOF walk it.
     std::unique_ptr<TRemSlsStateOrm> GetCurrentState() const { return ReadCurrentState<TRemSlsStateOrm>(); }
 
-    // The attached files of one remittance.
-    void RefreshFiles(const TRemittanceSlsOrm& ADocument);
-    void NextFile();
-    bool FilesEOF() const { return FFiles.Eof(); }
-    std::unique_ptr<TFileRemSlsOrm> GetCurrentFile() const;
-    void ImportFile(const TRemittanceSlsOrm& ADocument, const QString& APath);
-    // The same, replacing the remittance's file of that name in one transaction.
+    // The attached files of one remittance, as the base walks, imports and exports them.
+    std::unique_ptr<TFileRemSlsOrm> GetCurrentFile() const { return ReadCurrentFile<TFileRemSlsOrm>(); }
+    // An import that replaces the remittance's file of that name in one transaction.
     void ReplaceFile(const TRemittanceSlsOrm& ADocument, const QString& APath);
-    bool FileExistsPreviously(const TRemittanceSlsOrm& ADocument, const QString& AName);
-    // "It was impossible find the file to delete" when there is no such file.
-    void DeleteFile(qint64 AId);
-    void DeleteFile(const TRemittanceSlsOrm& ADocument, const QString& AName);
-    // The file under its stored base name in the folder; "Document not found!" is shown
-    // when no file has the number. The path written, or empty.
-    QString ExportFile(const QString& AFolder, qint64 AId);
-    // The same under a new random name with the stored extension, readable by the user alone.
-    QString ExportFileTemp(const QString& AFolder, qint64 AId);
     void CloneFiles(qint64 AOrigin, qint64 ADestiny);
 
 private:
@@ -120,14 +94,8 @@ private:
     [[noreturn]] void RaiseMembership(const ERemittanceMembership& AFailure) const;
 
     TDocumentStore FStore;
-    std::unique_ptr<TQuery> FList;
-    bool FEOF = true;
     qint64 FCurrentNumber = 0; // the remittance whose details are listed
-    std::unique_ptr<TQuery> FLines;
-    bool FLinesEOF = true;
     std::unique_ptr<TQuery> FBanks;
-    TDocumentAttachments FFiles;
-    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };
 
 // Hands the remittance list to the list-query registry under "REMITTANCES_SLS".

@@ -3,7 +3,6 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ListQueries.h"
 #include "DMSettlCommissions.h"
-#include "DocumentListSearch.h"
 
 namespace {
 
@@ -20,16 +19,16 @@ QString IdOf(const TCustomOrm& ARecord) {
 TSettlCommissionsModel::TSettlCommissionsModel(TDBController& ADBController,
                                                const TDisplayFormats& ADisplayFormats, bool AInitialize)
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FStore(ADBController, SttCmmKind()),
-      FList(ADBController.GetQuery(DMSettlCommissions::List())),
-      FFiles(ADBController, DocumentFilesTable(SttCmmKind()), *this),
       FSearchTexts(ADBController, DMSettlCommissions::SearchTextSource()) {
+    SetDocumentList(ADBController.GetQuery(DMSettlCommissions::List()), SttCmmKind().HeaderTable(),
+                    &FSearchTexts);
+    AttachFiles(DocumentFilesTable(SttCmmKind()),
+                [](const TCustomOrm& ADocument) { return QVariant(IdOf(ADocument)); });
     SetQualifiedNames(true);
     OrderBy() << TOrderField{SttCmmKind().NumberColumn(), ftInteger};
     SetOriginalQuery(DMSettlCommissions::List());
     if (AInitialize) DoInitialize();
 }
-
-TSettlCommissionsModel::~TSettlCommissionsModel() = default;
 
 void TSettlCommissionsModel::DoInitialize() {
     TDBCustomModel::DoInitialize();
@@ -70,75 +69,21 @@ std::unique_ptr<TQuery> TSettlCommissionsModel::OpenOfCurrent(const QStringList&
 
 void TSettlCommissionsModel::InitializeReports() {
     FinalizeReports();
-    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
-        ConfigureReporting(AKey, *AQuery);
-        FReportQueries.push_back(std::move(AQuery));
-    };
     const TDocumentKind& kind = SttCmmKind();
     for (const TDocumentReportLookup& lookup : ReportLookups()) {
         if (lookup.Key == kind.HeaderTable()) {
-            if (!FList->Active()) Refresh();
-            ConfigureReporting(lookup.Key, *FList);
+            if (!List().Active()) Refresh();
+            ConfigureReporting(lookup.Key, List());
         } else if (lookup.Key == kind.LinesTable) {
-            add(lookup.Key, OpenOfCurrent(DMSettlCommissions::Lines()));
+            AddReportQuery(lookup.Key, OpenOfCurrent(DMSettlCommissions::Lines()));
         } else if (lookup.Key == QLatin1String("DOC_STATES")) {
-            add(lookup.Key, OpenOfCurrent(DMSettlCommissions::DocState()));
+            AddReportQuery(lookup.Key, OpenOfCurrent(DMSettlCommissions::DocState()));
         } else {
             auto query = DBController().GetQuery(lookup.SQL);
             query->Open();
-            add(lookup.Key, std::move(query));
+            AddReportQuery(lookup.Key, std::move(query));
         }
     }
-}
-
-void TSettlCommissionsModel::FinalizeReports() {
-    CustomFinalizeReports();
-    FReportQueries.clear();
-}
-
-bool TSettlCommissionsModel::ExecuteSearch(const QString& AText) {
-    FList->Close();
-    // The user's search definition is read when the first search by text needs it.
-    if (!AText.trimmed().isEmpty()) {
-        if (StringOfValues().isEmpty()) SetSearchTableName(SttCmmKind().HeaderTable());
-        FSearchTexts.ApplyTo(*this);
-        ApplySearchQuery(*FList, AText);
-    } else {
-        // Without a text the whole list, in its order; no search definition is needed.
-        QStringList lines = OriginalQuery();
-        if (const QString order = GetOrderByText(); !order.trimmed().isEmpty())
-            lines << QStringLiteral("ORDER BY ") + order;
-        FList->SetSQL(lines);
-        FList->SetParams({});
-    }
-    FList->Open();
-    FEOF = FList->Eof();
-    return true;
-}
-
-void TSettlCommissionsModel::Refresh() {
-    FList->Close();
-    if (FList->SQL() == OriginalQuery())
-        FList->SetSQL(OriginalQuery() + QStringList{QStringLiteral("ORDER BY ") + GetOrderByText()});
-    FList->Open();
-    FEOF = FList->Eof();
-}
-
-void TSettlCommissionsModel::Next() {
-    FEOF = StepWalked(FList.get(), FEOF);
-}
-
-bool TSettlCommissionsModel::Locate(const QString& AKeyField, const QString& AValue) {
-    FEOF = !LocateInDocumentList(*FList, AKeyField, AValue);
-    return !FEOF;
-}
-
-bool TSettlCommissionsModel::TableDocumentsIsEmpty() const {
-    return !FList->Active() || FList->Eof();
-}
-
-std::unique_ptr<TSettlCommissionOrm> TSettlCommissionsModel::GetCurrent() const {
-    return ReadWalkedRecord<TSettlCommissionOrm>(FList.get(), TableDocumentsIsEmpty(), DisplayFormats());
 }
 
 bool TSettlCommissionsModel::LocateLines(const TSettlCommissionOrm& ADocument) {
@@ -151,16 +96,7 @@ void TSettlCommissionsModel::LoadLines(TSettlCommissionOrm& ADocument) {
 }
 
 void TSettlCommissionsModel::RefreshLines() {
-    FLines = OpenOfCurrent(DMSettlCommissions::Lines());
-    FLinesEOF = FLines->Eof();
-}
-
-void TSettlCommissionsModel::NextLine() {
-    FLinesEOF = StepWalked(FLines.get(), FLinesEOF);
-}
-
-std::unique_ptr<TLinSttCmmOrm> TSettlCommissionsModel::GetCurrentLine() const {
-    return ReadWalkedRecord<TLinSttCmmOrm>(FLines.get(), FLinesEOF, DisplayFormats());
+    WalkLines(OpenOfCurrent(DMSettlCommissions::Lines()));
 }
 
 int TSettlCommissionsModel::SaveDocument(TSeriesController& ASeries, TSettlCommissionOrm& ADocument,
@@ -187,43 +123,6 @@ void TSettlCommissionsModel::DeleteDocument(const TSettlCommissionOrm& ADocument
 void TSettlCommissionsModel::RefreshSttCmmStates() {
     StatesQuery(DMSettlCommissions::States()).SetKeyParam(IdParam, FCurrentId, 32);
     OpenStates();
-}
-
-void TSettlCommissionsModel::RefreshFiles(const TSettlCommissionOrm& ADocument) {
-    FFiles.Refresh(IdOf(ADocument));
-}
-
-void TSettlCommissionsModel::NextFile() {
-    FFiles.Next();
-}
-
-std::unique_ptr<TFileSttCmmOrm> TSettlCommissionsModel::GetCurrentFile() const {
-    return FFiles.Current<TFileSttCmmOrm>();
-}
-
-void TSettlCommissionsModel::ImportFile(const TSettlCommissionOrm& ADocument, const QString& APath) {
-    FFiles.Import(IdOf(ADocument), APath);
-}
-
-bool TSettlCommissionsModel::FileExistsPreviously(const TSettlCommissionOrm& ADocument,
-                                                  const QString& AName) {
-    return FFiles.Exists(IdOf(ADocument), AName);
-}
-
-void TSettlCommissionsModel::DeleteFile(qint64 AId) {
-    FFiles.Delete(AId);
-}
-
-void TSettlCommissionsModel::DeleteFile(const TSettlCommissionOrm& ADocument, const QString& AName) {
-    FFiles.Delete(IdOf(ADocument), AName);
-}
-
-QString TSettlCommissionsModel::ExportFile(const QString& AFolder, qint64 AId) {
-    return FFiles.Export(AFolder, AId);
-}
-
-QString TSettlCommissionsModel::ExportFileTemp(const QString& AFolder, qint64 AId) {
-    return FFiles.ExportTemp(AFolder, AId);
 }
 
 TQuery& TSettlCommissionsModel::Lookup(const QString& AKey) {

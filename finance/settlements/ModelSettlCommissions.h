@@ -2,7 +2,6 @@
 
 #include "ControllerSeries.h"
 #include "Corvelan.Fixed.h"
-#include "DocumentAttachments.h"
 #include "DocumentStore.h"
 #include "ModelCustomDocuments.h"
 #include "ORMFileSttCmm.h"
@@ -25,7 +24,6 @@ class TSettlCommissionsModel : public TCustomDocumentsModel {
 public:
     TSettlCommissionsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                            bool AInitialize);
-    ~TSettlCommissionsModel() override;
 
     // The key checkers (no table refers to a settlement or its lines), then the header
     // list, the lookup lists and the series.
@@ -34,20 +32,12 @@ public:
     // state of the settlement last located, and the lookup lists.
     void InitializeReports() override;
     QList<TDocumentReportLookup> ReportLookups() const override;
-    void FinalizeReports();
 
-    // The header list.
-    bool ExecuteSearch(const QString& AText);
-    void Refresh();
-    void Next();
-    bool Eof() const { return FEOF; }
-    // Makes the row whose column holds the value (letters in any case) the current one;
-    // false, the list past its end, when none does.
-    bool Locate(const QString& AKeyField, const QString& AValue);
-    bool TableDocumentsIsEmpty() const;
-    TQuery& List() const { return *FList; }
-    // A new header of the current row, without its lines.
-    std::unique_ptr<TSettlCommissionOrm> GetCurrent() const;
+    // The header list (ExecuteSearch, with the texts the database keeps for it, Refresh,
+    // Next, Eof, Locate): a new header of its current row, without its lines.
+    std::unique_ptr<TSettlCommissionOrm> GetCurrent() const {
+        return ReadCurrentDocument<TSettlCommissionOrm>();
+    }
 
     // The settlement whose details are listed from now on; false when the header list
     // does not hold it.
@@ -55,10 +45,9 @@ public:
     // The stored lines of the settlement in place of those it holds, in line order;
     // "Document not found!" when it is not stored.
     void LoadLines(TSettlCommissionOrm& ADocument);
+    // The lines of the settlement located, walked (NextLine, LinesEOF).
     void RefreshLines();
-    void NextLine();
-    bool LinesEOF() const { return FLinesEOF; }
-    std::unique_ptr<TLinSttCmmOrm> GetCurrentLine() const;
+    std::unique_ptr<TLinSttCmmOrm> GetCurrentLine() const { return ReadCurrentLine<TLinSttCmmOrm>(); }
 
     // Header, lines and number in one transaction (see TDocumentStore::Save).
     int SaveDocument(TSeriesController& ASeries, TSettlCommissionOrm& ADocument, TNumbering ANumbering,
@@ -87,22 +76,8 @@ public:
     // NextState and StatesEOF walk it.
     std::unique_ptr<TSttCmmStateOrm> GetCurrentState() const { return ReadCurrentState<TSttCmmStateOrm>(); }
 
-    // The attached files of one settlement.
-    void RefreshFiles(const TSettlCommissionOrm& ADocument);
-    void NextFile();
-    bool FilesEOF() const { return FFiles.Eof(); }
-    std::unique_ptr<TFileSttCmmOrm> GetCurrentFile() const;
-    void ImportFile(const TSettlCommissionOrm& ADocument, const QString& APath);
-    bool FileExistsPreviously(const TSettlCommissionOrm& ADocument, const QString& AName);
-    // "It was impossible find the file to delete" when there is no such file.
-    void DeleteFile(qint64 AId);
-    // The same by name; the files of that settlement are listed after.
-    void DeleteFile(const TSettlCommissionOrm& ADocument, const QString& AName);
-    // The file under its stored base name in the folder; "Document not found!" is shown
-    // when no file has the number. The path written, or empty.
-    QString ExportFile(const QString& AFolder, qint64 AId);
-    // The same under a new random name with the stored extension, readable by the user alone.
-    QString ExportFileTemp(const QString& AFolder, qint64 AId);
+    // The attached files of one settlement, as the base walks, imports and exports them.
+    std::unique_ptr<TFileSttCmmOrm> GetCurrentFile() const { return ReadCurrentFile<TFileSttCmmOrm>(); }
     void CloneFiles(const QString& AOrigin, const QString& ADestiny) { FStore.CloneFiles(AOrigin, ADestiny); }
 
     // The lookup lists, each run again and at its first row.
@@ -139,16 +114,10 @@ private:
     std::unique_ptr<TQuery> OpenOfCurrent(const QStringList& ASQL) const;
 
     TDocumentStore FStore;
-    std::unique_ptr<TQuery> FList;
-    bool FEOF = true;
     QString FCurrentId; // the settlement whose details are listed
-    std::unique_ptr<TQuery> FLines;
-    bool FLinesEOF = true;
-    TDocumentAttachments FFiles;
     std::map<QString, std::unique_ptr<TQuery>> FLookups;
     bool FSeriesEOF = true;
     TSearchTexts FSearchTexts;
-    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };
 
 // Hands the settlement list to the list-query registry.

@@ -136,6 +136,9 @@ public:
     void SetInactive(QObject* aComponent) { DeactivateComponent(aComponent); }
     void ActivateComponent(QObject* aComponent);
     void DeactivateComponent(QObject* aComponent);
+    // The code editor of an edit about to start: editable in edit mode, or fixed and
+    // inactive when the code may not change.
+    void SetCodeEditable(QObject* ACode, bool AEditable);
     // Only the screen shows a hidden control again; a hidden button is also
     // disabled, so that its key does nothing.
     void HideComponent(QObject* aComponent);

@@ -1,6 +1,7 @@
 #include "Corvelan.ModuleController.h"
 
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.ModuleView.h"
@@ -220,6 +221,15 @@ void TModuleController::HookMethodChanged() {
     ModuleView()->BtnConfirm->setEnabled(picker);
 }
 
+void TModuleController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
+    LocateCode(FirstKeyValue(KeyValues));
+}
+
+bool TModuleController::LocateCode(const QString& ACode) {
+    TCustomController::Locate(QString(), ACode, TLocateOptions());
+    return false;
+}
+
 bool TModuleController::LocateInList(const QString& ACode, const std::function<int(const QString&)>& ARowOf,
                                      const std::function<void(int)>& ASelect) {
     TFormModuleView* view = ModuleView();
@@ -250,6 +260,32 @@ void TModuleController::ConfirmChoice() {
 
 void TModuleController::LinkedWindowGone() {
     TMessage::Information(View(), LinkedWindowGoneText());
+}
+
+void TModuleController::ForgetLinkedWindow() {
+    SetHookMethod(TConfirmSearchEvent());
+    ModuleView()->ShowMessage(LinkedWindowGoneText());
+}
+
+TMode TModuleController::ProfileStatus(const QString& AOption, TMode ADefault) const {
+    return CallerManager() ? CallerManager()->OptionStatus(AOption, ADefault) : ADefault;
+}
+
+bool TModuleController::DeleteShowingRefusal(const std::function<void()>& ADelete) {
+    const TIntlCommon texts(Setup().Language());
+    try {
+        ADelete();
+        return true;
+    } catch (const EcvModelRecordNotFound&) {
+        ModuleView()->ShowMessage(texts.TextExceptionRecordNotFound);
+    } catch (const EcvModelDeleteImpossible&) {
+        ModuleView()->ShowMessage(texts.TextExceptionImpossibleDelete);
+    } catch (const ESilentAbort&) {
+        throw;
+    } catch (const Exception& failure) {
+        ModuleView()->ShowMessage(failure.Message());
+    }
+    return false;
 }
 
 QString TModuleController::LinkedWindowGoneText() const {

@@ -2,6 +2,7 @@
 
 #include "Corvelan.AppModules.h"
 #include "Corvelan.CustomController.h"
+#include "Corvelan.Modes.h"
 
 #include <functional>
 #include <memory>
@@ -92,7 +93,7 @@ private:
 //
 // A screen overrides CreateModuleView, RegisterControls, SetIntlViewTexts
 // (calling the base), Search, SelectedRecord, the OnClick_ handlers it uses,
-// HelpAddress, Locate and MessageListener (calling the base).
+// HelpAddress, LocateCode (or Locate) and MessageListener (calling the base).
 class TModuleController : public TViewController {
     Q_OBJECT
 
@@ -105,6 +106,11 @@ public:
     // Message 2 sets the texts again.
     void MessageListener(int ASenderID, int AMessageID) override;
     TFormModuleView* ModuleView() const;
+    // Picker: shows the code of the first key value (LocateCode).
+    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
+    // Picker of a list screen: selects the row of the code (LocateInList), false when it
+    // cannot; a screen without a list refuses being located, as TCustomController::Locate.
+    virtual bool LocateCode(const QString& ACode);
 
 protected:
     virtual TFormModuleView* CreateModuleView() = 0;
@@ -123,9 +129,20 @@ protected:
     virtual void OnClick_New() {}
     virtual void OnClick_Modify() {}
     virtual void OnClick_Delete() {}
-    virtual void OnClick_Report() {}
+    virtual void OnClick_Report() { OpenReportWindow(false); }
     virtual void OnClick_Accept() {}
     virtual void OnClick_Cancel() {}
+    // The report-design button of a screen that has one.
+    void OnClick_ReportsDesign() { OpenReportWindow(true); }
+    // Opens the screen's report list or, ADesign, its report designer; nothing by default.
+    virtual void OpenReportWindow(bool ADesign) {}
+
+    // The mode a control governed by that option of the user's profile takes; ADefault
+    // when no manager answers for the profile.
+    TMode ProfileStatus(const QString& AOption, TMode ADefault) const;
+    // Runs the delete of a listed record; a refusal (the record gone, the delete refused
+    // or any other failure) is told in the message line: false. A silent abort passes on.
+    bool DeleteShowingRefusal(const std::function<void()>& ADelete);
 
     // Picker: shows the record of a code in the list. Refused while a record is edited;
     // a typed search is cleared first, so the whole list is looked through; then the
@@ -140,6 +157,9 @@ protected:
     virtual QString LinkedWindowGoneText() const;
     // The caller of the picker has gone: tells the user in a box.
     virtual void LinkedWindowGone();
+    // The same for a list screen: the callback is dropped (OK hidden) and the message
+    // line says so.
+    void ForgetLinkedWindow();
     void HookMethodChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -114,10 +114,7 @@ void TFamiliesController::WireView(TFamiliesView& AView) {
 
 void TFamiliesController::RegisterControls() {
     TFamiliesView* view = FamiliesView();
-    const TMode design =
-        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
-                        : TMode::fmView;
-    view->ModeListAdd(view->BtnDsgReports, design);
+    view->ModeListAdd(view->BtnDsgReports, ProfileStatus(QStringLiteral("AllowReportDesign"), TMode::fmView));
     for (QWidget* control : std::initializer_list<QWidget*>{
              view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast, view->BtnGoSearch,
              view->ImageRefreshRow, view->ImageClone, view->TreeView})
@@ -416,8 +413,7 @@ void TFamiliesController::StartEditing(std::unique_ptr<TFamilyOrm> AItem, TState
     TFamiliesView* view = FamiliesView();
     FEditItem = std::move(AItem);
     FState = AState;
-    view->ModeList().ChangeCurrentMode(view->EditCD_FAMILY, ACodeEditable ? TMode::fmEdit : TMode::fmFixed);
-    if (!ACodeEditable) view->DeactivateComponent(view->EditCD_FAMILY);
+    view->SetCodeEditable(view->EditCD_FAMILY, ACodeEditable);
     ShowRecord(FEditItem.get());
     view->ShowEditPage();
     view->SetFormMode(TMode::fmEdit);
@@ -588,11 +584,6 @@ bool TFamiliesController::LocateCode(const QString& ACode) {
     }
     SelectCode(ACode);
     return true;
-}
-
-void TFamiliesController::LinkedWindowGone() {
-    SetHookMethod(TConfirmSearchEvent());
-    FamiliesView()->ShowMessage(LinkedWindowGoneText());
 }
 
 // Reports

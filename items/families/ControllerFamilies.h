@@ -49,7 +49,7 @@ protected:
     void SetIntlViewTexts() override;
     void Search(const QString& AText) override;
     TCustomOrm* SelectedRecord() override { return FShowItem; }
-    void LinkedWindowGone() override;
+    void LinkedWindowGone() override { ForgetLinkedWindow(); }
     void ViewClosing() override;
 
     void OnClick_New() override;

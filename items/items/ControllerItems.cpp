@@ -232,10 +232,7 @@ void TItemsController::RegisterControls() {
             view->ModeListAdd(control, AMode);
     };
     add({view->SwitchLinkConfigs}, TMode::fmView);
-    const TMode design =
-        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
-                        : TMode::fmView;
-    view->ModeListAdd(view->BtnDsgReports, design);
+    view->ModeListAdd(view->BtnDsgReports, ProfileStatus(QStringLiteral("AllowReportDesign"), TMode::fmView));
     add({view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast}, TMode::fmView);
     add({view->ImageRefreshRow, view->ImageClone, view->BtnGoEdition, view->BtnGoSearch}, TMode::fmView);
     add({view->TabDocuments, view->TabImages}, TMode::fmFixed);
@@ -357,10 +354,6 @@ bool TItemsController::Editing() const {
 }
 
 // Picker
-
-void TItemsController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
-    LocateCode(FirstKeyValue(KeyValues));
-}
 
 bool TItemsController::LocateCode(const QString& ACode) {
     if (ACode.isEmpty() || !ItemsView()) return false;

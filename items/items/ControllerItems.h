@@ -49,9 +49,8 @@ public:
 
     void Run() override;
     void BringToFront() override;
-    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
     // Shows the item of that code: false, with a message, while editing or when the list lacks it.
-    bool LocateCode(const QString& ACode);
+    bool LocateCode(const QString& ACode) override;
     void MessageListener(int ASenderID, int AMessageID) override;
     bool QueryProgramClose() override;
 

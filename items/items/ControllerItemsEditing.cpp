@@ -33,8 +33,7 @@ void TItemsController::StartEditing(std::unique_ptr<TItemOrm> AItem, TItemState 
     QWidget* code = view->Edits.value(QStringLiteral("CD_ITEM"));
     FEditItem = std::move(AItem);
     FState = AState;
-    view->ModeList().ChangeCurrentMode(code, ACodeEditable ? TMode::fmEdit : TMode::fmFixed);
-    if (!ACodeEditable) view->DeactivateComponent(code);
+    view->SetCodeEditable(code, ACodeEditable);
     view->ShowEditPage();
     view->SetFormMode(TMode::fmEdit);
     ShowRecord(FEditItem.get());

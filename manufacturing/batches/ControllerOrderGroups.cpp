@@ -119,10 +119,7 @@ void TOrderGroupsController::RegisterControls() {
     view->ModeListAdd(view->MemoNOTES, TMode::fmEdit);
     view->ModeListAdd(view->EditDS_DOC_STATE, TMode::fmReadOnly);
     RegisterKindControls();
-    const TMode design =
-        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
-                        : TMode::fmView;
-    view->ModeListAdd(view->BtnDsgReports, design);
+    view->ModeListAdd(view->BtnDsgReports, ProfileStatus(QStringLiteral("AllowReportDesign"), TMode::fmView));
 }
 
 void TOrderGroupsController::WireView() {

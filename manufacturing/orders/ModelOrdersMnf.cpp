@@ -97,10 +97,6 @@ QList<TDocumentReportLookup> TOrdersMnfModel::ReportLookups() const {
 
 void TOrdersMnfModel::InitializeReports() {
     FinalizeReports();
-    const auto add = [this](const QString& AKey, std::unique_ptr<TQuery> AQuery) {
-        ConfigureReporting(AKey, *AQuery);
-        FReportQueries.push_back(std::move(AQuery));
-    };
     const auto ofCurrent = [this](const QStringList& ASQL) {
         auto query = DBController().GetQuery(ASQL);
         query->SetKeyParam(QStringLiteral("prmID_ORD_MNF"), FCurrentId, 32);
@@ -112,20 +108,15 @@ void TOrdersMnfModel::InitializeReports() {
             if (!DM.QOrdersMnf->Active()) Refresh();
             ConfigureReporting(lookup.Key, *DM.QOrdersMnf);
         } else if (lookup.Key == OrdMnfKind().LinesTable) {
-            add(lookup.Key, ofCurrent(DMOrdersMnf::ReportLines));
+            AddReportQuery(lookup.Key, ofCurrent(DMOrdersMnf::ReportLines));
         } else if (lookup.Key == QLatin1String("CMP_ORD_MNF")) {
-            add(lookup.Key, ofCurrent(DMOrdersMnf::ReportComponents));
+            AddReportQuery(lookup.Key, ofCurrent(DMOrdersMnf::ReportComponents));
         } else if (lookup.Key == QLatin1String("DOC_STATES")) {
-            add(lookup.Key, ofCurrent(DMOrdersMnf::OrderState));
+            AddReportQuery(lookup.Key, ofCurrent(DMOrdersMnf::OrderState));
         } else {
-            add(lookup.Key, OpenLookup(lookup.Key));
+            AddReportQuery(lookup.Key, OpenLookup(lookup.Key));
         }
     }
-}
-
-void TOrdersMnfModel::FinalizeReports() {
-    CustomFinalizeReports();
-    FReportQueries.clear();
 }
 
 void TOrdersMnfModel::Refresh() {

@@ -43,7 +43,6 @@ public:
     // order's state and the series.
     void InitializeReports() override;
     QList<TDocumentReportLookup> ReportLookups() const override;
-    void FinalizeReports();
     TDataModuleOrdersMnf& DataModule() { return DM; }
 
     // Every order, in series and number order.
@@ -166,7 +165,6 @@ private:
     bool FOrdMnfColorsEOF = true;
     size_t FOrdMnfColor = 0;
     std::unique_ptr<TQuery> FComponents;
-    std::vector<std::unique_ptr<TQuery>> FReportQueries;
 };
 
 // Hands the order list to the list-query registry.

@@ -7,7 +7,6 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
-#include "Corvelan.RecordMime.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
@@ -21,8 +20,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMetaProperty>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -35,7 +32,6 @@
 
 namespace {
 
-const QString Yes = QStringLiteral("Y");
 // The rows read at a time: more than a grid shows at once.
 constexpr int FetchedRows = 256;
 
@@ -46,119 +42,6 @@ std::unique_ptr<TCustomOrm> CopyOf(const TMasterDataModel& AModel, const TCustom
 }
 
 } // namespace
-
-// TMasterListRows
-
-void TMasterListRows::Start(TQuery& AQuery, const QString& AKeyField) {
-    Clear();
-    FQuery = &AQuery;
-    FColumns.clear();
-    for (int column = 0; column < AQuery.FieldCount(); ++column)
-        FColumns << AQuery.FieldName(column).toUpper();
-    FKey = AQuery.FieldIndex(AKeyField);
-}
-
-std::vector<TMasterListRows::TRow> TMasterListRows::Read(int ARows) {
-    std::vector<TRow> rows;
-    for (; FQuery && !FQuery->Eof() && (ARows < 0 || static_cast<int>(rows.size()) < ARows); FQuery->Next()) {
-        TRow row;
-        row.Values.reserve(FColumns.size());
-        for (int column = 0; column < FColumns.size(); ++column)
-            row.Values << FQuery->Value(column);
-        if (FKey >= 0) row.Code = row.Values[FKey].toString();
-        rows.push_back(std::move(row));
-    }
-    if (FQuery && FQuery->Eof()) Stop();
-    return rows;
-}
-
-void TMasterListRows::Append(std::vector<TRow> ARows) {
-    FRows.insert(FRows.end(), std::make_move_iterator(ARows.begin()), std::make_move_iterator(ARows.end()));
-    FRecords.resize(FRows.size());
-}
-
-void TMasterListRows::Clear() {
-    Stop();
-    FRows.clear();
-    FRecords.clear();
-}
-
-// As the model's GetCurrentRecord builds it from the query's row.
-TCustomOrm& TMasterListRows::Record(const TMasterDataModel& AModel, int ARow) const {
-    std::unique_ptr<TCustomOrm>& record = FRecords[static_cast<size_t>(ARow)];
-    if (record) return *record;
-    auto built = AModel.NewRecord();
-    const QVariantList& values = FRows[static_cast<size_t>(ARow)].Values;
-    TMemDataSet& fields = built->DataSet();
-    QStringList read;
-    built->Edit();
-    for (int i = 0; i < fields.FieldCount(); ++i) {
-        TOrmField& field = fields.Field(i);
-        if (TTools::NoAssign(field)) continue;
-        if (const qsizetype column = FColumns.indexOf(field.FieldName().toUpper()); column >= 0) {
-            field.SetAsVariant(values[column]);
-            read << field.FieldName();
-        }
-    }
-    built->KeepStoredVersion(read);
-    built->Post();
-    AModel.CompleteRecord(*built);
-    built->InViewIndex = ARow;
-    record = std::move(built);
-    return *record;
-}
-
-int TMasterListRows::RowOfCode(const QString& ACode) const {
-    const auto found =
-        std::find_if(FRows.begin(), FRows.end(), [&](const TRow& ARow) { return ARow.Code == ACode; });
-    return found == FRows.end() ? -1 : static_cast<int>(found - FRows.begin());
-}
-
-// TMasterListModel
-
-TMasterListModel::TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
-                                   QObject* AParent)
-    : TFetchingRows(AParent), FCount([&AItems] { return static_cast<int>(AItems.size()); }),
-      FCode([&AItems, key = std::move(AKeyField)](int ARow) {
-          return AItems[static_cast<size_t>(ARow)]->Field(key).AsString();
-      }) {}
-
-TMasterListModel::TMasterListModel(const TMasterListRows& ARows, QObject* AParent)
-    : TFetchingRows(AParent), FCount([&ARows] { return ARows.Count(); }),
-      FCode([&ARows](int ARow) { return ARows.Code(ARow); }) {}
-
-void TMasterListModel::Append(int ACount, const std::function<void()>& AAdd) {
-    if (ACount <= 0) {
-        AAdd();
-        return;
-    }
-    beginInsertRows(QModelIndex(), rowCount(), rowCount() + ACount - 1);
-    AAdd();
-    endInsertRows();
-}
-
-int TMasterListModel::rowCount(const QModelIndex& AParent) const {
-    return AParent.isValid() ? 0 : FCount();
-}
-
-QVariant TMasterListModel::data(const QModelIndex& AIndex, int ARole) const {
-    if (ARole != Qt::DisplayRole || !AIndex.isValid() || AIndex.row() >= rowCount()) return {};
-    return FCode(AIndex.row());
-}
-
-Qt::ItemFlags TMasterListModel::flags(const QModelIndex& AIndex) const {
-    const Qt::ItemFlags flags = QAbstractListModel::flags(AIndex);
-    return FDragClass.isEmpty() || !AIndex.isValid() ? flags : flags | Qt::ItemIsDragEnabled;
-}
-
-QStringList TMasterListModel::mimeTypes() const {
-    return {RecordMime::MimeType()};
-}
-
-QMimeData* TMasterListModel::mimeData(const QModelIndexList& AIndexes) const {
-    if (FDragClass.isEmpty() || AIndexes.isEmpty()) return nullptr;
-    return RecordMime::Create(FDragClass, data(AIndexes.first()).toString());
-}
 
 // TMasterDataController
 
@@ -206,26 +89,23 @@ TFormModuleView* TMasterDataController::CreateModuleView() {
 }
 
 void TMasterDataController::WireView(TMasterDataView& AView) {
-    const auto wire = [this](QAbstractButton* AButton, auto AHandler) {
-        connect(AButton, &QAbstractButton::clicked, this,
-                [this, AHandler] { Guard([this, AHandler] { AHandler(); }); });
-    };
-    wire(AView.BtnFirst, [this] { SelectRow(0); });
-    wire(AView.BtnLast, [this] { SelectRow(ListCount() - 1); });
-    wire(AView.BtnPrior, [this] { SelectRow(qMax(0, SelectedRow() - 1)); });
-    wire(AView.BtnNext, [this] {
+    GuardedConnect(AView.BtnFirst, &QAbstractButton::clicked, [this] { SelectRow(0); });
+    GuardedConnect(AView.BtnLast, &QAbstractButton::clicked, [this] { SelectRow(ListCount() - 1); });
+    GuardedConnect(AView.BtnPrior, &QAbstractButton::clicked,
+                   [this] { SelectRow(qMax(0, SelectedRow() - 1)); });
+    GuardedConnect(AView.BtnNext, &QAbstractButton::clicked, [this] {
         ReadRowsUpTo(SelectedRow() + 2);
         SelectRow(qMin(FListItems.Count() - 1, SelectedRow() + 1));
     });
-    wire(AView.ImageClone, [this] { OnClick_Clone(); });
-    wire(AView.ImageRefresh, [this] { OnClick_Refresh(); });
-    wire(AView.ImageRefreshRow, [this] { OnClick_Refresh(); });
-    wire(AView.BtnDsgReports, [this] { OnClick_ReportsDesign(); });
-    wire(AView.BtnQuickNew, [this] { OnClick_BtnQuickNew(); });
-    wire(AView.BtnGoSearch, [this] { MasterView()->ShowSearchPage(); });
-    wire(AView.BtnGoEdition, [this] { MasterView()->ShowEditPage(); });
-    wire(AView.ImageHelpSearch, [this] { ShowHelp(); });
-    wire(AView.ImageHelpEdit, [this] { ShowHelp(); });
+    GuardedConnect(AView.ImageClone, &QAbstractButton::clicked, [this] { OnClick_Clone(); });
+    GuardedConnect(AView.ImageRefresh, &QAbstractButton::clicked, [this] { OnClick_Refresh(); });
+    GuardedConnect(AView.ImageRefreshRow, &QAbstractButton::clicked, [this] { OnClick_Refresh(); });
+    GuardedConnect(AView.BtnDsgReports, &QAbstractButton::clicked, [this] { OnClick_ReportsDesign(); });
+    GuardedConnect(AView.BtnQuickNew, &QAbstractButton::clicked, [this] { OnClick_BtnQuickNew(); });
+    GuardedConnect(AView.BtnGoSearch, &QAbstractButton::clicked, [this] { MasterView()->ShowSearchPage(); });
+    GuardedConnect(AView.BtnGoEdition, &QAbstractButton::clicked, [this] { MasterView()->ShowEditPage(); });
+    GuardedConnect(AView.ImageHelpSearch, &QAbstractButton::clicked, [this] { ShowHelp(); });
+    GuardedConnect(AView.ImageHelpEdit, &QAbstractButton::clicked, [this] { ShowHelp(); });
     connect(AView.GridMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Guard([this] { SyncTreeView(); }); });
     connect(AView.GridMain, &QTableView::doubleClicked, this, [this] {
@@ -243,27 +123,14 @@ bool TMasterDataController::eventFilter(QObject* AWatched, QEvent* AEvent) {
 
 void TMasterDataController::RegisterControls() {
     TMasterDataView* view = MasterView();
-    const TMode design =
-        CallerManager() ? CallerManager()->OptionStatus(QStringLiteral("AllowReportDesign"), TMode::fmView)
-                        : TMode::fmView;
-    view->ModeListAdd(view->BtnDsgReports, design);
+    view->ModeListAdd(view->BtnDsgReports, ProfileStatus(QStringLiteral("AllowReportDesign"), TMode::fmView));
     for (QWidget* control :
          std::initializer_list<QWidget*>{view->BtnFirst, view->BtnPrior, view->BtnNext, view->BtnLast,
                                          view->BtnGoSearch, view->ImageRefreshRow, view->ImageClone})
         view->ModeListAdd(control, TMode::fmView);
     RegisterEditors();
     view->ModeListAdd(view->GridMain, TMode::fmView);
-    SetMaxLengthToFields();
-}
-
-// A text editor takes no more characters than its column holds.
-void TMasterDataController::SetMaxLengthToFields() {
-    const auto record = FModel->NewRecord();
-    for (const TEditorBinding& binding : FBindings) {
-        const TOrmField& field = record->Field(binding.Field);
-        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor); edit && field.Kind() == ftWideString)
-            edit->setMaxLength(field.Size());
-    }
+    LimitBoundLengths(FBindings, *FModel->NewRecord());
 }
 
 void TMasterDataController::SetIntlViewTexts() {
@@ -410,69 +277,6 @@ void TMasterDataController::ReadEdits(TCustomOrm& ARecord) const {
     ReadBoundEdits(FBindings, ARecord);
 }
 
-void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord, bool AAsShown) {
-    for (const TEditorBinding& binding : ABindings) {
-        const TOrmField* field = ARecord ? &ARecord->Field(binding.Field) : nullptr;
-        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor))
-            edit->setText(!field ? QString() : AAsShown ? field->DisplayText() : field->EditText());
-        else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
-            check->setChecked(field && field->AsString() == Yes);
-            if (check->property(NullUntilClicked).isValid())
-                check->setProperty(NullUntilClicked, !field || field->IsNull());
-        } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor))
-            combo->setCurrentIndex(field && !field->IsNull() ? combo->findData(field->AsString()) : -1);
-        else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid())
-            user.write(binding.Editor, field ? field->AsString() : QString());
-    }
-}
-
-QString BoundCaption(const std::vector<TEditorBinding>& ABindings, const QString& AField) {
-    for (const TEditorBinding& binding : ABindings)
-        if (binding.Field == AField) return EditorCaption(binding.Editor);
-    return QString();
-}
-
-void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord) {
-    for (const TEditorBinding& binding : ABindings) {
-        TOrmField& field = ARecord.Field(binding.Field);
-        if (auto* edit = qobject_cast<QLineEdit*>(binding.Editor)) {
-            const QString text = edit->text().trimmed();
-            if (text.isEmpty())
-                field.Clear();
-            else
-                field.SetEditText(text);
-        } else if (auto* check = qobject_cast<QCheckBox*>(binding.Editor)) {
-            if (check->property(NullUntilClicked).toBool())
-                field.Clear();
-            else
-                field.SetAsString(check->isChecked() ? Yes : QStringLiteral("N"));
-        } else if (auto* combo = qobject_cast<QComboBox*>(binding.Editor)) {
-            if (combo->currentIndex() < 0)
-                field.Clear();
-            else
-                field.SetAsString(combo->currentData().toString());
-        } else if (const QMetaProperty user = binding.Editor->metaObject()->userProperty(); user.isValid()) {
-            const QString value = user.read(binding.Editor).toString();
-            if (value.isEmpty())
-                field.Clear();
-            else
-                field.SetAsString(value);
-        }
-    }
-}
-
-bool ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord,
-                    TFormCustomView& AForm) {
-    for (const TEditorBinding& binding : ABindings)
-        try {
-            ReadBoundEdits({binding}, ARecord);
-        } catch (const EConvertError& refused) {
-            AForm.RefuseTypedValue(binding.Editor, refused.Text(), refused.IsDate(), refused.MaxDecimals());
-            return false;
-        }
-    return true;
-}
-
 void TMasterDataController::BindNullable(QCheckBox* ABox, const QString& AField) {
     ABox->setProperty(NullUntilClicked, true);
     connect(ABox, &QCheckBox::clicked, ABox, [ABox] { ABox->setProperty(NullUntilClicked, false); });
@@ -483,14 +287,12 @@ void TMasterDataController::BindNullable(QCheckBox* ABox, const QString& AField)
 
 void TMasterDataController::StartEditing(std::unique_ptr<TCustomOrm> AItem, TEditState AState,
                                          bool ACodeEditable) {
-    TMasterDataView* view = MasterView();
     FEditItem = std::move(AItem);
     FState = AState;
-    view->ModeList().ChangeCurrentMode(CodeEditor(), ACodeEditable ? TMode::fmEdit : TMode::fmFixed);
-    if (!ACodeEditable) view->DeactivateComponent(CodeEditor());
+    MasterView()->SetCodeEditable(CodeEditor(), ACodeEditable);
     ShowRecord(FEditItem.get());
-    view->ShowEditPage();
-    view->SetFormMode(TMode::fmEdit);
+    MasterView()->ShowEditPage();
+    MasterView()->SetFormMode(TMode::fmEdit);
     (ACodeEditable ? CodeEditor() : DescriptionEditor())->setFocus();
 }
 
@@ -722,31 +524,18 @@ void TMasterDataController::DeleteConfirmed(const QString& ACode) {
     TMasterDataView* view = MasterView();
     const int position = RowOfCode(ACode);
     if (position < 0 || view->Mode() != TMode::fmView) return;
-    const TIntlCommon texts(Setup().Language());
     const int count = ListCount();
+    const auto remove = [&] { FModel->Delete(FListItems.Record(*FModel, position)); };
     if (const QString raised = DeleteFailureText(); !raised.isEmpty()) {
         try {
-            FModel->Delete(FListItems.Record(*FModel, position));
+            remove();
         } catch (const ESilentAbort&) {
             throw;
         } catch (const std::exception&) {
             throw EDatabaseError(raised, QString());
         }
-    } else
-        try {
-            FModel->Delete(FListItems.Record(*FModel, position));
-        } catch (const ESilentAbort&) {
-            throw;
-        } catch (const EcvModelRecordNotFound&) {
-            view->ShowMessage(texts.TextExceptionRecordNotFound);
-            return;
-        } catch (const EcvModelDeleteImpossible&) {
-            view->ShowMessage(texts.TextExceptionImpossibleDelete);
-            return;
-        } catch (const Exception& failure) {
-            view->ShowMessage(failure.Message());
-            return;
-        }
+    } else if (!DeleteShowingRefusal(remove))
+        return;
     BroadcastMessage(static_cast<int>(FModule), TControllersManager::MsgRowChanged);
     RefreshAfterChange([&] {
         Search(view->EditSearch->text());
@@ -771,33 +560,16 @@ QString TMasterDataController::DeleteQuestion() const {
 
 // Picker
 
-void TMasterDataController::Locate(const QString&, const QVariant& KeyValues, TLocateOptions) {
-    LocateCode(FirstKeyValue(KeyValues));
-}
-
 bool TMasterDataController::LocateCode(const QString& ACode) {
     return LocateInList(
         ACode, [this](const QString& code) { return RowOfCode(code); }, [this](int row) { SelectRow(row); });
 }
 
-void TMasterDataController::LinkedWindowGone() {
-    SetHookMethod(TConfirmSearchEvent());
-    MasterView()->ShowMessage(LinkedWindowGoneText());
-}
-
 // Reports
 
-void TMasterDataController::OnClick_Report() {
-    OpenReports(FReportList, false);
-}
-
-void TMasterDataController::OnClick_ReportsDesign() {
-    OpenReports(FReportDesign, true);
-}
-
-void TMasterDataController::OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign) {
-    OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *MasterView(), AController, ADesign,
-                      ReportCaption());
+void TMasterDataController::OpenReportWindow(bool ADesign) {
+    OpenModuleReports(Setup(), *FModel, ModuleMng()->ModuleName(), *MasterView(),
+                      ADesign ? FReportDesign : FReportList, ADesign, ReportCaption());
 }
 
 void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AModuleName,

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "BoundEditors.h"
 #include "Corvelan.ModuleController.h"
 #include "Corvelan.OwnMessages.h"
-#include "FetchingRows.h"
+#include "MasterListRows.h"
 #include "ModelMasterData.h"
 #include "ViewMasterData.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 
 #include <functional>
@@ -37,94 +37,6 @@ void OpenModuleReports(TSetup& ASetup, TDBCustomModel& AModel, const QString& AM
 // What a master-data screen is doing with its record.
 enum class TEditState { esNone, esEdit, esAppend };
 
-// The rows of a master-data list as read from its query: each row's values and code,
-// its record built from them only when first asked for, so a long list opens without
-// building a record per row. The rows are read from the query in batches, as the grid
-// needs them.
-class TMasterListRows {
-public:
-    struct TRow {
-        QVariantList Values;
-        QString Code;
-    };
-
-    // Forgets the rows and takes the query from its current row on.
-    void Start(TQuery& AQuery, const QString& AKeyField);
-    // Lets the query go: no row is read any more.
-    void Stop() { FQuery = nullptr; }
-    void Clear();
-    bool HasMore() const { return FQuery != nullptr; }
-    // Reads up to ARows rows from the query (every row left for a negative count); the
-    // query is let go at its end.
-    std::vector<TRow> Read(int ARows);
-    void Append(std::vector<TRow> ARows);
-    // The rows read so far.
-    int Count() const { return static_cast<int>(FRows.size()); }
-    const QString& Code(int ARow) const { return FRows[static_cast<size_t>(ARow)].Code; }
-    // The row's record, built by the model's NewRecord on first use; InViewIndex is the row.
-    TCustomOrm& Record(const TMasterDataModel& AModel, int ARow) const;
-    // The row of that code among the rows read; -1 when none.
-    int RowOfCode(const QString& ACode) const;
-
-private:
-    TQuery* FQuery = nullptr;
-    int FKey = -1;
-    QStringList FColumns;
-    std::vector<TRow> FRows;
-    mutable std::vector<std::unique_ptr<TCustomOrm>> FRecords;
-};
-
-// The rows of a master-data list for its grid, shown by their code: records, or the
-// rows of a list as read.
-class TMasterListModel : public TFetchingRows<QAbstractListModel> {
-    Q_OBJECT
-
-public:
-    TMasterListModel(const std::vector<std::unique_ptr<TCustomOrm>>& AItems, QString AKeyField,
-                     QObject* AParent);
-    TMasterListModel(const TMasterListRows& ARows, QObject* AParent);
-
-    int rowCount(const QModelIndex& AParent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
-    // Rows dragged out carry the record class and the row's code; none by default.
-    void SetDragClass(const QString& AClassName) { FDragClass = AClassName; }
-    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
-    QStringList mimeTypes() const override;
-    QMimeData* mimeData(const QModelIndexList& AIndexes) const override;
-    void BeginReset() { beginResetModel(); }
-    void EndReset() { endResetModel(); }
-    // ACount rows added at the end by AAdd.
-    void Append(int ACount, const std::function<void()>& AAdd);
-
-private:
-    std::function<int()> FCount;
-    std::function<QString(int)> FCode;
-    QString FDragClass;
-};
-
-// An editor of the edit page and the column it shows: a line edit (the column's edit
-// text), a check box ("Y" ticked), a combo box (the entry whose data is the value) or
-// any other widget through its user property, as text (empty is null).
-struct TEditorBinding {
-    QWidget* Editor = nullptr;
-    QString Field;
-};
-
-// The record's values into the bound editors (none empties them), and back. AAsShown puts
-// the display text (the display formats) into line edits, for values that are not edited.
-void ShowBoundRecord(const std::vector<TEditorBinding>& ABindings, const TCustomOrm* ARecord,
-                     bool AAsShown = false);
-void ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord);
-// The same; a typed text that does not read as the column's number or date is refused on
-// the form (AForm.RefuseTypedValue) and stays typed: false, the record as far as read.
-bool ReadBoundEdits(const std::vector<TEditorBinding>& ABindings, TCustomOrm& ARecord,
-                    TFormCustomView& AForm);
-// The caption beside the editor bound to the column (EditorCaption); empty without one.
-QString BoundCaption(const std::vector<TEditorBinding>& ABindings, const QString& AField);
-
-// Where a check box bound with BindNullable keeps whether it still shows a null value.
-inline constexpr char NullUntilClicked[] = "NullUntilClicked";
-
 // The common list-and-edit screen of the master data, worked out once: the list of
 // styled rows searched by typing and sorted by the row captions, the record shown on
 // the edit page, New, Clone, Modify, Accept, Cancel and Delete with the duplicate-key
@@ -138,9 +50,8 @@ public:
     TMasterDataController(TSetup& ASetup, TAppModule AModule, TAppGroup AGroup);
     ~TMasterDataController() override;
 
-    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
     // Selects the row of the code: false, with a message, while editing or when no row has it.
-    bool LocateCode(const QString& ACode);
+    bool LocateCode(const QString& ACode) override;
     void MessageListener(int ASenderID, int AMessageID) override;
 
     TMasterDataView* MasterView() const { return static_cast<TMasterDataView*>(View()); }
@@ -248,18 +159,16 @@ protected:
     void SetIntlViewTexts() override;
     void Search(const QString& AText) override;
     TCustomOrm* SelectedRecord() override { return FShowItem; }
-    // Drops the callback, hides OK and says so in the message line.
-    void LinkedWindowGone() override;
+    void LinkedWindowGone() override { ForgetLinkedWindow(); }
 
     void OnClick_New() override;
     void OnClick_Modify() override;
     void OnClick_Delete() override;
-    void OnClick_Report() override;
     void OnClick_Accept() override;
     void OnClick_Cancel() override;
     void OnClick_Clone();
     void OnClick_Refresh();
-    void OnClick_ReportsDesign();
+    void OpenReportWindow(bool ADesign) override;
     void OnClick_BtnQuickNew();
     void OrderBy(const QString& AField);
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -267,7 +176,6 @@ protected:
 private:
     void WireView(TMasterDataView& AView);
     void ShowStoredStateAfter(const QString& ARefusal);
-    void SetMaxLengthToFields();
     void RefreshTreeView();
     void SelectRow(int ARow);
     void SelectCode(const QString& ACode);
@@ -286,7 +194,6 @@ private:
     void DeleteConfirmed(const QString& ACode);
     QString ShownCode() const;
     bool RefuseWhenEmpty();
-    void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
     void WireCatalogue(const TCatalogueLookup& ACatalogue);
     void RefreshCatalogue(const TCatalogueLookup& ACatalogue);
     void OpenCataloguePicker(const TCatalogueLookup& ACatalogue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundEditors.h"
 #include "Corvelan.AppModules.h"
 #include "Corvelan.ModuleController.h"
 #include "PartyLookups.h"
@@ -61,12 +62,6 @@ struct TPartyText {
 // A free field of a party's screen: in use, and its label.
 using TPartyFreeField = QPair<bool, QString>;
 
-// An editor of the edit page and the column it shows.
-struct TPartyBinding {
-    QWidget* Editor = nullptr;
-    QString Field;
-};
-
 // The common frame of the customer and supplier screens over a party model: the
 // list, the card that drags the party, the order pop-over, the edit tabs with New,
 // Clone, Modify, Accept, Cancel and Delete with the duplicate and reference checks,
@@ -80,8 +75,7 @@ public:
     TPartyController(TSetup& ASetup, const TPartyScreenDef& ADef);
     ~TPartyController() override;
 
-    void Locate(const QString& KeyFields, const QVariant& KeyValues, TLocateOptions Options) override;
-    bool LocateCode(const QString& ACode);
+    bool LocateCode(const QString& ACode) override;
     void MessageListener(int ASenderID, int AMessageID) override;
 
     TPartyView* PartyView() const { return static_cast<TPartyView*>(View()); }
@@ -159,7 +153,7 @@ protected:
     void SetIntlViewTexts() override;
     void Search(const QString& AText) override;
     TCustomOrm* SelectedRecord() override { return FShowItem.get(); }
-    void LinkedWindowGone() override;
+    void LinkedWindowGone() override { ForgetLinkedWindow(); }
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
 
@@ -169,19 +163,17 @@ protected:
     void OnClick_New() override;
     void OnClick_Modify() override;
     void OnClick_Delete() override;
-    void OnClick_Report() override;
     void OnClick_Accept() override;
     void OnClick_Cancel() override;
     void OnClick_Clone();
     void OnClick_Refresh();
-    void OnClick_ReportsDesign();
+    void OpenReportWindow(bool ADesign) override;
     void OnHidden_OrderBy();
 
     const TPartyScreenDef& Def() const { return FDef; }
 
 private:
     void WireView(TPartyView& AView);
-    void SetMaxLengths();
     void SyncListGrid();
     // The checked radio's column becomes the model's only order; no search.
     void ApplyCheckedOrder();
@@ -202,7 +194,6 @@ private:
     void ReadEdits(TCustomOrm& AParty) const;
     void RefuseTyped(const EConvertError& ARefused) const;
     void RunPendingSearch();
-    void OpenReports(std::unique_ptr<TReportingController>& AController, bool ADesign);
 
     TPartyScreenDef FDef;
     TPartyListModel* FRows = nullptr;
@@ -212,7 +203,7 @@ private:
     // The stored row's record while modifying: Accept updates that row.
     std::unique_ptr<TCustomOrm> FStoredItem;
     TPartyEditState FState = TPartyEditState::esNone;
-    std::vector<TPartyBinding> FBindings;
+    std::vector<TEditorBinding> FBindings;
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
     // The list's row the model stands on (-1: to be read again) and the row shown.
