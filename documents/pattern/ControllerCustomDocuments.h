@@ -11,6 +11,7 @@
 #include "DocumentListModel.h"
 #include "ModelCustomDocuments.h"
 #include "ORMDocumentState.h"
+#include "PartyLookups.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFilterDocsSls.h"
 
@@ -328,6 +329,11 @@ protected:
     // The edited header takes the editors' values, AChange runs on it, the totals are
     // computed and the editors show the header again. Nothing outside edit mode.
     void ChangeHeader(const std::function<void(THeaderOrm& AHeader)>& AChange);
+    // The host of the header's lookups: a code chosen goes into the displayed document's
+    // column through ChangeHeader unless ATakes took it (true); refusals show in the
+    // screen's message line.
+    TPartyLookups::THost
+    HeaderLookupHost(std::function<bool(const QString& AColumn, const QString& ACode)> ATakes = {});
     // The editors show the displayed document.
     void ShowHeader();
     void ShowDatesAsShown(const THeaderOrm& ADocument);

@@ -305,6 +305,24 @@ void TCustomDocumentsController::ChangeHeader(const std::function<void(THeaderOr
     ShowHeader();
 }
 
+TPartyLookups::THost TCustomDocumentsController::HeaderLookupHost(
+    std::function<bool(const QString& AColumn, const QString& ACode)> ATakes) {
+    TPartyLookups::THost host;
+    host.Editing = [this] { return Editing(); };
+    host.SetColumn = [this, takes = std::move(ATakes)](const QString& AColumn, const QString& ACode) {
+        if (takes && takes(AColumn, ACode)) return;
+        ChangeHeader([&](THeaderOrm& ADocument) {
+            ACode.isEmpty() ? ADocument.Field(AColumn).Clear() : ADocument.Field(AColumn).SetAsString(ACode);
+        });
+    };
+    host.Column = [this](const QString& AColumn) {
+        const THeaderOrm* document = Displayed();
+        return document ? document->Field(AColumn).AsString() : QString();
+    };
+    host.Status = [this](const QString& AText) { DocumentView()->ShowMessage(AText); };
+    return host;
+}
+
 void TCustomDocumentsController::LinesChanged() {
     if (!Editing()) return;
     // A value typed into the header that is no number or date stays typed; the lines go on.

@@ -271,22 +271,11 @@ void TPricedDocumentsController::BuildTaxBreakdown() {
 }
 
 void TPricedDocumentsController::DefineLookups() {
-    TPartyLookups::THost host;
-    host.Editing = [this] { return Editing(); };
-    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
-        if (AColumn == QStringLiteral("CD_SCHEMA") && !ACode.isEmpty()) {
-            SetPriceSchema(ACode);
-            return;
-        }
-        ChangeHeader([&](THeaderOrm& ADocument) {
-            ACode.isEmpty() ? ADocument.Field(AColumn).Clear() : ADocument.Field(AColumn).SetAsString(ACode);
-        });
-    };
-    host.Column = [this](const QString& AColumn) {
-        const THeaderOrm* document = Displayed();
-        return document ? document->Field(AColumn).AsString() : QString();
-    };
-    host.Status = [this](const QString& AText) { DocumentView()->ShowMessage(AText); };
+    TPartyLookups::THost host = HeaderLookupHost([this](const QString& AColumn, const QString& ACode) {
+        if (AColumn != QStringLiteral("CD_SCHEMA") || ACode.isEmpty()) return false;
+        SetPriceSchema(ACode);
+        return true;
+    });
     host.Buttons = TLookupButtons::ScreenOutsideEditing;
     FLookups = std::make_unique<TPartyLookups>(*this, *FParties, host);
     TDocumentView* view = DocumentView();

@@ -307,16 +307,10 @@ void TEventsColController::RegisterHeader() {
 
 void TEventsColController::DefineLookups() {
     TEventsColView* view = EventsColView();
-    TPartyLookups::THost host;
-    host.Editing = [this] { return Editing(); };
-    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
+    TPartyLookups::THost host = HeaderLookupHost([this](const QString& AColumn, const QString& ACode) {
         SetLookupColumn(AColumn, ACode);
-    };
-    host.Column = [this](const QString& AColumn) {
-        const THeaderOrm* shown = Displayed();
-        return shown ? shown->Field(AColumn).AsString() : QString();
-    };
-    host.Status = [view](const QString& AText) { view->ShowMessage(AText); };
+        return true;
+    });
     FLookups = std::make_unique<TPartyLookups>(
         *this, [this](const TPartyLookupDef& ADef) -> TQuery& { return LookupRows(ListKey(ADef.Name)); },
         std::move(host));

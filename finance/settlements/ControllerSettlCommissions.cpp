@@ -331,22 +331,11 @@ void TSettlCommissionsController::BuildEconomic() {
 }
 
 void TSettlCommissionsController::DefineLookups() {
-    TPartyLookups::THost host;
-    host.Editing = [this] { return Editing(); };
-    host.SetColumn = [this](const QString& AColumn, const QString& ACode) {
-        if (AColumn == QStringLiteral("CD_TAX")) {
-            SetTax(ACode);
-            return;
-        }
-        ChangeHeader([&](THeaderOrm& ADocument) {
-            ACode.isEmpty() ? ADocument.Field(AColumn).Clear() : ADocument.Field(AColumn).SetAsString(ACode);
-        });
-    };
-    host.Column = [this](const QString& AColumn) {
-        const THeaderOrm* document = Displayed();
-        return document ? document->Field(AColumn).AsString() : QString();
-    };
-    host.Status = [this](const QString& AText) { DocumentView()->ShowMessage(AText); };
+    TPartyLookups::THost host = HeaderLookupHost([this](const QString& AColumn, const QString& ACode) {
+        if (AColumn != QStringLiteral("CD_TAX")) return false;
+        SetTax(ACode);
+        return true;
+    });
     FLookups = std::make_unique<TPartyLookups>(
         *this,
         [this](const TPartyLookupDef& ADef) -> TQuery& {
