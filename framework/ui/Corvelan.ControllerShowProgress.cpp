@@ -75,10 +75,13 @@ void TShowProgressController::Initialize(const QString& Message) {
 }
 
 void TShowProgressController::StepUp() {
+    const int before = FPosition;
     FPosition = qMin(FPosition + 1, qMax(FMax, 0));
     if (FView) ShowPosition();
-    // The window repaints and takes its events at most every RepaintMs, and at the last step.
-    if (!FPaintPace.Due(FPosition >= FMax)) return;
+    // The window repaints and takes its events at most every RepaintMs, and at the step
+    // that fills the bar; the steps past the maximum (rows of a phase counted as one) are paced.
+    const bool filled = FPosition >= FMax && before < FPosition;
+    if (!FPaintPace.Due(filled)) return;
     if (FView) FView->update();
     QCoreApplication::processEvents();
 }

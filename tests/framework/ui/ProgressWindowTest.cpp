@@ -135,11 +135,18 @@ private slots:
         QVERIFY(progress->Showing());
     }
 
-    // Many quick steps take the window's events about every RepaintMs, and at the last one.
+    // Many quick steps take the window's events about every RepaintMs, and at the step that
+    // fills the bar; the rows of a phase counted past its maximum are paced all the same.
+    void quickStepsTakeEventsAtMostEveryRepaintInterval_data() {
+        QTest::addColumn<int>("max");
+        QTest::newRow("one step per unit") << 20000;
+        QTest::newRow("steps past the maximum") << 3;
+    }
     void quickStepsTakeEventsAtMostEveryRepaintInterval() {
+        QFETCH(int, max);
         auto progress = Running();
         const int steps = 20000;
-        progress->SetMax(steps);
+        progress->SetMax(max);
         int batches = 0;
         bool pending = false;
         QElapsedTimer elapsed;
@@ -154,11 +161,11 @@ private slots:
             }
             progress->StepUp(QStringLiteral("row %1").arg(i));
         }
-        QVERIFY(!pending);
+        if (max == steps) QVERIFY(!pending);
         QVERIFY2(batches <= elapsed.elapsed() / TShowProgressController::RepaintMs + 2,
                  qPrintable(QStringLiteral("%1 batches in %2 ms").arg(batches).arg(elapsed.elapsed())));
         QCOMPARE(progress->View()->TextCurrentSubtask->text(), QStringLiteral("row %1").arg(steps - 1));
-        QCOMPARE(progress->View()->ProgressBar->value(), steps);
+        QCOMPARE(progress->View()->ProgressBar->value(), max);
     }
 
     void cancelAndHelpCallTheirOwner() {
