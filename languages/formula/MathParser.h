@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MPElements.h"
+#include "MPFloatProgram.h"
 #include "MPOperations.h"
 
 #include <QString>
@@ -109,6 +110,7 @@ private:
     bool FoldLiterals(const OpElement& row);
     TccErrorKind PushVariable(int index);
     void TakeResult();
+    void StoreResult(const TccValue& value);
     void SetErrorResult();
 
     std::unique_ptr<TccVariableList> FOwnVariables;
@@ -120,12 +122,9 @@ private:
     std::vector<TccElement> FRPNList;
     // The compiled formula as the run reads it: a step per element of FRPNList, where an
     // operation on literals only already stands as its result.
-    struct TStep {
-        OpFunc Operation = nullptr; // else Variable >= 0 is pushed, else Value
-        int Variable = -1;
-        TccValue Value;
-    };
-    std::vector<TStep> FProgram;
+    std::vector<TProgramStep> FProgram;
+    // The same for a run of floats whose kinds are known, tried first where it is ready.
+    TFloatProgram FFloat;
     // The texts of a run: those of the program's literals, then those the run makes.
     std::vector<QString> FTexts;
     size_t FProgramTexts = 0;
