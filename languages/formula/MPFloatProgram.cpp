@@ -192,6 +192,12 @@ bool TFloatProgram::AppendOperation(OpFunc operation, int counter) {
         instruction.Code = TCode::Power;
         result.Kind = TKind::Whole; // whole when the power is
         taken = 2;
+        // to the power of 2 the power is the product, as the general run forms it
+        if (FCode.back().Code == TCode::Constant && FCode.back().Constant == 2) {
+            FCode.pop_back();
+            FBoundVariables.pop_back();
+            instruction.Code = TCode::Square;
+        }
     } else if (const TCompareRow* compare = FindRow(CompareRows, operation)) {
         if (depth < 2 || kindAt(0) == TKind::Boolean || kindAt(1) == TKind::Boolean) return false;
         instruction.Code = TCode::Compare;
@@ -334,6 +340,10 @@ bool TFloatProgram::Run(const TccVariableList& variables, TccValue& result) {
         case TCode::Power:
             --sp;
             sp[-1] = Power(sp[-1], sp[0]);
+            if (!std::isfinite(sp[-1])) return false;
+            break;
+        case TCode::Square:
+            sp[-1] *= sp[-1];
             if (!std::isfinite(sp[-1])) return false;
             break;
         case TCode::Negate:

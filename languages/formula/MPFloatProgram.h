@@ -52,6 +52,7 @@ private:
         MultiplyFloat,
         DivideFloat,
         Power,
+        Square,
         Negate,
         Abs,
         Function,

@@ -120,6 +120,12 @@ void TMathParser::RemoveAllVars() {
 
 bool TMathParser::Evaluate() {
     if (FErrorKind != TccErrorKind::Error_None) return false;
+    // a formula of floats run again, the usual case, in short
+    if (TccValue value; FReEvaluate && !FReBuildList && FFloat.Ready() && FFloat.Run(*FVariables, value)) {
+        FReEvaluate = false;
+        StoreResult(value);
+        return true;
+    }
     if (FReBuildList) {
         BuildRPNList();
         SetErrorResult();
