@@ -55,6 +55,7 @@ void TFloatProgram::Clear() {
     FCode.clear();
     FOperands.clear();
     FBoundVariables.clear();
+    FBoundLeft.clear();
     FStack.reset();
     FBoundTo = nullptr;
     FBoundCount = 0;
@@ -97,6 +98,14 @@ bool TFloatProgram::Bind(const TccVariableList& variables) {
         if (!value || !kindHolds) return false;
         FCode[i].Value = value;
     }
+    for (size_t i = 0; i < FCode.size(); ++i) {
+        const int variable = FBoundLeft[i];
+        if (variable < 0) continue;
+        const auto* number =
+            variable < variables.Count() ? variables.At(variable).Value.Get<TccEFloat>() : nullptr;
+        if (!number) return false;
+        FCode[i].Left = &number->Value;
+    }
     FBoundCount = variables.Count();
     FBoundTo = FBoundCount > 0 ? &variables.At(0) : nullptr;
     return true;
@@ -134,6 +143,7 @@ bool TFloatProgram::Append(const TProgramStep& step, int counter, const TccVaria
     }
     FCode.push_back(instruction);
     FBoundVariables.push_back(step.Variable);
+    FBoundLeft.push_back(-1);
     FOperands.push_back(operand);
     return true;
 }
@@ -161,12 +171,28 @@ bool TFloatProgram::AppendArithmetic(TCode code, TCode whole, bool alwaysFloat) 
         instruction.Code = static_cast<TCode>(static_cast<int>(first) + rank);
         instruction.Constant = FCode.back().Constant;
         variable = FBoundVariables.back();
-        FCode.pop_back();
-        FBoundVariables.pop_back();
+        PopInstruction();
+    }
+    // a float variable on the left too: the result is pushed at once
+    int left = -1;
+    if (instruction.Code >= TCode::AddConstant && instruction.Code <= TCode::DivideFloat &&
+        FCode.back().Code == TCode::Float) {
+        instruction.Code = static_cast<TCode>(
+            static_cast<int>(instruction.Code) +
+            (static_cast<int>(TCode::FloatAddConstant) - static_cast<int>(TCode::AddConstant)));
+        left = FBoundVariables.back();
+        PopInstruction();
     }
     FCode.push_back(instruction);
     FBoundVariables.push_back(variable);
+    FBoundLeft.push_back(left);
     return true;
+}
+
+void TFloatProgram::PopInstruction() {
+    FCode.pop_back();
+    FBoundVariables.pop_back();
+    FBoundLeft.pop_back();
 }
 
 bool TFloatProgram::AppendOperation(OpFunc operation, int counter) {
@@ -194,8 +220,7 @@ bool TFloatProgram::AppendOperation(OpFunc operation, int counter) {
         taken = 2;
         // to the power of 2 the power is the product, as the general run forms it
         if (FCode.back().Code == TCode::Constant && FCode.back().Constant == 2) {
-            FCode.pop_back();
-            FBoundVariables.pop_back();
+            PopInstruction();
             instruction.Code = TCode::Square;
         }
     } else if (const TCompareRow* compare = FindRow(CompareRows, operation)) {
@@ -240,6 +265,7 @@ bool TFloatProgram::AppendOperation(OpFunc operation, int counter) {
     FOperands.push_back(result);
     FCode.push_back(instruction);
     FBoundVariables.push_back(-1);
+    FBoundLeft.push_back(-1);
     return true;
 }
 
@@ -250,6 +276,10 @@ bool TFloatProgram::Run(const TccVariableList& variables, TccValue& result) {
     double* sp = FStack.get(); // the next free place; the top value is sp[-1]
     int chosen = -1;
     const auto floatOf = [](const void* value) { return *static_cast<const double*>(value); };
+    const auto push = [&sp](double value) {
+        *sp++ = value;
+        return std::isfinite(value);
+    };
     for (const TInstruction& in : FCode) {
         switch (in.Code) {
         case TCode::Constant:
@@ -336,6 +366,30 @@ bool TFloatProgram::Run(const TccVariableList& variables, TccValue& result) {
             if (floatOf(in.Value) == 0) return false;
             sp[-1] /= floatOf(in.Value);
             if (!std::isfinite(sp[-1])) return false;
+            break;
+        case TCode::FloatAddConstant:
+            if (!push(*in.Left + in.Constant)) return false;
+            break;
+        case TCode::FloatSubstractConstant:
+            if (!push(*in.Left - in.Constant)) return false;
+            break;
+        case TCode::FloatMultiplyConstant:
+            if (!push(*in.Left * in.Constant)) return false;
+            break;
+        case TCode::FloatDivideConstant:
+            if (in.Constant == 0 || !push(*in.Left / in.Constant)) return false;
+            break;
+        case TCode::FloatAddFloat:
+            if (!push(*in.Left + floatOf(in.Value))) return false;
+            break;
+        case TCode::FloatSubstractFloat:
+            if (!push(*in.Left - floatOf(in.Value))) return false;
+            break;
+        case TCode::FloatMultiplyFloat:
+            if (!push(*in.Left * floatOf(in.Value))) return false;
+            break;
+        case TCode::FloatDivideFloat:
+            if (floatOf(in.Value) == 0 || !push(*in.Left / floatOf(in.Value))) return false;
             break;
         case TCode::Power:
             --sp;

@@ -51,6 +51,14 @@ private:
         SubstractFloat,
         MultiplyFloat,
         DivideFloat,
+        FloatAddConstant,
+        FloatSubstractConstant,
+        FloatMultiplyConstant,
+        FloatDivideConstant,
+        FloatAddFloat,
+        FloatSubstractFloat,
+        FloatMultiplyFloat,
+        FloatDivideFloat,
         Power,
         Square,
         Negate,
@@ -70,9 +78,10 @@ private:
     struct TInstruction {
         TCode Code = TCode::Constant;
         FormulaValues::TCompare How = FormulaValues::TCompare::Same;
-        int Count = 0;               // a Sum's arguments
-        double Constant = 0;         // a Constant, or the right operand of an ...Constant
-        const void* Value = nullptr; // the variable's value read by Float, Integer, Boolean, ...Float
+        int Count = 0;                // a Sum's arguments
+        double Constant = 0;          // a Constant, or the right operand of an ...Constant
+        const void* Value = nullptr;  // the variable's value read by Float, Integer, Boolean, ...Float
+        const double* Left = nullptr; // the left operand of a Float... code, pushed with the result
         double (*Function)(double) = nullptr;
         int ThenVariable = -1; // an Ifte's choices, when it gives the result
         int ElseVariable = -1;
@@ -86,10 +95,12 @@ private:
     bool AppendOperation(OpFunc operation, int counter);
     bool AppendArithmetic(TCode code, TCode whole, bool alwaysFloat);
     bool Bind(const TccVariableList& variables);
+    void PopInstruction();
 
     std::vector<TInstruction> FCode;
     std::vector<TOperand> FOperands;  // while compiling: the stack as it will stand
     std::vector<int> FBoundVariables; // the variable of each instruction that reads one
+    std::vector<int> FBoundLeft;      // and of its left operand, for a Float... code
     std::unique_ptr<double[]> FStack;
     const TccVariable* FBoundTo = nullptr;
     int FBoundCount = 0;

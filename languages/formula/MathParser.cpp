@@ -55,7 +55,7 @@ void TMathParser::SetVar(const QString& prmID, qint64 prmValue) {
     SetVarValue<TccEInteger>(prmID, prmValue);
 }
 
-void TMathParser::SetVar(const QString& prmID, double prmValue) {
+void TMathParser::SetFloatVar(const QString& prmID, double prmValue) {
     SetVarValue<TccEFloat>(prmID, prmValue);
 }
 
@@ -313,10 +313,9 @@ std::unique_ptr<TMathParser> TMathParser::CreateNestedParser(qsizetype formulaLe
     return std::unique_ptr<TMathParser>(new TMathParser(*FVariables, FDepth + 1, FParseBudget));
 }
 
-double TMathParser::AsFloat() const {
+double TMathParser::AsFloatOfAnyKind() const {
     if (!FElementResult) return 0;
     const TccElement& result = *FElementResult;
-    if (const auto* number = result.Get<TccEFloat>()) return number->Value;
     if (result.IsNumber()) return result.NumberAsDouble();
     if (const auto* text = result.Get<TccEString>()) {
         double value = 0;
