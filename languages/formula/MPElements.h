@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <concepts>
+#include <cstring>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -173,8 +174,8 @@ public:
 // the argument count of a call.
 enum class TccKind : quint8 { Float, Integer, String, Boolean, Error, Counter };
 
-// One entry of the evaluation stack. It is trivially copyable, so that a run moves no
-// texts around: a text stays in the run's text table and the value holds its row there.
+// One entry of the evaluation stack. It holds no text, so that a run moves no texts
+// around: a text stays in the run's text table and the value holds its row there.
 struct TccValue {
     TccKind Kind = TccKind::Integer;
     int VarIndex = -1; // the variable the value was read from, or -1
@@ -193,6 +194,17 @@ struct TccValue {
     double NumberAsDouble() const { return Kind == TccKind::Float ? Float : static_cast<double>(Integer); }
 
     TccValue() = default;
+    // Copied word by word: a value is mostly read just after it was written, and a copy in
+    // one piece of what was written in parts waits for the writes to reach the cache.
+    TccValue(const TccValue& other) : Kind(other.Kind), VarIndex(other.VarIndex) {
+        std::memcpy(&Integer, &other.Integer, sizeof Integer);
+    }
+    TccValue& operator=(const TccValue& other) {
+        Kind = other.Kind;
+        VarIndex = other.VarIndex;
+        std::memcpy(&Integer, &other.Integer, sizeof Integer);
+        return *this;
+    }
     static TccValue OfFloat(double value) { return {TccKind::Float, value}; }
     static TccValue OfInteger(qint64 value) { return {TccKind::Integer, value}; }
     static TccValue OfBoolean(bool value) { return {TccKind::Boolean, value}; }
@@ -201,7 +213,7 @@ struct TccValue {
 private:
     TccValue(TccKind kind, double value) : Kind(kind), Float(value) {}
     TccValue(TccKind kind, qint64 value) : Kind(kind), Integer(value) {}
-    TccValue(TccKind kind, bool value) : Kind(kind), Boolean(value) {}
+    TccValue(TccKind kind, bool value) : Kind(kind), Integer(0) { Boolean = value; }
     TccValue(TccKind kind, int row) : Kind(kind), Text(row) {}
 };
 

@@ -1,19 +1,17 @@
 #include "MPOperations.h"
 
 #include "MPConvert.h"
+#include "MPValueOperations.h"
 #include "MathParser.h"
 
 #include <QRandomGenerator>
 #include <array>
 #include <cmath>
 #include <compare>
-#include <functional>
-#include <limits>
-#include <numbers>
 
 namespace {
 
-using K = TccErrorKind;
+using namespace FormulaValues;
 
 // Arguments in formula order, taken from the stack last first.
 template <size_t N> struct TArguments {
@@ -39,37 +37,6 @@ TccErrorKind Give(TMathParser& parser, const TccValue& value) {
 TccErrorKind GiveIfMade(TMathParser& parser, TccErrorKind kind, const TccValue& result) {
     if (kind == K::Error_None) Give(parser, result);
     return kind;
-}
-
-// The result of an operation, for those that work on their operands in place.
-TccErrorKind Set(TccValue& result, const TccValue& value) {
-    result = value;
-    return K::Error_None;
-}
-
-// A float that is not finite gives the operation's error.
-TccErrorKind SetFloat(TccValue& result, double value, TccErrorKind wrong) {
-    if (!std::isfinite(value)) return wrong;
-    return Set(result, TccValue::OfFloat(value));
-}
-
-// A float turned into an integer; out of range or not finite gives the operation's error.
-TccErrorKind SetTruncated(TccValue& result, double value, TccErrorKind wrong) {
-    qint64 whole = 0;
-    if (!DoubleToInt64(value, whole)) return wrong;
-    return Set(result, TccValue::OfInteger(whole));
-}
-
-TccErrorKind GiveFloat(TMathParser& parser, double value, TccErrorKind wrong) {
-    TccValue result;
-    const TccErrorKind kind = SetFloat(result, value, wrong);
-    return GiveIfMade(parser, kind, result);
-}
-
-TccErrorKind GiveTruncated(TMathParser& parser, double value, TccErrorKind wrong) {
-    TccValue result;
-    const TccErrorKind kind = SetTruncated(result, value, wrong);
-    return GiveIfMade(parser, kind, result);
 }
 
 // How an operation meets an error value among its operands: it stops with the value's
@@ -112,80 +79,6 @@ TccErrorKind OnTwo(TMathParser& parser, Operation operation, TErrorValues errors
     return TakeAndRun<2>(parser, operation, errors);
 }
 
-qint64 IntegerOf(const TccValue& value) {
-    return value.Integer;
-}
-
-// Integer arithmetic wraps in 64 bits, done on unsigned values. Function objects, so
-// that the operations built on them inline them.
-constexpr auto WrapAdd = [](qint64 a, qint64 b) {
-    return static_cast<qint64>(static_cast<quint64>(a) + static_cast<quint64>(b));
-};
-constexpr auto WrapSubstract = [](qint64 a, qint64 b) {
-    return static_cast<qint64>(static_cast<quint64>(a) - static_cast<quint64>(b));
-};
-constexpr auto WrapMultiply = [](qint64 a, qint64 b) {
-    return static_cast<qint64>(static_cast<quint64>(a) * static_cast<quint64>(b));
-};
-constexpr auto WrapNegate = [](qint64 a) { return static_cast<qint64>(0 - static_cast<quint64>(a)); };
-
-template <class IntOp, class FloatOp>
-TccErrorKind CombineNumbers(const TccValue& a, const TccValue& b, TccValue& result, TccErrorKind wrong,
-                            IntOp intOp, FloatOp floatOp) {
-    if (!a.IsNumber() || !b.IsNumber()) return wrong;
-    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer))
-        return Set(result, TccValue::OfInteger(intOp(IntegerOf(a), IntegerOf(b))));
-    return SetFloat(result, floatOp(a.NumberAsDouble(), b.NumberAsDouble()), wrong);
-}
-
-template <class IntOp, class FloatOp>
-TccErrorKind NumberOperation(TMathParser& parser, TccErrorKind wrong, IntOp intOp, FloatOp floatOp) {
-    return OnTwo(parser, [=](const TccValue& a, const TccValue& b, TccValue& result) {
-        return CombineNumbers(a, b, result, wrong, intOp, floatOp);
-    });
-}
-
-// One number in, one float out; `function` gives NaN where x lies outside its domain.
-template <class Function>
-TccErrorKind FloatFunction(TMathParser& parser, TccErrorKind wrong, Function function) {
-    return OnOne(parser, [=](const TccValue& x, TccValue& result) {
-        if (!x.IsNumber()) return wrong;
-        return SetFloat(result, function(x.NumberAsDouble()), wrong);
-    });
-}
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-double IntPower(double base, qint64 exponent) {
-    quint64 y = static_cast<quint64>(exponent < 0 ? -exponent : exponent);
-    double result = 1.0;
-    while (y > 0) {
-        while (y % 2 == 0) {
-            y /= 2;
-            base *= base;
-        }
-        --y;
-        result *= base;
-    }
-    return exponent < 0 ? 1.0 / result : result;
-}
-
-double Power(double a, double b) {
-    if (b == 0) return 1;
-    if (a == 0 && b > 0) return 0;
-    if (a == 0) return NaN; // zero to a negative power
-    if (std::trunc(b) == b && std::fabs(b) <= 2147483647.0) return IntPower(a, static_cast<qint64>(b));
-    return std::exp(b * std::log(a)); // NaN for a negative base
-}
-
-// Texts or booleans, or numbers, compared; unordered where the kinds do not match.
-enum class TCompare { Greater, Smaller, NotSame, Same, GreaterOrSame, SmallerOrSame };
-
-std::partial_ordering NumberOrder(const TccValue& a, const TccValue& b) {
-    if (a.Is(TccKind::Integer) && b.Is(TccKind::Integer)) return IntegerOf(a) <=> IntegerOf(b);
-    return a.NumberAsDouble() <=> b.NumberAsDouble();
-}
-
 std::optional<std::partial_ordering> Order(const TMathParser& parser, const TccValue& a, const TccValue& b,
                                            TCompare how) {
     if (a.IsNumber() && b.IsNumber()) return NumberOrder(a, b);
@@ -200,24 +93,6 @@ std::optional<std::partial_ordering> Order(const TMathParser& parser, const TccV
     return std::nullopt;
 }
 
-bool Holds(std::partial_ordering o, TCompare how) {
-    switch (how) {
-    case TCompare::Greater:
-        return o > 0;
-    case TCompare::Smaller:
-        return o < 0;
-    case TCompare::NotSame:
-        return o != 0;
-    case TCompare::Same:
-        return o == 0;
-    case TCompare::GreaterOrSame:
-        return o >= 0;
-    case TCompare::SmallerOrSame:
-        return o <= 0;
-    }
-    return false;
-}
-
 // Two numbers, the usual operands, are ordered without the general Order.
 template <TCompare How> TccErrorKind Compare(TMathParser& parser) {
     const auto compare = [&parser](const TccValue& a, const TccValue& b, TccValue& result) {
@@ -227,21 +102,6 @@ template <TCompare How> TccErrorKind Compare(TMathParser& parser) {
     };
     return OnTwo(parser, compare, TErrorValues::Refused);
 }
-
-template <class Logic> TccErrorKind BooleanOperation(TMathParser& parser, TccErrorKind wrong, Logic logic) {
-    return OnTwo(parser, [=](const TccValue& a, const TccValue& b, TccValue& result) {
-        if (!a.Is(TccKind::Boolean) || !b.Is(TccKind::Boolean)) return wrong;
-        return Set(result, TccValue::OfBoolean(logic(a.Boolean, b.Boolean)));
-    });
-}
-
-// The sum of the arguments of a call with a variable number of them.
-struct TAggregate {
-    double Sum = 0;
-    int Count = 0;
-    bool AllIntegers = true;
-    TccErrorKind Kind = K::Error_None;
-};
 
 TAggregate TakeAggregate(TMathParser& parser, TccErrorKind wrong, bool squares) {
     TAggregate aggregate;
@@ -255,15 +115,16 @@ TAggregate TakeAggregate(TMathParser& parser, TccErrorKind wrong, bool squares) 
         TccValue argument;
         if (!parser.ExtractElement(argument, aggregate.Kind) || argument.Is(TccKind::Error))
             continue; // the kind is already set
-        if (!argument.IsNumber()) {
-            if (wrong != K::Error_None) aggregate.Kind = wrong;
-            continue;
-        }
-        const double x = argument.NumberAsDouble();
-        aggregate.Sum += squares ? x * x : x;
-        aggregate.AllIntegers = aggregate.AllIntegers && argument.Is(TccKind::Integer);
+        Aggregate(aggregate, argument, wrong, squares);
     }
     return aggregate;
+}
+
+// A call with a variable number of arguments: `finish` makes its result of their aggregate.
+TccErrorKind GiveAggregate(TMathParser& parser, TccErrorKind wrong, bool squares,
+                           TccErrorKind (*finish)(const TAggregate&, TccValue&)) {
+    TccValue result;
+    return GiveIfMade(parser, finish(TakeAggregate(parser, wrong, squares), result), result);
 }
 
 // Takes one operand; an error value counts as an operand, except for the errors that
@@ -360,57 +221,35 @@ TccErrorKind OpDummy(TMathParser&) {
 }
 
 TccErrorKind OpPower(TMathParser& parser) {
-    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
-        if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Power_Operand;
-        const double value = Power(a.NumberAsDouble(), b.NumberAsDouble());
-        // a whole result beyond 64 bits stays the float it is
-        qint64 whole = 0;
-        if (std::trunc(value + 0.5) == value && DoubleToInt64(value, whole))
-            return Set(result, TccValue::OfInteger(whole));
-        return SetFloat(result, value, K::Error_Wrong_Power_Operand);
-    });
+    return OnTwo(parser, TInlined<PowerOf>{});
 }
 
 TccErrorKind OpSqr(TMathParser& parser) {
-    return OnOne(parser, [](const TccValue& x, TccValue& result) {
-        if (!x.IsNumber() || x.NumberAsDouble() < 0) return K::Error_Wrong_Power_Operand;
-        if (x.Is(TccKind::Integer))
-            return Set(result, TccValue::OfInteger(WrapMultiply(IntegerOf(x), IntegerOf(x))));
-        return SetFloat(result, x.NumberAsDouble() * x.NumberAsDouble(), K::Error_Wrong_Power_Operand);
-    });
+    return OnOne(parser, TInlined<SqrOf>{});
 }
 
 TccErrorKind OpMultiply(TMathParser& parser) {
-    return NumberOperation(parser, K::Error_Wrong_Multiply_Operand, WrapMultiply, std::multiplies<double>());
+    return OnTwo(parser, TInlined<MultiplyNumbers>{});
 }
 
 TccErrorKind OpDivide(TMathParser& parser) {
-    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
-        if (!a.IsNumber() || !b.IsNumber()) return K::Error_Wrong_Divide_Operand;
-        if (b.NumberAsDouble() == 0) return K::Error_Division_By_Zero;
-        return SetFloat(result, a.NumberAsDouble() / b.NumberAsDouble(), K::Error_Wrong_Divide_Operand);
-    });
+    return OnTwo(parser, TInlined<DivideNumbers>{});
 }
 
 TccErrorKind OpAdd(TMathParser& parser) {
     return OnTwo(parser, [&parser](const TccValue& a, const TccValue& b, TccValue& result) {
-        if (!a.Is(TccKind::String) || !b.Is(TccKind::String))
-            return CombineNumbers(a, b, result, K::Error_Wrong_Add_Operand, WrapAdd, std::plus<double>());
+        if (!a.Is(TccKind::String) || !b.Is(TccKind::String)) return AddNumbers(a, b, result);
         if (parser.TextOf(a).size() + parser.TextOf(b).size() > MAX_STRING) return K::Error_String_Too_Long;
         return Set(result, parser.MakeText(parser.TextOf(a) + parser.TextOf(b)));
     });
 }
 
 TccErrorKind OpSubstract(TMathParser& parser) {
-    return NumberOperation(parser, K::Error_Wrong_Substract_Operand, WrapSubstract, std::minus<double>());
+    return OnTwo(parser, TInlined<SubstractNumbers>{});
 }
 
 TccErrorKind OpNegate(TMathParser& parser) {
-    return OnOne(parser, [](const TccValue& x, TccValue& result) {
-        if (x.Is(TccKind::Integer)) return Set(result, TccValue::OfInteger(WrapNegate(IntegerOf(x))));
-        if (x.Is(TccKind::Float)) return Set(result, TccValue::OfFloat(-x.NumberAsDouble()));
-        return K::Error_Wrong_Negate_Operand;
-    });
+    return OnOne(parser, TInlined<NegateOf>{});
 }
 
 // Formed in 32 bits like the original product; once the product wraps to 0 it stays 0,
@@ -428,17 +267,15 @@ TccErrorKind OpFac(TMathParser& parser) {
 }
 
 TccErrorKind OpExp(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_Power_Operand, [](double x) { return std::exp(x); });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_Power_Operand, Exp>>{});
 }
 
 TccErrorKind OpLn(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_LN_or_LOG_Operand,
-                         [](double x) { return x > 0 ? std::log(x) : NaN; });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_LN_or_LOG_Operand, Ln>>{});
 }
 
 TccErrorKind OpLog(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_LN_or_LOG_Operand,
-                         [](double x) { return x > 0 ? std::log(x) / std::log(10.0) : NaN; });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_LN_or_LOG_Operand, Log>>{});
 }
 
 TccErrorKind OpRnd(TMathParser& parser) {
@@ -451,132 +288,75 @@ TccErrorKind OpRnd(TMathParser& parser) {
 }
 
 TccErrorKind OpDiv(TMathParser& parser) {
-    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
-        if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_Divide_Operand;
-        if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-        // the smallest integer divided by -1 wraps like every other overflow
-        if (IntegerOf(b) == -1) return Set(result, TccValue::OfInteger(WrapNegate(IntegerOf(a))));
-        return Set(result, TccValue::OfInteger(IntegerOf(a) / IntegerOf(b)));
-    });
+    return OnTwo(parser, TInlined<DivOf>{});
 }
 
 TccErrorKind OpMod(TMathParser& parser) {
-    return OnTwo(parser, [](const TccValue& a, const TccValue& b, TccValue& result) {
-        if (!a.Is(TccKind::Integer) || !b.Is(TccKind::Integer)) return K::Error_Wrong_MOD_Operand;
-        if (IntegerOf(b) == 0) return K::Error_Division_By_Zero;
-        if (IntegerOf(b) == -1) return Set(result, TccValue::OfInteger(0));
-        return Set(result, TccValue::OfInteger(IntegerOf(a) % IntegerOf(b)));
-    });
+    return OnTwo(parser, TInlined<ModOf>{});
 }
 
 TccErrorKind OpTrunc(TMathParser& parser) {
-    return OnOne(parser, [](const TccValue& x, TccValue& result) {
-        if (x.Is(TccKind::Integer)) return Set(result, x);
-        if (!x.Is(TccKind::Float)) return K::Error_Wrong_TRUNC_Operand;
-        return SetTruncated(result, x.NumberAsDouble(), K::Error_Wrong_TRUNC_Operand);
-    });
+    return OnOne(parser, TInlined<TruncOf>{});
 }
 
 TccErrorKind OpRound(TMathParser& parser) {
-    return OnOne(parser, [](const TccValue& x, TccValue& result) {
-        if (x.Is(TccKind::Integer)) return Set(result, x);
-        if (!x.Is(TccKind::Float)) return K::Error_Wrong_ROUND_Operand;
-        return SetTruncated(result, x.NumberAsDouble() + 0.5, K::Error_Wrong_ROUND_Operand);
-    });
+    return OnOne(parser, TInlined<RoundOf>{});
 }
 
 TccErrorKind OpFrac(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_FRAC_Operand, [](double x) { return x - std::trunc(x); });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_FRAC_Operand, Frac>>{});
 }
 
 TccErrorKind OpCOS(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_COS_Operand, [](double x) { return std::cos(x); });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_COS_Operand, Cos>>{});
 }
 
 TccErrorKind OpSIN(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_SIN_Operand, [](double x) { return std::sin(x); });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_SIN_Operand, Sin>>{});
 }
 
 TccErrorKind OpTAN(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_TAN_Operand, [](double x) {
-        const double cosine = std::cos(x);
-        return cosine == 0 ? NaN : std::sin(x) / cosine;
-    });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_TAN_Operand, Tan>>{});
 }
 
 TccErrorKind OpAbs(TMathParser& parser) {
-    return OnOne(parser, [](const TccValue& x, TccValue& result) {
-        if (x.Is(TccKind::Integer))
-            return Set(result,
-                       TccValue::OfInteger(IntegerOf(x) < 0 ? WrapNegate(IntegerOf(x)) : IntegerOf(x)));
-        if (x.Is(TccKind::Float)) return Set(result, TccValue::OfFloat(std::fabs(x.NumberAsDouble())));
-        return K::Error_Wrong_Absolute_Parameter;
-    });
+    return OnOne(parser, TInlined<AbsOf>{});
 }
 
 TccErrorKind OpSum(TMathParser& parser) {
-    const TAggregate sum = TakeAggregate(parser, K::Error_Wrong_SUM_Operand, false);
-    if (sum.Kind != K::Error_None) return sum.Kind;
-    if (sum.AllIntegers) return GiveTruncated(parser, sum.Sum, K::Error_Wrong_SUM_Operand);
-    return GiveFloat(parser, sum.Sum, K::Error_Wrong_SUM_Operand);
+    return GiveAggregate(parser, K::Error_Wrong_SUM_Operand, false, SumOf);
 }
 
 TccErrorKind OpSqrt(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_SQRT_Operand,
-                         [](double x) { return x < 0 ? NaN : std::sqrt(x); });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_SQRT_Operand, Sqrt>>{});
 }
 
 TccErrorKind OpATAN(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_ATAN_Operand, [](double x) { return std::atan(x); });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_ATAN_Operand, Atan>>{});
 }
 
 TccErrorKind OpASIN(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_ASIN_Operand, [](double x) {
-        if (x < -1 || x > 1) return NaN;
-        if (x == 1 || x == -1) return x * std::numbers::pi / 2;
-        return std::atan(x / std::sqrt(1 - x * x));
-    });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_ASIN_Operand, Asin>>{});
 }
 
 TccErrorKind OpACOS(TMathParser& parser) {
-    return FloatFunction(parser, K::Error_Wrong_ACOS_Operand, [](double x) {
-        if (x < -1 || x > 1) return NaN;
-        if (x == 0) return std::numbers::pi / 2;
-        const double angle = std::atan(std::sqrt(1 - x * x) / x);
-        return x < 0 ? angle + std::numbers::pi : angle;
-    });
+    return OnOne(parser, TInlined<FloatOf<K::Error_Wrong_ACOS_Operand, Acos>>{});
 }
 
 TccErrorKind OpXRoot(TMathParser& parser) {
-    return OnTwo(parser, [](const TccValue& degree, const TccValue& radicand, TccValue& result) {
-        if (!degree.IsNumber() || !radicand.IsNumber()) return K::Error_Wrong_XRoot_Operand;
-        const double n = degree.NumberAsDouble();
-        const double x = radicand.NumberAsDouble();
-        const bool wholeOdd = std::trunc(n) == n && std::fmod(n, 2) != 0;
-        if (n == 0 || (x < 0 && !wholeOdd)) return K::Error_Wrong_XRoot_Operand;
-        if (x == 0) return Set(result, TccValue::OfFloat(0));
-        const double root = std::exp(std::log(std::fabs(x)) / n);
-        return SetFloat(result, x < 0 ? -root : root, K::Error_Wrong_XRoot_Operand);
-    });
+    return OnTwo(parser, TInlined<XRootOf>{});
 }
 
 TccErrorKind OpSqrSum(TMathParser& parser) {
-    const TAggregate sum = TakeAggregate(parser, K::Error_Wrong_SqrSum_Operand, true);
-    if (sum.Kind != K::Error_None) return sum.Kind;
-    if (sum.AllIntegers) return GiveTruncated(parser, sum.Sum + 0.5, K::Error_Wrong_SqrSum_Operand);
-    return GiveFloat(parser, sum.Sum, K::Error_Wrong_SqrSum_Operand);
+    return GiveAggregate(parser, K::Error_Wrong_SqrSum_Operand, true, SqrSumOf);
 }
 
 TccErrorKind OpAVG(TMathParser& parser) {
-    const TAggregate sum = TakeAggregate(parser, K::Error_Wrong_AVG_Operand, false);
-    if (sum.Kind != K::Error_None) return sum.Kind;
-    return GiveFloat(parser, sum.Sum / sum.Count, K::Error_Wrong_AVG_Operand);
+    return GiveAggregate(parser, K::Error_Wrong_AVG_Operand, false, AvgOf);
 }
 
 TccErrorKind OpNelem(TMathParser& parser) {
-    const TAggregate count = TakeAggregate(parser, K::Error_None, false);
-    if (count.Kind != K::Error_None) return count.Kind;
-    return Give(parser, TccValue::OfInteger(count.Count));
+    return GiveAggregate(parser, K::Error_None, false, NelemOf);
 }
 
 TccErrorKind OpBT(TMathParser& parser) {
@@ -604,15 +384,15 @@ TccErrorKind OpSTSame(TMathParser& parser) {
 }
 
 TccErrorKind OpOR(TMathParser& parser) {
-    return BooleanOperation(parser, K::Error_Wrong_OR_Operand, [](bool a, bool b) { return a || b; });
+    return OnTwo(parser, TInlined<BooleansOf<K::Error_Wrong_OR_Operand, Or>>{});
 }
 
 TccErrorKind OpXOR(TMathParser& parser) {
-    return BooleanOperation(parser, K::Error_Wrong_XOR_Operand, [](bool a, bool b) { return a != b; });
+    return OnTwo(parser, TInlined<BooleansOf<K::Error_Wrong_XOR_Operand, Xor>>{});
 }
 
 TccErrorKind OpAND(TMathParser& parser) {
-    return BooleanOperation(parser, K::Error_Wrong_AND_Operand, [](bool a, bool b) { return a && b; });
+    return OnTwo(parser, TInlined<BooleansOf<K::Error_Wrong_AND_Operand, And>>{});
 }
 
 TccErrorKind OpNOT(TMathParser& parser) {

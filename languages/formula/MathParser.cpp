@@ -55,7 +55,7 @@ void TMathParser::SetVar(const QString& prmID, qint64 prmValue) {
     SetVarValue<TccEInteger>(prmID, prmValue);
 }
 
-void TMathParser::SetVar(const QString& prmID, double prmValue) {
+void TMathParser::SetFloatVar(const QString& prmID, double prmValue) {
     SetVarValue<TccEFloat>(prmID, prmValue);
 }
 
@@ -82,9 +82,11 @@ void TMathParser::AskForCompilation() {
 }
 
 template <class T, class V> void TMathParser::SetVarValue(const QString& prmID, const V& prmValue) {
-    if (!AcceptsVariableName(prmID)) return;
+    if (FErrorKind != TccErrorKind::Error_None) return;
+    // a name found is no blank one: only a new name needs the check
     const int index = FVariables->IndexOfName(prmID);
     if (index < 0) {
+        if (!AcceptsVariableName(prmID)) return;
         FVariables->Append({AsciiUpperCase(prmID), T{prmValue}});
         AskForCompilation();
         return;
@@ -118,6 +120,12 @@ void TMathParser::RemoveAllVars() {
 
 bool TMathParser::Evaluate() {
     if (FErrorKind != TccErrorKind::Error_None) return false;
+    // a formula of floats run again, the usual case, in short
+    if (TccValue value; FReEvaluate && !FReBuildList && FFloat.Ready() && FFloat.Run(*FVariables, value)) {
+        FReEvaluate = false;
+        StoreResult(value);
+        return true;
+    }
     if (FReBuildList) {
         BuildRPNList();
         SetErrorResult();
@@ -136,6 +144,7 @@ void TMathParser::Reset() {
     FEvalStack.clear();
     FRPNList.clear();
     FProgram.clear();
+    FFloat.Clear();
     FTexts.clear();
     FProgramTexts = 0;
 }
@@ -158,7 +167,7 @@ void TMathParser::BuildProgram() {
     FProgram.clear();
     FTexts.clear();
     for (const TccElement& element : FRPNList) {
-        TStep step;
+        TProgramStep step;
         if (const auto* op = element.Get<TccEOperator>()) {
             if (FoldLiterals(OpRow(op->Index))) continue;
             step.Operation = OpRow(op->Index).Operation;
@@ -172,6 +181,7 @@ void TMathParser::BuildProgram() {
     FProgramTexts = FTexts.size();
     FEvalStack.clear();
     FEvalStack.reserve(FProgram.size());
+    FFloat.Build(FProgram, *FVariables);
 }
 
 namespace {
@@ -205,7 +215,7 @@ bool TMathParser::FoldLiterals(const OpElement& row) {
     const size_t count = OperandCount(row);
     if (count == 0 || count > FProgram.size()) return false;
     const auto first = FProgram.end() - static_cast<std::ptrdiff_t>(count);
-    const bool literals = std::all_of(first, FProgram.end(), [](const TStep& step) {
+    const bool literals = std::all_of(first, FProgram.end(), [](const TProgramStep& step) {
         return !step.Operation && step.Variable < 0 &&
                (step.Value.IsValue() || step.Value.Is(TccKind::Counter));
     });
@@ -214,7 +224,7 @@ bool TMathParser::FoldLiterals(const OpElement& row) {
     for (auto step = first; step != FProgram.end(); ++step)
         FEvalStack.push_back(step->Value);
     if (row.Operation(*this) != TccErrorKind::Error_None || FEvalStack.size() != 1) return false;
-    TStep folded;
+    TProgramStep folded;
     folded.Value = FEvalStack.back();
     FProgram.erase(first, FProgram.end());
     FProgram.push_back(folded);
@@ -238,12 +248,16 @@ void TMathParser::EvaluateList() {
         FErrorKind = TccErrorKind::Error_No_List_To_Evaluate;
         return;
     }
+    FReEvaluate = false;
+    if (TccValue value; FFloat.Ready() && FFloat.Run(*FVariables, value)) {
+        StoreResult(value);
+        return;
+    }
     FEvalStack.clear();
     FTexts.resize(FProgramTexts);
-    FReEvaluate = false;
     if (FDepth == 0) FOwnParseBudget = ParseBudget;
     TccErrorKind kind = TccErrorKind::Error_None;
-    for (const TStep& step : FProgram) {
+    for (const TProgramStep& step : FProgram) {
         if (step.Operation)
             kind = step.Operation(*this);
         else if (step.Variable >= 0)
@@ -265,12 +279,22 @@ void TMathParser::TakeResult() {
         return;
     }
     const bool tooMany = FEvalStack.size() > 1;
-    if (FElementResult)
-        Assign(*FElementResult, FEvalStack.back(), FTexts);
-    else
-        FElementResult = ToElement(FEvalStack.back(), FTexts);
+    StoreResult(FEvalStack.back());
     FEvalStack.clear();
     if (tooMany) throw EmpExceptTooManyResults(QStringLiteral("Returned more than one result."));
+}
+
+void TMathParser::StoreResult(const TccValue& value) {
+    // a float over a float, the usual re-run, in place
+    if (auto* number = FElementResult ? FElementResult->Get<TccEFloat>() : nullptr;
+        number && value.Is(TccKind::Float)) {
+        *number = {value.Float, value.VarIndex};
+        return;
+    }
+    if (FElementResult)
+        Assign(*FElementResult, value, FTexts);
+    else
+        FElementResult = ToElement(value, FTexts);
 }
 
 void TMathParser::InsertElement(TccErrorKind kind, const TccElement& element) {
@@ -289,7 +313,7 @@ std::unique_ptr<TMathParser> TMathParser::CreateNestedParser(qsizetype formulaLe
     return std::unique_ptr<TMathParser>(new TMathParser(*FVariables, FDepth + 1, FParseBudget));
 }
 
-double TMathParser::AsFloat() const {
+double TMathParser::AsFloatOfAnyKind() const {
     if (!FElementResult) return 0;
     const TccElement& result = *FElementResult;
     if (result.IsNumber()) return result.NumberAsDouble();

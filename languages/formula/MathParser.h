@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MPElements.h"
+#include "MPFloatProgram.h"
 #include "MPOperations.h"
 
 #include <QString>
@@ -27,7 +28,17 @@ public:
     void SetDisplayFormat(const QString& pattern) { FDisplayFormat = pattern; }
 
     void SetVar(const QString& prmID, qint64 prmValue);
-    void SetVar(const QString& prmID, double prmValue);
+    // A float variable set again, the usual case when a formula runs over many values,
+    // is set here.
+    void SetVar(const QString& prmID, double prmValue) {
+        const int index = FErrorKind == TccErrorKind::Error_None ? FVariables->IndexOfName(prmID) : -1;
+        if (TccEFloat* number = index >= 0 ? FVariables->At(index).Value.Get<TccEFloat>() : nullptr) {
+            number->Value = prmValue;
+            FReEvaluate = true;
+            return;
+        }
+        SetFloatVar(prmID, prmValue);
+    }
     void SetVar(const QString& prmID, bool prmValue);
     void SetVar(const QString& prmID, const QString& prmValue);
     void SetVar(const QString& prmID, const char* prmValue) { SetVar(prmID, QString::fromUtf8(prmValue)); }
@@ -46,7 +57,11 @@ public:
     // Leaves the error state and asks for a new compilation; variables and formula stay.
     void Reset();
 
-    double AsFloat() const;
+    // A float result, the usual one, is read here; the others in AsFloatOfAnyKind.
+    double AsFloat() const {
+        const TccEFloat* number = FElementResult ? FElementResult->Get<TccEFloat>() : nullptr;
+        return number ? number->Value : AsFloatOfAnyKind();
+    }
     qint64 AsInteger() const;
     bool AsBoolean() const;
     QString AsString() const;
@@ -109,6 +124,9 @@ private:
     bool FoldLiterals(const OpElement& row);
     TccErrorKind PushVariable(int index);
     void TakeResult();
+    void StoreResult(const TccValue& value);
+    void SetFloatVar(const QString& prmID, double prmValue);
+    double AsFloatOfAnyKind() const;
     void SetErrorResult();
 
     std::unique_ptr<TccVariableList> FOwnVariables;
@@ -120,12 +138,9 @@ private:
     std::vector<TccElement> FRPNList;
     // The compiled formula as the run reads it: a step per element of FRPNList, where an
     // operation on literals only already stands as its result.
-    struct TStep {
-        OpFunc Operation = nullptr; // else Variable >= 0 is pushed, else Value
-        int Variable = -1;
-        TccValue Value;
-    };
-    std::vector<TStep> FProgram;
+    std::vector<TProgramStep> FProgram;
+    // The same for a run of floats whose kinds are known, tried first where it is ready.
+    TFloatProgram FFloat;
     // The texts of a run: those of the program's literals, then those the run makes.
     std::vector<QString> FTexts;
     size_t FProgramTexts = 0;
