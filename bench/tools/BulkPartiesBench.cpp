@@ -69,6 +69,7 @@ void SaveOfModifiedCustomers(benchmark::State& state) {
     const int contact = table.ColumnOf(QStringLiteral("DS_CONTACT"));
     const int modified = static_cast<int>(state.range(0));
     const qint64 written = PageWrites(customers.db.DB());
+    const qint64 writtenByAll = DatabasePageWrites(customers.db.DB());
     int round = 0;
     for (auto _ : state) {
         // Each save writes new contacts: one that changes nothing would write nothing.
@@ -82,6 +83,9 @@ void SaveOfModifiedCustomers(benchmark::State& state) {
     }
     state.counters["page writes"] = static_cast<double>(PageWrites(customers.db.DB()) - written) /
                                     static_cast<double>(state.iterations());
+    state.counters["all page writes"] =
+        static_cast<double>(DatabasePageWrites(customers.db.DB()) - writtenByAll) /
+        static_cast<double>(state.iterations());
     state.counters["written"] = customers.model.PlanSave().Updates;
 }
 BENCHMARK(SaveOfModifiedCustomers)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -106,6 +110,7 @@ void UpdatesOfTheSaveAlone(benchmark::State& state) {
     read->Close();
     auto update = customers.db.DB().GetQuery(DMBulkParties::UpdateWritten(def));
     const qint64 written = PageWrites(customers.db.DB());
+    const qint64 writtenByAll = DatabasePageWrites(customers.db.DB());
     int round = 0;
     for (auto _ : state) {
         TTransaction transaction(customers.db.DB());
@@ -119,6 +124,9 @@ void UpdatesOfTheSaveAlone(benchmark::State& state) {
     }
     state.counters["page writes"] = static_cast<double>(PageWrites(customers.db.DB()) - written) /
                                     static_cast<double>(state.iterations());
+    state.counters["all page writes"] =
+        static_cast<double>(DatabasePageWrites(customers.db.DB()) - writtenByAll) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(UpdatesOfTheSaveAlone)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 

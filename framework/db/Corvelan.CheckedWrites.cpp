@@ -13,9 +13,21 @@ bool IsNone(const QVariant& AValue) {
             AValue.toString().isNull());
 }
 
+// The text a variant holds, not copied; only for a QString.
+const QString& HeldText(const QVariant& AValue) {
+    return *static_cast<const QString*>(AValue.constData());
+}
+
+qsizetype LengthOf(const QVariant& AValue) {
+    if (AValue.typeId() == QMetaType::QString) return HeldText(AValue).size();
+    return AValue.isNull() ? 0 : AValue.toString().size();
+}
+
 // Whether a value written may differ from the one read; a column no row changes is not sent.
 bool MayDiffer(const QVariant& ARead, const QVariant& AWritten) {
     if (IsNone(ARead) || IsNone(AWritten)) return IsNone(ARead) != IsNone(AWritten);
+    if (ARead.typeId() == QMetaType::QString && AWritten.typeId() == QMetaType::QString)
+        return HeldText(ARead) != HeldText(AWritten);
     return ARead.toString() != AWritten.toString();
 }
 
@@ -54,23 +66,28 @@ public:
     TCheckedWriter(const TDBController& ADB, const TCheckedWrite& AWrite, const QList<TCheckedRow>& ARows,
                    const QList<qsizetype>& APlaces)
         : FDB(ADB), FWrite(AWrite), FShape(TableShape(ADB, AWrite.Table)) {
-        for (const QString& column : AWrite.Written)
-            for (const qsizetype at : APlaces)
-                if (MayDiffer(ARows.at(at).Read.value(column), WrittenValue(AWrite, ARows.at(at), column))) {
-                    FSet << column;
-                    break;
-                }
-        for (const QStringList* columns : {&AWrite.Compared, const_cast<const QStringList*>(&FSet)})
-            for (const QString& column : *columns) {
-                qsizetype longest = 0;
-                for (const qsizetype at : APlaces) {
-                    longest = std::max(longest, ARows.at(at).Read.value(column).toString().size());
-                    if (columns == &FSet)
-                        longest =
-                            std::max(longest, WrittenValue(AWrite, ARows.at(at), column).toString().size());
-                }
-                FWidth[column] = std::max(FWidth.value(column), WidthFor(longest));
+        // In one pass over the rows: the longest text of each column and whether any row
+        // changes it.
+        QHash<QString, qsizetype> longest;
+        QHash<QString, bool> changed;
+        for (const qsizetype at : APlaces) {
+            const TCheckedRow& row = ARows.at(at);
+            for (const QString& column : AWrite.Compared) {
+                qsizetype& length = longest[column];
+                length = std::max(length, LengthOf(row.Read.value(column)));
             }
+            for (const QString& column : AWrite.Written) {
+                const QVariant value = WrittenValue(AWrite, row, column);
+                qsizetype& length = longest[column];
+                length = std::max({length, LengthOf(value), LengthOf(row.Read.value(column))});
+                bool& differs = changed[column];
+                differs = differs || MayDiffer(row.Read.value(column), value);
+            }
+        }
+        for (const QString& column : AWrite.Written)
+            if (changed.value(column)) FSet << column;
+        for (auto it = longest.cbegin(); it != longest.cend(); ++it)
+            FWidth.insert(it.key(), WidthFor(it.value()));
         FRows = RowsPerGroup();
     }
 
