@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -89,16 +90,20 @@ int main(int argc, char** argv) {
     const QString big = WriteFile(files.path(), QStringLiteral("big.pdf"), Size);
     const double before = PeakMegabytes();
     const qint64 writesBefore = PageWrites(enterprise.DB());
+    const qint64 allWritesBefore = DatabasePageWrites(enterprise.DB());
     const double cpuBefore = CpuMilliseconds();
     const double import = Milliseconds([&] { model.ImportFile(big); });
     const double importCpu = CpuMilliseconds() - cpuBefore;
     const qint64 importWrites = PageWrites(enterprise.DB()) - writesBefore;
+    const qint64 allImportWrites = DatabasePageWrites(enterprise.DB()) - allWritesBefore;
     const qint64 id =
         enterprise.Count(QStringLiteral("SELECT MAX(ID_FILE_ENTERPRISE) FROM FILES_ENTERPRISE"));
     const double view = Milliseconds([&] { model.ExportFileTemp(files.path(), id); });
     const double growth = PeakMegabytes() - before;
+    // A server writes many pages in the background, told to no connection; the embedded
+    // engine tells the database's count to none.
     std::printf("%-44s %9.1f ms (goal < 2000), %.0f ms CPU, %lld page writes\n", "import of a 50 MB file",
-                import, importCpu, static_cast<long long>(importWrites));
+                import, importCpu, static_cast<long long>(std::max(importWrites, allImportWrites)));
     std::printf("%-44s %9.1f ms (goal < 2000)\n", "view of a 50 MB file", view);
     std::printf("%-44s %9.1f MB (goal < 150, 3x the file)\n", "growth of the peak memory", growth);
 
