@@ -22,14 +22,9 @@ QString Code(int ARow) {
 class CheckedWritesTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        if (GetParam()) {
-            const QString reason = TFirebirdServer::UnavailableReason();
-            if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
-            FDatabase = std::make_unique<TestDatabase>(QStringLiteral("CHECKED"), QString(),
-                                                       TFirebirdServer::Shared().Access());
-        } else {
-            FDatabase = std::make_unique<TestDatabase>(QStringLiteral("CHECKED"));
-        }
+        QString reason;
+        FDatabase = FreshDatabase(QStringLiteral("CHECKED"), GetParam(), reason);
+        if (!FDatabase) GTEST_SKIP() << reason.toStdString();
         FDatabase->Exec(QStringLiteral("CREATE TABLE LISTED (CD VARCHAR(10) NOT NULL PRIMARY KEY, "
                                        "NAME VARCHAR(300), NOTE VARCHAR(40), QTY INTEGER)"));
         for (int row = 0; row < Rows; ++row)
