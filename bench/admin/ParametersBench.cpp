@@ -9,6 +9,7 @@
 #include "Corvelan.DBController.h"
 #include "Milliseconds.h"
 #include "ModelParameters.h"
+#include "MonitoredTransactions.h"
 #include "TestDatabase.h"
 
 #include <QApplication>
@@ -17,8 +18,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -56,6 +60,14 @@ TAttachmentStore FilesOf(TParametersModel& AModel) {
     return store;
 }
 
+// The CPU time of the whole process, the engine's threads among it.
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,12 +89,21 @@ int main(int argc, char** argv) {
     constexpr qint64 Size = 50LL << 20;
     const QString big = WriteFile(files.path(), QStringLiteral("big.pdf"), Size);
     const double before = PeakMegabytes();
+    const qint64 writesBefore = PageWrites(enterprise.DB());
+    const qint64 allWritesBefore = DatabasePageWrites(enterprise.DB());
+    const double cpuBefore = CpuMilliseconds();
     const double import = Milliseconds([&] { model.ImportFile(big); });
+    const double importCpu = CpuMilliseconds() - cpuBefore;
+    const qint64 importWrites = PageWrites(enterprise.DB()) - writesBefore;
+    const qint64 allImportWrites = DatabasePageWrites(enterprise.DB()) - allWritesBefore;
     const qint64 id =
         enterprise.Count(QStringLiteral("SELECT MAX(ID_FILE_ENTERPRISE) FROM FILES_ENTERPRISE"));
     const double view = Milliseconds([&] { model.ExportFileTemp(files.path(), id); });
     const double growth = PeakMegabytes() - before;
-    std::printf("%-44s %9.1f ms (goal < 2000)\n", "import of a 50 MB file", import);
+    // A server writes many pages in the background, told to no connection; the embedded
+    // engine tells the database's count to none.
+    std::printf("%-44s %9.1f ms (goal < 2000), %.0f ms CPU, %lld page writes\n", "import of a 50 MB file",
+                import, importCpu, static_cast<long long>(std::max(importWrites, allImportWrites)));
     std::printf("%-44s %9.1f ms (goal < 2000)\n", "view of a 50 MB file", view);
     std::printf("%-44s %9.1f MB (goal < 150, 3x the file)\n", "growth of the peak memory", growth);
 

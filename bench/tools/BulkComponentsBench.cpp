@@ -75,6 +75,7 @@ void SaveOfModifiedRows(benchmark::State& state) {
     const int every = Rows / static_cast<int>(state.range(0));
     int written = 0;
     qint64 pages = 0;
+    qint64 pagesByAll = 0;
     for (auto _ : state) {
         state.PauseTiming();
         components.Search();
@@ -83,14 +84,18 @@ void SaveOfModifiedRows(benchmark::State& state) {
         for (int row = 0; row < results.RowCount(); row += every)
             results.SetValue(row, quantity, QStringLiteral("QTY_QUANTITY * 3"));
         const qint64 before = PageWrites(components.db.DB());
+        const qint64 beforeByAll = DatabasePageWrites(components.db.DB());
         state.ResumeTiming();
         written = components.model.SaveChanges(components.progress, {}, TLanguageLocation::en_GB).Written;
         state.PauseTiming();
         pages += PageWrites(components.db.DB()) - before;
+        pagesByAll += DatabasePageWrites(components.db.DB()) - beforeByAll;
         state.ResumeTiming();
     }
     state.counters["written"] = written;
     state.counters["page writes"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
+    state.counters["all page writes"] =
+        static_cast<double>(pagesByAll) / static_cast<double>(state.iterations());
 }
 BENCHMARK(SaveOfModifiedRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

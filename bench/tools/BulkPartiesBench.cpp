@@ -60,21 +60,32 @@ void SearchOf20000Customers(benchmark::State& state) {
 }
 BENCHMARK(SearchOf20000Customers)->Unit(benchmark::kMillisecond);
 
-// The save of 500 or 5,000 modified customers of the 20,000; the pages the engine writes per
-// save, which the disk waits for, beside.
+// The save of 500 or 5,000 modified customers of the 20,000, new contacts each time; the pages
+// the engine writes per save, which the disk waits for, beside.
 void SaveOfModifiedCustomers(benchmark::State& state) {
     TBulkCustomers customers;
     customers.Search();
     TMemTable& table = customers.model.Table();
     const int contact = table.ColumnOf(QStringLiteral("DS_CONTACT"));
     const int modified = static_cast<int>(state.range(0));
-    for (int row = 0; row < modified; ++row)
-        table.SetValue(row * (Customers / modified), contact, QStringLiteral("Changed %1").arg(row));
     const qint64 written = PageWrites(customers.db.DB());
-    for (auto _ : state)
+    const qint64 writtenByAll = DatabasePageWrites(customers.db.DB());
+    int round = 0;
+    for (auto _ : state) {
+        // Each save writes new contacts: one that changes nothing would write nothing.
+        state.PauseTiming();
+        for (int row = 0; row < modified; ++row)
+            table.SetValue(row * (Customers / modified), contact,
+                           QStringLiteral("Changed %1 %2").arg(row).arg(round));
+        ++round;
+        state.ResumeTiming();
         customers.model.SaveChanges(TLanguageLocation::en_GB, nullptr);
+    }
     state.counters["page writes"] = static_cast<double>(PageWrites(customers.db.DB()) - written) /
                                     static_cast<double>(state.iterations());
+    state.counters["all page writes"] =
+        static_cast<double>(DatabasePageWrites(customers.db.DB()) - writtenByAll) /
+        static_cast<double>(state.iterations());
     state.counters["written"] = customers.model.PlanSave().Updates;
 }
 BENCHMARK(SaveOfModifiedCustomers)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -99,6 +110,7 @@ void UpdatesOfTheSaveAlone(benchmark::State& state) {
     read->Close();
     auto update = customers.db.DB().GetQuery(DMBulkParties::UpdateWritten(def));
     const qint64 written = PageWrites(customers.db.DB());
+    const qint64 writtenByAll = DatabasePageWrites(customers.db.DB());
     int round = 0;
     for (auto _ : state) {
         TTransaction transaction(customers.db.DB());
@@ -112,6 +124,9 @@ void UpdatesOfTheSaveAlone(benchmark::State& state) {
     }
     state.counters["page writes"] = static_cast<double>(PageWrites(customers.db.DB()) - written) /
                                     static_cast<double>(state.iterations());
+    state.counters["all page writes"] =
+        static_cast<double>(DatabasePageWrites(customers.db.DB()) - writtenByAll) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(UpdatesOfTheSaveAlone)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -44,19 +44,39 @@ TTableShape ReadShape(const TDBController& ADB, const QString& ATable) {
                                     "k.column_id"),
                      QStringLiteral("WHERE i.object_id = OBJECT_ID(:prmTABLE) AND i.is_primary_key = 1"),
                      QStringLiteral("ORDER BY k.key_ordinal")},
-                    ATable)};
-    return {NamesOf(ADB,
-                    {QStringLiteral("SELECT RF.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS RF"),
-                     QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"),
-                     QStringLiteral("WHERE RF.RDB$RELATION_NAME = :prmTABLE AND F.RDB$COMPUTED_BLR IS NULL")},
                     ATable),
-            NamesOf(ADB,
-                    {QStringLiteral("SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C"),
-                     QStringLiteral("JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"),
-                     QStringLiteral("WHERE C.RDB$RELATION_NAME = :prmTABLE AND C.RDB$CONSTRAINT_TYPE = "
-                                    "'PRIMARY KEY'"),
-                     QStringLiteral("ORDER BY S.RDB$FIELD_POSITION")},
-                    ATable)};
+            {},
+            {}};
+    TTableShape shape{
+        {},
+        NamesOf(ADB,
+                {QStringLiteral("SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C"),
+                 QStringLiteral("JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"),
+                 QStringLiteral("WHERE C.RDB$RELATION_NAME = :prmTABLE AND C.RDB$CONSTRAINT_TYPE = "
+                                "'PRIMARY KEY'"),
+                 QStringLiteral("ORDER BY S.RDB$FIELD_POSITION")},
+                ATable),
+        {},
+        {}};
+    // RDB$FIELD_TYPE of CHAR, VARCHAR and BLOB.
+    constexpr int Char = 14, Varchar = 37, Blob = 261;
+    auto columns = ADB.GetQuery(
+        {QStringLiteral(
+             "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH"),
+         QStringLiteral("FROM RDB$RELATION_FIELDS RF"),
+         QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"),
+         QStringLiteral("WHERE RF.RDB$RELATION_NAME = :prmTABLE AND F.RDB$COMPUTED_BLR IS NULL")});
+    columns->SetParam(QStringLiteral("prmTABLE"), ATable);
+    for (columns->Open(); !columns->Eof(); columns->Next()) {
+        const QString name = columns->Value(0).toString().trimmed().toUpper();
+        shape.Columns << name;
+        const int type = columns->Value(1).toInt();
+        if (type == Char || type == Varchar)
+            shape.TextWidth.insert(name, columns->Value(2).toInt());
+        else
+            shape.Bytes.insert(name, type == Blob ? 8 : columns->Value(3).toInt());
+    }
+    return shape;
 }
 
 // The stored value as the record's own field would bind it: both sides of the

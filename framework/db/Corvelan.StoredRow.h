@@ -17,10 +17,13 @@ enum class TStoredRowState {
 };
 
 // The stored columns (computed ones left out) and the primary key of a table, as the
-// database describes them; asked once per database and table.
+// database describes them; asked once per database and table. On Firebird also the width
+// in characters of each CHAR and VARCHAR column and the bytes a value of any other takes.
 struct TTableShape {
     QStringList Columns;
     QStringList Key;
+    QHash<QString, int> TextWidth;
+    QHash<QString, int> Bytes;
 };
 const TTableShape& TableShape(const TDBController& ADB, const QString& ATable);
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <sys/types.h>
 
 // A private Firebird server (Debian's firebird3.0-server) for the tests that connect
@@ -60,3 +62,12 @@ private:
 
 // Server processes started by this build's tests that are still running.
 QList<pid_t> LeftFirebirdServers();
+
+// A fresh database, every connection through the shared server when AOnServer; null when no
+// server can run here, AReason then telling why.
+inline std::unique_ptr<TestDatabase> FreshDatabase(const QString& AName, bool AOnServer, QString& AReason) {
+    if (!AOnServer) return std::make_unique<TestDatabase>(AName);
+    AReason = TFirebirdServer::UnavailableReason();
+    if (!AReason.isEmpty()) return nullptr;
+    return std::make_unique<TestDatabase>(AName, QString(), TFirebirdServer::Shared().Access());
+}

@@ -40,10 +40,23 @@ QDateTime EngineNow(TDBController& AObserver) {
     return query->Value(0).toDateTime();
 }
 
-qint64 PageWrites(TDBController& ADB) {
-    auto query = ADB.GetQuery({QStringLiteral("SELECT S.MON$PAGE_WRITES FROM MON$IO_STATS S"),
-                               QStringLiteral("JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = S.MON$STAT_ID"),
-                               QStringLiteral("WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")});
+namespace {
+
+qint64 PageWritesOf(TDBController& ADB, const QString& AOwner, const QString& AWhere) {
+    auto query =
+        ADB.GetQuery({QStringLiteral("SELECT S.MON$PAGE_WRITES FROM MON$IO_STATS S"),
+                      QStringLiteral("JOIN %1 O ON O.MON$STAT_ID = S.MON$STAT_ID").arg(AOwner), AWhere});
     query->Open();
     return query->Value(0).toLongLong();
+}
+
+} // namespace
+
+qint64 PageWrites(TDBController& ADB) {
+    return PageWritesOf(ADB, QStringLiteral("MON$ATTACHMENTS"),
+                        QStringLiteral("WHERE O.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+}
+
+qint64 DatabasePageWrites(TDBController& ADB) {
+    return PageWritesOf(ADB, QStringLiteral("MON$DATABASE"), QString());
 }

@@ -37,3 +37,6 @@ TTransactionMarks TransactionMarks(TDBController& AObserver);
 QDateTime EngineNow(TDBController& AObserver);
 // The pages the engine has written into the database file for the connection so far.
 qint64 PageWrites(TDBController& ADB);
+// The same for every connection and the engine's own writers (a server writes many pages in
+// the background, told to no connection).
+qint64 DatabasePageWrites(TDBController& ADB);

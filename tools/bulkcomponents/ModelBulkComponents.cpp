@@ -1,6 +1,7 @@
 #include "ModelBulkComponents.h"
 
 #include "Corvelan.BulkListActions.h"
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.StoredRow.h"
@@ -332,76 +333,68 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
     std::vector<int> modified;
     for (int row = 0; row < FResults.RowCount(); ++row)
         if (FResults.IsFlagSet(row, FModifiedColumn)) modified.push_back(row);
-    std::vector<std::pair<QString, int>> columns; // parameter, result column
-    for (const QString& column : DMBulkComponents::UpdatedColumns())
-        columns.emplace_back(QStringLiteral("prm") + column, Column(column));
-    const int package = Column(Package);
     TSaveResult result;
     AProgress.SetMax(int(modified.size()));
     TTransaction transaction(DBController());
-    // One statement for every row: the stored row keeps what the list holds no value for.
-    auto update = DBController().GetQuery(DMBulkComponents::UpdateRowFormulas());
-    // The rows are compared with what is stored in groups, before any is written.
-    QList<TMemTable::TVersion> read;
+    // Written by the group, each row only over the stored one that still holds what the list
+    // read; the stored row keeps what the list holds no value for.
+    QList<TCheckedRow> checked;
     for (const int row : modified)
-        read << FResults.StoredVersion(row);
-    const QList<TStoredRowState> states =
-        StoredRowStates(DBController(), ConfigurationsTable, read, KeyColumns(), VersionColumns());
-    std::vector<int> writtenRows;
-    QList<TMemTable::TVersion> writtenKeys;
+        checked << TCheckedRow{FResults.StoredVersion(row), WrittenValues(row)};
+    const auto name = [this](int ARow) {
+        return QStringLiteral("%1 / %2")
+            .arg(FResults.Text(ARow, FParentColumn))
+            .arg(FResults.Number(ARow, FNumberColumn).value_or(0));
+    };
+    qsizetype stepped = 0;
+    const TCheckedWrite write{ConfigurationsTable, KeyColumns(), DMBulkComponents::UpdatedColumns(),
+                              DMBulkComponents::UpdatedColumns(), true};
+    const QList<TCheckedRowResult> results =
+        WriteCheckedRows(DBController(), write, checked, [&](qsizetype ADone) {
+            for (; stepped < ADone; ++stepped)
+                AProgress.StepUp(name(modified[size_t(stepped)]));
+            return !AProgress.CancelRequested();
+        });
+    if (AProgress.CancelRequested()) {
+        result.Cancelled = true;
+        return result;
+    }
+    std::vector<std::pair<int, TMemTable::TVersion>> written;
     for (size_t at = 0; at < modified.size(); ++at) {
         const int row = modified[at];
-        if (AProgress.CancelRequested()) {
-            result.Cancelled = true;
-            return result;
-        }
-        const QString parent = FResults.Text(row, FParentColumn);
-        const qint64 number = FResults.Number(row, FNumberColumn).value_or(0);
-        const QString name = QStringLiteral("%1 / %2").arg(parent).arg(number);
-        AProgress.StepUp(name);
-        const TStoredRowState state = states.at(static_cast<qsizetype>(at));
-        if (state == TStoredRowState::Missing) {
+        const TCheckedRowResult& done = results.at(static_cast<qsizetype>(at));
+        if (done.State == TStoredRowState::Missing) {
             ++result.Skipped;
             if (ASkipped) ASkipped();
-            continue;
+        } else if (done.State != TStoredRowState::Unchanged) {
+            result.ChangedMeanwhile << name(row);
+        } else {
+            ++result.Written;
+            written.emplace_back(row, done.Version);
         }
-        if (state != TStoredRowState::Unchanged) {
-            result.ChangedMeanwhile << name;
-            continue;
-        }
-        for (const auto& [param, column] : columns) {
-            QVariant value;
-            if (column == package) {
-                // A blank package keeps the stored one.
-                if (const std::optional<int> whole = WholeNumber(FResults.Text(row, column))) value = *whole;
-            } else if (!FResults.IsNull(row, column)) {
-                value = FResults.Text(row, column);
-            }
-            update->SetParam(param, value);
-        }
-        update->SetKeyParam(QStringLiteral("prmCD_PARENT"), parent, 18);
-        update->SetParam(QStringLiteral("prmNM_COMPONENT"), number);
-        if (!WriteCheckedRow(*update)) {
-            result.ChangedMeanwhile << name;
-            continue;
-        }
-        ++result.Written;
-        writtenRows.push_back(row);
-        writtenKeys << TMemTable::TVersion{
-            {QStringLiteral("CD_PARENT"), FResults.StoredVersion(row).value(QStringLiteral("CD_PARENT"))},
-            {QStringLiteral("NM_COMPONENT"), number}};
     }
-    // What each written row holds now: the version a later save compares with.
-    const QList<TMemTable::TVersion> now =
-        CurrentVersions(DBController(), ConfigurationsTable, writtenKeys, VersionColumns());
-    std::vector<std::pair<int, TMemTable::TVersion>> written;
-    for (size_t i = 0; i < writtenRows.size(); ++i)
-        written.emplace_back(writtenRows[i], now.at(static_cast<qsizetype>(i)));
     transaction.Commit();
     for (auto& [row, version] : written)
         FResults.SetStoredVersion(row, std::move(version));
     FResults.SetChangedAnything(false);
     return result;
+}
+
+TMemTable::TVersion TBulkComponentsModel::WrittenValues(int ARow) const {
+    const int package = Column(Package);
+    TMemTable::TVersion values;
+    for (const QString& name : DMBulkComponents::UpdatedColumns()) {
+        const int column = Column(name);
+        QVariant value;
+        if (column == package) {
+            // A blank package keeps the stored one.
+            if (const std::optional<int> whole = WholeNumber(FResults.Text(ARow, column))) value = *whole;
+        } else if (!FResults.IsNull(ARow, column)) {
+            value = FResults.Text(ARow, column);
+        }
+        values.insert(name, value);
+    }
+    return values;
 }
 
 int TBulkComponentsModel::Count(const QStringList& ASQL, const QVariantMap& AParams) const {

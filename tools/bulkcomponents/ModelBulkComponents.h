@@ -225,6 +225,8 @@ private:
     TRowMap MapRows(const TQuery& AQuery) const;
     TMemRow RowOf(const TQuery& AQuery, const TRowMap& AMap) const;
     void CheckStorable(TLanguageLocation ALanguage) const;
+    // What a save writes of the row, by upper-case column; null keeps the stored value.
+    TMemTable::TVersion WrittenValues(int ARow) const;
     int Count(const QStringList& ASQL, const QVariantMap& AParams) const;
     std::unique_ptr<TQuery>& ListSlot(TBulkComponentsList AList);
 

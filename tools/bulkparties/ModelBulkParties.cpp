@@ -214,23 +214,6 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     TTransaction transaction(DBController());
     // The party model only for the inserts: a save of stored parties needs none.
     std::unique_ptr<TPartyModel> parties;
-    auto update = DBController().GetQuery(DMBulkParties::UpdateWritten(FDef));
-    const QStringList compared = VersionColumns();
-    // The listed parties are compared with what is stored in groups, before any is written.
-    QHash<int, TStoredRowState> states;
-    {
-        QList<int> listed;
-        QList<TMemTable::TVersion> versions;
-        for (int row : rows)
-            if (IsListedParty(row)) {
-                listed << row;
-                versions << FTable.StoredVersion(row);
-            }
-        const QList<TStoredRowState> found =
-            StoredRowStates(DBController(), FDef.Table, versions, {FDef.KeyField}, compared);
-        for (qsizetype i = 0; i < listed.size(); ++i)
-            states.insert(listed.at(i), found.at(i));
-    }
     // Told in the list's order.
     std::vector<std::pair<int, QString>> changed;
     const auto tell = [&result, &changed] {
@@ -239,34 +222,52 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
             result.ChangedMeanwhile << entry.second;
         return result;
     };
-    QList<int> writtenRows;
+    // The listed parties are written by the group, each only over the stored row that still
+    // holds what the list read; the new ones one by one through the party model.
+    QList<int> listed;
+    QList<TCheckedRow> checked;
+    QList<int> inserted;
     for (int row : rows) {
+        if (IsListedParty(row)) {
+            listed << row;
+            checked << TCheckedRow{FTable.StoredVersion(row), WrittenValues(row)};
+            continue;
+        }
         if (AProgress && AProgress->CancelRequested()) return tell();
         const QString code = Code(row);
-        if (states.contains(row)) {
-            if (states.value(row) == TStoredRowState::Unchanged && WriteStored(*update, row))
-                writtenRows << row;
-            else
-                changed.emplace_back(row, code);
-        } else if (ExistsCode(code)) {
+        if (ExistsCode(code)) {
             // A party this row never read: nothing is written over it.
             changed.emplace_back(row, code);
         } else {
             if (!parties) parties = CreatePartyModel(ALanguage);
             InsertCopy(*parties, row);
-            writtenRows << row;
+            inserted << row;
         }
         if (AProgress) AProgress->StepUp(code);
     }
+    qsizetype stepped = 0;
+    const QList<TCheckedRowResult> results =
+        WriteCheckedRows(DBController(), CheckedWrite(), checked, [&](qsizetype ADone) {
+            for (; AProgress && stepped < ADone; ++stepped)
+                AProgress->StepUp(Code(listed.at(stepped)));
+            return !(AProgress && AProgress->CancelRequested());
+        });
     if (AProgress && AProgress->CancelRequested()) return tell();
-    // What each written row's party holds now: the version a later save compares with.
-    QList<TMemTable::TVersion> keys;
-    for (int row : writtenRows)
-        keys << TMemTable::TVersion{{FDef.KeyField.toUpper(), Code(row)}};
-    const QList<TMemTable::TVersion> now = CurrentVersions(DBController(), FDef.Table, keys, compared);
     std::vector<std::pair<int, TMemTable::TVersion>> written;
-    for (qsizetype i = 0; i < writtenRows.size(); ++i)
-        written.emplace_back(writtenRows.at(i), now.at(i));
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        if (results.at(i).State == TStoredRowState::Unchanged)
+            written.emplace_back(listed.at(i), results.at(i).Version);
+        else
+            changed.emplace_back(listed.at(i), Code(listed.at(i)));
+    }
+    // What each inserted party holds: the version a later save compares with.
+    QList<TMemTable::TVersion> keys;
+    for (int row : inserted)
+        keys << TMemTable::TVersion{{FDef.KeyField.toUpper(), Code(row)}};
+    const QList<TMemTable::TVersion> now =
+        CurrentVersions(DBController(), FDef.Table, keys, VersionColumns());
+    for (qsizetype i = 0; i < inserted.size(); ++i)
+        written.emplace_back(inserted.at(i), now.at(i));
     transaction.Commit();
     tell();
     result.Written = static_cast<int>(written.size());
@@ -277,14 +278,19 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
     return result;
 }
 
-bool TBulkPartiesModel::WriteStored(TQuery& AUpdate, int ARow) const {
-    AUpdate.SetKeyParam(QStringLiteral("prm") + FDef.KeyField, Code(ARow), CodeWidth);
+TCheckedWrite TBulkPartiesModel::CheckedWrite() const {
+    const QStringList versions = VersionColumns();
+    return {FDef.Table, {versions.first()}, versions.mid(1), versions.mid(1), false};
+}
+
+TMemTable::TVersion TBulkPartiesModel::WrittenValues(int ARow) const {
+    TMemTable::TVersion values;
     for (const TBulkPartyWrite& write : FDef.Written) {
         QString value = FTable.Text(ARow, ColumnOf(QLatin1String(write.Row)));
         if (FDef.NameField == QLatin1String(write.Row)) value = value.trimmed();
-        AUpdate.SetParam(QStringLiteral("prm") + QLatin1String(write.Column), StoredText(value));
+        values.insert(QString::fromLatin1(write.Column).toUpper(), StoredText(value));
     }
-    return WriteCheckedRow(AUpdate);
+    return values;
 }
 
 void TBulkPartiesModel::InsertCopy(TPartyModel& AModel, int ARow) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.BulkListActions.h"
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.MemTable.h"
@@ -127,8 +128,10 @@ private:
     QStringList VersionColumns() const;
     // Whether the row's stored version is of the party its code names.
     bool IsListedParty(int ARow) const;
-    // False when another user's change of the party came first.
-    bool WriteStored(TQuery& AUpdate, int ARow) const;
+    // The write of listed parties over what the list read of them.
+    TCheckedWrite CheckedWrite() const;
+    // The written columns' values of the row, by upper-case column name.
+    TMemTable::TVersion WrittenValues(int ARow) const;
     void InsertCopy(TPartyModel& AModel, int ARow) const;
 
     const TBulkPartyDef& FDef;

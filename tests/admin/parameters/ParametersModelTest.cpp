@@ -200,6 +200,35 @@ TEST_F(ParametersModelTest, AFileIsStoredUnderItsNameAndExportedUnderTheBaseName
     EXPECT_EQ(evil, QDir(out.path()).filePath(QStringLiteral("evil.txt")));
 }
 
+// A file of many segments, larger than the connection's page cache, comes back byte for byte.
+TEST_F(ParametersModelTest, AFileLargerThanTheCacheIsStoredAndReadBackByteForByte) {
+    const qint64 cacheBytes = FEnterprise
+                                  .Column(QStringLiteral("SELECT MON$PAGE_SIZE * MON$PAGE_BUFFERS "
+                                                         "FROM MON$DATABASE"))
+                                  .value(0)
+                                  .toLongLong();
+    // Every byte value, in no repeating run a misplaced segment could hide in.
+    QByteArray bytes(static_cast<qsizetype>(cacheBytes + cacheBytes / 4 + 12345), Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    Model().ImportFile(File(QStringLiteral("large.bin"), bytes));
+    const qint64 id =
+        FEnterprise.Column(QStringLiteral("SELECT MAX(ID_FILE_ENTERPRISE) FROM FILES_ENTERPRISE"))
+            .value(0)
+            .toLongLong();
+    QTemporaryDir out;
+    QFile exported(Model().ExportFile(out.path(), id));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray read = exported.readAll();
+    ASSERT_EQ(read.size(), bytes.size());
+    EXPECT_TRUE(read == bytes);
+}
+
 // A name read from data becomes a path only as its last part.
 TEST(AttachedFileNames, OnlyTheBaseNameOfAStoredNameIsUsed) {
     const QList<QPair<QString, QString>> names{

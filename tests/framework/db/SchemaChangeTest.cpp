@@ -22,14 +22,9 @@ enum class TWhere { Embedded, Server };
 class SchemaChange : public testing::TestWithParam<TWhere> {
 protected:
     void SetUp() override {
-        if (GetParam() == TWhere::Server) {
-            const QString reason = TFirebirdServer::UnavailableReason();
-            if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
-            Database = std::make_unique<TestDatabase>(QStringLiteral("SCHEMA"), QString(),
-                                                      TFirebirdServer::Shared().Access());
-        } else {
-            Database = std::make_unique<TestDatabase>(QStringLiteral("SCHEMA"));
-        }
+        QString reason;
+        Database = FreshDatabase(QStringLiteral("SCHEMA"), GetParam() == TWhere::Server, reason);
+        if (!Database) GTEST_SKIP() << reason.toStdString();
         Database->Exec(
             QStringLiteral("CREATE TABLE PARTIES (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40))"));
     }
