@@ -64,6 +64,13 @@ QStringList IncludeOrder(const TOrderGroupTables& ATables) {
         QStringLiteral("UPDATE CMP_ORD_MNF SET %1 = :prmID_GROUP WHERE ID_ORD_MNF = :prmID_ORD_MNF").arg(id)};
 }
 
+QString CountOrderRows() {
+    return QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM LIN_ORD_MNF WHERE ID_ORD_MNF = :prmID_ORD_MNF) AS QTY_LINES, "
+        "(SELECT COUNT(*) FROM CMP_ORD_MNF WHERE ID_ORD_MNF = :prmID_ORD_MNF) AS QTY_COMPONENTS "
+        "FROM RDB$DATABASE");
+}
+
 QStringList IncludeFreeOrder(const TOrderGroupTables& ATables) {
     QStringList statements = IncludeOrder(ATables);
     statements[0] += QStringLiteral(" AND %1 IS NULL AND CD_DOC_STATE = :prmCD_DOC_STATE "
