@@ -1,5 +1,6 @@
 // Shipments: the list with its figures over 200 or 2,000 shipments of 100 component rows
-// each, and the inclusion of an order of 50 lines and 2,000 components. Forced writes on.
+// each, and the inclusion of an order of 10 lines and 400 components or of 50 lines and 2,000
+// components. Forced writes on.
 #include "FactoryReportsDatabase.h"
 #include "ModelShipments.h"
 #include "TestTemplates.h"
@@ -78,11 +79,11 @@ void ListOfShipments(benchmark::State& state) {
 }
 BENCHMARK(ListOfShipments)->ArgName("shipments")->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-void IncludeAnOrderOf50LinesAnd2000Components(benchmark::State& state) {
+void IncludeAnOrder(benchmark::State& state) {
     EnterpriseCopy db;
     db.DB().SetForcedWrites(true);
     FactoryReportsDatabase::AddCustomer(db);
-    AddOrders(db, 1, 50, 2000, false);
+    AddOrders(db, 1, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
     TShipmentsModel model(db.DB(), TDisplayFormats(), TLanguageLocation::en_GB, true);
     auto shipment = model.NewShipment(QDate::currentDate());
     model.InsertShipment(*shipment);
@@ -95,6 +96,10 @@ void IncludeAnOrderOf50LinesAnd2000Components(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(IncludeAnOrderOf50LinesAnd2000Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(IncludeAnOrder)
+    ->ArgNames({"lines", "components"})
+    ->Args({10, 400})
+    ->Args({50, 2000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

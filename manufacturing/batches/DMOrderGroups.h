@@ -42,6 +42,8 @@ TPackagesAndPieces UnpackPackagesAndPieces(const QVariant& APacked);
 QString Exists(const TOrderGroupTables& ATables);
 // Including an order: header, lines, components.
 QStringList IncludeOrder(const TOrderGroupTables& ATables);
+// The order's lines and components counted (:prmID_ORD_MNF) before they are written.
+QString CountOrderRows();
 // The same, the header only while the order is in the ready state, in no group, its
 // account not blocked, and the group is stored.
 QStringList IncludeFreeOrder(const TOrderGroupTables& ATables);

@@ -7,17 +7,22 @@ TOrderGroupsModel::TOrderGroupsModel(TDBController& ADBController, const TDispla
     : TCustomDocumentsModel(ADBController, ADisplayFormats), FTables(std::move(ATables)), FTexts(ATexts) {}
 
 bool TOrderGroupsModel::RunAll(const QStringList& AStatements, const QVariantMap& AParams,
-                               const char* AFailure, bool AFirstMustChange) {
+                               const char* AFailure, bool AFirstMustChange, const QString& ARead) {
+    const auto withParams = [&](const QString& AText) {
+        auto query = DBController().GetQuery({AText});
+        for (const QString& name : query->ParamNames())
+            query->SetParam(name, AParams.value(name));
+        return query;
+    };
     try {
         TTransaction transaction(DBController());
         for (const QString& statement : AStatements) {
-            auto query = DBController().GetQuery({statement});
-            for (const QString& name : query->ParamNames())
-                query->SetParam(name, AParams.value(name));
+            auto query = withParams(statement);
             query->ExecSQL();
+            if (statement != AStatements.first()) continue;
             // The first statement's condition refused the row: nothing is written.
-            if (AFirstMustChange && statement == AStatements.first() && query->RowsAffected() == 0)
-                return false;
+            if (AFirstMustChange && query->RowsAffected() == 0) return false;
+            if (!ARead.isEmpty()) withParams(ARead)->Open();
         }
         transaction.Commit();
         return true;
@@ -35,12 +40,16 @@ bool TOrderGroupsModel::Exists(const QString& AIdGroup) const {
     return !query->Eof();
 }
 
+// The lines and components of an included order are read before they are written: the
+// engine then clears the versions of the order's former inclusions and exclusions in that
+// read. Cleared row by row between the writes instead, each clearing forced pages to the
+// disk at once, and an order of 2,000 components took three times as long.
 bool TOrderGroupsModel::IncludeOrder(const QString& AIdOrder, const QString& AIdGroup, const QDate& AToday) {
     return RunAll(DMOrderGroups::IncludeOrder(FTables),
                   {{QStringLiteral("PRMID_ORD_MNF"), AIdOrder},
                    {QStringLiteral("PRMID_GROUP"), AIdGroup},
                    {QStringLiteral("PRMDTE_INCL"), AToday.startOfDay()}},
-                  FTexts.IncludeFailed);
+                  FTexts.IncludeFailed, false, DMOrderGroups::CountOrderRows());
 }
 
 bool TOrderGroupsModel::IncludeFreeOrder(const QString& AIdOrder, const QString& AIdGroup,
@@ -51,7 +60,7 @@ bool TOrderGroupsModel::IncludeFreeOrder(const QString& AIdOrder, const QString&
                    {QStringLiteral("PRMTARGET_GROUP"), AIdGroup},
                    {QStringLiteral("PRMCD_DOC_STATE"), AReadyState},
                    {QStringLiteral("PRMDTE_INCL"), AToday.startOfDay()}},
-                  FTexts.IncludeFailed, true);
+                  FTexts.IncludeFailed, true, DMOrderGroups::CountOrderRows());
 }
 
 bool TOrderGroupsModel::ExcludeOrder(const QString& AIdOrder, const QString& AIdGroup) {

@@ -45,9 +45,10 @@ public:
 
 protected:
     // One transaction; false, all rolled back, on a failure (shown) or when AFirstMustChange
-    // and the first statement changed no row (not shown).
+    // and the first statement changed no row (not shown). ARead, when given, is read after
+    // the first statement.
     bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
-                bool AFirstMustChange = false);
+                bool AFirstMustChange = false, const QString& ARead = {});
 
 private:
     TOrderGroupTables FTables;

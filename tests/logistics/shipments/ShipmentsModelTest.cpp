@@ -168,6 +168,50 @@ TEST_F(ShipmentsModelTest, OrdersMoveBetweenShipmentsAndAreFreedByExcludeAndDele
     }
 }
 
+// Each inclusion leaves versions of the order's rows behind for the next one to clear; a
+// reader's snapshot held open keeps them all. Every inclusion still ties every row, once.
+TEST_F(ShipmentsModelTest, AnOrderIncludedAgainAndAgainTiesEveryRowEachTime) {
+    AddOrder(QStringLiteral("O1"), 1, {{"010", 1}, {"011", 1}, {"012", 2}, {"020", 0}}, {1, 2, 3});
+    AddOrder(QStringLiteral("O2"), 2, {{"010", 1}});
+    const QString a = AddShipment();
+    const QString b = AddShipment();
+    const auto rowsIn = [this](const QString& AShipment) {
+        QList<qint64> rows;
+        for (const char* table : {"ORDERS_MNF", "LIN_ORD_MNF", "CMP_ORD_MNF"})
+            rows << Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_SHIPMENT = :prmS").arg(table),
+                          {{QStringLiteral("prmS"), AShipment}});
+        return rows;
+    };
+    const QList<qint64> whole{1, 3, 4};
+    for (const bool held : {false, true}) {
+        const auto reader = FDB.OpenController();
+        if (held) {
+            reader->StartTransaction();
+            reader->GetQuery({QStringLiteral("SELECT COUNT(*) FROM CMP_ORD_MNF")})->Open();
+        }
+        for (int round = 0; round < 3; ++round) {
+            const QDate day = QDate(2025, 3, 1).addDays(round);
+            ASSERT_TRUE(FModel.IncludeIntoShipment("O1", a, day)) << held << round;
+            EXPECT_EQ(rowsIn(a), whole) << held << round;
+            // Again into the same shipment: the same rows, the new day.
+            ASSERT_TRUE(FModel.IncludeIntoShipment("O1", a, day.addDays(10)));
+            EXPECT_EQ(rowsIn(a), whole);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM ORDERS_MNF WHERE DTE_SHIPMENT_INCL = :prmD",
+                            {{QStringLiteral("prmD"), day.addDays(10).startOfDay()}}),
+                      1);
+            ASSERT_TRUE(FModel.IncludeIntoShipment("O1", b, day));
+            EXPECT_EQ(rowsIn(a), (QList<qint64>{0, 0, 0}));
+            EXPECT_EQ(rowsIn(b), whole);
+            ASSERT_TRUE(FModel.ExcludeFromShipment("O1", b));
+        }
+        if (held) reader->Rollback();
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM CMP_ORD_MNF WHERE ID_SHIPMENT IS NOT NULL"), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_ORD_MNF = 'O2' AND ID_SHIPMENT IS NULL"),
+                  1);
+    }
+    EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join(u'|').toStdString();
+}
+
 // A save goes only over the shipment as it was read: another user's change stays and the
 // save is refused; read again, it is saved; a shipment never read is not written.
 TEST_F(ShipmentsModelTest, ASaveOverAShipmentChangedMeanwhileIsRefused) {
