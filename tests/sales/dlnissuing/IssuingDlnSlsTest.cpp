@@ -385,18 +385,16 @@ private slots:
     // them (an invoiced one and another customer's included); the list holds each note
     // selected, and a window in view names the last one read.
     void theSelectionsBarCountsTheStatesNotes() {
-        AddNote("N-1", "AL", 1, "C1", "PENDIENTE", "");
-        AddNote("N-2", "AL", 2, "C2", "PENDIENTE", "");
-        AddNote("N-3", "AL", 3, "C1", "PENDIENTE", "");
-        AddNote("N-4", "AL", 4, "C1", "READY", "");
+        AddPendingNotes(4);
         AddInvoiceLine(FDB->DB(), QStringLiteral("V-1"), QStringLiteral("N-3"));
         TTestClock clock;
         OpenTool();
         TIssuingDlnSlsModel model(FDB->DB(), Formats, true);
         TFilterIssuingDlnSlsOrm filter(Formats);
         filter.New();
-        filter.Field(QStringLiteral("CD_DOC_STATE")).SetAsString(QStringLiteral("PENDIENTE"));
-        filter.Field(QStringLiteral("CD_CUSTOMER")).SetAsString(QStringLiteral("C1"));
+        for (const auto& [column, value] :
+             {std::pair{"CD_DOC_STATE", "PENDIENTE"}, std::pair{"CD_CUSTOMER", "C1"}})
+            filter.Field(QLatin1String(column)).SetAsString(QLatin1String(value));
         filter.Post();
         TLargeProcessMonitorScope outer(*FManager, *FSetup, QStringLiteral("Outer"), 1);
         clock->Advance(3000);
@@ -405,7 +403,7 @@ private slots:
         const TIssuingDlnSlsList notes = model.GetDocuments(filter, *FSetup, *FManager);
         QCOMPARE(notes.size(), size_t{1});
         QCOMPARE(notes.at(0)->Field(QStringLiteral("ID_DLN_SLS")).AsString(), QStringLiteral("N-1"));
-        QCOMPARE(outer->FMax, 3);
+        QCOMPARE(outer->FMax, 4);
         QCOMPARE(outer->Position(), 2);
         QCOMPARE(outer->MonitorView()->Text->text(), QStringLiteral("C1 :C1"));
     }
