@@ -1,7 +1,6 @@
 #include "ControllerLargeProcessMonitor.h"
 
 #include "Corvelan.Clock.h"
-#include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
@@ -13,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 const QString ClassName = QStringLiteral("TLargeProcessMonitorController");
@@ -21,10 +22,15 @@ qint64 SteadyMsecs() {
     return TClock::Current().SteadyMsecs();
 }
 
-// Rounded half to even, but never "100 %" while steps remain (999 of 1000 shows 99 %).
-QString PercentText(int APosition, int AMax) {
-    if (APosition < AMax && APosition * 200LL >= AMax * 199LL) return QStringLiteral("99 %");
-    return TShowProgressController::PercentText(APosition, AMax);
+// Rounded half to even, but never 100 while steps remain (999 of 1000 shows 99).
+int PercentShown(int APosition, int AMax) {
+    if (AMax <= 0) return 0;
+    if (APosition < AMax && APosition * 200LL >= AMax * 199LL) return 99;
+    return static_cast<int>(std::rint(APosition * 100.0 / AMax));
+}
+
+QString PercentText(int APercent) {
+    return QString::number(APercent) + QStringLiteral(" %");
 }
 
 } // namespace
@@ -45,7 +51,8 @@ void TLargeProcessMonitorController::Run() {
     view->SetFormMode(TMode::fmEdit);
     view->setWindowTitle(QStringLiteral("Large Process Monitoring"));
     view->ProgressBar->setRange(0, qMax(FMax, 1));
-    view->TextPercent->setText(PercentText(0, FMax));
+    FShownPercent = PercentShown(0, FMax);
+    view->TextPercent->setText(PercentText(FShownPercent));
     FStartMsecs = SteadyMsecs();
 }
 
@@ -71,8 +78,11 @@ void TLargeProcessMonitorController::StepUp() {
     if (!view) return;
     ShowWhenDue();
     FPosition = qMin(FPosition + 1, qMax(FMax, 0));
-    const QString percent = PercentText(FPosition, FMax);
-    if (percent != view->TextPercent->text()) view->TextPercent->setText(percent);
+    // The text only when its number moves: a text made per step costs more than the step.
+    if (const int percent = PercentShown(FPosition, FMax); percent != FShownPercent) {
+        FShownPercent = percent;
+        view->TextPercent->setText(PercentText(percent));
+    }
     // Moving the bar, painting and asking the window system for events cost far more
     // than a step.
     if (!FPaintPace.Due(FPosition >= FMax)) {

@@ -64,6 +64,7 @@ private:
     TPaintPace FPaintPace;
     bool FShowing = false;
     int FPosition = 0;
+    int FShownPercent = 0; // the percentage the window reads
 };
 
 // Held by a caller for the length of its loop: opens (or joins) the progress window

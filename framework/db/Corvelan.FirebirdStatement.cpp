@@ -99,14 +99,23 @@ QVariant NullOf(short AType, short AScale) {
     return type.isValid() ? QVariant(type) : QVariant();
 }
 
-// A whole number of units of 10^-AScale as exact text.
+// A whole number of units of 10^-AScale as exact text, written once: a list of many rows
+// reads two of these in each.
 QString ScaledText(qint64 AUnits, int AScale) {
     const bool negative = AUnits < 0;
     // Through the unsigned type: the most negative value has no positive counterpart.
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(AUnits) : static_cast<quint64>(AUnits);
-    QString digits = QString::number(magnitude).rightJustified(AScale + 1, QLatin1Char('0'));
-    if (AScale > 0) digits.insert(digits.size() - AScale, QLatin1Char('.'));
-    return negative ? u'-' + digits : digits;
+    quint64 magnitude = negative ? 0 - static_cast<quint64>(AUnits) : static_cast<quint64>(AUnits);
+    char text[48];
+    char* start = text + sizeof text;
+    int digits = 0;
+    do {
+        if (digits == AScale && AScale > 0) *--start = '.';
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude != 0 || digits <= AScale);
+    if (negative) *--start = '-';
+    return QString::fromLatin1(start, text + sizeof text - start);
 }
 
 template <class T> T ReadAs(const char* AData) {
@@ -535,11 +544,10 @@ void TFirebirdStatement::Execute(isc_tr_handle* ATransaction, const QVariantList
 }
 
 void TFirebirdStatement::ReadRow(isc_tr_handle* ATransaction) {
-    QVariantList row;
-    row.reserve(static_cast<qsizetype>(FOutput.size()));
+    // The list of the previous row is filled again (a kept or shared one is not).
+    FRow.resize(static_cast<qsizetype>(FOutput.size()));
     for (int i = 0; i < static_cast<int>(FOutput.size()); ++i)
-        row << ColumnValue(ATransaction, i);
-    FRow = std::move(row);
+        FRow[i] = ColumnValue(ATransaction, i);
 }
 
 QVariant TFirebirdStatement::ColumnValue(isc_tr_handle* ATransaction, int AIndex) const {

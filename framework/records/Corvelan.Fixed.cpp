@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,8 +130,35 @@ qint64 PowerOfTen(int exponent) {
     return result;
 }
 
+// Plain text ("-12.345", no more decimals than the scale and at most 18 digits once scaled)
+// read without a copy of its digits: lists read two such values per row.
+static bool ParsePlain(QStringView text, int scale, qint64& value) {
+    qsizetype i = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+    const qsizetype first = i;
+    qint64 magnitude = 0;
+    int integer = 0;
+    int decimals = -1; // no point yet
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.' && decimals < 0 && integer > 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return false;
+        magnitude = magnitude * 10 + (c - u'0');
+        decimals < 0 ? ++integer : ++decimals;
+        if (integer + std::max(decimals, 0) > 18) return false;
+    }
+    if (i == first || decimals == 0 || decimals > scale || integer + scale > 18) return false;
+    for (int k = std::max(decimals, 0); k < scale; ++k)
+        magnitude *= 10;
+    value = first > 0 ? -magnitude : magnitude;
+    return true;
+}
+
 qint64 Parse(QStringView text, int scale) {
     CheckScale(scale);
+    if (qint64 value = 0; ParsePlain(text, scale, value)) return value;
     TDecimalParts parts = SplitDecimal(text);
     while (parts.Digits.size() > 1 && parts.Digits.startsWith(u'0'))
         parts.Digits.remove(0, 1);

@@ -80,19 +80,10 @@ QStringList Customers() {
 TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter) {
     TStatement statement;
     statement.SQL = QStringList{
-        QStringLiteral("SELECT DLN.ID_DLN_SLS, DLN.CD_SERIES, DLN.NM_DLN_SLS, DLN.FREE_FIELD_01, "
-                       "DLN.HIS_DOCUMENT, DLN.DTE_DLN_SLS,"),
-        QStringLiteral("DLN.DTE_HIS_DATE, DLN.CD_DOC_STATE, DLN.CD_CUSTOMER, DLN.ID_FISCAL, DLN.DS_CUSTOMER, "
-                       "DLN.ADDR_LINE_1,"),
-        QStringLiteral("DLN.CITY, DLN.PHONE_1, DLN.EMAIL, DLN.CD_AGENT, DLN.CD_PAYMENT_FORM,"),
-        QStringLiteral("DLN.IMP_NET, DLN.IMP_TOTAL")};
-    statement.SQL << From << Where(AFilter, statement.Params);
-    return statement;
-}
-
-TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter) {
-    TStatement statement;
-    statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
+        QStringLiteral(
+            "SELECT DLN.ID_DLN_SLS, DLN.CD_SERIES, DLN.NM_DLN_SLS, DLN.HIS_DOCUMENT, DLN.DTE_DLN_SLS,"),
+        QStringLiteral("DLN.DTE_HIS_DATE, DLN.CD_DOC_STATE, DLN.CD_CUSTOMER, DLN.DS_CUSTOMER, DLN.CITY,"),
+        QStringLiteral("DLN.CD_AGENT, DLN.CD_PAYMENT_FORM, DLN.IMP_NET, DLN.IMP_TOTAL")};
     statement.SQL << From << Where(AFilter, statement.Params);
     return statement;
 }

@@ -26,8 +26,8 @@ QStringList Customers();
 // The notes of the filter's state that no invoice line comes from, narrowed by the
 // filter's other columns that hold a value, in no order: walking the series and number
 // index reads the notes in a random order of pages, far slower than sorting them after.
+// Only the columns the tool shows or works with are read: every other one costs each
+// row its conversion.
 TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter);
-// How many of them there are (HOW_MANY).
-TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter);
 
 } // namespace DMIssuingDlnSls

@@ -91,7 +91,6 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
                                                      TControllersManager& AManager) {
     // A cancelled selection does not empty the next ones.
     FCanceled = false;
-    const DMIssuingDlnSls::TStatement count = DMIssuingDlnSls::CountDocuments(AFilter);
     const DMIssuingDlnSls::TStatement select = DMIssuingDlnSls::Documents(AFilter);
     TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, 1);
     // A joined window gets its own cancel handler back afterwards.
@@ -100,16 +99,11 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     const auto restore = qScopeGuard([&progress, &outer] {
         if (progress.Monitor()) progress->FOnCancel = std::move(outer);
     });
-    // The count and the rows in one engine transaction: each of its own costs two page
-    // writes that wait for the disk.
-    TTransaction reading(DBController());
-    std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
-    query->SetParams(count.Params);
-    query->Open();
-    progress->FMax = std::max(1, static_cast<int>(query->AsInteger(QStringLiteral("HOW_MANY"))));
-    query->Close();
-
-    query->SetSQL(select.SQL);
+    // The bar counts against the state's notes as its list shows them: a count of the
+    // selection itself would cost the engine a second pass over the notes. The rows are
+    // read in the connection's read-only reading, which writes nothing at its end.
+    progress->FMax = std::max(1, static_cast<int>(NotesInState(AFilter)));
+    std::unique_ptr<TQuery> query = DBController().GetQuery(select.SQL);
     query->SetParams(select.Params);
     query->Open();
     // The values side by side in one table: the rows are only shown and worked on, never
@@ -127,16 +121,25 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
         for (const auto& [field, column] : columns)
             row[static_cast<size_t>(field)] =
                 TIssuingDlnSlsList::CellOf(fields.Field(field), query->Value(column));
-        if (progress.Monitor())
+        // The note's text only where it is seen: a label set per row costs more than the row.
+        if (progress.Monitor() && progress->Showing())
             progress->StepUp(TextOf(row, customer) + QStringLiteral(" :") + TextOf(row, name));
+        else if (progress.Monitor())
+            progress->StepUp();
         query->Next();
     }
     query->Release();
-    reading.Commit();
     if (FCanceled) return {};
     table->AppendRows(std::move(rows));
     std::vector<int> order = SeriesAndNumberOrder(*table);
     return TIssuingDlnSlsList(std::move(shape), std::move(table), std::move(order));
+}
+
+qint64 TIssuingDlnSlsModel::NotesInState(const TFilterIssuingDlnSlsOrm& AFilter) const {
+    const QString state = AFilter.Field(QStringLiteral("CD_DOC_STATE")).AsString().trimmed();
+    for (const TDocState& counted : FDocStates)
+        if (counted.Code == state) return counted.HowMany;
+    return 0;
 }
 
 std::vector<int> TIssuingDlnSlsModel::SeriesAndNumberOrder(const TMemTable& ANotes) {

@@ -86,9 +86,10 @@ TEST(Query, NumericValuesTravelExactly) {
         QStringLiteral("CREATE TABLE N (ID INTEGER, P NUMERIC(15,7), A NUMERIC(15,3))"));
     auto insert =
         database.DB().GetQuery({QStringLiteral("INSERT INTO N (ID, P, A) VALUES (:prmID, :prmP, :prmA)")});
-    const QStringList prices = {"1234567.1234567", "8.6816843", "-4.9440277", "0.0000001",
-                                "99999999.9999999"};
-    const QStringList amounts = {"0.125", "1.005", "677803204211.940", "-999999999999.999", "0.000"};
+    const QStringList prices = {"1234567.1234567", "8.6816843",        "-4.9440277",
+                                "0.0000001",       "99999999.9999999", "-0.0000001"};
+    const QStringList amounts = {"0.125", "1.005", "677803204211.940", "-999999999999.999",
+                                 "0.000", "-0.005"};
     for (int i = 0; i < prices.size(); ++i) {
         insert->SetParam(QStringLiteral("prmID"), i);
         insert->SetParam(QStringLiteral("prmP"), prices[i]);

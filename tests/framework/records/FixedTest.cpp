@@ -150,6 +150,11 @@ TEST(Fixed, TextRoundTripsExactlyAtEveryColumnScale) {
         {"-1.0015", 3, "-1.002"},
         {"2.50000000001", 0, "3"},
         {"-9223372036854775808", 0, "-9223372036854775808"},
+        {"-0.000", 3, "0.000"},
+        {"007.5", 4, "7.5000"},
+        {"12.", 2, "12.00"},
+        {"999999999999999.999", 3, "999999999999999.999"},
+        {"-12.3", 1, "-12.3"},
     };
     for (const Case& c : cases) {
         const qint64 value = ScaledDecimal::Parse(QString::fromLatin1(c.text), c.scale);

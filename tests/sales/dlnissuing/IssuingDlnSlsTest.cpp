@@ -381,6 +381,33 @@ private slots:
         QCOMPARE(model.GetSelectedCD_DOC_STATE(3), QString());
     }
 
+    // The bar of a selection counts against the notes of its state as the state list counts
+    // them (an invoiced one and another customer's included); the list holds each note
+    // selected, and a window in view names the last one read.
+    void theSelectionsBarCountsTheStatesNotes() {
+        AddPendingNotes(4);
+        AddInvoiceLine(FDB->DB(), QStringLiteral("V-1"), QStringLiteral("N-3"));
+        TTestClock clock;
+        OpenTool();
+        TIssuingDlnSlsModel model(FDB->DB(), Formats, true);
+        TFilterIssuingDlnSlsOrm filter(Formats);
+        filter.New();
+        for (const auto& [column, value] :
+             {std::pair{"CD_DOC_STATE", "PENDIENTE"}, std::pair{"CD_CUSTOMER", "C1"}})
+            filter.Field(QLatin1String(column)).SetAsString(QLatin1String(value));
+        filter.Post();
+        TLargeProcessMonitorScope outer(*FManager, *FSetup, QStringLiteral("Outer"), 1);
+        clock->Advance(3000);
+        outer->StepUp();
+        QVERIFY(outer->Showing());
+        const TIssuingDlnSlsList notes = model.GetDocuments(filter, *FSetup, *FManager);
+        QCOMPARE(notes.size(), size_t{1});
+        QCOMPARE(notes.at(0)->Field(QStringLiteral("ID_DLN_SLS")).AsString(), QStringLiteral("N-1"));
+        QCOMPARE(outer->FMax, 4);
+        QCOMPARE(outer->Position(), 2);
+        QCOMPARE(outer->MonitorView()->Text->text(), QStringLiteral("C1 :C1"));
+    }
+
     // Three notes to READY while another connection moved the second: two change with
     // their history rows, the second is reported and stays chosen; the counts follow.
     void theBatchChangeOfState() {
