@@ -145,9 +145,10 @@ static bool ParsePlain(QStringView text, int scale, qint64& value) {
             continue;
         }
         if (c < u'0' || c > u'9') return false;
-        magnitude = magnitude * 10 + (c - u'0');
+        // Counted before it is taken in: 18 digits fit, a 19th could overflow.
         decimals < 0 ? ++integer : ++decimals;
         if (integer + std::max(decimals, 0) > 18) return false;
+        magnitude = magnitude * 10 + (c - u'0');
     }
     if (i == first || decimals == 0 || decimals > scale || integer + scale > 18) return false;
     for (int k = std::max(decimals, 0); k < scale; ++k)
