@@ -1,6 +1,7 @@
 #include "ControllerLargeProcessMonitor.h"
 
 #include "Corvelan.Clock.h"
+#include "Corvelan.ControllerShowProgress.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.Setup.h"
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
 
 const QString ClassName = QStringLiteral("TLargeProcessMonitorController");
@@ -24,13 +23,8 @@ qint64 SteadyMsecs() {
 
 // Rounded half to even, but never 100 while steps remain (999 of 1000 shows 99).
 int PercentShown(int APosition, int AMax) {
-    if (AMax <= 0) return 0;
     if (APosition < AMax && APosition * 200LL >= AMax * 199LL) return 99;
-    return static_cast<int>(std::rint(APosition * 100.0 / AMax));
-}
-
-QString PercentText(int APercent) {
-    return QString::number(APercent) + QStringLiteral(" %");
+    return TShowProgressController::Percent(APosition, AMax);
 }
 
 } // namespace
@@ -52,7 +46,7 @@ void TLargeProcessMonitorController::Run() {
     view->setWindowTitle(QStringLiteral("Large Process Monitoring"));
     view->ProgressBar->setRange(0, qMax(FMax, 1));
     FShownPercent = PercentShown(0, FMax);
-    view->TextPercent->setText(PercentText(FShownPercent));
+    view->TextPercent->setText(TShowProgressController::PercentText(FShownPercent));
     FStartMsecs = SteadyMsecs();
 }
 
@@ -81,7 +75,7 @@ void TLargeProcessMonitorController::StepUp() {
     // The text only when its number moves: a text made per step costs more than the step.
     if (const int percent = PercentShown(FPosition, FMax); percent != FShownPercent) {
         FShownPercent = percent;
-        view->TextPercent->setText(PercentText(percent));
+        view->TextPercent->setText(TShowProgressController::PercentText(percent));
     }
     // Moving the bar, painting and asking the window system for events cost far more
     // than a step.

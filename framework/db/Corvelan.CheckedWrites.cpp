@@ -128,20 +128,13 @@ public:
             FSingle->SetParam(QStringLiteral("O_") + column, ARow.Read.value(column));
         for (const QString& column : FSet)
             FSingle->SetParam(QStringLiteral("N_") + column, WrittenValue(FWrite, ARow, column));
-        try {
-            if (FSet.isEmpty()) {
-                FSingle->Open();
-                const bool holds = FSingle->Value(0).toInt() > 0;
-                FSingle->Close();
-                return holds;
-            }
-            FSingle->ExecSQL();
-        } catch (const EDatabaseError& e) {
-            // The engine undoes the refused statement alone; the transaction goes on.
-            if (e.IsLockConflict()) return false;
-            throw;
+        if (FSet.isEmpty()) {
+            FSingle->Open();
+            const bool holds = FSingle->Value(0).toInt() > 0;
+            FSingle->Close();
+            return holds;
         }
-        return FSingle->RowsAffected() == 1;
+        return WriteCheckedRow(*FSingle) && FSingle->RowsAffected() == 1;
     }
 
 private:

@@ -110,10 +110,17 @@ void TShowProgressController::ShowPosition() {
 }
 
 QString TShowProgressController::PercentText(int Value, int MaxValue) {
-    if (MaxValue <= 0) return QStringLiteral("0 %");
+    return PercentText(Percent(Value, MaxValue));
+}
+
+int TShowProgressController::Percent(int Value, int MaxValue) {
+    if (MaxValue <= 0) return 0;
     // nearbyint rounds halves to even in the default rounding mode.
-    const double percent = std::nearbyint(Value * 100.0 / MaxValue);
-    return QString::number(static_cast<qint64>(percent)) + QStringLiteral(" %");
+    return static_cast<int>(std::nearbyint(Value * 100.0 / MaxValue));
+}
+
+QString TShowProgressController::PercentText(int Percent) {
+    return QString::number(Percent) + QStringLiteral(" %");
 }
 
 void TShowProgressController::SetTitle(const QString& Value) {

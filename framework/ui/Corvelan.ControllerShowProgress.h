@@ -74,6 +74,9 @@ public:
 
     // "<value × 100 / max, rounded half to even> %"; "0 %" when there is no maximum.
     static QString PercentText(int Value, int MaxValue);
+    // Value of MaxValue in whole percent, halves to even; and a percentage as shown.
+    static int Percent(int Value, int MaxValue);
+    static QString PercentText(int Percent);
 
     TShowProgressView* View() const { return FView.get(); }
     bool Showing() const { return FShowing; }
