@@ -273,12 +273,16 @@ void SpreadRealDiscounts(const THeaderFields& h, std::vector<TLiveLine>& lines,
                          const TPricedHeaderKind& kind) {
     const size_t count = lines.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + FieldsAhead < count && lines[i + FieldsAhead].NetValue) {
-            const TLiveLine& ahead = lines[i + FieldsAhead];
+        if (i + 2 * FieldsAhead < count && lines[i + 2 * FieldsAhead].NetValue) {
+            const TLiveLine& ahead = lines[i + 2 * FieldsAhead];
             for (const TOrmField* field : {ahead.Quantity, ahead.RealNet, ahead.RealUnit})
                 __builtin_prefetch(field);
             ahead.Record->PrefetchRecord();
         }
+        // The values lie apart from the line's fields: asked for once the fields have come.
+        if (const size_t near = i + FieldsAhead; near < count && lines[near].NetValue)
+            for (const TOrmField* field : {lines[near].Quantity, lines[near].RealNet, lines[near].RealUnit})
+                field->PrefetchValue();
         if (lines[i].NetValue) SpreadRealDiscount(h, lines[i], kind);
     }
 }

@@ -4,73 +4,97 @@
 
 #include <new>
 
+namespace {
+
+// The index of the name in a lookup by upper-case names; `upper` is made once when needed.
+int FindUpper(const QHash<QString, int>& names, const QString& name, QString& upper) {
+    auto found = names.constFind(name);
+    if (found != names.cend()) return *found;
+    if (upper.isNull()) upper = name.toUpper();
+    found = names.constFind(upper);
+    return found == names.cend() ? -1 : *found;
+}
+
+} // namespace
+
 TMemDataSet::~TMemDataSet() {
-    FFields.clear();
-    FAddedFields.clear();
-    for (size_t i = FBlockCount; i > 0; --i)
-        FBlockFields[i - 1].~TOrmField();
-    ::operator delete(FBlockFields, std::align_val_t(alignof(TOrmField)));
+    FMore.reset();
+    // Only a field holding a definition of its own has anything to free.
+    if (FCustomized)
+        for (int i = FBlockCount; i > 0; --i)
+            FBlock[i - 1].~TOrmField();
+    ::operator delete(FBlock, std::align_val_t(alignof(TOrmField)));
 }
 
 TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
     if (field->FDataSet)
         throw Exception(QStringLiteral("Field '%1' already belongs to a dataset").arg(field->FieldName()));
-    Added(*field);
-    FAddedFields.push_back(std::move(field));
-    return *FFields.back();
+    TOrmField& added = *field;
+    Adopt(added, std::move(field));
+    return added;
 }
 
-// A field made for this table takes its place after the others.
-void TMemDataSet::Added(TOrmField& field) {
-    const QString key = field.FieldName().toUpper();
-    if (FIndexByName.contains(key))
+void TMemDataSet::Adopt(TOrmField& field, std::unique_ptr<TOrmField> owner) {
+    if (IndexOf(field.FieldName()) >= 0)
         throw Exception(QStringLiteral("Duplicate field name '%1'").arg(field.FieldName()));
     const int index = FieldCount();
     FieldAboutToBeAdded(index);
-    field.FDataSet = this;
-    field.FIndex = index;
-    field.FValue = {};
-    FIndexByName.insert(key, index);
-    FFields.push_back(&field);
+    OwnValues();
+    FValues->emplace_back();
+    FValueData = FValues->data();
+    if (TOrmField::TValidateEvent handler = field.Join(this, index)) SetHandler(index, std::move(handler));
+    More().ByUpperName.insert(field.FieldName().toUpper(), index);
+    More().ByName.insert(field.FieldName(), index);
+    if (owner)
+        More().Added.push_back(std::move(owner));
+    else
+        ++FBlockCount;
+    ++FFieldCount;
+    FCustomized = true;
+    FDefsChanged = true;
     FRequiredKnown = false;
     FRequiredHeld = false;
     FieldAdded(index);
 }
 
 void TMemDataSet::NewBlock(size_t count) {
-    if (!FFields.empty() || FBlockFields) throw Exception(QStringLiteral("The table already has columns"));
+    if (FieldCount() > 0 || FBlock) throw Exception(QStringLiteral("The table already has columns"));
     if (count == 0) return;
-    FBlockFields = static_cast<TOrmField*>(
+    FBlock = static_cast<TOrmField*>(
         ::operator new(count * sizeof(TOrmField), std::align_val_t(alignof(TOrmField))));
-    FFields.reserve(count);
 }
 
 void TMemDataSet::AddFields(size_t count, const std::function<TOrmField*(void*, size_t)>& make) {
     NewBlock(count);
-    FIndexByName.reserve(static_cast<qsizetype>(count));
     for (size_t i = 0; i < count; ++i) {
-        TOrmField* field = make(FBlockFields + i, i);
-        ++FBlockCount;
-        Added(*field);
+        TOrmField* field = make(FBlock + i, i);
+        try {
+            Adopt(*field, nullptr);
+        } catch (...) {
+            field->~TOrmField();
+            throw;
+        }
     }
 }
 
-void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
-    const size_t count = source.FFields.size();
+void TMemDataSet::MakeFields(TDefsPtr defs, std::shared_ptr<TValues> values) {
+    const size_t count = defs->Fields.size();
     NewBlock(count);
-    FSharedTexts = source.SharedTexts();
-    for (const TOrmField* from : source.FFields) {
-        TOrmField* field = new (FBlockFields + FBlockCount)
-            TOrmField(TOrmField::TDefinitionOf{*from}, (*FSharedTexts)[FBlockCount]);
-        ++FBlockCount;
-        field->FDataSet = this;
-        field->FIndex = from->FIndex;
-        field->FValue = from->FValue;
-        FFields.push_back(field);
-    }
-    FIndexByName = source.FIndexByName;
+    for (size_t i = 0; i < count; ++i)
+        new (FBlock + i) TOrmField(this, &defs->Fields[i], static_cast<int>(i));
+    FBlockCount = static_cast<int>(count);
+    FFieldCount = FBlockCount;
+    SetValues(values ? std::move(values) : std::make_shared<TValues>(count));
+    FDefs = std::move(defs);
+    FDefsChanged = false;
     FRequiredKnown = false;
     FRequiredHeld = false;
+}
+
+void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
+    // The values stay shared until one of the two tables writes.
+    source.FValuesShared = true;
+    MakeFields(source.SharedDefinitions(), source.FValues);
     ForgetSavedValues();
     // A cancel of the new row empties the table again.
     FRowSaved = asNewRow;
@@ -80,31 +104,91 @@ void TMemDataSet::CopyFrom(const TMemDataSet& source, bool asNewRow) {
     FHasRow = asNewRow || source.FHasRow;
 }
 
-const std::shared_ptr<const std::vector<TOrmFieldTexts>>& TMemDataSet::SharedTexts() const {
-    if (FSharedTexts && FSharedTexts->size() == FFields.size() && !FTextsChanged) return FSharedTexts;
-    auto texts = std::make_shared<std::vector<TOrmFieldTexts>>();
-    texts->reserve(FFields.size());
-    for (const TOrmField* field : FFields)
-        texts->push_back(*field->FTexts);
-    // The fields here read them too, so that the next copy finds them current; their own
-    // texts stay as they were (a name read before still reads the same).
-    for (size_t i = 0; i < FFields.size(); ++i)
-        FFields[i]->FTexts = &(*texts)[i];
-    FSharedTexts = std::move(texts);
-    FTextsChanged = false;
-    return FSharedTexts;
+TMemDataSet::TMore& TMemDataSet::More() const {
+    if (!FMore) FMore = std::make_unique<TMore>();
+    return *FMore;
+}
+
+const TMemDataSet::TDefsPtr& TMemDataSet::SharedDefinitions() const {
+    if (FDefs && !FCustomized) return FDefs;
+    if (FMore && FMore->CopyDefs && !FDefsChanged) return FMore->CopyDefs;
+    auto defs = std::make_shared<TOrmFieldDefs>();
+    defs->Fields.reserve(static_cast<size_t>(FieldCount()));
+    for (int i = 0; i < FieldCount(); ++i)
+        defs->Fields.push_back(*Field(i).FDef);
+    defs->Index();
+    // The fields here keep reading their own: a name read before still reads the same.
+    More().CopyDefs = std::move(defs);
+    FDefsChanged = false;
+    return FMore->CopyDefs;
+}
+
+int TMemDataSet::IndexOf(const QString& name) const {
+    // Names are mostly asked for as they are kept, upper-case: found without a copy.
+    QString upper;
+    if (FDefs)
+        if (const int index = FindUpper(FDefs->ByUpperName, name, upper); index >= 0) return index;
+    return FMore ? FindUpper(FMore->ByUpperName, name, upper) : -1;
+}
+
+int TMemDataSet::IndexOfExact(const QString& name) const {
+    if (FDefs)
+        if (const auto found = FDefs->ByName.constFind(name); found != FDefs->ByName.cend()) return *found;
+    if (!FMore) return -1;
+    const auto found = FMore->ByName.constFind(name);
+    return found == FMore->ByName.cend() ? -1 : *found;
 }
 
 TOrmField* TMemDataSet::FindField(const QString& name) const {
-    // Names are mostly asked for as they are kept, upper-case: found without a copy.
-    auto found = FIndexByName.constFind(name);
-    if (found == FIndexByName.cend()) found = FIndexByName.constFind(name.toUpper());
-    return found == FIndexByName.cend() ? nullptr : &Field(*found);
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : &Field(index);
 }
 
 TOrmField& TMemDataSet::FieldByName(const QString& name) const {
     if (TOrmField* field = FindField(name)) return *field;
     throw Exception(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+void TMemDataSet::OwnValues() {
+    if (FValues && !FValuesShared) return;
+    FValuesShared = false;
+    if (!FValues)
+        FValues = std::make_shared<TValues>(static_cast<size_t>(FieldCount()));
+    else if (FValues.use_count() > 1)
+        FValues = std::make_shared<TValues>(*FValues);
+    else
+        return;
+    FValueData = FValues->data();
+}
+
+void TMemDataSet::SetValues(std::shared_ptr<TValues> values) {
+    FValues = std::move(values);
+    FValueData = FValues->data();
+    FValuesShared = FValues.use_count() > 1;
+}
+
+void TMemDataSet::RestoreValues(std::shared_ptr<TValues> values) {
+    SetValues(std::move(values));
+    if (FValues->size() < static_cast<size_t>(FieldCount())) {
+        OwnValues();
+        FValues->resize(static_cast<size_t>(FieldCount()));
+        FValueData = FValues->data();
+    }
+}
+
+void TMemDataSet::SetHandler(int index, TOrmField::TValidateEvent handler) {
+    const auto at = static_cast<size_t>(index);
+    if (at >= FHandlers.size()) {
+        if (!handler) return;
+        FHandlers.resize(std::max(at + 1, static_cast<size_t>(FieldCount())));
+    }
+    FHandlers[at] = std::move(handler);
+}
+
+const TOrmField::TValidateEvent& TMemDataSet::HandlerOf(int index) const {
+    static const TOrmField::TValidateEvent none;
+    const auto at = static_cast<size_t>(index);
+    return at < FHandlers.size() ? FHandlers[at] : none;
 }
 
 void TMemDataSet::CheckActive() const {
@@ -134,45 +218,51 @@ void TMemDataSet::SetHasRow(bool hasRow) {
 
 void TMemDataSet::ClearValues() {
     FRequiredHeld = false;
-    for (const auto& field : FFields)
-        field->FValue = {};
+    // Values shared with another table are left to it: this one takes nulls.
+    if (!FValues || (FValuesShared && FValues.use_count() > 1))
+        SetValues(std::make_shared<TValues>(static_cast<size_t>(FieldCount())));
+    else
+        for (TFieldValue& value : *FValues)
+            value = {};
     MarkChanged(0, FieldCount() - 1);
 }
 
 void TMemDataSet::SaveRow() {
     ForgetSavedValues();
-    FSavedRow.reserve(FFields.size());
-    for (const auto& field : FFields)
-        FSavedRow.push_back(field->FValue);
+    FSavedRow = FValues;
+    FValuesShared = true;
     FRowSaved = true;
     FSavedHasRow = FHasRow;
     FModified = false;
 }
 
 void TMemDataSet::BeforeWrite(TOrmField& field) {
-    if (field.FRequired) FRequiredHeld = false;
+    if (field.Required()) FRequiredHeld = false;
+    OwnValues();
     if (!CanModify() || FRowSaved || field.FSaved || field.FDataSet != this) return;
-    FSavedValues.push_back({field.FIndex, field.FValue});
+    FSavedValues.push_back({field.FIndex, FValueData[field.FIndex]});
     field.FSaved = true;
 }
 
 void TMemDataSet::ForgetSavedValues() {
     for (const TSavedValue& saved : FSavedValues)
-        FFields[static_cast<size_t>(saved.Index)]->FSaved = false;
+        Field(saved.Index).FSaved = false;
     FSavedValues.clear();
-    FSavedRow.clear();
+    FSavedRow.reset();
     FRowSaved = false;
 }
 
 const std::vector<int>& TMemDataSet::RequiredFields() {
+    if (FDefs && !FCustomized) return FDefs->Required;
     if (!FRequiredKnown) {
         FRequiredHeld = false;
-        FRequiredFields.clear();
-        for (size_t i = 0; i < FFields.size(); ++i)
-            if (FFields[i]->Required()) FRequiredFields.push_back(static_cast<int>(i));
+        std::vector<int>& required = More().Required;
+        required.clear();
+        for (int i = 0; i < FieldCount(); ++i)
+            if (Field(i).Required()) required.push_back(i);
         FRequiredKnown = true;
     }
-    return FRequiredFields;
+    return More().Required;
 }
 
 void TMemDataSet::Append() {
@@ -217,7 +307,7 @@ void TMemDataSet::CheckRequiredFields() {
     const std::vector<int>& required = RequiredFields();
     if (FRequiredHeld) return;
     for (const int index : required) {
-        const TOrmField& field = *FFields[static_cast<size_t>(index)];
+        const TOrmField& field = Field(index);
         if (field.Required() && field.IsNull() && field.AutoGenerateValue() != arAutoInc)
             throw Exception(QStringLiteral("Field '%1' must have a value").arg(field.FieldName()));
     }
@@ -226,12 +316,16 @@ void TMemDataSet::CheckRequiredFields() {
 
 void TMemDataSet::Cancel() {
     if (!CanModify()) return;
-    if (FRowSaved)
-        for (size_t i = 0; i < FFields.size(); ++i)
-            FFields[i]->FValue = i < FSavedRow.size() ? FSavedRow[i] : TFieldValue();
-    else
-        for (const TSavedValue& saved : FSavedValues)
-            FFields[static_cast<size_t>(saved.Index)]->FValue = saved.Value;
+    if (FRowSaved) {
+        if (FSavedRow)
+            RestoreValues(std::move(FSavedRow));
+        else
+            SetValues(std::make_shared<TValues>(static_cast<size_t>(FieldCount())));
+    } else if (!FSavedValues.empty()) {
+        OwnValues();
+        for (TSavedValue& saved : FSavedValues)
+            FValueData[saved.Index] = std::move(saved.Value);
+    }
     ForgetSavedValues();
     FState = dsBrowse;
     FModified = false;

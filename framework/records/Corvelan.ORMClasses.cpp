@@ -4,6 +4,9 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Tools.h"
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -35,6 +38,87 @@ TOrmField* SameNamedField(const TMemDataSet& dataSet, int index, const TOrmField
     return field && field->FieldName() == named.FieldName() ? field : nullptr;
 }
 
+// The formats given, shared with the records made with the same ones.
+std::shared_ptr<const TDisplayFormats> SharedAmongThreads(const TDisplayFormats& formats) {
+    static std::mutex guard;
+    static std::deque<std::shared_ptr<const TDisplayFormats>> known; // the last used first
+    const std::lock_guard lock(guard);
+    auto found = std::find_if(known.begin(), known.end(), [&formats](const auto& AKnown) {
+        return AKnown.get() == &formats; // mostly another record's
+    });
+    if (found == known.end())
+        found = std::find_if(known.begin(), known.end(),
+                             [&formats](const auto& AKnown) { return *AKnown == formats; });
+    if (found != known.end() && found == known.begin()) return known.front();
+    std::shared_ptr<const TDisplayFormats> shared =
+        found == known.end() ? std::make_shared<const TDisplayFormats>(formats) : *found;
+    if (found != known.end()) known.erase(found);
+    known.push_front(shared);
+    if (known.size() > 16) known.pop_back();
+    return shared;
+}
+
+std::shared_ptr<const TDisplayFormats> SharedFormats(const TDisplayFormats& formats) {
+    // Records are mostly made one after another with the same formats, often another
+    // record's own.
+    thread_local std::shared_ptr<const TDisplayFormats> last;
+    if (last.get() != &formats) last = SharedAmongThreads(formats);
+    return last;
+}
+
+bool SameColumns(const QList<TOrmColumn>& a, const QList<TOrmColumn>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TOrmColumn& x, const TOrmColumn& y) {
+        return x.Kind == y.Kind && x.Size == y.Size && x.Required == y.Required && x.Name == y.Name;
+    });
+}
+
+// The definitions of the columns with the display formats applied, as Construct applies
+// them: made once for a list and formats, then found by the list's place (a list kept by
+// the class) or else by its columns.
+std::shared_ptr<const TOrmFieldDefs>
+ColumnDefinitions(const QList<TOrmColumn>& columns, const std::shared_ptr<const TDisplayFormats>& formats) {
+    struct TEntry {
+        QList<TOrmColumn> Columns; // keeps the list's place from being taken by another
+        std::shared_ptr<const TDisplayFormats> Formats;
+        std::shared_ptr<const TOrmFieldDefs> Defs;
+    };
+    static std::mutex guard;
+    static std::deque<TEntry> known; // the last used first
+    {
+        const std::lock_guard lock(guard);
+        auto found = std::find_if(known.begin(), known.end(), [&](const TEntry& AEntry) {
+            return AEntry.Formats == formats && AEntry.Columns.constData() == columns.constData() &&
+                   AEntry.Columns.size() == columns.size();
+        });
+        if (found == known.end())
+            found = std::find_if(known.begin(), known.end(), [&](const TEntry& AEntry) {
+                return AEntry.Formats == formats && SameColumns(AEntry.Columns, columns);
+            });
+        if (found != known.end()) {
+            if (found != known.begin()) {
+                TEntry entry = std::move(*found);
+                known.erase(found);
+                known.push_front(std::move(entry));
+            }
+            return known.front().Defs;
+        }
+    }
+    auto defs = std::make_shared<TOrmFieldDefs>();
+    defs->Fields.reserve(static_cast<size_t>(columns.size()));
+    for (const TOrmColumn& column : columns) {
+        TOrmField field(column.Name, column.Kind, column.Size, column.Required);
+        field.SetDisplayFormat(DefaultDisplayFormat(column.Kind));
+        if (column.Name.size() > 3) TTools::AssignFormatField(field, *formats);
+        defs->Fields.push_back(field.Definition());
+    }
+    defs->Index();
+    defs->Formatted = true;
+    const std::lock_guard lock(guard);
+    known.push_front({columns, formats, defs});
+    if (known.size() > 256) known.pop_back();
+    return defs;
+}
+
 // A column's key in the stored version: its name in upper case, as it is mostly given already.
 QString StoredKey(const QString& column) {
     return column.isUpper() ? column : column.toUpper();
@@ -42,11 +126,10 @@ QString StoredKey(const QString& column) {
 
 } // namespace
 
-TCustomOrm::TCustomOrm(const TDisplayFormats& formats)
-    : FDisplayFormats(formats), FAlive(std::make_shared<TCustomOrm*>(this)) {}
+TCustomOrm::TCustomOrm(const TDisplayFormats& formats) : FDisplayFormats(SharedFormats(formats)) {}
 
 TCustomOrm::~TCustomOrm() {
-    *FAlive = nullptr;
+    if (FAlive) *FAlive = nullptr;
     CancelBoundChange();
 }
 
@@ -56,8 +139,10 @@ void TCustomOrm::Construct() {
     Initialize();
     for (int i = 0; i < FDataSet.FieldCount(); ++i) {
         TOrmField& field = FDataSet.Field(i);
-        if (field.FRegistered && field.FieldName().size() > 3)
-            TTools::AssignFormatField(field, FDisplayFormats);
+        // Definitions made for the class have them already.
+        const bool formatted = !field.FOwnsDef && FDataSet.FDefs && FDataSet.FDefs->Formatted;
+        if (field.FRegistered && !formatted && field.FieldName().size() > 3)
+            TTools::AssignFormatField(field, *FDisplayFormats);
     }
 }
 
@@ -65,26 +150,17 @@ void TCustomOrm::ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow) {
     if (FConstructed) throw Exception(QStringLiteral("The record's columns are already declared"));
     FConstructed = true;
     FDataSet.CopyFrom(source.FDataSet, asNewRow);
-    // The source's names lead to the same places here: its table of names is shared until
-    // a name is asked for (see Names).
-    FFields = source.FFields;
-    FFieldsOfSource = true;
     for (int i = 0; i < FDataSet.FieldCount(); ++i)
         FDataSet.Field(i).FRegistered = true;
     FStoredVersion = source.FStoredVersion;
     if (asNewRow) Post();
 }
 
-const QHash<QString, TOrmField*>& TCustomOrm::Names() const {
-    if (!FFieldsOfSource) return FFields;
-    FFieldsOfSource = false;
-    // The source's fields may be gone: its table gives the names, this table the fields.
-    for (auto it = FFields.begin(); it != FFields.end(); ++it)
-        it.value() = FDataSet.FindField(it.key());
-    for (int i = 0; i < FDataSet.FieldCount(); ++i) {
-        TOrmField& field = FDataSet.Field(i);
-        if (!FFields.contains(field.FieldName())) FFields.insert(field.FieldName(), &field);
-    }
+const QHash<QString, TOrmField*>& TCustomOrm::Fields() const {
+    FFields.clear();
+    for (int i = 0; i < FDataSet.FieldCount(); ++i)
+        if (TOrmField& field = FDataSet.Field(i); field.FRegistered)
+            FFields.insert(field.FieldName(), &field);
     return FFields;
 }
 
@@ -98,9 +174,8 @@ TOrmField& TCustomOrm::CreateField(TMemDataSet& dataSet, TFieldKind kind, const 
 void TCustomOrm::RegisterField(TOrmField& field) {
     if (field.DataSet() != &FDataSet)
         throw Exception(QStringLiteral("Field '%1' is not a column of this record").arg(field.FieldName()));
-    if (Names().contains(field.FieldName()))
+    if (field.FRegistered)
         throw Exception(QStringLiteral("Field '%1' is already registered").arg(field.FieldName()));
-    FFields.insert(field.FieldName(), &field);
     field.FRegistered = true;
 }
 
@@ -117,13 +192,7 @@ void TCustomOrm::DeclareColumns(const QList<TOrmColumn>& columns) {
         for (const TOrmColumn& column : columns)
             RegisterField(CreateField(FDataSet, column.Kind, column.Name, column.Size, column.Required));
     } else {
-        FDataSet.AddFields(static_cast<size_t>(columns.size()), [&columns](void* APlace, size_t AIndex) {
-            const TOrmColumn& column = columns[static_cast<qsizetype>(AIndex)];
-            auto* field = new (APlace) TOrmField(column.Name, column.Kind, column.Size, column.Required);
-            field->SetDisplayFormat(DefaultDisplayFormat(column.Kind));
-            return field;
-        });
-        FFields.reserve(columns.size());
+        FDataSet.MakeFields(ColumnDefinitions(columns, FDisplayFormats));
         for (int i = 0; i < FDataSet.FieldCount(); ++i)
             RegisterField(FDataSet.Field(i));
     }
@@ -160,7 +229,7 @@ bool TCustomOrm::SameAsStored(const QString& column) const {
 TOrmField& TCustomOrm::AddField(TFieldKind kind, const QString& name, int size, bool required) {
     TOrmField& field = CreateField(FDataSet, kind, name, size, required);
     RegisterField(field);
-    if (name.size() > 3) TTools::AssignFormatField(field, FDisplayFormats);
+    if (name.size() > 3) TTools::AssignFormatField(field, *FDisplayFormats);
     return field;
 }
 
@@ -186,8 +255,10 @@ void TCustomOrm::PrefetchRecord() const {
 }
 
 void TCustomOrm::PrefetchField(const TFieldHandle& handle) const {
-    if (handle.FIndex >= 0 && handle.FIndex < FDataSet.FieldCount())
+    if (handle.FIndex >= 0 && handle.FIndex < FDataSet.FieldCount()) {
         __builtin_prefetch(&FDataSet.Field(handle.FIndex));
+        __builtin_prefetch(FDataSet.FValueData + handle.FIndex);
+    }
 }
 
 TBindDataSet* TCustomOrm::BindDataSet() const {
@@ -247,6 +318,7 @@ bool TCustomOrm::Calculate() {
 }
 
 TOrmField::TValidateEvent TCustomOrm::ValidationHandler() const {
+    if (!FAlive) FAlive = std::make_shared<TCustomOrm*>(const_cast<TCustomOrm*>(this));
     return [alive = FAlive](TOrmField& sender) {
         if (*alive) (*alive)->HandleFieldsValidation(sender);
     };
@@ -306,16 +378,12 @@ void TCustomOrm::HandleFieldsValidation(TOrmField& sender) {
         return;
     }
     // A failing hook rejects the edit: the record goes back to what the screen shows.
-    std::vector<TFieldValue> before;
-    before.reserve(static_cast<size_t>(FDataSet.FieldCount()));
-    for (int i = 0; i < FDataSet.FieldCount(); ++i)
-        before.push_back(FDataSet.Field(i).FValue);
+    auto before = FDataSet.ShareValues();
     try {
         own->Assign(sender);
         Calculate();
     } catch (...) {
-        for (size_t i = 0; i < before.size() && i < static_cast<size_t>(FDataSet.FieldCount()); ++i)
-            FDataSet.Field(static_cast<int>(i)).FValue = std::move(before[i]);
+        FDataSet.RestoreValues(std::move(before));
         throw;
     }
     if (TMemDataSet* dataSet = sender.DataSet()) WriteBackInto(*dataSet, &sender);
@@ -353,9 +421,7 @@ void TCustomOrm::CopyNonNullValuesFrom(const TCustomOrm& source, bool intoReadOn
         if (from.IsNull()) continue;
         TOrmField* found = SameNamedField(FDataSet, i, from);
         TOrmField& to = found ? *found : FDataSet.FieldByName(from.FieldName());
-        const bool readOnly = std::exchange(to.FReadOnly, to.FReadOnly && !intoReadOnly);
-        TFinally restore([&to, readOnly] { to.FReadOnly = readOnly; });
-        to.Assign(from);
+        to.AssignFrom(from, true, intoReadOnly);
     }
 }
 
@@ -374,7 +440,13 @@ void TCustomOrm::CustomClone(const TCustomOrm& source, TCustomOrm& result) {
         }
     }
     result.New();
-    result.CopyNonNullValuesFrom(source, true);
+    // Fields of the same definitions take the values as they are, shared until written.
+    const TMemDataSet& from = source.FDataSet;
+    if (from.FDefs && from.FDefs == result.FDataSet.FDefs && !from.FCustomized &&
+        !result.FDataSet.FCustomized)
+        result.FDataSet.RestoreValues(from.ShareValues());
+    else
+        result.CopyNonNullValuesFrom(source, true);
     result.Post();
     result.FStoredVersion = source.FStoredVersion;
 }

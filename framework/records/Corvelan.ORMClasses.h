@@ -57,7 +57,8 @@ private:
 };
 
 // The persistent record of one table row: a one-row table whose fields are the
-// columns, registered by name in Fields().
+// columns, registered by name in Fields(). The records of a class made with the same
+// display formats share the definitions of their fields (see DeclareColumns).
 //
 // An entity record derives from TCustomOrm, declares its columns in Initialize()
 // (one factory call and one RegisterField per column, then DataSet().CreateDataSet())
@@ -149,11 +150,16 @@ public:
     void SetShowMessage(TShowMessageEvent handler) { FShowMessage = std::move(handler); }
     void ShowMessage(const QString& value) const;
 
-    const TDisplayFormats& DisplayFormats() const { return FDisplayFormats; }
+    const TDisplayFormats& DisplayFormats() const { return *FDisplayFormats; }
     TMemDataSet& DataSet() { return FDataSet; }
     const TMemDataSet& DataSet() const { return FDataSet; }
-    const QHash<QString, TOrmField*>& Fields() const { return Names(); }
-    TOrmField* FindField(const QString& name) const { return Names().value(name); }
+    // Made when asked for; finding a field goes by FindField.
+    const QHash<QString, TOrmField*>& Fields() const;
+    TOrmField* FindField(const QString& name) const {
+        const int index = FDataSet.IndexOfExact(name);
+        TOrmField* field = index < 0 ? nullptr : &FDataSet.Field(index);
+        return field && field->FRegistered ? field : nullptr;
+    }
     // A registered field; throws "Field 'X' not found".
     TOrmField& Field(const QString& name) const;
     // The same through a handle, which learns where the field lies.
@@ -213,7 +219,9 @@ protected:
     // Runs Initialize and applies the display formats; the most derived constructor calls it.
     void Construct();
     void RegisterField(TOrmField& field);
-    // Creates and registers the columns in order, then opens the record's table.
+    // Creates and registers the columns in order, then opens the record's table. Into a
+    // record without columns, the fields take definitions made once for the list and the
+    // display formats, shared by every record declaring that list.
     void DeclareColumns(const QList<TOrmColumn>& columns);
     // A fresh record of the same class takes every value of `source`; it is posted
     // unless `source` is still being edited (a required value may be missing then).
@@ -235,12 +243,9 @@ private:
 
     // Near the line's state, which a pass over a document's lines reads with it.
     TMemDataSet FDataSet;
-    TDisplayFormats FDisplayFormats;
-    // A copy takes its source's table of names and points it at its own fields only when
-    // first asked: most copies are read by position.
-    const QHash<QString, TOrmField*>& Names() const;
+    // The same formats are shared by the records made with them.
+    std::shared_ptr<const TDisplayFormats> FDisplayFormats;
     mutable QHash<QString, TOrmField*> FFields;
-    mutable bool FFieldsOfSource = false;
     QPointer<TBindDataSet> FBindDataSet;
     TCalculateEvent FOnCalculate;
     TShowMessageEvent FShowMessage;
@@ -248,8 +253,8 @@ private:
     bool FCalculating = false;
     bool FCalcsAllowed = true;
     bool FConstructed = false;
-    // Lets handlers left on a screen's fields outlive the record safely.
-    std::shared_ptr<TCustomOrm*> FAlive;
+    // Lets handlers left on a screen's fields outlive the record safely; made with the first.
+    mutable std::shared_ptr<TCustomOrm*> FAlive;
 };
 
 // The columns of the list whose stored value differs between the two records (a column

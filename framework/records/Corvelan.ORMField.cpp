@@ -102,103 +102,192 @@ bool IsDateTimeKind(TFieldKind kind) {
     return kind == ftDate || kind == ftTime || kind == ftDateTime;
 }
 
-TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool required)
-    : FKind(kind), FRequired(required), FSize(size), FOwnTexts{name, {}, {}, {}, {}} {
+TOrmFieldDef::TOrmFieldDef(const QString& name, TFieldKind kind, int size, bool required)
+    : Texts{name, {}, {}, {}, {}}, Size(size), Kind(kind), Required(required) {
     if (kind == ftFMTBcd) {
         ScaledDecimal::PowerOfTen(size); // rejects an impossible number of decimals
-        FMemoryScale = std::max(size, TFixed::Scale);
+        MemoryScale = static_cast<qint16>(std::max(size, TFixed::Scale));
     }
-    if (kind == ftAutoInc) FAutoGenerate = arAutoInc;
-    KeyTheName();
+    if (kind == ftAutoInc) AutoGenerate = arAutoInc;
 }
 
-void TOrmField::KeyTheName() {
-    const QString& name = FTexts->Name;
-    const bool fits = name.size() <= std::numeric_limits<qint16>::max();
-    FNameKey = fits ? name.constData() : nullptr;
-    FNameSize = fits ? static_cast<qint16>(name.size()) : 0;
+void TOrmFieldDefs::Index() {
+    ByName.clear();
+    ByUpperName.clear();
+    Required.clear();
+    ByName.reserve(static_cast<qsizetype>(Fields.size()));
+    ByUpperName.reserve(static_cast<qsizetype>(Fields.size()));
+    for (size_t i = 0; i < Fields.size(); ++i) {
+        const QString& name = Fields[i].Texts.Name;
+        const QString key = name.toUpper();
+        if (ByUpperName.contains(key)) throw Exception(QStringLiteral("Duplicate field name '%1'").arg(name));
+        ByUpperName.insert(key, static_cast<int>(i));
+        ByName.insert(name, static_cast<int>(i));
+        if (Fields[i].Required) Required.push_back(static_cast<int>(i));
+    }
+}
+
+struct TOrmField::TOwn : TOrmFieldDef {
+    using TOrmFieldDef::TOrmFieldDef;
+    explicit TOwn(const TOrmFieldDef& def) : TOrmFieldDef(def) {}
+    TFieldValue Value;
+    TValidateEvent OnValidate;
+};
+
+TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool required)
+    : FDef(new TOwn(name, kind, size, required)), FOwnsDef(true) {}
+
+TOrmField::~TOrmField() {
+    if (FOwnsDef) delete static_cast<const TOwn*>(FDef);
+}
+
+TOrmField::TOwn& TOrmField::Own() const {
+    return *const_cast<TOwn*>(static_cast<const TOwn*>(FDef));
+}
+
+const TFieldValue& TOrmField::Held() const {
+    return FDataSet ? FDataSet->FValueData[FIndex] : Own().Value;
+}
+
+void TOrmField::PrefetchValue() const {
+    __builtin_prefetch(&Held());
+}
+
+TFieldValue& TOrmField::Slot() {
+    return FDataSet ? FDataSet->FValueData[FIndex] : Own().Value;
+}
+
+TOrmField::TValidateEvent TOrmField::Join(TMemDataSet* dataSet, int index) {
+    TOwn& own = Own();
+    own.Value = {};
+    FDataSet = dataSet;
+    FIndex = index;
+    return std::move(own.OnValidate);
+}
+
+TOrmFieldDef& TOrmField::OwnDef() {
+    if (!FOwnsDef) {
+        FDef = new TOwn(*FDef);
+        FOwnsDef = true;
+    }
+    if (FDataSet) FDataSet->DefinitionChanged();
+    return Own();
+}
+
+void TOrmField::SetPrecision(int precision) {
+    if (precision != Precision()) OwnDef().Precision = precision;
 }
 
 // Both change what the dataset's post requires.
 void TOrmField::SetRequired(bool required) {
-    FRequired = required;
+    if (required == Required()) return;
+    OwnDef().Required = required;
     if (FDataSet) FDataSet->FRequiredKnown = false;
 }
 
 void TOrmField::SetAutoGenerateValue(TAutoGenerateValue value) {
-    FAutoGenerate = value;
+    if (value == AutoGenerateValue()) return;
+    OwnDef().AutoGenerate = value;
     if (FDataSet) FDataSet->FRequiredKnown = false;
 }
 
+void TOrmField::SetReadOnly(bool readOnly) {
+    if (readOnly != ReadOnly()) OwnDef().ReadOnly = readOnly;
+}
+
+void TOrmField::SetVisible(bool visible) {
+    if (visible != Visible()) OwnDef().Visible = visible;
+}
+
+void TOrmField::SetDisplayLabel(const QString& label) {
+    if (label != FDef->Texts.DisplayLabel) OwnDef().Texts.DisplayLabel = label;
+}
+
+void TOrmField::SetDisplayWidth(int width) {
+    if (width != DisplayWidth()) OwnDef().DisplayWidth = width;
+}
+
+void TOrmField::SetAlignment(Qt::Alignment alignment) {
+    if (alignment != Alignment()) OwnDef().Alignment = alignment;
+}
+
+void TOrmField::SetDisplayFormat(const QString& format) {
+    if (format != DisplayFormat()) OwnDef().Texts.DisplayFormat = format;
+}
+
+void TOrmField::SetEditFormat(const QString& format) {
+    if (format != EditFormat()) OwnDef().Texts.EditFormat = format;
+}
+
+void TOrmField::SetDefaultExpression(const QString& expression) {
+    if (expression != DefaultExpression()) OwnDef().Texts.DefaultExpression = expression;
+}
+
+void TOrmField::SetCurrency(bool currency) {
+    if (currency != Currency()) OwnDef().Currency = currency;
+}
+
 void TOrmField::SetMemoryScale(int scale) {
-    if (FKind != ftFMTBcd) return;
-    if (const auto* value = std::get_if<qint64>(&FValue))
-        FValue = ScaledDecimal::Rescale(*value, FMemoryScale, scale);
-    FMemoryScale = scale;
-}
-
-TOrmField::TOrmField(TDefinitionOf definition) : TOrmField(definition, *definition.Source.FTexts) {
-    FOwnTexts = *definition.Source.FTexts;
-    FTexts = &FOwnTexts;
-    KeyTheName();
-}
-
-TOrmField::TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts)
-    : FMemoryScale(definition.Source.FMemoryScale), FKind(definition.Source.FKind),
-      FAutoGenerate(definition.Source.FAutoGenerate), FRequired(definition.Source.FRequired),
-      FReadOnly(definition.Source.FReadOnly), FTexts(&sharedTexts), FSize(definition.Source.FSize),
-      FPrecision(definition.Source.FPrecision), FVisible(definition.Source.FVisible),
-      FCurrency(definition.Source.FCurrency), FDisplayWidth(definition.Source.FDisplayWidth),
-      FAlignment(definition.Source.FAlignment) {
-    // The shared texts are the source's: its name lies where the source's does.
-    FNameKey = definition.Source.FNameKey;
-    FNameSize = definition.Source.FNameSize;
-}
-
-TOrmFieldTexts& TOrmField::OwnTexts() {
-    if (FTexts != &FOwnTexts) {
-        FOwnTexts = *FTexts;
-        FTexts = &FOwnTexts;
-        if (FDataSet) FDataSet->FTextsChanged = true;
+    if (FDef->Kind != ftFMTBcd || scale == MemoryScale()) return;
+    const int before = MemoryScale();
+    OwnDef().MemoryScale = static_cast<qint16>(scale);
+    if (std::holds_alternative<qint64>(Held())) {
+        if (FDataSet) FDataSet->OwnValues();
+        Slot() = ScaledDecimal::Rescale(std::get<qint64>(Held()), before, scale);
     }
-    return FOwnTexts;
+}
+
+void TOrmField::SetOnValidate(TValidateEvent handler) {
+    if (FDataSet)
+        FDataSet->SetHandler(FIndex, std::move(handler));
+    else
+        Own().OnValidate = std::move(handler);
+}
+
+const TOrmField::TValidateEvent& TOrmField::OnValidate() const {
+    return FDataSet ? FDataSet->HandlerOf(FIndex) : Own().OnValidate;
 }
 
 std::unique_ptr<TOrmField> TOrmField::CloneDefinition() const {
-    return std::unique_ptr<TOrmField>(new TOrmField(TDefinitionOf{*this}));
+    auto field = std::make_unique<TOrmField>(FieldName(), Kind());
+    *static_cast<TOrmFieldDef*>(&field->Own()) = *FDef;
+    return field;
 }
 
-void TOrmField::CheckWritable() const {
-    if (FReadOnly) throw Exception(QStringLiteral("Field '%1' cannot be modified").arg(FieldName()));
+void TOrmField::CheckWritable(bool evenReadOnly) const {
+    if (ReadOnly() && !evenReadOnly)
+        throw Exception(QStringLiteral("Field '%1' cannot be modified").arg(FieldName()));
     if (FDataSet && !FDataSet->CanModify())
         throw Exception(QStringLiteral("Dataset not in edit or insert mode (field '%1')").arg(FieldName()));
 }
 
-void TOrmField::Store(TFieldValue value, bool validate) {
-    CheckWritable();
+void TOrmField::Store(TFieldValue value, bool validate, bool evenReadOnly) {
+    CheckWritable(evenReadOnly);
     if (FDataSet) FDataSet->BeforeWrite(*this);
-    if (validate && FOnValidate) {
-        TFieldValue previous = std::exchange(FValue, std::move(value));
+    const TValidateEvent* handler = validate ? &OnValidate() : nullptr;
+    if (handler && *handler) {
+        TFieldValue previous = std::exchange(Slot(), std::move(value));
         try {
-            FOnValidate(*this);
+            (*handler)(*this);
         } catch (...) {
-            FValue = std::move(previous);
+            if (FDataSet) FDataSet->OwnValues();
+            Slot() = std::move(previous);
             throw;
         }
     } else {
-        FValue = std::move(value);
+        Slot() = std::move(value);
     }
     if (FDataSet) FDataSet->FieldChanged(*this);
 }
 
 void TOrmField::ConversionError(const QString& value) const {
     throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(value, FieldName()),
-                        value, FieldName(), IsDateTimeKind(FKind) || FKind == ftTimeStamp);
+                        value, FieldName(), IsDateTimeKind(FDef->Kind) || FDef->Kind == ftTimeStamp);
 }
 
 int TOrmField::TypedDecimals() const {
-    if (FKind == ftFMTBcd) return FMemoryScale;
-    if (FKind == ftCurrency) return TFixed::Scale;
+    if (FDef->Kind == ftFMTBcd) return FDef->MemoryScale;
+    if (FDef->Kind == ftCurrency) return TFixed::Scale;
     return -1;
 }
 
@@ -207,33 +296,33 @@ void TOrmField::ReadError() const {
 }
 
 TFieldValue TOrmField::CutText(const QString& text) const {
-    if (FSize <= 0 || FKind == ftWideMemo || text.size() <= FSize) return text;
+    if (FDef->Size <= 0 || FDef->Kind == ftWideMemo || text.size() <= FDef->Size) return text;
     // Cut at a whole character: the database counts characters, not UTF-16 units.
     qsizetype end = 0;
-    for (int characters = 0; characters < FSize && end < text.size(); ++characters)
+    for (int characters = 0; characters < FDef->Size && end < text.size(); ++characters)
         end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
     return text.left(end);
 }
 
 TFieldValue TOrmField::FromText(const QString& text) const {
-    if (IsTextKind(FKind)) return CutText(text);
-    if (FKind == ftBlob) return text.toUtf8();
+    if (IsTextKind(FDef->Kind)) return CutText(text);
+    if (FDef->Kind == ftBlob) return text.toUtf8();
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {};
-    if (IsIntegerKind(FKind)) {
+    if (IsIntegerKind(FDef->Kind)) {
         bool ok = false;
         const qint64 value = trimmed.toLongLong(&ok);
         if (!ok) ConversionError(text);
         return FromInteger(value);
     }
-    if (FKind == ftFMTBcd) {
+    if (FDef->Kind == ftFMTBcd) {
         try {
-            return ScaledDecimal::Parse(trimmed, FMemoryScale);
+            return ScaledDecimal::Parse(trimmed, FDef->MemoryScale);
         } catch (const Exception&) {
             ConversionError(text);
         }
     }
-    if (FKind == ftFloat || FKind == ftCurrency) {
+    if (FDef->Kind == ftFloat || FDef->Kind == ftCurrency) {
         bool ok = false;
         const double value = trimmed.toDouble(&ok);
         if (!ok) ConversionError(text);
@@ -246,34 +335,35 @@ TFieldValue TOrmField::FromText(const QString& text) const {
 }
 
 TFieldValue TOrmField::FromInteger(qint64 value) const {
-    if (IsIntegerKind(FKind)) {
-        const qint64 range = RangeOf(FKind);
+    if (IsIntegerKind(FDef->Kind)) {
+        const qint64 range = RangeOf(FDef->Kind);
         if (value > range || value < -range - 1) ConversionError(QString::number(value));
         return value;
     }
-    if (FKind == ftFMTBcd) return ScaledDecimal::Rescale(value, 0, FMemoryScale);
-    if (FKind == ftFloat || FKind == ftCurrency) return static_cast<double>(value);
-    if (IsTextKind(FKind) || FKind == ftBlob) return FromText(QString::number(value));
+    if (FDef->Kind == ftFMTBcd) return ScaledDecimal::Rescale(value, 0, FDef->MemoryScale);
+    if (FDef->Kind == ftFloat || FDef->Kind == ftCurrency) return static_cast<double>(value);
+    if (IsTextKind(FDef->Kind) || FDef->Kind == ftBlob) return FromText(QString::number(value));
     ConversionError(QString::number(value));
 }
 
 TFieldValue TOrmField::FromDecimal(qint64 value, int scale) const {
-    if (FKind == ftFMTBcd) return ScaledDecimal::Rescale(value, scale, FMemoryScale);
-    if (IsIntegerKind(FKind)) return FromInteger(ScaledDecimal::Rescale(value, scale, 0));
-    if (FKind == ftFloat || FKind == ftCurrency) return ScaledDecimal::FormatTrimmed(value, scale).toDouble();
+    if (FDef->Kind == ftFMTBcd) return ScaledDecimal::Rescale(value, scale, FDef->MemoryScale);
+    if (IsIntegerKind(FDef->Kind)) return FromInteger(ScaledDecimal::Rescale(value, scale, 0));
+    if (FDef->Kind == ftFloat || FDef->Kind == ftCurrency)
+        return ScaledDecimal::FormatTrimmed(value, scale).toDouble();
     return FromText(ScaledDecimal::FormatTrimmed(value, scale));
 }
 
 TFieldValue TOrmField::FromDouble(double value) const {
-    if (FKind == ftFloat || FKind == ftCurrency) return value;
+    if (FDef->Kind == ftFloat || FDef->Kind == ftCurrency) return value;
     if (!std::isfinite(value)) ConversionError(ShortestText(value));
-    if (IsIntegerKind(FKind)) return FromInteger(ScaledDecimal::RoundHalfEven(value));
+    if (IsIntegerKind(FDef->Kind)) return FromInteger(ScaledDecimal::RoundHalfEven(value));
     return FromText(ShortestText(value));
 }
 
 TFieldValue TOrmField::FromDateTime(const QDateTime& value) const {
     if (!value.isValid()) return {};
-    switch (FKind) {
+    switch (FDef->Kind) {
     case ftDate:
         return value.date();
     case ftTime:
@@ -282,7 +372,7 @@ TFieldValue TOrmField::FromDateTime(const QDateTime& value) const {
     case ftTimeStamp:
         return value;
     default:
-        if (IsTextKind(FKind)) return CutText(DateTimeText(value));
+        if (IsTextKind(FDef->Kind)) return CutText(DateTimeText(value));
         ConversionError(DateTimeText(value));
     }
 }
@@ -293,10 +383,11 @@ TFieldValue TOrmField::FromVariant(const QVariant& value) const {
     case QMetaType::QString:
         return FromText(value.toString());
     case QMetaType::QByteArray:
-        return FKind == ftBlob ? TFieldValue(value.toByteArray())
-                               : FromText(QString::fromUtf8(value.toByteArray()));
+        return FDef->Kind == ftBlob ? TFieldValue(value.toByteArray())
+                                    : FromText(QString::fromUtf8(value.toByteArray()));
     case QMetaType::Bool:
-        if (IsTextKind(FKind)) return CutText(value.toBool() ? QStringLiteral("Y") : QStringLiteral("N"));
+        if (IsTextKind(FDef->Kind))
+            return CutText(value.toBool() ? QStringLiteral("Y") : QStringLiteral("N"));
         return FromInteger(value.toBool() ? 1 : 0);
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -318,8 +409,8 @@ TFieldValue TOrmField::FromVariant(const QVariant& value) const {
     case QMetaType::QDate:
         return FromDateTime(value.toDate().startOfDay());
     case QMetaType::QTime:
-        return FKind == ftTime ? TFieldValue(value.toTime())
-                               : FromDateTime(QDateTime(ZeroDate, value.toTime()));
+        return FDef->Kind == ftTime ? TFieldValue(value.toTime())
+                                    : FromDateTime(QDateTime(ZeroDate, value.toTime()));
     default:
         if (value.metaType() == QMetaType::fromType<TFixed>())
             return FromDecimal(value.value<TFixed>().Raw(), TFixed::Scale);
@@ -332,19 +423,20 @@ TFieldValue TOrmField::Converted(const TOrmField& source) const {
                           [](std::monostate) { return TFieldValue(); },
                           [&](const QString& text) { return FromText(text); },
                           [&](qint64 value) {
-                              return source.FKind == ftFMTBcd ? FromDecimal(value, source.FMemoryScale)
-                                                              : FromInteger(value);
+                              return source.FDef->Kind == ftFMTBcd
+                                         ? FromDecimal(value, source.FDef->MemoryScale)
+                                         : FromInteger(value);
                           },
                           [&](double value) { return FromDouble(value); },
                           [&](const QDateTime& value) { return FromDateTime(value); },
                           [&](const QDate& value) { return FromDateTime(value.startOfDay()); },
                           [&](const QTime& value) { return FromDateTime(QDateTime(ZeroDate, value)); },
                           [&](const QByteArray& value) {
-                              return FKind == ftBlob ? TFieldValue(value)
-                                                     : FromText(QString::fromUtf8(value));
+                              return FDef->Kind == ftBlob ? TFieldValue(value)
+                                                          : FromText(QString::fromUtf8(value));
                           },
                       },
-                      source.FValue);
+                      source.Held());
 }
 
 void TOrmField::Clear() {
@@ -356,8 +448,9 @@ QString TOrmField::AsString() const {
                           [](std::monostate) { return QString(); },
                           [](const QString& text) { return text; },
                           [&](qint64 value) {
-                              return FKind == ftFMTBcd ? ScaledDecimal::FormatTrimmed(value, FMemoryScale)
-                                                       : QString::number(value);
+                              return FDef->Kind == ftFMTBcd
+                                         ? ScaledDecimal::FormatTrimmed(value, FDef->MemoryScale)
+                                         : QString::number(value);
                           },
                           [](double value) { return ShortestText(value); },
                           [](const QDateTime& value) { return DateTimeText(value); },
@@ -365,7 +458,7 @@ QString TOrmField::AsString() const {
                           [](const QTime& value) { return TimeText(value); },
                           [](const QByteArray& value) { return QString::fromUtf8(value); },
                       },
-                      FValue);
+                      Held());
 }
 
 void TOrmField::SetAsString(const QString& value) {
@@ -374,10 +467,10 @@ void TOrmField::SetAsString(const QString& value) {
 
 qint64 TOrmField::AsInteger() const {
     if (IsNull()) return 0;
-    if (const auto* value = std::get_if<qint64>(&FValue))
-        return FKind == ftFMTBcd ? ScaledDecimal::Rescale(*value, FMemoryScale, 0) : *value;
-    if (const auto* value = std::get_if<double>(&FValue)) return ScaledDecimal::RoundHalfEven(*value);
-    if (const auto* text = std::get_if<QString>(&FValue)) {
+    if (const auto* value = std::get_if<qint64>(&Held()))
+        return FDef->Kind == ftFMTBcd ? ScaledDecimal::Rescale(*value, FDef->MemoryScale, 0) : *value;
+    if (const auto* value = std::get_if<double>(&Held())) return ScaledDecimal::RoundHalfEven(*value);
+    if (const auto* text = std::get_if<QString>(&Held())) {
         bool ok = false;
         const qint64 value = text->trimmed().toLongLong(&ok);
         if (ok) return value;
@@ -391,10 +484,10 @@ void TOrmField::SetAsInteger(qint64 value) {
 
 TFixed TOrmField::AsFixed() const {
     if (IsNull()) return {};
-    if (const auto* value = std::get_if<qint64>(&FValue))
-        return TFixed::FromScaled(*value, FKind == ftFMTBcd ? FMemoryScale : 0);
-    if (const auto* value = std::get_if<double>(&FValue)) return TFixed::FromDouble(*value);
-    if (const auto* text = std::get_if<QString>(&FValue)) return TFixed::Parse(*text);
+    if (const auto* value = std::get_if<qint64>(&Held()))
+        return TFixed::FromScaled(*value, FDef->Kind == ftFMTBcd ? FDef->MemoryScale : 0);
+    if (const auto* value = std::get_if<double>(&Held())) return TFixed::FromDouble(*value);
+    if (const auto* text = std::get_if<QString>(&Held())) return TFixed::Parse(*text);
     ReadError();
 }
 
@@ -403,16 +496,16 @@ void TOrmField::SetAsFixed(TFixed value) {
 }
 
 bool TOrmField::HoldsFixed(TFixed value) const {
-    return !IsNull() && FValue == FromDecimal(value.Raw(), TFixed::Scale);
+    return !IsNull() && Held() == FromDecimal(value.Raw(), TFixed::Scale);
 }
 
 double TOrmField::AsFloat() const {
     if (IsNull()) return 0.0;
-    if (const auto* value = std::get_if<double>(&FValue)) return *value;
-    if (const auto* value = std::get_if<qint64>(&FValue))
-        return FKind == ftFMTBcd ? ScaledDecimal::FormatTrimmed(*value, FMemoryScale).toDouble()
-                                 : static_cast<double>(*value);
-    if (const auto* text = std::get_if<QString>(&FValue)) {
+    if (const auto* value = std::get_if<double>(&Held())) return *value;
+    if (const auto* value = std::get_if<qint64>(&Held()))
+        return FDef->Kind == ftFMTBcd ? ScaledDecimal::FormatTrimmed(*value, FDef->MemoryScale).toDouble()
+                                      : static_cast<double>(*value);
+    if (const auto* text = std::get_if<QString>(&Held())) {
         bool ok = false;
         const double value = text->trimmed().toDouble(&ok);
         if (ok) return value;
@@ -426,10 +519,10 @@ void TOrmField::SetAsFloat(double value) {
 
 QDateTime TOrmField::AsDateTime() const {
     if (IsNull()) return {};
-    if (const auto* value = std::get_if<QDateTime>(&FValue)) return *value;
-    if (const auto* value = std::get_if<QDate>(&FValue)) return value->startOfDay();
-    if (const auto* value = std::get_if<QTime>(&FValue)) return QDateTime(ZeroDate, *value);
-    if (const auto* text = std::get_if<QString>(&FValue)) {
+    if (const auto* value = std::get_if<QDateTime>(&Held())) return *value;
+    if (const auto* value = std::get_if<QDate>(&Held())) return value->startOfDay();
+    if (const auto* value = std::get_if<QTime>(&Held())) return QDateTime(ZeroDate, *value);
+    if (const auto* text = std::get_if<QString>(&Held())) {
         const QDateTime value = ParseDateTime(*text);
         if (value.isValid()) return value;
     }
@@ -442,25 +535,25 @@ void TOrmField::SetAsDateTime(const QDateTime& value) {
 
 bool TOrmField::AsBoolean() const {
     if (IsNull()) return false;
-    if (const auto* text = std::get_if<QString>(&FValue)) return *text == QLatin1String("Y");
-    if (IsNumericKind(FKind)) return AsInteger() != 0;
+    if (const auto* text = std::get_if<QString>(&Held())) return *text == QLatin1String("Y");
+    if (IsNumericKind(FDef->Kind)) return AsInteger() != 0;
     ReadError();
 }
 
 void TOrmField::SetAsBoolean(bool value) {
-    if (IsTextKind(FKind))
+    if (IsTextKind(FDef->Kind))
         Store(CutText(value ? QStringLiteral("Y") : QStringLiteral("N")), true);
     else
         SetAsInteger(value ? 1 : 0);
 }
 
 QByteArray TOrmField::AsBytes() const {
-    if (const auto* bytes = std::get_if<QByteArray>(&FValue)) return *bytes;
+    if (const auto* bytes = std::get_if<QByteArray>(&Held())) return *bytes;
     return AsString().toUtf8();
 }
 
 void TOrmField::SetAsBytes(const QByteArray& value) {
-    Store(FKind == ftBlob ? TFieldValue(value) : FromText(QString::fromUtf8(value)), true);
+    Store(FDef->Kind == ftBlob ? TFieldValue(value) : FromText(QString::fromUtf8(value)), true);
 }
 
 QVariant TOrmField::AsVariant() const {
@@ -468,10 +561,10 @@ QVariant TOrmField::AsVariant() const {
                           [](std::monostate) { return QVariant(); },
                           [](const QString& text) { return QVariant(text); },
                           [&](qint64 value) {
-                              if (FKind == ftFMTBcd)
-                                  return QVariant(ScaledDecimal::FormatTrimmed(value, FMemoryScale));
-                              return FKind == ftLargeint ? QVariant(value)
-                                                         : QVariant(static_cast<int>(value));
+                              if (FDef->Kind == ftFMTBcd)
+                                  return QVariant(ScaledDecimal::FormatTrimmed(value, FDef->MemoryScale));
+                              return FDef->Kind == ftLargeint ? QVariant(value)
+                                                              : QVariant(static_cast<int>(value));
                           },
                           [](double value) { return QVariant(value); },
                           [](const QDateTime& value) { return QVariant(value); },
@@ -479,7 +572,7 @@ QVariant TOrmField::AsVariant() const {
                           [](const QTime& value) { return QVariant(value); },
                           [](const QByteArray& value) { return QVariant(value); },
                       },
-                      FValue);
+                      Held());
 }
 
 void TOrmField::SetAsVariant(const QVariant& value) {
@@ -488,19 +581,19 @@ void TOrmField::SetAsVariant(const QVariant& value) {
 
 qint64 TOrmField::AsScaled() const {
     if (IsNull()) return 0;
-    if (FKind == ftFMTBcd) return std::get<qint64>(FValue);
-    return AsFixed().ToScaled(FMemoryScale);
+    if (FDef->Kind == ftFMTBcd) return std::get<qint64>(Held());
+    return AsFixed().ToScaled(FDef->MemoryScale);
 }
 
 QVariant TOrmField::SQLValue() const {
-    if (FKind == ftFMTBcd && !IsNull())
-        return ScaledDecimal::Format(ScaledDecimal::Rescale(std::get<qint64>(FValue), FMemoryScale, FSize),
-                                     FSize);
+    if (FDef->Kind == ftFMTBcd && !IsNull())
+        return ScaledDecimal::Format(
+            ScaledDecimal::Rescale(std::get<qint64>(Held()), FDef->MemoryScale, FDef->Size), FDef->Size);
     return AsVariant();
 }
 
 QString TOrmField::DisplayText(const QLocale& locale) const {
-    return DisplayTextOf(FValue, locale);
+    return DisplayTextOf(Held(), locale);
 }
 
 QString TOrmField::DisplayTextOf(const TFieldValue& held, const QLocale& locale) const {
@@ -509,7 +602,8 @@ QString TOrmField::DisplayTextOf(const TFieldValue& held, const QLocale& locale)
             [](std::monostate) { return QString(); },
             [](const QString& text) { return text; },
             [&](qint64 value) {
-                return FormatDecimal(DisplayFormat(), value, FKind == ftFMTBcd ? FMemoryScale : 0, locale);
+                return FormatDecimal(DisplayFormat(), value, FDef->Kind == ftFMTBcd ? FDef->MemoryScale : 0,
+                                     locale);
             },
             [&](double value) { return FormatFloat(DisplayFormat(), value, locale); },
             [&](const QDateTime& value) { return FormatDateTime(DisplayFormat(), value, locale); },
@@ -527,17 +621,17 @@ QString TOrmField::DisplayTextOf(const TFieldValue& held, const QLocale& locale)
 }
 
 QString TOrmField::EditText(const QLocale& locale) const {
-    if (const auto* value = std::get_if<qint64>(&FValue))
-        return FormatDecimal(QString(), *value, FKind == ftFMTBcd ? FMemoryScale : 0, locale);
-    if (const auto* value = std::get_if<double>(&FValue)) return FormatFloat(QString(), *value, locale);
-    if (const auto* value = std::get_if<QDateTime>(&FValue))
+    if (const auto* value = std::get_if<qint64>(&Held()))
+        return FormatDecimal(QString(), *value, FDef->Kind == ftFMTBcd ? FDef->MemoryScale : 0, locale);
+    if (const auto* value = std::get_if<double>(&Held())) return FormatFloat(QString(), *value, locale);
+    if (const auto* value = std::get_if<QDateTime>(&Held()))
         return value->toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    if (const auto* value = std::get_if<QDate>(&FValue)) return value->toString(QStringLiteral("dd/MM/yyyy"));
+    if (const auto* value = std::get_if<QDate>(&Held())) return value->toString(QStringLiteral("dd/MM/yyyy"));
     return AsString();
 }
 
 void TOrmField::SetEditText(const QString& text, const QLocale& locale) {
-    if (!IsNumericKind(FKind) || FKind == ftAutoInc) {
+    if (!IsNumericKind(FDef->Kind) || FDef->Kind == ftAutoInc) {
         SetAsString(text);
         return;
     }
@@ -561,20 +655,21 @@ void TOrmField::SetEditText(const QString& text, const QLocale& locale) {
 }
 
 void TOrmField::Assign(const TOrmField& source) {
-    if (source.FKind == FKind && source.FMemoryScale == FMemoryScale && !IsTextKind(FKind))
-        Store(source.FValue, true);
-    else
-        Store(Converted(source), true);
+    AssignFrom(source, true, false);
 }
 
 void TOrmField::AssignSilently(const TOrmField& source) {
-    if (source.FKind == FKind && source.FMemoryScale == FMemoryScale && !IsTextKind(FKind))
-        Store(source.FValue, false);
+    AssignFrom(source, false, false);
+}
+
+void TOrmField::AssignFrom(const TOrmField& source, bool validate, bool evenReadOnly) {
+    if (source.Kind() == Kind() && source.MemoryScale() == MemoryScale() && !IsTextKind(Kind()))
+        Store(source.Held(), validate, evenReadOnly);
     else
-        Store(Converted(source), false);
+        Store(Converted(source), validate, evenReadOnly);
 }
 
 bool TOrmField::SameValueAndFormat(const TOrmField& other) const {
-    return FKind == other.FKind && FMemoryScale == other.FMemoryScale && FValue == other.FValue &&
-           DisplayFormat() == other.DisplayFormat();
+    return FDef->Kind == other.FDef->Kind && FDef->MemoryScale == other.FDef->MemoryScale &&
+           Held() == other.Held() && DisplayFormat() == other.DisplayFormat();
 }

@@ -44,8 +44,7 @@ bool IsNumericKind(TFieldKind kind);
 // Date, time and date-time kinds (not the SQL time stamp).
 bool IsDateTimeKind(TFieldKind kind);
 
-// The texts of a field's definition. Copied tables share them with their source (see
-// TMemDataSet::CopyFrom) until a field changes one.
+// The texts of a field's definition.
 struct TOrmFieldTexts {
     QString Name;
     QString DisplayLabel;
@@ -54,11 +53,46 @@ struct TOrmFieldTexts {
     QString DefaultExpression;
 };
 
+// What a field is, apart from its value: the records of one class share one of each.
+struct TOrmFieldDef {
+    TOrmFieldTexts Texts;
+    int Size = 0;
+    int Precision = 18;
+    int DisplayWidth = 0;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    qint16 MemoryScale = 0;
+    TFieldKind Kind = ftWideString;
+    TAutoGenerateValue AutoGenerate = arNone;
+    bool Required = false;
+    bool ReadOnly = false;
+    bool Visible = true;
+    bool Currency = false;
+
+    TOrmFieldDef() = default;
+    TOrmFieldDef(const QString& name, TFieldKind kind, int size, bool required);
+};
+
+// The definitions of a table's fields in order, found by name: made once and then only
+// read, by every table made from them and by their copies.
+struct TOrmFieldDefs {
+    std::vector<TOrmFieldDef> Fields;
+    QHash<QString, int> ByName;      // as the fields are named
+    QHash<QString, int> ByUpperName; // in upper case
+    std::vector<int> Required;
+    // The display formats of the records were applied (see TCustomOrm::Construct).
+    bool Formatted = false;
+
+    // Fills the lookups; throws on a name given twice, regardless of case.
+    void Index();
+};
+
 using TFieldValue =
     std::variant<std::monostate, QString, qint64, double, QDateTime, QDate, QTime, QByteArray>;
 
-// One typed, nullable column of a record or of a screen's dataset. A field starts a
-// cache line, so that what a read or write touches lies in one (see FValue).
+// One typed, nullable column of a record or of a screen's dataset: a view on the
+// field's definition (shared by the records of a class until one changes it for
+// itself) and on its value, which lies beside the other values of its dataset. A field
+// in a dataset keeps its address for the dataset's life.
 //
 // Decimal fields (ftFMTBcd) keep their value as an integer with MemoryScale()
 // decimals: at least four (amounts, quantities and percentages computed with four
@@ -69,48 +103,51 @@ using TFieldValue =
 // read-only, when its dataset is not in edit or insert state, or when the value
 // does not fit the kind. Texts longer than Size() characters are cut. A failing
 // OnValidate handler undoes the write.
-class alignas(64) TOrmField {
+class TOrmField {
 public:
     using TValidateEvent = std::function<void(TOrmField&)>;
 
+    // A field in no dataset, holding its own definition and value.
     TOrmField(const QString& name, TFieldKind kind, int size = 0, bool required = false);
+    ~TOrmField();
     TOrmField(const TOrmField&) = delete;
     TOrmField& operator=(const TOrmField&) = delete;
 
-    const QString& FieldName() const { return FTexts->Name; }
-    TFieldKind Kind() const { return FKind; }
+    const QString& FieldName() const { return FDef->Texts.Name; }
+    TFieldKind Kind() const { return FDef->Kind; }
     // Text: maximum characters. Decimal: decimals of the column.
-    int Size() const { return FSize; }
-    int Scale() const { return FKind == ftFMTBcd ? FSize : 0; }
-    int MemoryScale() const { return FMemoryScale; }
+    int Size() const { return FDef->Size; }
+    int Scale() const { return FDef->Kind == ftFMTBcd ? FDef->Size : 0; }
+    int MemoryScale() const { return FDef->MemoryScale; }
     void SetMemoryScale(int scale);
-    int Precision() const { return FPrecision; }
-    void SetPrecision(int precision) { FPrecision = precision; }
-    bool Required() const { return FRequired; }
+    int Precision() const { return FDef->Precision; }
+    void SetPrecision(int precision);
+    bool Required() const { return FDef->Required; }
     void SetRequired(bool required);
-    bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool visible) { FVisible = visible; }
+    bool ReadOnly() const { return FDef->ReadOnly; }
+    void SetReadOnly(bool readOnly);
+    bool Visible() const { return FDef->Visible; }
+    void SetVisible(bool visible);
     QString DisplayLabel() const {
-        return FTexts->DisplayLabel.isEmpty() ? FTexts->Name : FTexts->DisplayLabel;
+        return FDef->Texts.DisplayLabel.isEmpty() ? FDef->Texts.Name : FDef->Texts.DisplayLabel;
     }
-    void SetDisplayLabel(const QString& label) { OwnTexts().DisplayLabel = label; }
-    int DisplayWidth() const { return FDisplayWidth; }
-    void SetDisplayWidth(int width) { FDisplayWidth = width; }
-    Qt::Alignment Alignment() const { return FAlignment; }
-    void SetAlignment(Qt::Alignment alignment) { FAlignment = alignment; }
-    TAutoGenerateValue AutoGenerateValue() const { return FAutoGenerate; }
+    void SetDisplayLabel(const QString& label);
+    int DisplayWidth() const { return FDef->DisplayWidth; }
+    void SetDisplayWidth(int width);
+    Qt::Alignment Alignment() const { return FDef->Alignment; }
+    void SetAlignment(Qt::Alignment alignment);
+    TAutoGenerateValue AutoGenerateValue() const { return FDef->AutoGenerate; }
     void SetAutoGenerateValue(TAutoGenerateValue value);
-    const QString& DisplayFormat() const { return FTexts->DisplayFormat; }
-    void SetDisplayFormat(const QString& format) { OwnTexts().DisplayFormat = format; }
-    const QString& EditFormat() const { return FTexts->EditFormat; }
-    void SetEditFormat(const QString& format) { OwnTexts().EditFormat = format; }
-    const QString& DefaultExpression() const { return FTexts->DefaultExpression; }
-    void SetDefaultExpression(const QString& expression) { OwnTexts().DefaultExpression = expression; }
-    bool Currency() const { return FCurrency; }
-    void SetCurrency(bool currency) { FCurrency = currency; }
+    const QString& DisplayFormat() const { return FDef->Texts.DisplayFormat; }
+    void SetDisplayFormat(const QString& format);
+    const QString& EditFormat() const { return FDef->Texts.EditFormat; }
+    void SetEditFormat(const QString& format);
+    const QString& DefaultExpression() const { return FDef->Texts.DefaultExpression; }
+    void SetDefaultExpression(const QString& expression);
+    bool Currency() const { return FDef->Currency; }
+    void SetCurrency(bool currency);
 
+    const TOrmFieldDef& Definition() const { return *FDef; }
     // A new field with this one's definition (not its value), in no dataset.
     std::unique_ptr<TOrmField> CloneDefinition() const;
 
@@ -119,16 +156,17 @@ public:
     // Whether the field's name is that one; a name sharing the field's characters is told
     // without reading them.
     bool NamedAs(const QString& name) const {
-        return (FNameKey == name.constData() && FNameSize == name.size()) || FieldName() == name;
+        const QString& own = FieldName();
+        return (own.constData() == name.constData() && own.size() == name.size()) || own == name;
     }
-    bool NamedAs(const TOrmField& other) const {
-        return (FNameKey && FNameKey == other.FNameKey && FNameSize == other.FNameSize) ||
-               FieldName() == other.FieldName();
-    }
+    bool NamedAs(const TOrmField& other) const { return FDef == other.FDef || NamedAs(other.FieldName()); }
 
-    bool IsNull() const { return std::holds_alternative<std::monostate>(FValue); }
+    bool IsNull() const { return std::holds_alternative<std::monostate>(Held()); }
+    // Asks for the memory of the value, for a pass over many records that reads it a few
+    // records later; the field itself should be at hand.
+    void PrefetchValue() const;
     void Clear();
-    const TFieldValue& Value() const { return FValue; }
+    const TFieldValue& Value() const { return Held(); }
 
     // Null reads as "", 0, false, an invalid date or no bytes.
     QString AsString() const;
@@ -176,27 +214,33 @@ public:
     bool SameValueAndFormat(const TOrmField& other) const;
 
     // Runs after the new value is in place; throwing undoes the write.
-    void SetOnValidate(TValidateEvent handler) { FOnValidate = std::move(handler); }
-    const TValidateEvent& OnValidate() const { return FOnValidate; }
+    void SetOnValidate(TValidateEvent handler);
+    const TValidateEvent& OnValidate() const;
 
 private:
     friend class TMemDataSet;
     friend class TCustomOrm;
 
-    // The definition of `source` (what CloneDefinition copies), for a table that places
-    // its fields itself.
-    struct TDefinitionOf {
-        const TOrmField& Source;
-    };
-    explicit TOrmField(TDefinitionOf definition);
-    // The same, reading the texts given (which outlive the field) instead of a copy.
-    TOrmField(TDefinitionOf definition, const TOrmFieldTexts& sharedTexts);
-    // The texts this field may change: its own, copied first from the shared ones.
-    TOrmFieldTexts& OwnTexts();
-    void KeyTheName();
+    // The definition, value and handler of a field made alone. A field of a dataset that
+    // changes its definition for itself holds one too (only the definition is used then).
+    struct TOwn;
 
-    void Store(TFieldValue value, bool validate);
-    void CheckWritable() const;
+    // A view on the definition and on the value of that index of the dataset.
+    TOrmField(TMemDataSet* dataSet, const TOrmFieldDef* def, int index)
+        : FDataSet(dataSet), FDef(def), FIndex(index) {}
+
+    // A field made alone becomes the field of that index of the dataset, which holds its
+    // value from now on; returns its handler.
+    TValidateEvent Join(TMemDataSet* dataSet, int index);
+    // The definition this field may change: its own, copied first from the shared one.
+    TOrmFieldDef& OwnDef();
+    TOwn& Own() const;
+    const TFieldValue& Held() const;
+    TFieldValue& Slot();
+
+    void Store(TFieldValue value, bool validate, bool evenReadOnly = false);
+    void AssignFrom(const TOrmField& source, bool validate, bool evenReadOnly);
+    void CheckWritable(bool evenReadOnly) const;
     TFieldValue Converted(const TOrmField& source) const;
     TFieldValue FromText(const QString& text) const;
     TFieldValue FromInteger(qint64 value) const;
@@ -210,29 +254,10 @@ private:
     int TypedDecimals() const;
     [[noreturn]] void ReadError() const;
 
-    // What every read and write of the value touches comes first: a pass over many
-    // records then reads one or two cache lines of each field.
-    TFieldValue FValue;
     TMemDataSet* FDataSet = nullptr;
-    // Where the name's characters lie: records built alike share them, so a field found
-    // again by position is told by its name without reading the name.
-    const QChar* FNameKey = nullptr;
+    const TOrmFieldDef* FDef;
     int FIndex = -1;
-    qint16 FMemoryScale = 0;
-    qint16 FNameSize = 0;
-    TFieldKind FKind;
-    TAutoGenerateValue FAutoGenerate = arNone;
-    bool FRequired;
-    bool FReadOnly = false;
+    bool FOwnsDef = false; // FDef is the definition of a TOwn of this field
     bool FRegistered = false;
     bool FSaved = false; // its value before the dataset's change is kept
-    const TOrmFieldTexts* FTexts = &FOwnTexts;
-    TValidateEvent FOnValidate;
-    int FSize;
-    int FPrecision = 18;
-    bool FVisible = true;
-    bool FCurrency = false;
-    int FDisplayWidth = 0;
-    Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    TOrmFieldTexts FOwnTexts;
 };
