@@ -543,7 +543,7 @@ void TFirebirdStatement::Execute(isc_tr_handle* ATransaction, const QVariantList
         ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
 }
 
-void TFirebirdStatement::ReadRow(isc_tr_handle* ATransaction) {
+void TFirebirdStatement::ReadRow(isc_tr_handle* ATransaction) const {
     // The list of the previous row is filled again (a kept or shared one is not).
     FRow.resize(static_cast<qsizetype>(FOutput.size()));
     for (int i = 0; i < static_cast<int>(FOutput.size()); ++i)
@@ -591,8 +591,25 @@ QVariant TFirebirdStatement::ColumnValue(isc_tr_handle* ATransaction, int AIndex
     }
 }
 
+const QVariantList& TFirebirdStatement::Row() const {
+    if (FRowStale) {
+        FRowStale = false;
+        ReadRow(FCursorTransaction);
+    }
+    return FRow;
+}
+
+void TFirebirdStatement::KeepRowsInBuffer() {
+    if (!FEngineCursor) return;
+    for (const TColumn& column : FOutput)
+        if (column.Type == SQL_BLOB) return;
+    FKeepInBuffer = true;
+}
+
 bool TFirebirdStatement::Fetch() {
     if (!FCursorOpen) return false;
+    FRowInBuffer = false;
+    FRowStale = false;
     if (FSingleton) {
         FSingleton = false;
         return true;
@@ -627,13 +644,19 @@ bool TFirebirdStatement::Fetch() {
             throw;
         }
     }
-    ReadRow(FCursorTransaction);
+    FRowInBuffer = true;
+    if (FKeepInBuffer)
+        FRowStale = true;
+    else
+        ReadRow(FCursorTransaction);
     return true;
 }
 
 void TFirebirdStatement::KeepRemainingRows(int ALimit) {
     if (!FEngineCursor) return;
-    const QVariantList current = FRow;
+    // The rows read ahead go through the buffer: the current one is made first.
+    const QVariantList current = Row();
+    FRowInBuffer = false;
     ISC_STATUS_ARRAY status{};
     bool ended = true;
     try {
@@ -665,6 +688,11 @@ void TFirebirdStatement::CloseEngineCursor() {
 }
 
 void TFirebirdStatement::CloseCursor() {
+    // The current row stays readable, as a made one does; without blobs making it reads
+    // nothing more of the engine.
+    if (FRowStale) Row();
+    FKeepInBuffer = false;
+    FRowInBuffer = false;
     CloseEngineCursor();
     FKept.clear();
     FKeptFailure = nullptr;

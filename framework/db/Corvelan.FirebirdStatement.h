@@ -49,7 +49,28 @@ public:
     void Execute(isc_tr_handle* ATransaction, const QVariantList& AValues);
     // The next row into Row(); false at the end.
     bool Fetch();
-    const QVariantList& Row() const { return FRow; }
+    const QVariantList& Row() const;
+    // For the rest of the open cursor, a fetched row stays in the message buffer and its
+    // values are made only when Row() is asked for: a reader that takes the cells from the
+    // buffer pays for no value it does not read. A cursor with a blob column keeps making
+    // its rows at each fetch (a blob is read in the cursor's transaction).
+    void KeepRowsInBuffer();
+    // The current row is the one the cursor fetched into the message buffer (not a row
+    // kept in memory or one a statement returned): Cell() reads it.
+    bool RowInBuffer() const { return FRowInBuffer; }
+    // A column of the row in the buffer as the engine wrote it.
+    struct TCell {
+        short Type;   // without the null flag
+        short Scale;  // 10^Scale units, negative for decimals
+        short Length; // a CHAR column's bytes
+        bool Null;
+        const char* Data;
+    };
+    TCell Cell(int AIndex) const {
+        const TColumn& column = FOutput[static_cast<size_t>(AIndex)];
+        return {column.Type, column.Scale, column.Length, FRowNulls[static_cast<size_t>(AIndex)] < 0,
+                reinterpret_cast<const XSQLDA*>(FOutputArea.data())->sqlvar[AIndex].sqldata};
+    }
     bool CursorOpen() const { return FCursorOpen; }
     // The transaction the open cursor reads in.
     isc_tr_handle* CursorTransaction() const { return FCursorTransaction; }
@@ -88,7 +109,7 @@ private:
     void DescribeInput();
     void Bind(isc_tr_handle* ATransaction, const QVariantList& AValues);
     void BindOne(isc_tr_handle* ATransaction, int AIndex, const QVariant& AValue);
-    void ReadRow(isc_tr_handle* ATransaction);
+    void ReadRow(isc_tr_handle* ATransaction) const;
     QVariant ColumnValue(isc_tr_handle* ATransaction, int AIndex) const;
     QByteArray ReadBlob(isc_tr_handle* ATransaction, ISC_QUAD AId) const;
     ISC_QUAD WriteBlob(isc_tr_handle* ATransaction, const QByteArray& ABytes);
@@ -122,8 +143,11 @@ private:
     std::deque<QVariantList> FKept; // rows read ahead, first the next one
     // A failure met while the rows were read ahead, raised when the reading gets there.
     std::exception_ptr FKeptFailure;
-    bool FSingleton = false; // a returned row waits in FRow for its fetch
-    QVariantList FRow;
+    bool FSingleton = false;        // a returned row waits in FRow for its fetch
+    bool FKeepInBuffer = false;     // fetched rows are made only when asked for
+    bool FRowInBuffer = false;      // the current row is the buffer's
+    mutable bool FRowStale = false; // FRow is not yet made of the buffer's row
+    mutable QVariantList FRow;
 };
 
 // The engine's text of a failure ("a - b - c", or its parts joined by another separator),

@@ -84,6 +84,10 @@ public:
     QString AsString(const QString& name) const;
     qint64 AsInteger(const QString& name) const;
 
+    // The Firebird statement whose cursor gives the rows of the open query: a typed reader
+    // takes their cells from its message buffer. Null on another engine, or not open.
+    TFirebirdStatement* FirebirdCursor() const { return FOnFirebird && FActive ? FFirebird.get() : nullptr; }
+
     // 0 for a statement that was not sent (see SetKeyParam).
     int RowsAffected() const;
     QSqlQuery& Handle() { return FStatement.Query; }

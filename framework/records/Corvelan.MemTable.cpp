@@ -98,16 +98,22 @@ bool TMemTable::IsFlagSet(int ARow, int AColumn) const {
     return text && *text == QLatin1String("Y");
 }
 
-TMemValue TMemTable::Checked(int AColumn, TMemValue AValue) const {
+void TMemTable::Check(int AColumn, TMemValue& AValue) const {
     const TMemColumn& column = Column(AColumn);
-    if (std::holds_alternative<std::monostate>(AValue)) return AValue;
+    if (std::holds_alternative<std::monostate>(AValue)) return;
     if (column.Kind == TMemColumnKind::Text) {
-        const auto* text = std::get_if<QString>(&AValue);
+        auto* text = std::get_if<QString>(&AValue);
         if (!text) throw Exception(QStringLiteral("Field '%1' holds texts only").arg(column.Name));
-        return column.Size > 0 ? CutToWidth(*text, column.Size) : *text;
+        // In place: a text within its width, the usual case, is not copied.
+        if (column.Size > 0 && text->size() > column.Size) *text = CutToWidth(*text, column.Size);
+        return;
     }
     if (!std::holds_alternative<qint64>(AValue))
         throw Exception(QStringLiteral("Field '%1' holds numbers only").arg(column.Name));
+}
+
+TMemValue TMemTable::Checked(int AColumn, TMemValue AValue) const {
+    Check(AColumn, AValue);
     return AValue;
 }
 
@@ -237,7 +243,7 @@ void TMemTable::AppendRows(std::vector<TMemRow>&& ARows, std::vector<TVersion>&&
                                 .arg(row.size())
                                 .arg(FColumns.size()));
         for (int column = 0; column < ColumnCount(); ++column)
-            row[size_t(column)] = Checked(column, std::move(row[size_t(column)]));
+            Check(column, row[size_t(column)]);
     }
     const int first = RowCount();
     if (TMemTableObserver* observer = Observer())

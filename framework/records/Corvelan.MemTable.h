@@ -135,6 +135,8 @@ public:
 private:
     void CheckColumn(int AColumn) const;
     void CheckBrowsing(const char* AAction) const;
+    // A value as the column keeps it: a text cut to its width; the wrong kind refused.
+    void Check(int AColumn, TMemValue& AValue) const;
     TMemValue Checked(int AColumn, TMemValue AValue) const;
     void StartEdit(int ARow, TState AState);
     TMemValue ValueOf(const TCustomOrm& ARecord, int AColumn, bool& AFound) const;

@@ -1,5 +1,6 @@
 #include "IssuingDlnSlsNotes.h"
 
+#include "Corvelan.CustomModel.h"
 #include "Corvelan.Fixed.h"
 
 #include <stdexcept>
@@ -7,18 +8,29 @@
 
 namespace {
 
-constexpr qint64 MsecsPerDay = 86400000;
+constexpr qint64 MsecsPerDay = TMemRowReader::MsecsPerDay;
 
 bool IsDateTimeColumn(TFieldKind AKind) {
     return IsDateTimeKind(AKind) || AKind == ftTimeStamp;
 }
 
-// A date-time as one number: the Julian day and the milliseconds into it, read off the
-// wall clock the engine gave.
-qint64 PackedDateTime(const QDateTime& AValue) {
-    return AValue.date().toJulianDay() * MsecsPerDay + AValue.time().msecsSinceStartOfDay();
+TCellKind CellKindOf(const TOrmField& AField) {
+    switch (AField.Kind()) {
+    case ftFMTBcd:
+        return TCellKind::Decimal;
+    case ftDate:
+        return TCellKind::Date;
+    case ftTime:
+        return TCellKind::Time;
+    case ftDateTime:
+    case ftTimeStamp:
+        return TCellKind::DateTime;
+    default:
+        return IsIntegerKind(AField.Kind()) ? TCellKind::Integer : TCellKind::Text;
+    }
 }
 
+// A date-time kept as one number (see TCellKind) as the field holds it.
 QDateTime UnpackedDateTime(qint64 AValue) {
     return QDateTime(QDate::fromJulianDay(AValue / MsecsPerDay),
                      QTime::fromMSecsSinceStartOfDay(static_cast<int>(AValue % MsecsPerDay)));
@@ -58,22 +70,16 @@ std::shared_ptr<TMemTable> TIssuingDlnSlsList::NewTable(const TIssuingDlnSlsOrm&
     return table;
 }
 
-TMemValue TIssuingDlnSlsList::CellOf(const TOrmField& AField, const QVariant& AValue) {
-    if (AValue.isNull()) return {};
-    switch (AField.Kind()) {
-    case ftFMTBcd:
-        return ScaledDecimal::Parse(AValue.toString(), AField.MemoryScale());
-    case ftDate:
-        return AValue.toDate().toJulianDay() * MsecsPerDay;
-    case ftTime:
-        return qint64{AValue.toTime().msecsSinceStartOfDay()};
-    case ftDateTime:
-    case ftTimeStamp:
-        return PackedDateTime(AValue.toDateTime());
-    default:
-        if (IsIntegerKind(AField.Kind())) return AValue.toLongLong();
-        return AValue.toString();
+std::vector<TCellSource> TIssuingDlnSlsList::SourcesOf(const TQuery& AQuery,
+                                                       const TIssuingDlnSlsOrm& AShape) {
+    const TMemDataSet& fields = AShape.DataSet();
+    std::vector<TCellSource> sources;
+    for (const auto& [field, column] : TCustomModel::ColumnMap(AQuery, AShape)) {
+        const TOrmField& shown = fields.Field(field);
+        sources.push_back(
+            {field, column, CellKindOf(shown), shown.Kind() == ftFMTBcd ? shown.MemoryScale() : 0});
     }
+    return sources;
 }
 
 TFieldValue TIssuingDlnSlsList::FieldValueOf(const TOrmField& AField, const TMemValue& ACell) {

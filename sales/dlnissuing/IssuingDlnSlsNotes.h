@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.MemRowReader.h"
 #include "Corvelan.MemTable.h"
 #include "ORMIssuingDlnSls.h"
 
@@ -61,8 +62,9 @@ public:
 
     // A table for the notes of that record's shape.
     static std::shared_ptr<TMemTable> NewTable(const TIssuingDlnSlsOrm& AShape);
-    // A value read from the database as the column of that field keeps it.
-    static TMemValue CellOf(const TOrmField& AField, const QVariant& AValue);
+    // The cell of the table each column of the query fills: the one of the shape's field
+    // of its name, kept as that field's kind asks.
+    static std::vector<TCellSource> SourcesOf(const TQuery& AQuery, const TIssuingDlnSlsOrm& AShape);
     // A kept value as the field would hold it.
     static TFieldValue FieldValueOf(const TOrmField& AField, const TMemValue& ACell);
 

@@ -111,16 +111,14 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     auto shape = std::make_shared<const TIssuingDlnSlsOrm>(ASetup.DisplayFormats());
     const TMemDataSet& fields = shape->DataSet();
     std::shared_ptr<TMemTable> table = TIssuingDlnSlsList::NewTable(*shape);
-    const TColumnMap columns = ColumnMap(*query, *shape);
+    TMemRowReader reader(*query, TIssuingDlnSlsList::SourcesOf(*query, *shape));
     const int customer = shape->Field(QStringLiteral("CD_CUSTOMER")).Index();
     const int name = shape->Field(QStringLiteral("DS_CUSTOMER")).Index();
     std::vector<TMemRow> rows;
     rows.reserve(static_cast<size_t>(progress->FMax));
     while (!query->Eof() && !FCanceled) {
         TMemRow& row = rows.emplace_back(static_cast<size_t>(fields.FieldCount()));
-        for (const auto& [field, column] : columns)
-            row[static_cast<size_t>(field)] =
-                TIssuingDlnSlsList::CellOf(fields.Field(field), query->Value(column));
+        reader.Read(row);
         // The note's text only where it is seen: a label set per row costs more than the row.
         if (progress.Monitor() && progress->Showing())
             progress->StepUp(TextOf(row, customer) + QStringLiteral(" :") + TextOf(row, name));

@@ -30,6 +30,8 @@ const QStringList TIssuingDlnSlsView::Columns = {
 
 namespace {
 
+constexpr int SizedRows = 100;
+
 const QStringList Headings = {
     QStringLiteral(""),        QStringLiteral("Serie"),         QStringLiteral("Número"),
     QStringLiteral("Fecha"),   QStringLiteral("Su Documento"),  QStringLiteral("Su Fecha"),
@@ -136,6 +138,9 @@ TIssuingDlnSlsView::TIssuingDlnSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     Grid = NamedChild<QTreeView>(TabItemRows, QStringLiteral("Grid"));
     Grid->setRootIsDecorated(false);
     Grid->setUniformRowHeights(true);
+    // Columns fit their heading and the rows around the ones shown: a sample, not a
+    // thousand rows formatted for each column.
+    Grid->header()->setResizeContentsPrecision(SizedRows);
     GridModel = new TIssuingDlnSlsGridModel(Columns, Headings, Grid);
     Grid->setModel(GridModel);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
