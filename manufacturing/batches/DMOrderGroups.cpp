@@ -4,23 +4,18 @@ namespace DMOrderGroups {
 
 namespace {
 
+// The item types whose components count as pieces.
+const QString PieceTypes = QStringLiteral("('010', '011', '012', '100')");
+
 QString PiecesOf(const QString& AColumn, const QString& AId) {
-    return QStringLiteral("(SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.%1 = %2 "
-                          "AND C.CD_ITEM_TYPE IN ('010', '011', '012', '100'))")
-        .arg(AColumn, AId);
+    return QStringLiteral("(SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.%1 = %2 AND C.CD_ITEM_TYPE IN %3)")
+        .arg(AColumn, AId, PieceTypes);
 }
 
 QString PackagesOf(const QString& AColumn, const QString& AId) {
     return QStringLiteral("(SELECT COUNT(*) FROM (SELECT DISTINCT P.ID_ORD_MNF, P.PACKAGE "
                           "FROM CMP_ORD_MNF P WHERE P.%1 = %2 AND P.PACKAGE IS NOT NULL) PK)")
         .arg(AColumn, AId);
-}
-
-// The stored counts computed again from the components, for the rows of ACondition.
-QString StoreCountsWhere(const TOrderGroupTables& ATables, const QString& ACondition) {
-    const QString id = ATables.Table + u'.' + ATables.IdColumn;
-    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = %2, QTY_PIECES = %3 WHERE %4")
-        .arg(ATables.Table, PackagesOf(ATables.IdColumn, id), PiecesOf(ATables.IdColumn, id), ACondition);
 }
 
 } // namespace
@@ -53,18 +48,25 @@ const TOrderGroupTables& ShipmentTables() {
     return tables;
 }
 
-QString StoreCounts(const TOrderGroupTables& ATables) {
-    return StoreCountsWhere(ATables, ATables.IdColumn + QStringLiteral(" = :prmID_GROUP"));
-}
-
 QString FillCounts(const TOrderGroupTables& ATables) {
-    return StoreCountsWhere(ATables, QStringLiteral("QTY_PACKAGES IS NULL OR QTY_PIECES IS NULL"));
+    const QString id = ATables.Table + u'.' + ATables.IdColumn;
+    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = %2, QTY_PIECES = %3 "
+                          "WHERE QTY_PACKAGES IS NULL OR QTY_PIECES IS NULL")
+        .arg(ATables.Table, PackagesOf(ATables.IdColumn, id), PiecesOf(ATables.IdColumn, id));
 }
 
-QString CountedGroupsOfOrder(const TOrderGroupTables& ATables) {
-    return QStringLiteral("SELECT DISTINCT %1 AS ID_GROUP FROM CMP_ORD_MNF WHERE ID_ORD_MNF = :prmID_ORD_MNF "
-                          "AND %1 IS NOT NULL")
-        .arg(ATables.IdColumn);
+QString AddToCounts(const TOrderGroupTables& ATables) {
+    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = QTY_PACKAGES + :prmPACKAGES, "
+                          "QTY_PIECES = QTY_PIECES + :prmPIECES WHERE %2 = :prmID_GROUP")
+        .arg(ATables.Table, ATables.IdColumn);
+}
+
+QString CountsOfOrder(const TOrderGroupTables& ATables) {
+    return QStringLiteral("SELECT C.%1 AS ID_GROUP, COUNT(DISTINCT C.PACKAGE) AS QTY_PACKAGES, "
+                          "SUM(CASE WHEN C.CD_ITEM_TYPE IN %2 THEN 1 ELSE 0 END) AS QTY_PIECES "
+                          "FROM CMP_ORD_MNF C WHERE C.ID_ORD_MNF = :prmID_ORD_MNF AND C.%1 IS NOT NULL "
+                          "GROUP BY C.%1")
+        .arg(ATables.IdColumn, PieceTypes);
 }
 
 QString AmountsOfAll(const TOrderGroupTables& ATables) {

@@ -30,12 +30,15 @@ namespace DMOrderGroups {
 QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
 // The shipments' tables; their counts are stored.
 const TOrderGroupTables& ShipmentTables();
-// The stored counts of the group :prmID_GROUP computed again from its components; the same
-// for every group whose counts are not stored yet (a row made before they were).
-QString StoreCounts(const TOrderGroupTables& ATables);
+// The counts of every group whose counts are not stored yet (a row made before they were),
+// computed from its components.
 QString FillCounts(const TOrderGroupTables& ATables);
-// The groups (ID_GROUP) the components of the order :prmID_ORD_MNF are in.
-QString CountedGroupsOfOrder(const TOrderGroupTables& ATables);
+// The part of each group's counts that the components of the order :prmID_ORD_MNF make, by
+// group (ID_GROUP, QTY_PACKAGES, QTY_PIECES): packages count per order, so a group's counts
+// are the sum of its orders' parts.
+QString CountsOfOrder(const TOrderGroupTables& ATables);
+// Adds :prmPACKAGES and :prmPIECES to the stored counts of the group :prmID_GROUP.
+QString AddToCounts(const TOrderGroupTables& ATables);
 // The same figures of every group, in one pass over each table (the order tables have no
 // index on the group), as ID_GROUP with IMP_RAW or QTY_ITEMS.
 QString AmountsOfAll(const TOrderGroupTables& ATables);

@@ -2,9 +2,11 @@
 
 #include "DMOrderGroups.h"
 
-#include <QStringList>
+#include <QHash>
+#include <QString>
 
 #include <functional>
+#include <utility>
 
 class TDBController;
 
@@ -12,14 +14,19 @@ class TDBController;
 // of every write that changes the components in it or their packages.
 namespace OrderGroupCounts {
 
-// The groups the order's components are in.
-QStringList GroupsOfOrder(TDBController& ADB, const TOrderGroupTables& ATables, const QString& AIdOrder);
-// Their counts computed again from their components, in key order so that two writers
-// lock the rows in one order. The row written makes a concurrent writer of the group
-// wait, and fail with a conflict once this one commits, so no count is lost.
-void Store(TDBController& ADB, const TOrderGroupTables& ATables, QStringList AIdGroups);
+// Packages and pieces.
+using TCounts = std::pair<qint64, qint64>;
+// The part of each group's counts that the order's components make, by group.
+QHash<QString, TCounts> OfOrder(TDBController& ADB, const TOrderGroupTables& ATables,
+                                const QString& AIdOrder);
+// Adds to each group's stored counts what its part changed by, in key order so that two
+// writers lock the rows in one order. Every group the order was or is in is written, even
+// unchanged: a concurrent writer of the group then waits, and fails with a conflict once
+// this one commits, so no count is lost.
+void AddChanges(TDBController& ADB, const TOrderGroupTables& ATables, const QHash<QString, TCounts>& ABefore,
+                const QHash<QString, TCounts>& AAfter);
 // Read before the order's components are written: what, run after the writes in the same
-// transaction, stores the counts of the groups the order was in and is in then.
+// transaction, keeps the counts of the groups the order was in and is in then.
 std::function<void()> AroundOrderWrite(TDBController& ADB, const TOrderGroupTables& ATables,
                                        const QString& AIdOrder);
 // The same for the shipments, as the manufacturing orders' store runs it.

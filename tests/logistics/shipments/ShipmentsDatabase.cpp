@@ -1,17 +1,14 @@
 #include "ShipmentsDatabase.h"
 
+#include "FactoryReportsDatabase.h"
+
 #include <QVariant>
 
 namespace ShipmentsDatabase {
 
 void AddOrder(TestDatabase& ADB, const QString& AId, int ANumber,
               const QList<std::pair<const char*, int>>& AComponents, const QList<int>& AQuantities) {
-    ADB.Exec(
-        QStringLiteral("INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, "
-                       "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, "
-                       "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
-                       "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
-        {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
+    FactoryReportsDatabase::AddOrderHeader(ADB, AId, ANumber);
     for (int line = 0; line < AQuantities.size(); ++line)
         ADB.Exec(
             QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
