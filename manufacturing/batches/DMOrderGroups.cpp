@@ -4,12 +4,15 @@ namespace DMOrderGroups {
 
 namespace {
 
-// The item types whose components count as pieces.
-const QString PieceTypes = QStringLiteral("('010', '011', '012', '100')");
+// The item types whose components count as pieces (a function: statements of other units
+// are built from it while the program starts).
+QString PieceTypes() {
+    return QStringLiteral("('010', '011', '012', '100')");
+}
 
 QString PiecesOf(const QString& AColumn, const QString& AId) {
     return QStringLiteral("(SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.%1 = %2 AND C.CD_ITEM_TYPE IN %3)")
-        .arg(AColumn, AId, PieceTypes);
+        .arg(AColumn, AId, PieceTypes());
 }
 
 QString PackagesOf(const QString& AColumn, const QString& AId) {
@@ -66,7 +69,7 @@ QString CountsOfOrder(const TOrderGroupTables& ATables) {
                           "SUM(CASE WHEN C.CD_ITEM_TYPE IN %2 THEN 1 ELSE 0 END) AS QTY_PIECES "
                           "FROM CMP_ORD_MNF C WHERE C.ID_ORD_MNF = :prmID_ORD_MNF AND C.%1 IS NOT NULL "
                           "GROUP BY C.%1")
-        .arg(ATables.IdColumn, PieceTypes);
+        .arg(ATables.IdColumn, PieceTypes());
 }
 
 QString AmountsOfAll(const TOrderGroupTables& ATables) {
