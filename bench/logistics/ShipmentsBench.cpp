@@ -1,6 +1,7 @@
 // Shipments: the list with its figures over 200 or 2,000 shipments of 100 component rows
 // each, and the inclusion of an order of 10 lines and 400 components or of 50 lines and 2,000
 // components. Forced writes on.
+#include "DMOrderGroups.h"
 #include "FactoryReportsDatabase.h"
 #include "ModelShipments.h"
 #include "TestTemplates.h"
@@ -56,6 +57,10 @@ void AddOrders(TestDatabase& ADB, int AOrders, int ALines, int AComponents, bool
     order.reset();
     line.reset();
     component.reset();
+    // The counts of shipments stored by SQL, as an enterprise's start fills them.
+    auto counts = ADB.DB().GetQuery({DMOrderGroups::FillCounts(DMOrderGroups::ShipmentTables())});
+    counts->ExecSQL();
+    counts.reset();
     transaction.Commit();
 }
 

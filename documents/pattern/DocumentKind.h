@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TDBController;
 class TSeriesController;
 
@@ -50,6 +52,10 @@ struct TDocumentKind {
     // line row inserted (ANewLine) or updated; none when null.
     void (*StoreHeaderDependants)(TDBController& ADB, THeaderOrm& AHeader, bool ANewHeader) = nullptr;
     void (*StoreLineDependants)(TDBController& ADB, TCustomOrm& ALine, bool ANewLine) = nullptr;
+    // Before the first write of a document or of one of its lines, inside the transaction:
+    // what runs after the last write (figures kept elsewhere from the rows written); none
+    // when null.
+    std::function<void()> (*AroundWrites)(TDBController& ADB, const QString& AId) = nullptr;
     // The totals: a line from its header, the header from its live lines.
     void (*CalcLine)(TCustomOrm& line, const THeaderOrm& header) = nullptr;
     void (*CalcDoc)(THeaderOrm& header) = nullptr;

@@ -250,7 +250,17 @@ int TDocumentStore::NextLineNumber(const QString& AId) const {
     return static_cast<int>(query->AsInteger(QStringLiteral("LAST_LINE"))) + 1;
 }
 
+std::function<void()> TDocumentStore::AroundWrites(const QString& AId) const {
+    return FKind.AroundWrites ? FKind.AroundWrites(FDB, AId) : std::function<void()>();
+}
+
 void TDocumentStore::Store(THeaderOrm& AHeader, bool AIsNew) {
+    const std::function<void()> after = AroundWrites(AHeader.Field(FKind.IdColumn()).AsString());
+    StoreRows(AHeader, AIsNew);
+    if (after) after();
+}
+
+void TDocumentStore::StoreRows(THeaderOrm& AHeader, bool AIsNew) {
     const QString id = AHeader.Field(FKind.IdColumn()).AsString();
     const QStringList headerKey{FKind.IdColumn()};
     const QStringList lineKey{FKind.IdColumn(), FKind.LineNumberColumn};
@@ -404,10 +414,12 @@ int TDocumentStore::InsertLine(TCustomOrm& ALine) {
     try {
         InTransaction([&] {
             if (!LockHeader(id)) throw Exception(QStringLiteral("Document not found!"));
+            const std::function<void()> after = AroundWrites(id);
             if (!numbered) WriteInEdit(ALine, [&] { number.SetAsInteger(NextLineNumber(id)); });
             TStatements insert;
             InsertRow(FKind.LinesTable, FKind.LineColumns, ALine, insert);
             if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, ALine, true);
+            if (after) after();
         });
     } catch (...) {
         WriteInEdit(ALine, [&] { number.SetAsVariant(given); });
@@ -421,10 +433,12 @@ int TDocumentStore::InsertLine(TCustomOrm& ALine) {
 void TDocumentStore::UpdateLine(TCustomOrm& ALine) {
     InTransaction([&] {
         if (!LineStored(ALine)) throw Exception(QStringLiteral("Record not found!"));
+        const std::function<void()> after = AroundWrites(ALine.Field(FKind.IdColumn()).AsString());
         TStatements update;
         UpdateRow(FKind.LinesTable, FKind.LineColumns, {FKind.IdColumn(), FKind.LineNumberColumn}, ALine,
                   update);
         if (FKind.StoreLineDependants) FKind.StoreLineDependants(FDB, ALine, false);
+        if (after) after();
     });
 }
 
@@ -432,8 +446,10 @@ void TDocumentStore::DeleteLine(const TCustomOrm& ALine) {
     InTransaction([&] {
         if (!LineStored(ALine)) throw Exception(QStringLiteral("Record not found!"));
         if (FLineDeleteCheck) FLineDeleteCheck(ALine);
+        const std::function<void()> after = AroundWrites(ALine.Field(FKind.IdColumn()).AsString());
         DeleteLineDependants(ALine);
         DeleteRow(FKind.LinesTable, {FKind.IdColumn(), FKind.LineNumberColumn}, ALine);
+        if (after) after();
     });
 }
 
@@ -468,6 +484,7 @@ void TDocumentStore::Delete(const QString& AId) {
         BindId(*query, AId);
         query->ExecSQL();
     };
+    const std::function<void()> after = AroundWrites(AId);
     for (const QString& table : FKind.LineDependants + FKind.HeaderDependants)
         remove(table);
     for (const QString& table : FKind.MemberTables) {
@@ -484,6 +501,7 @@ void TDocumentStore::Delete(const QString& AId) {
     BindId(*query, AId);
     query->ExecSQL();
     if (query->RowsAffected() == 0) throw Exception(QStringLiteral("Record not found!"));
+    if (after) after();
     transaction.Commit();
 }
 

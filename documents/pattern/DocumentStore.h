@@ -97,6 +97,10 @@ private:
     void DeleteRow(const QString& ATable, const QStringList& AKey, const TCustomOrm& ARecord);
     // The rows of the kind's line dependants under the line's key.
     void DeleteLineDependants(const TCustomOrm& ALine);
+    // The header and line rows of Store, between the kind's writes around them.
+    void StoreRows(THeaderOrm& AHeader, bool AIsNew);
+    // What runs after the writes of the document AId, read before them.
+    std::function<void()> AroundWrites(const QString& AId) const;
     // Locks the document's row for the transaction; false when it is not stored.
     bool LockHeader(const QString& AId) const;
     bool LineStored(const TCustomOrm& ALine) const;

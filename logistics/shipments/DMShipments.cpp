@@ -3,11 +3,7 @@
 namespace DMShipments {
 
 const TOrderGroupTables& Tables() {
-    static const TOrderGroupTables tables{
-        QStringLiteral("SHIPMENTS"),         QStringLiteral("ID_SHIPMENT"),
-        QStringLiteral("DTE_SHIPMENT_INCL"), QStringLiteral("FILES_SHIPMENT"),
-        QStringLiteral("SHIPMENTS_STATES"),  QStringLiteral("NM_SHIPMENT")};
-    return tables;
+    return DMOrderGroups::ShipmentTables();
 }
 
 namespace {
@@ -28,7 +24,8 @@ QStringList Select(const QString& AFigures) {
 
 QStringList Shipments() {
     return Select(QStringLiteral("CAST(NULL AS NUMERIC(18, 3)) AS IMP_RAW, CAST(NULL AS NUMERIC(18, 3)) AS "
-                                 "QTY_ITEMS, 0 AS QTY_PACKAGES, 0 AS QTY_PIECES"));
+                                 "QTY_ITEMS, COALESCE(SH.QTY_PACKAGES, 0) AS QTY_PACKAGES, "
+                                 "COALESCE(SH.QTY_PIECES, 0) AS QTY_PIECES"));
 }
 
 QStringList ShipmentsWithFigures() {
@@ -42,8 +39,9 @@ QStringList Shipment() {
 QString InsertShipment() {
     return QStringLiteral(
         "INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, DS_SHIPMENT, CD_DOC_STATE, DTE_OUTPUT, DTE_CLOSE, "
-        "CD_TRANSPORT, DESTINY, NOTES) VALUES (:prmID_SHIPMENT, :prmNM_SHIPMENT, :prmDS_SHIPMENT, "
-        ":prmCD_DOC_STATE, :prmDTE_OUTPUT, :prmDTE_CLOSE, :prmCD_TRANSPORT, :prmDESTINY, :prmNOTES)");
+        "CD_TRANSPORT, DESTINY, NOTES, QTY_PACKAGES, QTY_PIECES) VALUES (:prmID_SHIPMENT, :prmNM_SHIPMENT, "
+        ":prmDS_SHIPMENT, :prmCD_DOC_STATE, :prmDTE_OUTPUT, :prmDTE_CLOSE, :prmCD_TRANSPORT, :prmDESTINY, "
+        ":prmNOTES, 0, 0)");
 }
 
 QString UpdateShipment() {

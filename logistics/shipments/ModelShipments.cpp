@@ -60,12 +60,6 @@ void TShipmentsModel::ReadFigures() {
     each(DMOrderGroups::ItemsOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
         AFigures.Items = AQuery.Value(QStringLiteral("QTY_ITEMS"));
     });
-    each(DMOrderGroups::PackagesOfAll(Tables()), [](const TQuery& AQuery, TFigures& AFigures) {
-        const auto counts =
-            DMOrderGroups::UnpackPackagesAndPieces(AQuery.Value(QStringLiteral("QTY_PACKED")));
-        AFigures.Packages = counts.Packages;
-        AFigures.Pieces = counts.Pieces;
-    });
 }
 
 void TShipmentsModel::InitializeReports() {
@@ -140,8 +134,6 @@ std::unique_ptr<TShipmentOrm> TShipmentsModel::ReadShipment(const TQuery& AQuery
         if (AFigures) {
             shipment->Field(QStringLiteral("IMP_RAW")).SetAsVariant(AFigures->Amount);
             shipment->Field(QStringLiteral("QTY_ITEMS")).SetAsVariant(AFigures->Items);
-            shipment->Field(QStringLiteral("QTY_PACKAGES")).SetAsInteger(AFigures->Packages);
-            shipment->Field(QStringLiteral("QTY_PIECES")).SetAsInteger(AFigures->Pieces);
         }
         for (const char* count : {"QTY_PACKAGES", "QTY_PIECES"})
             if (shipment->Field(QLatin1String(count)).IsNull())

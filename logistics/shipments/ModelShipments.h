@@ -74,10 +74,10 @@ public:
     void SetReportShipment(const QString& AIdShipment, const QString& ACdDocState = QString());
 
 private:
-    // The figures of every shipment, read once per search.
+    // The amounts and items of every shipment, read once per search; the counts are stored
+    // with each shipment.
     struct TFigures {
         QVariant Amount, Items;
-        qint64 Packages = 0, Pieces = 0;
     };
     void ReadFigures();
     std::unique_ptr<TShipmentOrm> ReadShipment(const TQuery& AQuery, const TFigures* AFigures) const;

@@ -46,8 +46,6 @@ const TRecordColumns& TShipmentOrm::Columns() {
                      {"CD_TRANSPORT", "DS_TRANSPORT", "TRANSPORTS", "TR.DS_TRANSPORT"}})
             .Computed(Figure("IMP_RAW", ftFMTBcd))
             .Computed(Figure("QTY_ITEMS", ftFMTBcd))
-            .Computed(Figure("QTY_PACKAGES", ftInteger))
-            .Computed(Figure("QTY_PIECES", ftInteger))
             .Columns();
     return columns;
 }

@@ -2,21 +2,74 @@
 
 namespace DMOrderGroups {
 
+namespace {
+
+// The item types whose components count as pieces (a function: statements of other units
+// are built from it while the program starts).
+QString PieceTypes() {
+    return QStringLiteral("('010', '011', '012', '100')");
+}
+
+QString PiecesOf(const QString& AColumn, const QString& AId) {
+    return QStringLiteral("(SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.%1 = %2 AND C.CD_ITEM_TYPE IN %3)")
+        .arg(AColumn, AId, PieceTypes());
+}
+
+QString PackagesOf(const QString& AColumn, const QString& AId) {
+    return QStringLiteral("(SELECT COUNT(*) FROM (SELECT DISTINCT P.ID_ORD_MNF, P.PACKAGE "
+                          "FROM CMP_ORD_MNF P WHERE P.%1 = %2 AND P.PACKAGE IS NOT NULL) PK)")
+        .arg(AColumn, AId);
+}
+
+} // namespace
+
 QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages) {
     const QString id = AAlias + u'.' + ATables.IdColumn;
     const QString& column = ATables.IdColumn;
     QString figures =
         QStringLiteral("(SELECT SUM(O.IMP_RAW) FROM ORDERS_MNF O WHERE O.%1 = %2) AS IMP_RAW, "
-                       "(SELECT SUM(L.QTY_QUANTITY) FROM LIN_ORD_MNF L WHERE L.%1 = %2) AS QTY_ITEMS, "
-                       "(SELECT COUNT(*) FROM CMP_ORD_MNF C WHERE C.%1 = %2 "
-                       "AND C.CD_ITEM_TYPE IN ('010', '011', '012', '100')) AS QTY_PIECES")
+                       "(SELECT SUM(L.QTY_QUANTITY) FROM LIN_ORD_MNF L WHERE L.%1 = %2) AS QTY_ITEMS, ")
             .arg(column, id);
+    if (ATables.StoresCounts)
+        return figures + QStringLiteral("COALESCE(%1.QTY_PIECES, 0) AS QTY_PIECES, "
+                                        "COALESCE(%1.QTY_PACKAGES, 0) AS QTY_PACKAGES")
+                             .arg(AAlias);
+    figures += PiecesOf(column, id) + QStringLiteral(" AS QTY_PIECES");
     if (APackages)
-        figures += QStringLiteral(", (SELECT COUNT(*) FROM (SELECT DISTINCT P.ID_ORD_MNF, P.PACKAGE "
-                                  "FROM CMP_ORD_MNF P WHERE P.%1 = %2 AND P.PACKAGE IS NOT NULL) PK) "
-                                  "AS QTY_PACKAGES")
-                       .arg(column, id);
+        figures += QStringLiteral(", ") + PackagesOf(column, id) + QStringLiteral(" AS QTY_PACKAGES");
     return figures;
+}
+
+const TOrderGroupTables& ShipmentTables() {
+    static const TOrderGroupTables tables{QStringLiteral("SHIPMENTS"),
+                                          QStringLiteral("ID_SHIPMENT"),
+                                          QStringLiteral("DTE_SHIPMENT_INCL"),
+                                          QStringLiteral("FILES_SHIPMENT"),
+                                          QStringLiteral("SHIPMENTS_STATES"),
+                                          QStringLiteral("NM_SHIPMENT"),
+                                          true};
+    return tables;
+}
+
+QString FillCounts(const TOrderGroupTables& ATables) {
+    const QString id = ATables.Table + u'.' + ATables.IdColumn;
+    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = %2, QTY_PIECES = %3 "
+                          "WHERE QTY_PACKAGES IS NULL OR QTY_PIECES IS NULL")
+        .arg(ATables.Table, PackagesOf(ATables.IdColumn, id), PiecesOf(ATables.IdColumn, id));
+}
+
+QString AddToCounts(const TOrderGroupTables& ATables) {
+    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = QTY_PACKAGES + :prmPACKAGES, "
+                          "QTY_PIECES = QTY_PIECES + :prmPIECES WHERE %2 = :prmID_GROUP")
+        .arg(ATables.Table, ATables.IdColumn);
+}
+
+QString CountsOfOrder(const TOrderGroupTables& ATables) {
+    return QStringLiteral("SELECT C.%1 AS ID_GROUP, COUNT(DISTINCT C.PACKAGE) AS QTY_PACKAGES, "
+                          "SUM(CASE WHEN C.CD_ITEM_TYPE IN %2 THEN 1 ELSE 0 END) AS QTY_PIECES "
+                          "FROM CMP_ORD_MNF C WHERE C.ID_ORD_MNF = :prmID_ORD_MNF AND C.%1 IS NOT NULL "
+                          "GROUP BY C.%1")
+        .arg(ATables.IdColumn, PieceTypes());
 }
 
 QString AmountsOfAll(const TOrderGroupTables& ATables) {
@@ -29,27 +82,6 @@ QString ItemsOfAll(const TOrderGroupTables& ATables) {
     return QStringLiteral("SELECT L.%1 AS ID_GROUP, SUM(L.QTY_QUANTITY) AS QTY_ITEMS FROM LIN_ORD_MNF L "
                           "WHERE L.%1 IS NOT NULL GROUP BY L.%1")
         .arg(ATables.IdColumn);
-}
-
-QString PackagesOfAll(const TOrderGroupTables& ATables) {
-    // Each group's components are found through their index on the group and grouped by
-    // package and order; both counts come out of that one pass, packed into one number
-    // (a scalar subquery gives one column): a sort of the whole components table costs
-    // more than these small ones, 37 % more work for the engine in one query for all. The
-    // package comes first in the sort: most rows of a group share one order, whose long
-    // identifier would be compared whole for every two rows.
-    return QStringLiteral(
-               "SELECT G.%1 AS ID_GROUP, (SELECT COUNT(P.PACKAGE) + %3 * COALESCE(SUM(P.QTY_PIECES), 0) "
-               "FROM (SELECT C.PACKAGE, SUM(CASE WHEN C.CD_ITEM_TYPE IN ('010', '011', '012', '100') "
-               "THEN 1 ELSE 0 END) AS QTY_PIECES FROM CMP_ORD_MNF C WHERE C.%1 = G.%1 "
-               "GROUP BY C.PACKAGE, C.ID_ORD_MNF) P) AS QTY_PACKED FROM %2 G")
-        .arg(ATables.IdColumn, ATables.Table)
-        .arg(PiecesUnit);
-}
-
-TPackagesAndPieces UnpackPackagesAndPieces(const QVariant& APacked) {
-    const qint64 packed = APacked.toLongLong();
-    return {packed % PiecesUnit, packed / PiecesUnit};
 }
 
 QString Exists(const TOrderGroupTables& ATables) {

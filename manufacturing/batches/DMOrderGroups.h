@@ -14,6 +14,9 @@ struct TOrderGroupTables {
     QString FilesTable;      // FILES_BATCH, FILES_SHIPMENT
     QString StatesTable;     // BATCHES_STATES, SHIPMENTS_STATES
     QString NumberColumn{};  // NM_SHIPMENT: the history rows carry the group's number
+    // The group's row keeps its package and piece counts (QTY_PACKAGES, QTY_PIECES), kept
+    // right by every write of the components in it.
+    bool StoresCounts = false;
 };
 
 // The statements shared by the order groups; every value is a parameter: the group
@@ -22,22 +25,24 @@ struct TOrderGroupTables {
 namespace DMOrderGroups {
 
 // The figures of the group of alias AAlias as columns: IMP_RAW, QTY_ITEMS, QTY_PIECES and,
-// with APackages, QTY_PACKAGES (distinct order and package pairs, nulls ignored).
+// with APackages, QTY_PACKAGES (distinct order and package pairs, nulls ignored); the
+// counts as stored when the group stores them.
 QString Figures(const TOrderGroupTables& ATables, const QString& AAlias, bool APackages);
-// The same figures of every group: the amounts and the items in one pass over each
-// table (the order tables have no index on the group), as ID_GROUP with IMP_RAW or
-// QTY_ITEMS; the packages with the pieces as ID_GROUP and QTY_PACKED, one row per group
-// row, read with UnpackPackagesAndPieces.
+// The shipments' tables; their counts are stored.
+const TOrderGroupTables& ShipmentTables();
+// The counts of every group whose counts are not stored yet (a row made before they were),
+// computed from its components.
+QString FillCounts(const TOrderGroupTables& ATables);
+// The part of each group's counts that the components of the order :prmID_ORD_MNF make, by
+// group (ID_GROUP, QTY_PACKAGES, QTY_PIECES): packages count per order, so a group's counts
+// are the sum of its orders' parts.
+QString CountsOfOrder(const TOrderGroupTables& ATables);
+// Adds :prmPACKAGES and :prmPIECES to the stored counts of the group :prmID_GROUP.
+QString AddToCounts(const TOrderGroupTables& ATables);
+// The same figures of every group, in one pass over each table (the order tables have no
+// index on the group), as ID_GROUP with IMP_RAW or QTY_ITEMS.
 QString AmountsOfAll(const TOrderGroupTables& ATables);
 QString ItemsOfAll(const TOrderGroupTables& ATables);
-QString PackagesOfAll(const TOrderGroupTables& ATables);
-// QTY_PACKED holds the packages plus the pieces times PiecesUnit.
-constexpr qint64 PiecesUnit = Q_INT64_C(4294967296);
-struct TPackagesAndPieces {
-    qint64 Packages;
-    qint64 Pieces;
-};
-TPackagesAndPieces UnpackPackagesAndPieces(const QVariant& APacked);
 // The group's row (:prmID_GROUP), to tell whether it is stored.
 QString Exists(const TOrderGroupTables& ATables);
 // Including an order: header, lines, components.

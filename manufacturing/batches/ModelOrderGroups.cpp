@@ -1,6 +1,9 @@
 #include "ModelOrderGroups.h"
 
 #include "Corvelan.Exceptions.h"
+#include "OrderGroupCounts.h"
+
+#include <functional>
 
 TOrderGroupsModel::TOrderGroupsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
                                      TOrderGroupTables ATables, TTexts ATexts)
@@ -14,21 +17,32 @@ bool TOrderGroupsModel::RunAll(const QStringList& AStatements, const QVariantMap
             query->SetParam(name, AParams.value(name));
         return query;
     };
-    try {
-        TTransaction transaction(DBController());
-        for (const QString& statement : AStatements) {
-            auto query = withParams(statement);
-            query->ExecSQL();
-            if (statement != AStatements.first()) continue;
-            // The first statement's condition refused the row: nothing is written.
-            if (AFirstMustChange && query->RowsAffected() == 0) return false;
-            if (!ARead.isEmpty()) withParams(ARead)->Open();
+    const bool singleAttempt = DBController().InTransaction();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            TTransaction transaction(DBController());
+            const std::function<void()> counts = OrderGroupCounts::AroundOrderWrite(
+                DBController(), FTables, AParams.value(QStringLiteral("PRMID_ORD_MNF")).toString());
+            for (const QString& statement : AStatements) {
+                auto query = withParams(statement);
+                query->ExecSQL();
+                if (statement != AStatements.first()) continue;
+                // The first statement's condition refused the row: nothing is written.
+                if (AFirstMustChange && query->RowsAffected() == 0) return false;
+                if (!ARead.isEmpty()) withParams(ARead)->Open();
+            }
+            if (counts) counts();
+            transaction.Commit();
+            return true;
+        } catch (const EDatabaseError& e) {
+            // Another workstation wrote the same group's counts meanwhile: again on what it stored.
+            if (!singleAttempt && e.IsLockConflict() && attempt < MaxConcurrentWrites) continue;
+            ShowMessage(QString::fromLatin1(AFailure));
+            return false;
+        } catch (const Exception&) {
+            ShowMessage(QString::fromLatin1(AFailure));
+            return false;
         }
-        transaction.Commit();
-        return true;
-    } catch (const Exception&) {
-        ShowMessage(QString::fromLatin1(AFailure));
-        return false;
     }
 }
 

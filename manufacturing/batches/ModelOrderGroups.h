@@ -44,9 +44,13 @@ public:
     void DeleteGroup(const QString& AIdGroup);
 
 protected:
+    // Attempts of a write that met another workstation's write of the same group.
+    static constexpr int MaxConcurrentWrites = 5;
+
     // One transaction; false, all rolled back, on a failure (shown) or when AFirstMustChange
     // and the first statement changed no row (not shown). ARead, when given, is read after
-    // the first statement.
+    // the first statement. The stored counts of the groups the order (PRMID_ORD_MNF) was and
+    // is in are kept in the same transaction.
     bool RunAll(const QStringList& AStatements, const QVariantMap& AParams, const char* AFailure,
                 bool AFirstMustChange = false, const QString& ARead = {});
 

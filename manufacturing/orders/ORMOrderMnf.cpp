@@ -4,6 +4,7 @@
 #include "ControllerSeries.h"
 #include "DB_SchemaTables.h"
 #include "ModelOrdersMnfStorage.h"
+#include "OrderGroupCounts.h"
 #include "SalesDocumentRecords.h"
 
 namespace {
@@ -46,6 +47,7 @@ TDocumentKind MakeKind() {
     kind.LineDependants = {QStringLiteral("CMP_ORD_MNF"), QStringLiteral("LIN_ORD_MNF_PROPS")};
     kind.StoreHeaderDependants = &OrdersMnfStorage::StoreColors;
     kind.StoreLineDependants = &OrdersMnfStorage::StoreLine;
+    kind.AroundWrites = &OrderGroupCounts::AroundShipmentsOfOrder;
     kind.CalcLine = &CalcLine;
     kind.CalcDoc = &TCalcsDocuments::CalcDocOrderManufacturing;
     kind.LoadSeries = &TSeriesController::LoadSeriesForOrdMnf;

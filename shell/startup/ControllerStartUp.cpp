@@ -58,6 +58,7 @@ void TStartUpController::OnShowForm() {
     }
     try {
         FModel->AddMissingColumns();
+        FModel->FillMissingCounts();
         FModel->WidenNarrowColumns();
     } catch (const Exception& e) {
         notices << e.Message();

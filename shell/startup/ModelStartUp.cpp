@@ -5,6 +5,7 @@
 #include "Corvelan.StoredRow.h"
 #include "DB_SchemaTables.h"
 #include "DB_TableEmitter.h"
+#include "DMOrderGroups.h"
 #include "DMReporting.h"
 #include "DMStartUp.h"
 #include "ModelReporting.h"
@@ -148,22 +149,41 @@ QStringList TStartUpModel::WidenNarrowColumns() {
     return statements;
 }
 
+QSet<QString> TStartUpModel::StoredColumns() const {
+    QSet<QString> stored;
+    auto query = DBController().GetQuery(DMStartUp::StoredColumns(DBController().DBType()));
+    for (query->Open(); !query->Eof(); query->Next())
+        stored.insert(query->AsString(QStringLiteral("TABLE_NAME")).trimmed() + u'.' +
+                      query->AsString(QStringLiteral("COLUMN_NAME")).trimmed());
+    return stored;
+}
+
 QStringList TStartUpModel::AddMissingColumns() {
     const TDBType type = DBController().DBType();
     if (type != TDBType::dbtFirebird && type != TDBType::dbtMSSQL) return {};
-    QSet<QString> stored;
-    {
-        auto query = DBController().GetQuery(DMStartUp::StoredColumns(type));
-        for (query->Open(); !query->Eof(); query->Next())
-            stored.insert(query->AsString(QStringLiteral("TABLE_NAME")).trimmed() + u'.' +
-                          query->AsString(QStringLiteral("COLUMN_NAME")).trimmed());
-    }
+    const QSet<QString> stored = StoredColumns();
     const QStringList statements =
         MissingColumnStatements(EnterpriseTableList(), stored, DialectOf(type),
                                 [this](bool ALast) { return DBController().Collate(ALast); });
     for (const QString& statement : statements)
         DBController().ExecuteDirect(statement);
     return statements;
+}
+
+int TStartUpModel::FillMissingCounts() {
+    const TDBType type = DBController().DBType();
+    if (type != TDBType::dbtFirebird && type != TDBType::dbtMSSQL) return 0;
+    const TOrderGroupTables& shipments = DMOrderGroups::ShipmentTables();
+    const QSet<QString> stored = StoredColumns();
+    for (const char* column : {".QTY_PACKAGES", ".QTY_PIECES"})
+        if (!stored.contains(shipments.Table + QLatin1String(column))) return 0;
+    TTransaction transaction(DBController());
+    auto fill = DBController().GetQuery({DMOrderGroups::FillCounts(shipments)});
+    fill->ExecSQL();
+    const int filled = fill->RowsAffected();
+    fill.reset();
+    transaction.Commit();
+    return filled;
 }
 
 std::vector<TStartUpModel::TShippedWork> TStartUpModel::PlanShippedReports() {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -56,6 +57,10 @@ public:
     // later version brought), so that what the program reads and writes is there; answers
     // the statements run. Raises, naming the column, when one cannot be added.
     QStringList AddMissingColumns();
+    // Fills the package and piece counts of the shipments stored before the enterprise
+    // kept them (the columns AddMissingColumns added), from their components, in one
+    // transaction; answers how many shipments were filled.
+    int FillMissingCounts();
 
     // The shipped layouts the enterprise lacks or holds older, as above; answers how many
     // were written. Raises, with nothing written, when one cannot be.
@@ -92,6 +97,8 @@ public:
     static QDateTime ModifyTime(const QVariant& AValue);
 
 private:
+    // Every "TABLE.COLUMN" the enterprise holds.
+    QSet<QString> StoredColumns() const;
     struct TStoredReport {
         QString Version;
         QDateTime Modified;

@@ -4,6 +4,8 @@
 
 namespace {
 
+// QTY_PACKAGES and QTY_PIECES keep the counts of the shipment's components, so that the
+// list does not count them; added to older enterprises at start and filled there.
 const TTableDef Shipments{
     .Name = "SHIPMENTS",
     .Columns = {{"ID_SHIPMENT", DocumentKey(), NotNull},
@@ -14,7 +16,9 @@ const TTableDef Shipments{
                 {"DTE_CLOSE", Timestamp()},
                 {"CD_TRANSPORT", Varchar(10)},
                 {"DESTINY", Varchar(30)},
-                {"NOTES", RawBlob()}},
+                {"NOTES", RawBlob()},
+                {"QTY_PACKAGES", Integer()},
+                {"QTY_PIECES", Integer()}},
     .After = {Unique("UK_NM_SHIPMENT", {"NM_SHIPMENT"}), PrimaryKey("PK_SHIPMENTS", {"ID_SHIPMENT"})},
 };
 

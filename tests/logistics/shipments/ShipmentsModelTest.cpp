@@ -2,6 +2,7 @@
 #include "Corvelan.Exceptions.h"
 #include "FactoryReportsDatabase.h"
 #include "ModelShipments.h"
+#include "ShipmentsDatabase.h"
 
 #include "TestTemplates.h"
 
@@ -21,29 +22,7 @@ protected:
     // An order of one line per quantity and one component per (item type, package; 0 is none).
     void AddOrder(const QString& AId, int ANumber, const QList<std::pair<const char*, int>>& AComponents,
                   const QList<int>& AQuantities = {2}) {
-        FDB.Exec(
-            QStringLiteral("INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, "
-                           "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, "
-                           "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
-                           "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
-            {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
-        for (int line = 0; line < AQuantities.size(); ++line)
-            FDB.Exec(QStringLiteral(
-                         "INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
-                         "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, :prmL, 'N', 'N', 'N', 1, :prmQ)"),
-                     {{QStringLiteral("prmID"), AId},
-                      {QStringLiteral("prmL"), line + 1},
-                      {QStringLiteral("prmQ"), AQuantities[line]}});
-        for (int c = 0; c < AComponents.size(); ++c)
-            FDB.Exec(QStringLiteral(
-                         "INSERT INTO CMP_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, LN_COMPOSITION, LN_PARENT, "
-                         "CD_COMPONENT, QTY_QUANTITY, ANNULLED, CD_ITEM_TYPE, PACKAGE) VALUES (:prmID, 1, "
-                         ":prmC, 1, 'PIEZA', 1, 'N', :prmT, :prmP)"),
-                     {{QStringLiteral("prmID"), AId},
-                      {QStringLiteral("prmC"), c + 2},
-                      {QStringLiteral("prmT"), QLatin1String(AComponents[c].first)},
-                      {QStringLiteral("prmP"),
-                       AComponents[c].second ? QVariant(AComponents[c].second) : QVariant()}});
+        ShipmentsDatabase::AddOrder(FDB, AId, ANumber, AComponents, AQuantities);
     }
 
     QString AddShipment() {

@@ -26,13 +26,17 @@ void AddStation(TestDatabase& ADB, const QString& ACode, const QString& AName, c
               {QStringLiteral("prmP"), APhoto.isEmpty() ? QVariant() : QVariant(APhoto)}});
 }
 
-void AddOrder(TestDatabase& ADB, const QString& AId, int ANumber) {
+void AddOrderHeader(TestDatabase& ADB, const QString& AId, int ANumber) {
     ADB.Exec(
         QStringLiteral("INSERT INTO ORDERS_MNF (ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, DTE_ORD_MNF, "
                        "CD_DOC_STATE, CD_CUSTOMER, ACCOUNT_BLOCKED, IS_CLAIM, IS_EXPORT, IS_URGENT, "
                        "PRICE_TYPE, SURCHARGE, WITHHOLDING_PAYED, IMP_RAW) VALUES (:prmID, 'OM1', :prmN, "
                        "CURRENT_TIMESTAMP, 'IN_COURSE', 'C1', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 100.5)"),
         {{QStringLiteral("prmID"), AId}, {QStringLiteral("prmN"), ANumber}});
+}
+
+void AddOrder(TestDatabase& ADB, const QString& AId, int ANumber) {
+    AddOrderHeader(ADB, AId, ANumber);
     ADB.Exec(QStringLiteral("INSERT INTO LIN_ORD_MNF (ID_ORD_MNF, LN_ORD_MNF, ANNULLED, APPLY_SURCHARGE, OK, "
                             "WHICH_DRAW, QTY_QUANTITY) VALUES (:prmID, 1, 'N', 'N', 'N', 1, 1)"),
              {{QStringLiteral("prmID"), AId}});

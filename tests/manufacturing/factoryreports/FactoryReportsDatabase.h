@@ -16,8 +16,9 @@ namespace FactoryReportsDatabase {
 void AddCustomer(TestDatabase& ADB);
 void AddStation(TestDatabase& ADB, const QString& ACode, const QString& AName, const char* AActive = "Y",
                 const QByteArray& APhoto = {});
-// An order of series "OM1" with one line.
+// An order of series "OM1" with one line; its header alone.
 void AddOrder(TestDatabase& ADB, const QString& AId, int ANumber);
+void AddOrderHeader(TestDatabase& ADB, const QString& AId, int ANumber);
 // A component row (line composition ALine) of the order's line, of item type "010"; an empty
 // station or batch is stored as null.
 void AddComponent(TestDatabase& ADB, const QString& AOrder, int ALine, const QString& AStation,

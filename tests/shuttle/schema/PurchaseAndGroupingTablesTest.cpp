@@ -59,7 +59,7 @@ TEST_F(PurchaseAndGroupingTables, HaveTheirColumnCountsInBothDialects) {
         {"SETTLE_COMMISSIONS", 53}, {"STT_CMM_STATES", 4}, {"LIN_STT_CMM", 20},     {"FILES_STT_CMM", 5},
         {"REMITTANCES_SLS", 11},    {"REM_SLS_STATES", 4}, {"FILES_REM_SLS", 5},    {"BATCHES", 10},
         {"BATCHES_STATES", 4},      {"FILES_BATCH", 5},    {"LOAD_SHEETS", 9},      {"LOAD_SHEETS_STATES", 4},
-        {"FILES_LOAD_SHEET", 5},    {"SHIPMENTS", 9},      {"SHIPMENTS_STATES", 4}, {"LIN_SHIPMENTS", 3},
+        {"FILES_LOAD_SHEET", 5},    {"SHIPMENTS", 11},     {"SHIPMENTS_STATES", 4}, {"LIN_SHIPMENTS", 3},
         {"FILES_SHIPMENT", 5},
     };
     ExpectColumnCounts(DB(), expected);
@@ -129,6 +129,8 @@ TEST_F(PurchaseAndGroupingTables, StoreTheirColumnsWhereAndAsStated) {
         {"LOAD_SHEETS_STATES", 1, "ID_LOAD_SHEET VARCHAR(32) NOT NULL"},
         {"FILES_LOAD_SHEET", 1, "ID_FILE_LOAD_SHEET INTEGER NOT NULL"},
         {"SHIPMENTS", 8, "DESTINY VARCHAR(30)"},
+        {"SHIPMENTS", 10, "QTY_PACKAGES INTEGER"},
+        {"SHIPMENTS", 11, "QTY_PIECES INTEGER"},
         {"LIN_SHIPMENTS", 2, "ID_ORD_MNF VARCHAR(32) NOT NULL"},
         {"FILES_SHIPMENT", 5, "BLOB_FILE BLOB 0"},
     };
