@@ -157,6 +157,14 @@ void TCustomOrm::ConstructAsCopyOf(const TCustomOrm& source, bool asNewRow) {
 }
 
 const QHash<QString, TOrmField*>& TCustomOrm::Fields() const {
+    // Fields are only ever registered, never unregistered, and keep their addresses: the
+    // table stands while the count holds, so iterators taken from an earlier call stay valid.
+    qsizetype registered = 0;
+    for (int i = 0; i < FDataSet.FieldCount(); ++i)
+        registered += FDataSet.Field(i).FRegistered ? 1 : 0;
+    if (registered == FFields.size() &&
+        (FFields.isEmpty() || FFields.cbegin().value()->DataSet() == &FDataSet))
+        return FFields;
     FFields.clear();
     for (int i = 0; i < FDataSet.FieldCount(); ++i)
         if (TOrmField& field = FDataSet.Field(i); field.FRegistered)

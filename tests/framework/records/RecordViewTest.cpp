@@ -293,3 +293,27 @@ TEST(RecordView, AHandlerRunsOnItsOwnRecordOnly) {
     EXPECT_EQ(runs, 2);
     source.Cancel();
 }
+
+// The table of registered fields stands between calls, so that a caller may iterate one
+// call's table while asking again; it follows fields added later, and a copy's table holds
+// the copy's own fields.
+TEST(RecordView, TheTableOfFieldsStandsWhileNoFieldIsAdded) {
+    TPieceOrm piece;
+    Fill(piece, QStringLiteral("P1"), "2");
+    QStringList seen;
+    for (auto it = piece.Fields().cbegin(); it != piece.Fields().cend(); ++it) {
+        EXPECT_EQ(piece.Fields().size(), PieceColumns().size());
+        seen << it.key();
+    }
+    EXPECT_EQ(seen.size(), PieceColumns().size());
+    EXPECT_EQ(&piece.Fields(), &piece.Fields());
+
+    piece.Edit();
+    TOrmField& added = piece.AddField(ftWideString, QStringLiteral("PROP_COLOR"), 10);
+    EXPECT_EQ(piece.Fields().value(QStringLiteral("PROP_COLOR")), &added);
+
+    const auto copy = piece.CopyOfRecord();
+    for (const TOrmField* field : copy->Fields())
+        EXPECT_EQ(field->DataSet(), &copy->DataSet());
+    EXPECT_EQ(copy->Fields().value(QStringLiteral("CD_PIECE"))->AsString(), QStringLiteral("P1"));
+}
