@@ -59,9 +59,11 @@ QString FillCounts(const TOrderGroupTables& ATables) {
 }
 
 QString AddToCounts(const TOrderGroupTables& ATables) {
-    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = QTY_PACKAGES + :prmPACKAGES, "
-                          "QTY_PIECES = QTY_PIECES + :prmPIECES WHERE %2 = :prmID_GROUP")
-        .arg(ATables.Table, ATables.IdColumn);
+    const QString id = ATables.Table + u'.' + ATables.IdColumn;
+    return QStringLiteral("UPDATE %1 SET QTY_PACKAGES = COALESCE(QTY_PACKAGES + :prmPACKAGES, %3), "
+                          "QTY_PIECES = COALESCE(QTY_PIECES + :prmPIECES, %4) WHERE %2 = :prmID_GROUP")
+        .arg(ATables.Table, ATables.IdColumn, PackagesOf(ATables.IdColumn, id),
+             PiecesOf(ATables.IdColumn, id));
 }
 
 QString CountsOfOrder(const TOrderGroupTables& ATables) {

@@ -37,7 +37,8 @@ QString FillCounts(const TOrderGroupTables& ATables);
 // group (ID_GROUP, QTY_PACKAGES, QTY_PIECES): packages count per order, so a group's counts
 // are the sum of its orders' parts.
 QString CountsOfOrder(const TOrderGroupTables& ATables);
-// Adds :prmPACKAGES and :prmPIECES to the stored counts of the group :prmID_GROUP.
+// Adds :prmPACKAGES and :prmPIECES to the stored counts of the group :prmID_GROUP; counts
+// not stored yet are computed from its components.
 QString AddToCounts(const TOrderGroupTables& ATables);
 // The same figures of every group, in one pass over each table (the order tables have no
 // index on the group), as ID_GROUP with IMP_RAW or QTY_ITEMS.

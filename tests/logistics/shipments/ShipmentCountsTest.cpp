@@ -150,6 +150,18 @@ TEST_F(ShipmentCountsTest, TheStoredCountsFollowEveryWriteOfTheComponents) {
          {0, 0},
          {0, 0}},
         {"B deleted", [&] { Model().DeleteShipment(b); }, {0, 0}, {-1, -1}},
+        // A shipment stored without its counts takes them from its components.
+        {"into a shipment without counts",
+         [&] {
+             FDB.Exec(QStringLiteral("INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, CD_DOC_STATE) "
+                                     "VALUES ('C', 99, 'IN_COURSE')"));
+             ShipmentsDatabase::AddOrder(FDB, QStringLiteral("S"), 4, {{"010", 1}, {"011", 2}});
+             ASSERT_TRUE(Model().IncludeIntoShipment("S", QStringLiteral("C"), today));
+             ASSERT_EQ(StoredOf(QStringLiteral("C")), TCounts(2, 2));
+             ASSERT_TRUE(Model().IncludeIntoShipment("S", QStringLiteral("C"), today));
+         },
+         {0, 0},
+         {-1, -1}},
     };
     for (const TStep& step : steps) {
         step.Write();
