@@ -16,8 +16,9 @@ namespace FactoryReportsDatabase {
 void AddCustomer(TestDatabase& ADB);
 void AddStation(TestDatabase& ADB, const QString& ACode, const QString& AName, const char* AActive = "Y",
                 const QByteArray& APhoto = {});
-// An order of series "OM1" with one line; its header alone.
+// An order of series "OM1" with one line.
 void AddOrder(TestDatabase& ADB, const QString& AId, int ANumber);
+// The same order's header alone, without lines.
 void AddOrderHeader(TestDatabase& ADB, const QString& AId, int ANumber);
 // A component row (line composition ALine) of the order's line, of item type "010"; an empty
 // station or batch is stored as null.
