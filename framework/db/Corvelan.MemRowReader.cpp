@@ -88,6 +88,39 @@ TMemValue TMemRowReader::CellOf(TCellKind AKind, int AScale, const QVariant& AVa
     return AValue.toString();
 }
 
+TCellKind TMemRowReader::KindOf(TFieldKind AKind) {
+    switch (AKind) {
+    case ftFMTBcd:
+        return TCellKind::Decimal;
+    case ftDate:
+        return TCellKind::Date;
+    case ftTime:
+        return TCellKind::Time;
+    case ftDateTime:
+    case ftTimeStamp:
+        return TCellKind::DateTime;
+    default:
+        return IsIntegerKind(AKind) ? TCellKind::Integer : TCellKind::Text;
+    }
+}
+
+TFieldValue TMemRowReader::FieldValueOf(TFieldKind AKind, const TMemValue& ACell) {
+    if (const auto* text = std::get_if<QString>(&ACell)) return *text;
+    const auto* number = std::get_if<qint64>(&ACell);
+    if (!number) return {};
+    switch (KindOf(AKind)) {
+    case TCellKind::Date:
+        return QDate::fromJulianDay(*number / MsecsPerDay);
+    case TCellKind::Time:
+        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(*number));
+    case TCellKind::DateTime:
+        return QDateTime(QDate::fromJulianDay(*number / MsecsPerDay),
+                         QTime::fromMSecsSinceStartOfDay(static_cast<int>(*number % MsecsPerDay)));
+    default:
+        return *number;
+    }
+}
+
 void TMemRowReader::Read(TMemRow& ARow) {
     const TFirebirdStatement* statement = FQuery.FirebirdCursor();
     if (statement && statement->RowInBuffer()) {

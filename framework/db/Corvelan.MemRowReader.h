@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.MemTable.h"
+#include "Corvelan.ORMField.h"
 
 #include <QVariant>
 
@@ -46,6 +47,9 @@ public:
 
     // A value as the query gives it, into a cell of that kind; null stays null.
     static TMemValue CellOf(TCellKind AKind, int AScale, const QVariant& AValue);
+    // The kind of cell that keeps a field of that kind, and the field's value a cell holds.
+    static TCellKind KindOf(TFieldKind AKind);
+    static TFieldValue FieldValueOf(TFieldKind AKind, const TMemValue& ACell);
 
 private:
     struct TKeptText {

@@ -8,36 +8,12 @@
 
 namespace {
 
-constexpr qint64 MsecsPerDay = TMemRowReader::MsecsPerDay;
-
 bool IsDateTimeColumn(TFieldKind AKind) {
     return IsDateTimeKind(AKind) || AKind == ftTimeStamp;
 }
 
-TCellKind CellKindOf(const TOrmField& AField) {
-    switch (AField.Kind()) {
-    case ftFMTBcd:
-        return TCellKind::Decimal;
-    case ftDate:
-        return TCellKind::Date;
-    case ftTime:
-        return TCellKind::Time;
-    case ftDateTime:
-    case ftTimeStamp:
-        return TCellKind::DateTime;
-    default:
-        return IsIntegerKind(AField.Kind()) ? TCellKind::Integer : TCellKind::Text;
-    }
-}
-
-// A date-time kept as one number (see TCellKind) as the field holds it.
-QDateTime UnpackedDateTime(qint64 AValue) {
-    return QDateTime(QDate::fromJulianDay(AValue / MsecsPerDay),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(AValue % MsecsPerDay)));
-}
-
 QVariant VariantOf(const TOrmField& AField, const TMemValue& ACell) {
-    const TFieldValue value = TIssuingDlnSlsList::FieldValueOf(AField, ACell);
+    const TFieldValue value = TMemRowReader::FieldValueOf(AField.Kind(), ACell);
     if (const auto* text = std::get_if<QString>(&value)) return *text;
     if (const auto* number = std::get_if<qint64>(&value))
         return AField.Kind() == ftFMTBcd ? QVariant(ScaledDecimal::Format(*number, AField.MemoryScale()))
@@ -76,27 +52,10 @@ std::vector<TCellSource> TIssuingDlnSlsList::SourcesOf(const TQuery& AQuery,
     std::vector<TCellSource> sources;
     for (const auto& [field, column] : TCustomModel::ColumnMap(AQuery, AShape)) {
         const TOrmField& shown = fields.Field(field);
-        sources.push_back(
-            {field, column, CellKindOf(shown), shown.Kind() == ftFMTBcd ? shown.MemoryScale() : 0});
+        sources.push_back({field, column, TMemRowReader::KindOf(shown.Kind()),
+                           shown.Kind() == ftFMTBcd ? shown.MemoryScale() : 0});
     }
     return sources;
-}
-
-TFieldValue TIssuingDlnSlsList::FieldValueOf(const TOrmField& AField, const TMemValue& ACell) {
-    if (const auto* text = std::get_if<QString>(&ACell)) return *text;
-    const auto* number = std::get_if<qint64>(&ACell);
-    if (!number) return {};
-    switch (AField.Kind()) {
-    case ftDate:
-        return QDate::fromJulianDay(*number / MsecsPerDay);
-    case ftTime:
-        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(*number));
-    case ftDateTime:
-    case ftTimeStamp:
-        return UnpackedDateTime(*number);
-    default:
-        return *number;
-    }
 }
 
 void TIssuingDlnSlsList::clear() {
@@ -125,7 +84,8 @@ TIssuingDlnSlsList::const_iterator TIssuingDlnSlsList::erase(const_iterator APos
 }
 
 TFieldValue TIssuingDlnSlsList::Value(size_t ANote, int AField) const {
-    return FieldValueOf(FShape->DataSet().Field(AField), FTable->Value(FOrder[ANote], AField));
+    return TMemRowReader::FieldValueOf(FShape->DataSet().Field(AField).Kind(),
+                                       FTable->Value(FOrder[ANote], AField));
 }
 
 TIssuingDlnSlsList::TRecord TIssuingDlnSlsList::RecordOf(int ARow) const {

@@ -65,8 +65,6 @@ public:
     // The cell of the table each column of the query fills: the one of the shape's field
     // of its name, kept as that field's kind asks.
     static std::vector<TCellSource> SourcesOf(const TQuery& AQuery, const TIssuingDlnSlsOrm& AShape);
-    // A kept value as the field would hold it.
-    static TFieldValue FieldValueOf(const TOrmField& AField, const TMemValue& ACell);
 
     size_t size() const { return FOrder.size(); }
     bool empty() const { return FOrder.empty(); }

@@ -84,7 +84,7 @@ QString TIssuingDlnSlsGridModel::DisplayText(int ARow, int AColumn) const {
     const int field = FFields[static_cast<size_t>(AColumn)];
     const TOrmField& shown = FShape->DataSet().Field(field);
     return shown.DisplayTextOf(
-        TIssuingDlnSlsList::FieldValueOf(shown, FTable->Value(FRows[static_cast<size_t>(ARow)], field)));
+        TMemRowReader::FieldValueOf(shown.Kind(), FTable->Value(FRows[static_cast<size_t>(ARow)], field)));
 }
 
 bool TIssuingDlnSlsGridModel::RightAligned(int AColumn) const {
