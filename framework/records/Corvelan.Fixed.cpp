@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -21,9 +22,13 @@ constexpr qint64 Int64Min = std::numeric_limits<qint64>::min();
     throw Exception(QStringLiteral("Numeric overflow: the value is out of range"));
 }
 
+[[noreturn]] __attribute__((noinline)) void InvalidScale(int scale) {
+    throw Exception(QStringLiteral("Invalid number of decimals: %1").arg(scale));
+}
+
 void CheckScale(int scale) {
-    if (scale < 0 || scale > MaxScale)
-        throw Exception(QStringLiteral("Invalid number of decimals: %1").arg(scale));
+    if (scale < 0 || scale > MaxScale) [[unlikely]]
+        InvalidScale(scale);
 }
 
 qint64 Narrow(Int128 value) {
@@ -123,11 +128,15 @@ Int128 KeepDigits(const QString& digits, qsizetype keep) {
 namespace ScaledDecimal {
 
 qint64 PowerOfTen(int exponent) {
+    static constexpr auto powers = [] {
+        std::array<qint64, MaxScale + 1> all{};
+        all[0] = 1;
+        for (size_t i = 1; i < all.size(); ++i)
+            all[i] = all[i - 1] * 10;
+        return all;
+    }();
     CheckScale(exponent);
-    qint64 result = 1;
-    for (int i = 0; i < exponent; ++i)
-        result *= 10;
-    return result;
+    return powers[static_cast<size_t>(exponent)];
 }
 
 // Plain text ("-12.345", no more decimals than the scale and at most 18 digits once scaled)
@@ -201,8 +210,20 @@ QString FormatTrimmed(qint64 value, int scale) {
 qint64 Rescale(qint64 value, int fromScale, int toScale) {
     CheckScale(fromScale);
     CheckScale(toScale);
-    if (toScale >= fromScale) return Narrow(Int128(value) * PowerOfTen(toScale - fromScale));
-    return Narrow(DivideHalfEven(value, PowerOfTen(fromScale - toScale)));
+    if (toScale == fromScale) return value;
+    if (toScale > fromScale) {
+        qint64 result;
+        if (__builtin_mul_overflow(value, PowerOfTen(toScale - fromScale), &result)) Overflow();
+        return result;
+    }
+    // In 64 bits: the divisor is at most 10^18, the quotient smaller than the value.
+    const qint64 divisor = PowerOfTen(fromScale - toScale);
+    qint64 quotient = value / divisor;
+    const qint64 rest = value % divisor;
+    const quint64 twice = (rest < 0 ? 0 - static_cast<quint64>(rest) : static_cast<quint64>(rest)) * 2;
+    const auto half = static_cast<quint64>(divisor);
+    if (twice > half || (twice == half && quotient % 2 != 0)) quotient += value < 0 ? -1 : 1;
+    return quotient;
 }
 
 qint64 RoundHalfEven(double value) {

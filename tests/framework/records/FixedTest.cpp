@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr qint64 Int64Max = std::numeric_limits<qint64>::max();
+constexpr qint64 Int64Min = std::numeric_limits<qint64>::min();
+
 TFixed F(const char* text) {
     return TFixed::Parse(QString::fromLatin1(text));
 }
@@ -125,6 +128,10 @@ TEST(Fixed, OverflowIsReportedNeverWrapped) {
         [&] { F("1e30"); },
         [&] { max.ToScaled(8); },
         [&] { ScaledDecimal::Rescale(std::numeric_limits<qint64>::max(), 0, 1); },
+        [&] { ScaledDecimal::Rescale(std::numeric_limits<qint64>::min(), 0, 1); },
+        [&] { ScaledDecimal::Rescale(922337203685478, 0, 4); },
+        [&] { ScaledDecimal::Rescale(1, 0, 19); },
+        [&] { ScaledDecimal::Rescale(1, -1, 0); },
         [&] { ScaledDecimal::RoundHalfEven(9.3e18); },
     };
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -174,10 +181,27 @@ TEST(Fixed, ConversionsBetweenScalesRoundHalfToEven) {
         qint64 expected;
     };
     const Case cases[] = {
-        {10005, 4, 3, 1000},     {10015, 4, 3, 1002},     {-10015, 4, 3, -1002},
-        {10016, 4, 3, 1002},     {12345, 4, 7, 12345000}, {12345675, 7, 4, 12346},
-        {12345500, 7, 4, 12346}, {12346500, 7, 4, 12346}, {5, 1, 0, 0},
-        {15, 1, 0, 2},           {-25, 1, 0, -2},
+        {10005, 4, 3, 1000},
+        {10015, 4, 3, 1002},
+        {-10015, 4, 3, -1002},
+        {10016, 4, 3, 1002},
+        {12345, 4, 7, 12345000},
+        {12345675, 7, 4, 12346},
+        {12345500, 7, 4, 12346},
+        {12346500, 7, 4, 12346},
+        {5, 1, 0, 0},
+        {15, 1, 0, 2},
+        {-25, 1, 0, -2},
+        {-5, 1, 0, 0},
+        {-15, 1, 0, -2},
+        {-12345, 4, 4, -12345},
+        {Int64Max, 4, 4, Int64Max},
+        {Int64Max, 18, 0, 9},
+        {Int64Min, 18, 0, -9},
+        {Int64Min, 1, 0, Int64Min / 10 - 1},
+        {-922337203685477580, 0, 1, Int64Min + 8},
+        {500000000000000000, 18, 0, 0},
+        {1500000000000000000, 18, 0, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScaledDecimal::Rescale(c.value, c.from, c.to), c.expected)
