@@ -69,8 +69,8 @@ QDateTime StartOf(const QDate& ADay) {
 
 } // namespace
 
-TEventsCreatorController::TEventsCreatorController(TSetup& ASetup)
-    : FSetup(ASetup), FSeries(std::make_unique<TSeriesController>(ASetup)) {}
+TEventsCreatorController::TEventsCreatorController(TSetup& ASetup, bool ARun)
+    : FSetup(ASetup), FRun(ARun), FSeries(std::make_unique<TSeriesController>(ASetup)) {}
 
 TEventsCreatorController::~TEventsCreatorController() = default;
 
@@ -153,9 +153,10 @@ void TEventsCreatorController::AssignImports(TEventPlan& APlan, const TPaymentFo
     APlan.last().Import = rest;
 }
 
-std::unique_ptr<TPaymentFormOrm> TEventsCreatorController::LoadPaymentForm(const QString& ACode) const {
-    TPaymentFormsModel forms(*FSetup.DBController(), FSetup.DisplayFormats(), false);
-    return forms.LoadPaymentForm(ACode);
+std::unique_ptr<TPaymentFormOrm> TEventsCreatorController::LoadPaymentForm(const QString& ACode) {
+    if (!FForms)
+        FForms = std::make_unique<TPaymentFormsModel>(*FSetup.DBController(), FSetup.DisplayFormats(), false);
+    return FForms->LoadPaymentForm(ACode);
 }
 
 TCustomerPayConditions TEventsCreatorController::PayConditionsOf(const QString& ACustomer) const {
@@ -220,8 +221,8 @@ QList<TIdDocument> TEventsCreatorController::InvoiceSlsToEventCollection(const Q
     lock->Open();
     lock.reset();
 
-    TInvSlsModel invoices(db, FSetup.DisplayFormats(), false);
-    const auto invoice = invoices.LoadDocument(AIdInvoice);
+    if (!FInvoices) FInvoices = std::make_unique<TInvSlsModel>(db, FSetup.DisplayFormats(), false);
+    const auto invoice = FInvoices->LoadDocument(AIdInvoice);
     if (Model().ExistsForInvoice(AIdInvoice))
         throw Exception(QStringLiteral("La factura ya tiene eventos de cobro."));
     if (invoice->Field(QStringLiteral("CD_PAYMENT_FORM")).AsString().trimmed().isEmpty()) {
@@ -235,8 +236,10 @@ QList<TIdDocument> TEventsCreatorController::InvoiceSlsToEventCollection(const Q
     DisplaceDates(plan, conditions);
     AssignImports(plan, *form, invoice->Field(QStringLiteral("IMP_TOTAL")).AsFixed());
 
-    FInitialState.clear();
-    FEventsSeries.clear();
+    if (!FRun) {
+        FInitialState.clear();
+        FEventsSeries.clear();
+    }
     // The invoice's receivables are numbered in one step.
     if (!plan.isEmpty())
         FSeries->ReserveNumbers(DocumentTypes::EvtCol, EventsSeriesOf(*invoice),
@@ -310,6 +313,34 @@ TInvoiceReceivablesPlanner::InvoiceSlsToEventCollection(TSetup& ASetup, const QS
     TEventsCreatorController planner(ASetup);
     planner.SetOnShowMessage(AShowMessage);
     return planner.InvoiceSlsToEventCollection(AIdInvoice);
+}
+
+namespace {
+
+// One planner for every invoice of the run, on the enterprise it was made for.
+class TReceivablesRun final : public IInvoiceReceivables {
+public:
+    explicit TReceivablesRun(TSetup& ASetup) : FPlanner(ASetup, true) {}
+
+    QList<TIdDocument> InvoiceSlsToEventCollection(TSetup&, const QString& AIdInvoice,
+                                                   const TShowMessageEvent& AShowMessage) override {
+        FPlanner.SetOnShowMessage(AShowMessage);
+        return FPlanner.InvoiceSlsToEventCollection(AIdInvoice);
+    }
+    QString GetDS_DUE_DATES(TSetup&, const QString& ACustomer, const QDateTime& ADate,
+                            const QString& APaymentForm, const TShowMessageEvent& AShowMessage) override {
+        FPlanner.SetOnShowMessage(AShowMessage);
+        return FPlanner.GetDS_DUE_DATES(ACustomer, ADate.date(), APaymentForm);
+    }
+
+private:
+    TEventsCreatorController FPlanner;
+};
+
+} // namespace
+
+std::unique_ptr<IInvoiceReceivables> TInvoiceReceivablesPlanner::ForRun(TSetup& ASetup) {
+    return std::make_unique<TReceivablesRun>(ASetup);
 }
 
 QString TInvoiceReceivablesPlanner::GetDS_DUE_DATES(TSetup& ASetup, const QString& ACustomer,

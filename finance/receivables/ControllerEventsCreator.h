@@ -13,7 +13,9 @@
 #include <memory>
 
 class TEventsColModel;
+class TInvSlsModel;
 class TPaymentFormOrm;
+class TPaymentFormsModel;
 class TSeriesController;
 class TSetup;
 
@@ -37,12 +39,14 @@ struct TCustomerPayConditions {
 
 // The planner of the receivables of a sales invoice: the due day and amount of each
 // instalment from the invoice's payment form and the customer's pay conditions, and one
-// receivable written per instalment. It keeps nothing between calls.
+// receivable written per instalment. It keeps its statements between calls; the
+// receivables' initial state and series it reads again for each invoice, unless it
+// serves one run (ARun), which reads them once.
 class TEventsCreatorController {
 public:
     static constexpr int DueDatesWidth = 120; // the invoice's DS_DUE_DATES
 
-    explicit TEventsCreatorController(TSetup& ASetup);
+    explicit TEventsCreatorController(TSetup& ASetup, bool ARun = false);
     ~TEventsCreatorController();
 
     void SetOnShowMessage(TShowMessageEvent AHandler) { FShowMessageDelegate = std::move(AHandler); }
@@ -79,25 +83,30 @@ private:
     QString EventsSeriesOf(const TInvoiceSlsOrm& AInvoice);
     static constexpr int CustomerCodeWidth = 15;
     TCustomerPayConditions PayConditionsOf(const QString& ACustomer) const;
-    std::unique_ptr<TPaymentFormOrm> LoadPaymentForm(const QString& ACode) const;
+    std::unique_ptr<TPaymentFormOrm> LoadPaymentForm(const QString& ACode);
     TEventsColModel& Model();
 
     TSetup& FSetup;
+    const bool FRun;
     TShowMessageEvent FShowMessageDelegate;
     std::unique_ptr<TSeriesController> FSeries;
     std::unique_ptr<TEventsColModel> FModel;
-    // Read once per invoice: the receivable workflow's initial state, and the receivable
-    // series of the invoice's series.
+    std::unique_ptr<TInvSlsModel> FInvoices;
+    std::unique_ptr<TPaymentFormsModel> FForms;
+    // Read once per invoice, or once per run: the receivable workflow's initial state,
+    // and the receivable series of the invoice's series.
     QString FInitialState;
     QString FInvoiceSeries;
     QString FEventsSeries;
 };
 
-// The planner as the receivables of the sales invoices, each call on a planner of its own.
+// The planner as the receivables of the sales invoices, each call on a planner of its own
+// and each run on one of its own.
 class TInvoiceReceivablesPlanner final : public IInvoiceReceivables {
 public:
     QList<TIdDocument> InvoiceSlsToEventCollection(TSetup& ASetup, const QString& AIdInvoice,
                                                    const TShowMessageEvent& AShowMessage) override;
     QString GetDS_DUE_DATES(TSetup& ASetup, const QString& ACustomer, const QDateTime& ADate,
                             const QString& APaymentForm, const TShowMessageEvent& AShowMessage) override;
+    std::unique_ptr<IInvoiceReceivables> ForRun(TSetup& ASetup) override;
 };

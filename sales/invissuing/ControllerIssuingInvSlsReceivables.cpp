@@ -12,12 +12,14 @@
 #include <QScopeGuard>
 
 void TIssuingInvSlsController::OnClick_GenerateEvents() {
-    IInvoiceReceivables* planner = InvoiceReceivables();
+    IInvoiceReceivables* registered = InvoiceReceivables();
     if (!IssuingView() || FRows.empty()) return;
-    if (!planner) {
+    if (!registered) {
         ShowMessage(QStringLiteral("No hay ningún planificador de cobros disponible."));
         return;
     }
+    const std::unique_ptr<IInvoiceReceivables> run = registered->ForRun(Setup());
+    IInvoiceReceivables* planner = run ? run.get() : registered;
     StartRun(MarkedCount());
     const auto end = qScopeGuard([this] { EndRun(); });
     TInvSlsModel invoices(*Setup().DBController(), Setup().DisplayFormats(), false);

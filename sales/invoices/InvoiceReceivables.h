@@ -24,6 +24,9 @@ public:
     // each in the display date format, one right after the other; empty without a form.
     virtual QString GetDS_DUE_DATES(TSetup& ASetup, const QString& ACustomer, const QDateTime& ADate,
                                     const QString& APaymentForm, const TShowMessageEvent& AShowMessage) = 0;
+    // A planner for one run over many invoices of that enterprise, which reads once what
+    // every invoice reads alike; none when this planner serves a run as it is.
+    virtual std::unique_ptr<IInvoiceReceivables> ForRun(TSetup& ASetup) { return nullptr; }
 };
 
 // The receivables of the program; null until set, and the commands that need them are

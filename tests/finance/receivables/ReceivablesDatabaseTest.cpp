@@ -180,6 +180,42 @@ TEST_F(ReceivablesDatabaseTest, WhatStopsThePlannerBeforeAnythingIsWritten) {
     EXPECT_EQ(Receivables(), 0);
 }
 
+// One planner serves a whole run: it reads the receivables' state and series once, and
+// each invoice still gets its own receivables, numbered on, or its own refusal.
+TEST_F(ReceivablesDatabaseTest, ARunPlansEveryInvoiceInTurnOnOnePlanner) {
+    AddInvoice("I1", "C1", "P3", "100.00");
+    AddInvoice("I0", "C1", "", "10.00");
+    AddInvoice("I2", "C5", "P3", "90.00");
+    const qint64 counter = Counter("ES1");
+    TWorkflowsController workflow(*Setup);
+    workflow.SetDocumentType("EVT_COL");
+    const QString initial = workflow.GetInitialState();
+
+    TInvoiceReceivablesPlanner receivables;
+    const std::unique_ptr<IInvoiceReceivables> run = receivables.ForRun(*Setup);
+    ASSERT_TRUE(run);
+    QStringList messages;
+    const TShowMessageEvent show = [&messages](const QString& AText) { messages << AText; };
+    EXPECT_EQ(run->InvoiceSlsToEventCollection(*Setup, "I1", show).size(), 3);
+    EXPECT_TRUE(run->InvoiceSlsToEventCollection(*Setup, "I0", show).isEmpty());
+    EXPECT_EQ(messages, QStringList{"No existe ninguna Forma de Pago asociada"});
+    EXPECT_EQ(Failure([&] { run->InvoiceSlsToEventCollection(*Setup, "I1", show); }),
+              "La factura ya tiene eventos de cobro.");
+    const QList<TIdDocument> second = run->InvoiceSlsToEventCollection(*Setup, "I2", show);
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second.at(0).NUMBER_TARGET, counter + 4);
+    EXPECT_EQ(second.at(0).CD_SERIE_TARGET, "ES1");
+    EXPECT_EQ(Counter("ES1"), counter + 6);
+    EXPECT_EQ(Receivables(), 6);
+    EXPECT_EQ(Db.Column("SELECT DISTINCT CD_DOC_STATE FROM EVENTS_COLLECTION"), QStringList{initial});
+    // The second invoice's customer pays on the 5th.
+    EXPECT_EQ(Db.Count("SELECT COUNT(*) FROM EVENTS_COLLECTION WHERE ID_INV_SLS = 'I2' "
+                       "AND EXTRACT(DAY FROM DTE_DUE) <> 5"),
+              0);
+    EXPECT_EQ(run->GetDS_DUE_DATES(*Setup, "C5", QDateTime(QDate(2025, 10, 20), QTime()), "P3", {}),
+              "2026-01-052026-02-052026-03-05");
+}
+
 TEST_F(ReceivablesDatabaseTest, TheDueDatesTextKeepsTheWholeDatesThatFit) {
     TEventsCreatorController planner(*Setup);
     QStringList messages;
