@@ -19,11 +19,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <ibase.h>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -48,35 +51,101 @@ QString ConnectionErrorText(const QSqlError& error) {
     return text.isEmpty() ? error.text().trimmed() : text;
 }
 
-// Asks the engine to cancel the running statement of an attachment once the time is up.
+// One thread for every watch of the process, started on first use: it asks the engine to
+// cancel the running statement of a watch's attachment once its time is up.
+class TCancelWatches {
+public:
+    static TCancelWatches& Instance() {
+        static TCancelWatches watches;
+        return watches;
+    }
+    ~TCancelWatches() {
+        {
+            std::lock_guard lock(FMutex);
+            FQuit = true;
+        }
+        FWake.notify_one();
+        if (FThread.joinable()) FThread.join();
+    }
+    TCancelWatches(const TCancelWatches&) = delete;
+    TCancelWatches& operator=(const TCancelWatches&) = delete;
+
+    quint64 Arm(isc_db_handle handle, int msec) {
+        std::lock_guard lock(FMutex);
+        if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
+        const quint64 id = ++FLast;
+        FArmed.emplace(id, TArmed{handle, TClock::now() + std::chrono::milliseconds(msec)});
+        FWake.notify_one();
+        return id;
+    }
+    // True when the cancel was sent; after this it never is.
+    bool Disarm(quint64 id) {
+        std::lock_guard lock(FMutex);
+        if (FFired.erase(id) > 0) return true;
+        FArmed.erase(id);
+        return false;
+    }
+
+private:
+    using TClock = std::chrono::steady_clock;
+    struct TArmed {
+        isc_db_handle Handle;
+        TClock::time_point Due;
+    };
+
+    TCancelWatches() = default;
+
+    void Run() {
+        std::unique_lock lock(FMutex);
+        while (!FQuit) {
+            if (FArmed.empty()) {
+                FWake.wait(lock);
+                continue;
+            }
+            const auto first =
+                std::min_element(FArmed.begin(), FArmed.end(),
+                                 [](const auto& a, const auto& b) { return a.second.Due < b.second.Due; });
+            if (TClock::now() < first->second.Due) {
+                FWake.wait_until(lock, first->second.Due);
+                continue;
+            }
+            ISC_STATUS_ARRAY status;
+            isc_db_handle handle = first->second.Handle;
+            fb_cancel_operation(status, &handle, fb_cancel_raise);
+            FFired.insert(first->first);
+            FArmed.erase(first);
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::map<quint64, TArmed> FArmed;
+    std::set<quint64> FFired;
+    quint64 FLast = 0;
+    bool FQuit = false;
+    std::thread FThread;
+};
+
+// A watch on the statements of an attachment while it lives.
 class TCancelWatch {
 public:
-    TCancelWatch(isc_db_handle handle, int msec) : FHandle(handle), FThread([this, msec] { Watch(msec); }) {}
+    TCancelWatch(isc_db_handle handle, int msec)
+        : FHandle(handle), FId(TCancelWatches::Instance().Arm(handle, msec)) {}
     ~TCancelWatch() { Stop(); }
     TCancelWatch(const TCancelWatch&) = delete;
     TCancelWatch& operator=(const TCancelWatch&) = delete;
 
     // True when the cancel was sent; a cancel that met no statement is withdrawn.
     bool Stop() {
-        {
-            std::lock_guard lock(FMutex);
-            FDone = true;
+        if (!FStopped) {
+            FStopped = true;
+            FFired = TCancelWatches::Instance().Disarm(FId);
+            if (FFired) Withdraw();
         }
-        FWake.notify_one();
-        if (FThread.joinable()) FThread.join();
-        if (FFired) Withdraw();
         return FFired;
     }
 
 private:
-    void Watch(int msec) {
-        std::unique_lock lock(FMutex);
-        if (FWake.wait_for(lock, std::chrono::milliseconds(msec), [this] { return FDone; })) return;
-        ISC_STATUS_ARRAY status;
-        fb_cancel_operation(status, &FHandle, fb_cancel_raise);
-        FFired = true;
-    }
-
     // Disabling and enabling the cancel drops a pending one, which would otherwise end the
     // attachment's next statement.
     void Withdraw() {
@@ -86,11 +155,9 @@ private:
     }
 
     isc_db_handle FHandle;
-    std::mutex FMutex;
-    std::condition_variable FWake;
-    bool FDone = false;
+    quint64 FId;
+    bool FStopped = false;
     bool FFired = false;
-    std::thread FThread;
 };
 
 TDBController::TWaitForDatabase& WaitForDatabase() {

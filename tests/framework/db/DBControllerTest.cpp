@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -398,6 +399,74 @@ TEST(DBController, ARefusedCommitRollsBackAndRaisesTheEnginesCode) {
     TTransaction again(db);
     db.GetQuery({QStringLiteral("INSERT INTO T (A) VALUES (2)")})->ExecSQL();
     EXPECT_NO_THROW(again.Commit());
+}
+
+// Statements given a time on several connections at once: each one that waits on a lock
+// past its own time gives up alone, those that end in time are never cancelled, and after a
+// cancel the connection's next statement runs whole.
+TEST(DBController, EachTimedStatementGivesUpAtItsOwnTimeAlone) {
+    TestDatabase database;
+    TDBController& db = database.DB();
+    db.ExecuteDirect(QStringLiteral("CREATE TABLE COUNTER (K INTEGER NOT NULL PRIMARY KEY, N INTEGER)"));
+    db.GetQuery({QStringLiteral("INSERT INTO COUNTER (K, N) VALUES (1, 0)")})->ExecSQL();
+    db.GetQuery({QStringLiteral("INSERT INTO COUNTER (K, N) VALUES (2, 0)")})->ExecSQL();
+    const auto lockRow = [](TDBController& AConnection, int AKey) {
+        AConnection.GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = %1 WITH LOCK").arg(AKey)})
+            ->Open();
+    };
+    TTransaction holder(db);
+    lockRow(db, 1);
+
+    std::vector<std::unique_ptr<TDBController>> others;
+    for (int i = 0; i < 3; ++i) {
+        others.push_back(database.NewController());
+        others.back()->OpenConnection();
+    }
+    // Two wait on the held row with their own times, one reads the free row meanwhile.
+    struct TOutcome {
+        bool TimedOut = false;
+        qint64 Ms = 0;
+    };
+    std::vector<TOutcome> outcomes(others.size());
+    std::vector<std::thread> threads;
+    const int times[] = {400, 1200, 300};
+    for (size_t i = 0; i < others.size(); ++i)
+        threads.emplace_back([&, i] {
+            TDBController& other = *others[i];
+            TTransaction transaction(other, TIsolation::ReadCommitted);
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                other.RunWithTimeout(times[i], [&] { lockRow(other, i == 2 ? 2 : 1); });
+            } catch (const ELockWaitTimeout&) {
+                outcomes[i].TimedOut = true;
+            }
+            outcomes[i].Ms = clock.elapsed();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_TRUE(outcomes[0].TimedOut);
+    EXPECT_TRUE(outcomes[1].TimedOut);
+    EXPECT_FALSE(outcomes[2].TimedOut);
+    EXPECT_GE(outcomes[0].Ms, 400);
+    EXPECT_LT(outcomes[0].Ms + 300, outcomes[1].Ms);
+    EXPECT_GE(outcomes[1].Ms, 1200);
+    holder.Commit();
+
+    // After its cancel, and among many statements that end in time, no cancel is left over
+    // to end a later statement: each connection runs them for longer than their time.
+    for (std::unique_ptr<TDBController>& other : others) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; clock.elapsed() < 700; ++i) {
+            TTransaction transaction(*other, TIsolation::ReadCommitted);
+            EXPECT_NO_THROW(other->RunWithTimeout(300, [&] { lockRow(*other, 1 + i % 2); }));
+            transaction.Commit();
+        }
+        auto count = other->GetQuery({QStringLiteral("SELECT COUNT(*) FROM COUNTER")});
+        count->Open();
+        EXPECT_EQ(count->Value(0).toInt(), 2);
+    }
 }
 
 // A full disk can make the engine refuse the rollback of a refused commit. The
