@@ -82,19 +82,42 @@ TStoredTotals::TStoredTotals(const TTotalsColumns& AColumns, const THeaderOrm& A
 
 // As they would be stored, so that a value computed with four decimals equals the same
 // value read back with three.
-std::vector<QVariant> TStoredTotals::Inputs(const THeaderOrm& AHeader) const {
-    std::vector<QVariant> inputs;
+void TStoredTotals::AddStored(std::vector<TStoredValue>& AInputs, const TOrmField& AField) {
+    TStoredValue& stored = AInputs.emplace_back();
+    if (AField.Kind() == ftFMTBcd && !AField.IsNull()) {
+        stored.Value =
+            ScaledDecimal::Rescale(std::get<qint64>(AField.Value()), AField.MemoryScale(), AField.Size());
+        stored.Decimals = AField.Size();
+    } else {
+        stored.Value = AField.Value();
+    }
+}
+
+std::vector<TStoredTotals::TStoredValue> TStoredTotals::Inputs(const THeaderOrm& AHeader) const {
+    std::vector<TStoredValue> inputs;
+    inputs.reserve(
+        size_t(FColumns.HeaderInputs.size() + AHeader.LineCount() * FColumns.LineInputs.size() + 1));
     for (const QString& name : FColumns.HeaderInputs)
-        inputs.push_back(AHeader.Field(name).SQLValue());
-    qsizetype live = 0;
-    for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
+        AddStored(inputs, AHeader.Field(name));
+    std::vector<TFieldHandle> handles(FColumns.LineInputs.cbegin(), FColumns.LineInputs.cend());
+    qint64 live = 0;
+    // Many lines lie beyond the caches: each is asked for a few lines ahead, its fields once
+    // the handles know where they lie.
+    constexpr qsizetype RecordsAhead = 16;
+    constexpr qsizetype FieldsAhead = 8;
+    const qsizetype count = AHeader.LineCount();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + RecordsAhead < count) AHeader.LineAt(i + RecordsAhead).PrefetchRecord();
+        if (i > 0 && i + FieldsAhead < count)
+            for (const TFieldHandle& handle : handles)
+                AHeader.LineAt(i + FieldsAhead).PrefetchField(handle);
         const TCustomOrm& line = AHeader.LineAt(i);
         if (!Live(line)) continue;
         ++live;
-        for (const QString& name : FColumns.LineInputs)
-            inputs.push_back(line.Field(name).SQLValue());
+        for (TFieldHandle& handle : handles)
+            AddStored(inputs, line.Field(handle));
     }
-    inputs.push_back(live);
+    inputs.emplace_back().Value = live;
     return inputs;
 }
 

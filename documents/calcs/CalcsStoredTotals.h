@@ -38,10 +38,19 @@ public:
     void Restore(THeaderOrm& AHeader) const;
 
 private:
-    std::vector<QVariant> Inputs(const THeaderOrm& AHeader) const;
+    // A value as it would be stored: a decimal as a whole number at its column's
+    // decimals, any other as it is held (Decimals -1). Two are equal exactly when their
+    // stored forms (TOrmField::SQLValue) are.
+    struct TStoredValue {
+        TFieldValue Value;
+        int Decimals = -1;
+        bool operator==(const TStoredValue&) const = default;
+    };
+    static void AddStored(std::vector<TStoredValue>& AInputs, const TOrmField& AField);
+    std::vector<TStoredValue> Inputs(const THeaderOrm& AHeader) const;
 
     const TTotalsColumns& FColumns;
-    std::vector<QVariant> FInputs;
+    std::vector<TStoredValue> FInputs;
     std::vector<QVariant> FHeaderFigures;
     std::vector<std::vector<QVariant>> FLineFigures; // of each live line, in order
 };
