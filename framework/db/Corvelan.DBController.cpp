@@ -105,8 +105,9 @@ private:
             const auto first =
                 std::min_element(FArmed.begin(), FArmed.end(),
                                  [](const auto& a, const auto& b) { return a.second.Due < b.second.Due; });
-            if (TClock::now() < first->second.Due) {
-                FWake.wait_until(lock, first->second.Due);
+            // The watch may be disarmed, and its entry gone, while this waits.
+            if (const TClock::time_point due = first->second.Due; TClock::now() < due) {
+                FWake.wait_until(lock, due);
                 continue;
             }
             ISC_STATUS_ARRAY status;
