@@ -417,31 +417,38 @@ TEST(DBController, EachTimedStatementGivesUpAtItsOwnTimeAlone) {
     TTransaction holder(db);
     lockRow(db, 1);
 
-    std::vector<std::unique_ptr<TDBController>> others;
-    for (int i = 0; i < 3; ++i) {
-        others.push_back(database.NewController());
-        others.back()->OpenConnection();
-    }
-    // Two wait on the held row with their own times, one reads the free row meanwhile.
+    // Two wait on the held row with their own times, one reads the free row meanwhile; each
+    // on a connection of its own thread, which then reads the free row again after its cancel.
     struct TOutcome {
         bool TimedOut = false;
         qint64 Ms = 0;
+        int ReadAfter = 0;
     };
-    std::vector<TOutcome> outcomes(others.size());
-    std::vector<std::thread> threads;
     const int times[] = {400, 1200, 300};
-    for (size_t i = 0; i < others.size(); ++i)
+    std::vector<TOutcome> outcomes(std::size(times));
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < outcomes.size(); ++i)
         threads.emplace_back([&, i] {
-            TDBController& other = *others[i];
-            TTransaction transaction(other, TIsolation::ReadCommitted);
+            const auto other = database.NewController();
+            other->OpenConnection();
+            TTransaction transaction(*other, TIsolation::ReadCommitted);
             QElapsedTimer clock;
             clock.start();
             try {
-                other.RunWithTimeout(times[i], [&] { lockRow(other, i == 2 ? 2 : 1); });
+                other->RunWithTimeout(times[i], [&] { lockRow(*other, i == 2 ? 2 : 1); });
             } catch (const ELockWaitTimeout&) {
                 outcomes[i].TimedOut = true;
             }
             outcomes[i].Ms = clock.elapsed();
+            try {
+                for (int k = 0; k < 20; ++k) {
+                    other->RunWithTimeout(300, [&] {
+                        other->GetQuery({QStringLiteral("SELECT N FROM COUNTER WHERE K = 2")})->Open();
+                    });
+                    ++outcomes[i].ReadAfter;
+                }
+            } catch (const Exception&) {
+            }
         });
     for (std::thread& thread : threads)
         thread.join();
@@ -451,10 +458,17 @@ TEST(DBController, EachTimedStatementGivesUpAtItsOwnTimeAlone) {
     EXPECT_GE(outcomes[0].Ms, 400);
     EXPECT_LT(outcomes[0].Ms + 300, outcomes[1].Ms);
     EXPECT_GE(outcomes[1].Ms, 1200);
+    for (const TOutcome& outcome : outcomes)
+        EXPECT_EQ(outcome.ReadAfter, 20);
     holder.Commit();
 
-    // After its cancel, and among many statements that end in time, no cancel is left over
-    // to end a later statement: each connection runs them for longer than their time.
+    // Among many statements that end in time, no cancel is left over to end a later one:
+    // each connection runs them for longer than their time.
+    std::vector<std::unique_ptr<TDBController>> others;
+    for (int i = 0; i < 3; ++i) {
+        others.push_back(database.NewController());
+        others.back()->OpenConnection();
+    }
     for (std::unique_ptr<TDBController>& other : others) {
         QElapsedTimer clock;
         clock.start();
