@@ -8,6 +8,12 @@
 
 namespace CalcsDocuments {
 
+// How far ahead a pass over the lines asks for their memory: a line's record first, its
+// fields once the record has come. Over thousands of lines the pass would otherwise wait
+// for the memory of each line in turn.
+constexpr qsizetype RecordsAhead = 16;
+constexpr qsizetype FieldsAhead = 8;
+
 // How the members of the priced line operation differ.
 struct TPricedLineKind {
     bool PriceFromHeader;

@@ -124,12 +124,6 @@ struct TLineColumns {
     }
 };
 
-// How far ahead a pass over the lines asks for their memory: a line's record first, its
-// fields once the record has come. Over thousands of lines the pass would otherwise wait
-// for the memory of each line in turn.
-constexpr qsizetype RecordsAhead = 16;
-constexpr qsizetype FieldsAhead = 8;
-
 // A tax rate met on the lines, with the surcharge percentage of its first line.
 struct TRate {
     TFixed Rate;

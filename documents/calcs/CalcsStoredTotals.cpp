@@ -1,6 +1,7 @@
 #include "CalcsStoredTotals.h"
 
 #include "CalcsDocuments.h"
+#include "CalcsDocumentsSteps.h"
 
 #include <QScopeGuard>
 
@@ -101,10 +102,10 @@ std::vector<TStoredTotals::TStoredValue> TStoredTotals::Inputs(const THeaderOrm&
         AddStored(inputs, AHeader.Field(name));
     std::vector<TFieldHandle> handles(FColumns.LineInputs.cbegin(), FColumns.LineInputs.cend());
     qint64 live = 0;
-    // Many lines lie beyond the caches: each is asked for a few lines ahead, its fields once
-    // the handles know where they lie.
-    constexpr qsizetype RecordsAhead = 16;
-    constexpr qsizetype FieldsAhead = 8;
+    // Many lines lie beyond the caches: each is asked for ahead, its fields once the handles
+    // know where they lie.
+    using CalcsDocuments::FieldsAhead;
+    using CalcsDocuments::RecordsAhead;
     const qsizetype count = AHeader.LineCount();
     for (qsizetype i = 0; i < count; ++i) {
         if (i + RecordsAhead < count) AHeader.LineAt(i + RecordsAhead).PrefetchRecord();

@@ -36,13 +36,18 @@ qint64 Narrow(Int128 value) {
     return static_cast<qint64>(value);
 }
 
-// n / d (d > 0) rounded to nearest, ties to even, with an exact remainder test.
-Int128 DivideHalfEven(Int128 n, Int128 d) {
-    Int128 q = n / d;
-    const Int128 r = n % d;
-    const Int128 twice = (r < 0 ? -r : r) * 2;
+// n / d (d > 0) rounded to nearest, ties to even, with an exact remainder test; twice the
+// remainder must fit in T.
+template <class T> T HalfEvenQuotient(T n, T d) {
+    T q = n / d;
+    const T r = n % d;
+    const T twice = (r < 0 ? -r : r) * 2;
     if (twice > d || (twice == d && (q % 2) != 0)) q += n < 0 ? -1 : 1;
     return q;
+}
+
+Int128 DivideHalfEven(Int128 n, Int128 d) {
+    return HalfEvenQuotient(n, d);
 }
 
 // n / d (d > 0) rounded to nearest, ties away from zero, with an exact remainder test.
@@ -216,14 +221,8 @@ qint64 Rescale(qint64 value, int fromScale, int toScale) {
         if (__builtin_mul_overflow(value, PowerOfTen(toScale - fromScale), &result)) Overflow();
         return result;
     }
-    // In 64 bits: the divisor is at most 10^18, the quotient smaller than the value.
-    const qint64 divisor = PowerOfTen(fromScale - toScale);
-    qint64 quotient = value / divisor;
-    const qint64 rest = value % divisor;
-    const quint64 twice = (rest < 0 ? 0 - static_cast<quint64>(rest) : static_cast<quint64>(rest)) * 2;
-    const auto half = static_cast<quint64>(divisor);
-    if (twice > half || (twice == half && quotient % 2 != 0)) quotient += value < 0 ? -1 : 1;
-    return quotient;
+    // In 64 bits: the divisor is at most 10^18, so twice the remainder fits.
+    return HalfEvenQuotient<qint64>(value, PowerOfTen(fromScale - toScale));
 }
 
 qint64 RoundHalfEven(double value) {
