@@ -157,8 +157,15 @@ TSearchStatements SearchStatements(const TBulkPartyDef& ADef, const TCustomOrm& 
     for (qsizetype i = 0; i < qsizetype(ADef.Read.size()); ++i)
         select << QString::fromLatin1(ADef.Read[size_t(i)].Column) +
                       (i + 1 < qsizetype(ADef.Read.size()) ? QStringLiteral(",") : QString());
-    statements.Rows = select + from + conditions.Lines();
     statements.Memo = select + from + conditions.Memo();
+    if (ADBType == TDBType::dbtFirebird) {
+        // The record's key in the table, so that a save writes its rows in the table's own
+        // order; as hexadecimal text, which the key's bytes are not.
+        select.last() += QStringLiteral(",");
+        select << QStringLiteral("UUID_TO_CHAR(CAST(RDB$DB_KEY AS CHAR(16) CHARACTER SET OCTETS)) AS ") +
+                      QLatin1String(StoredPlaceColumn);
+    }
+    statements.Rows = select + from + conditions.Lines();
     if (BulkCriteria::OrderIndex(AOrderBy.trimmed(), ADef.OrderColumns) >= 0) {
         // The code breaks ties, so equal values come in a stable order.
         QString order = QStringLiteral("ORDER BY ") + AOrderBy.trimmed();

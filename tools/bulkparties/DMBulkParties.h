@@ -58,8 +58,13 @@ namespace DMBulkParties {
 const TBulkPartyDef& Customers();
 const TBulkPartyDef& Suppliers();
 
+// Where a Firebird search reads each row's record key, as the hexadecimal text of a UUID
+// whose first eight bytes it fills.
+inline constexpr const char* StoredPlaceColumn = "STORED_PLACE";
+
 struct TSearchStatements {
     QStringList Count;
+    // On Firebird also each row's place in the table, as StoredPlaceColumn.
     QStringList Rows;
     // The rows' statement with the values written in, for display only.
     QStringList Memo;

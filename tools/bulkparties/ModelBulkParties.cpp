@@ -7,6 +7,7 @@
 #include "ModelSuppliers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,6 +25,26 @@ TMemValue TextValue(const QVariant& AValue) {
 // The engine's null for an empty text.
 QVariant StoredText(const QString& AText) {
     return AText.isEmpty() ? QVariant() : QVariant(AText);
+}
+
+// The record number in a Firebird record key read as the text of DMBulkParties'
+// StoredPlaceColumn ("RRRRRRRR-NNNN-NNNN-…"): the relation in the key's first bytes, the
+// number's low 32 bits little-endian in its last four, the higher ones in between. -1 for
+// anything else.
+qint64 PlaceOf(const QVariant& AKey) {
+    if (AKey.typeId() != QMetaType::QString) return -1;
+    const QString& text = *static_cast<const QString*>(AKey.constData());
+    if (text.size() < 18) return -1;
+    // Where each of the key's eight bytes lies in the text.
+    constexpr int At[] = {0, 2, 4, 6, 9, 11, 14, 16};
+    qint64 bytes[8];
+    for (int i = 0; i < 8; ++i) {
+        bool ok = false;
+        bytes[i] = QStringView(text).mid(At[i], 2).toInt(&ok, 16);
+        if (!ok || bytes[i] < 0) return -1;
+    }
+    return (bytes[3] << 40) | (bytes[2] << 32) | (bytes[7] << 24) | (bytes[6] << 16) | (bytes[5] << 8) |
+           bytes[4];
 }
 
 } // namespace
@@ -78,10 +99,17 @@ bool TBulkPartiesModel::ExecuteSearch(const TCustomOrm& ACriteria, QStringList& 
     rows.reserve(size_t(std::max(ACount, 0)));
     versions.reserve(rows.capacity());
     const QStringList versionColumns = VersionColumns();
+    if (FTable.RowCount() == 0) FStoredPlaces.clear();
+    const bool placed = DBController().DBType() == TDBType::dbtFirebird;
+    const QString place = QLatin1String(DMBulkParties::StoredPlaceColumn);
+    const QString key = FDef.KeyField.toUpper();
     try {
         for (query->Open(); !query->Eof(); query->Next()) {
             rows.push_back(RowOf(*query));
             versions.push_back(ReadVersion(*query, versionColumns));
+            if (placed)
+                FStoredPlaces.insert(versions.back().value(key).toString().trimmed(),
+                                     PlaceOf(query->Value(place)));
         }
     } catch (...) {
         // The rows read before the failure stay listed.
@@ -207,10 +235,28 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
         return result;
     }
     if (AProgress) AProgress->SetMax(int(rows.size()));
-    // Written in the order of their codes, not of the list: the engine then changes each of
-    // its pages once, where the list's order has it read and write the same pages again and
-    // again once they no longer fit its cache.
-    std::stable_sort(rows.begin(), rows.end(), [this](int A, int B) { return Code(A) < Code(B); });
+    // Written in the order they lie in the table where it is known, then by code: the
+    // engine then changes each of its pages once, where any other order has it read and
+    // write the same pages again and again once they no longer fit its cache.
+    {
+        struct TOrdered {
+            qint64 Place; // unknown last
+            QString Code;
+            int Row;
+        };
+        std::vector<TOrdered> ordered;
+        ordered.reserve(size_t(rows.size()));
+        for (int row : rows) {
+            QString code = Code(row);
+            const qint64 place = FStoredPlaces.value(code, -1);
+            ordered.push_back({place < 0 ? std::numeric_limits<qint64>::max() : place, std::move(code), row});
+        }
+        std::stable_sort(ordered.begin(), ordered.end(), [](const TOrdered& A, const TOrdered& B) {
+            return A.Place != B.Place ? A.Place < B.Place : A.Code < B.Code;
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i] = ordered[size_t(i)].Row;
+    }
     TTransaction transaction(DBController());
     // The party model only for the inserts: a save of stored parties needs none.
     std::unique_ptr<TPartyModel> parties;

@@ -8,6 +8,7 @@
 #include "DMBulkParties.h"
 #include "ORMBulkParties.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -141,6 +142,8 @@ private:
     int FWasModified = -1;
     int FExistsPreviously = -1;
     int FOriginalCode = -1;
+    // Where each listed party lay in its table when read (Firebird), by code.
+    QHash<QString, qint64> FStoredPlaces;
 };
 
 class TBulkCustomersModel : public TBulkPartiesModel {

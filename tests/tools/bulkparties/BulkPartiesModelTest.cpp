@@ -309,6 +309,32 @@ TEST_F(BulkPartiesModelTest, ARowAnotherUserSavedMeanwhileIsLeftOutAndNamed) {
     EXPECT_EQ(FDB.Customer(QStringLiteral("A003"), QStringLiteral("DS_CUSTOMER")), QStringLiteral("Alpha 3"));
 }
 
+// Neither the list's order nor the codes' order is the table's: the save writes in the
+// table's, which the engine then changes page by page.
+TEST_F(BulkPartiesModelTest, ASaveWritesTheListedPartiesInTheTablesOwnOrder) {
+    // Stored in the order P3, P1, P4, P2; listed by name as P4, P3, P2, P1.
+    const QList<std::pair<const char*, const char*>> stored{
+        {"P3", "Pi b"}, {"P1", "Pi d"}, {"P4", "Pi a"}, {"P2", "Pi c"}};
+    for (const auto& [code, name] : stored)
+        FDB.AddCustomer(QLatin1String(code), {{QStringLiteral("DS_CUSTOMER"), QLatin1String(name)},
+                                              {QStringLiteral("ACTIVE"), QStringLiteral("Y")}});
+    FDB.Exec(QStringLiteral("CREATE TABLE WRITTEN_ORDER (N INTEGER, CODE VARCHAR(15))"));
+    FDB.Exec(QStringLiteral("CREATE SEQUENCE WRITTEN_SEQUENCE"));
+    FDB.Exec(QStringLiteral("CREATE TRIGGER WRITTEN_TELLS FOR CUSTOMERS BEFORE UPDATE AS BEGIN "
+                            "INSERT INTO WRITTEN_ORDER VALUES (NEXT VALUE FOR WRITTEN_SEQUENCE, "
+                            "NEW.CD_CUSTOMER); END"));
+    ASSERT_EQ(Search(*FCustomers, {{"CD_CUSTOMER", "P*"}}, QStringLiteral("DS_CUSTOMER")),
+              QStringList({"P4", "P3", "P2", "P1"}));
+    SetEvery(*FCustomers, QStringLiteral("DS_CONTACT"), QStringLiteral("Pilar"));
+    ASSERT_TRUE(FCustomers->SaveChanges(TLanguageLocation::en_GB, nullptr).Saved);
+    QStringList written;
+    auto order = FDB.DB().GetQuery({QStringLiteral("SELECT CODE FROM WRITTEN_ORDER ORDER BY N")});
+    for (order->Open(); !order->Eof(); order->Next())
+        written << order->AsString(QStringLiteral("CODE")).trimmed();
+    EXPECT_EQ(written, QStringList({"P3", "P1", "P4", "P2"}));
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE DS_CONTACT = 'Pilar'")), 4);
+}
+
 TEST_F(BulkPartiesModelTest, CopiedCustomersAreFullCopiesWithoutSubaccountOrSecrets) {
     Search(*FCustomers, {{"CD_CUSTOMER", "C00?"}}, QStringLiteral("CD_CUSTOMER"));
     ASSERT_EQ(FCount, 8);
