@@ -154,9 +154,23 @@ void ComponentRecordMemory(benchmark::State& state) {
             copies.push_back(source.CopyOfRecord());
         heap = static_cast<double>(mallinfo2().uordblks - before) / Copies;
     }
+    // The same copies once each has written a value: then each holds all its values itself.
+    double own = 0;
+    {
+        std::vector<std::unique_ptr<TCmpOrdMnfOrm>> copies;
+        copies.reserve(Copies);
+        const size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < Copies; ++i) {
+            copies.push_back(source.CopyOfRecord());
+            TCmpOrdMnfOrm& copy = *copies.back();
+            WriteInEdit(copy, [&] { copy.Field(QStringLiteral("LN_COMPOSITION")).SetAsInteger(i); });
+        }
+        own = static_cast<double>(mallinfo2().uordblks - before) / Copies;
+    }
     state.counters["fields"] = source.DataSet().FieldCount();
     state.counters["sizeof"] = sizeof(TCmpOrdMnfOrm);
     state.counters["heap_bytes"] = heap;
+    state.counters["heap_bytes_own_values"] = own;
 }
 BENCHMARK(ComponentRecordMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
