@@ -23,11 +23,11 @@ TMemDataSet::~TMemDataSet() {
     if (FCustomized)
         for (int i = FBlockCount; i > 0; --i)
             FBlock[i - 1].~TOrmField();
-    ::operator delete(FBlock, std::align_val_t(alignof(TOrmField)));
+    if (FBlock) ::operator delete(FBlock - 1, std::align_val_t(alignof(TOrmField)));
 }
 
 TOrmField& TMemDataSet::AddField(std::unique_ptr<TOrmField> field) {
-    if (field->FDataSet)
+    if (field->DataSet())
         throw Exception(QStringLiteral("Field '%1' already belongs to a dataset").arg(field->FieldName()));
     TOrmField& added = *field;
     Adopt(added, std::move(field));
@@ -41,8 +41,9 @@ void TMemDataSet::Adopt(TOrmField& field, std::unique_ptr<TOrmField> owner) {
     FieldAboutToBeAdded(index);
     OwnValues();
     FValues->emplace_back();
-    FValueData = FValues->data();
-    if (TOrmField::TValidateEvent handler = field.Join(this, index)) SetHandler(index, std::move(handler));
+    ValuesMoved();
+    if (TOrmField::TValidateEvent handler = field.Join(this, index, !owner))
+        SetHandler(index, std::move(handler));
     More().ByUpperName.insert(field.FieldName().toUpper(), index);
     More().ByName.insert(field.FieldName(), index);
     if (owner)
@@ -60,8 +61,17 @@ void TMemDataSet::Adopt(TOrmField& field, std::unique_ptr<TOrmField> owner) {
 void TMemDataSet::NewBlock(size_t count) {
     if (FieldCount() > 0 || FBlock) throw Exception(QStringLiteral("The table already has columns"));
     if (count == 0) return;
+    // One slot more, in front: the table and its values, which the fields of the block find
+    // there.
     FBlock = static_cast<TOrmField*>(
-        ::operator new(count * sizeof(TOrmField), std::align_val_t(alignof(TOrmField))));
+                 ::operator new((count + 1) * sizeof(TOrmField), std::align_val_t(alignof(TOrmField)))) +
+             1;
+    new (static_cast<void*>(FBlock - 1)) TOrmField::TBlockHead{this, FValueData};
+}
+
+void TMemDataSet::ValuesMoved() {
+    FValueData = FValues->data();
+    if (FBlock) (reinterpret_cast<TOrmField::TBlockHead*>(FBlock) - 1)->Values = FValueData;
 }
 
 void TMemDataSet::AddFields(size_t count, const std::function<TOrmField*(void*, size_t)>& make) {
@@ -81,7 +91,7 @@ void TMemDataSet::MakeFields(TDefsPtr defs, std::shared_ptr<TValues> values) {
     const size_t count = defs->Fields.size();
     NewBlock(count);
     for (size_t i = 0; i < count; ++i)
-        new (FBlock + i) TOrmField(this, &defs->Fields[i], static_cast<int>(i));
+        new (FBlock + i) TOrmField(&defs->Fields[i], static_cast<int>(i));
     FBlockCount = static_cast<int>(count);
     FFieldCount = FBlockCount;
     SetValues(values ? std::move(values) : std::make_shared<TValues>(count));
@@ -158,12 +168,12 @@ void TMemDataSet::OwnValues() {
         FValues = std::make_shared<TValues>(*FValues);
     else
         return;
-    FValueData = FValues->data();
+    ValuesMoved();
 }
 
 void TMemDataSet::SetValues(std::shared_ptr<TValues> values) {
     FValues = std::move(values);
-    FValueData = FValues->data();
+    ValuesMoved();
     FValuesShared = FValues.use_count() > 1;
 }
 
@@ -172,7 +182,7 @@ void TMemDataSet::RestoreValues(std::shared_ptr<TValues> values) {
     if (FValues->size() < static_cast<size_t>(FieldCount())) {
         OwnValues();
         FValues->resize(static_cast<size_t>(FieldCount()));
-        FValueData = FValues->data();
+        ValuesMoved();
     }
 }
 
@@ -239,7 +249,7 @@ void TMemDataSet::SaveRow() {
 void TMemDataSet::BeforeWrite(TOrmField& field) {
     if (field.Required()) FRequiredHeld = false;
     OwnValues();
-    if (!CanModify() || FRowSaved || field.FSaved || field.FDataSet != this) return;
+    if (!CanModify() || FRowSaved || field.FSaved || field.DataSet() != this) return;
     FSavedValues.push_back({field.FIndex, FValueData[field.FIndex]});
     field.FSaved = true;
 }

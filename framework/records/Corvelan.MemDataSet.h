@@ -128,6 +128,8 @@ private:
 
     // Room for the block of the first fields, for a table without columns.
     void NewBlock(size_t count);
+    // FValues holds its values elsewhere now: the fields are told.
+    void ValuesMoved();
     // Takes a field made for this table after the others; `owner` holds a field made alone.
     void Adopt(TOrmField& field, std::unique_ptr<TOrmField> owner);
 

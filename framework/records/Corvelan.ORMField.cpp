@@ -132,7 +132,18 @@ struct TOrmField::TOwn : TOrmFieldDef {
     explicit TOwn(const TOrmFieldDef& def) : TOrmFieldDef(def) {}
     TFieldValue Value;
     TValidateEvent OnValidate;
+    // The dataset a field made alone joined outside the dataset's block.
+    TMemDataSet* DataSet = nullptr;
 };
+
+// Two words: the records of a class hold one field of this size per column.
+static_assert(sizeof(TOrmField) <= 2 * sizeof(void*));
+
+TMemDataSet* TOrmField::OwnDataSet() const {
+    // The block's head takes the room of one field.
+    static_assert(sizeof(TBlockHead) <= sizeof(TOrmField) && alignof(TBlockHead) <= alignof(TOrmField));
+    return Own().DataSet;
+}
 
 TOrmField::TOrmField(const QString& name, TFieldKind kind, int size, bool required)
     : FDef(new TOwn(name, kind, size, required)), FOwnsDef(true) {}
@@ -146,7 +157,9 @@ TOrmField::TOwn& TOrmField::Own() const {
 }
 
 const TFieldValue& TOrmField::Held() const {
-    return FDataSet ? FDataSet->FValueData[FIndex] : Own().Value;
+    if (FInBlock) return BlockHead().Values[FIndex];
+    const TMemDataSet* dataSet = FOwnsDef ? OwnDataSet() : nullptr;
+    return dataSet ? dataSet->FValueData[FIndex] : Own().Value;
 }
 
 void TOrmField::PrefetchValue() const {
@@ -154,14 +167,17 @@ void TOrmField::PrefetchValue() const {
 }
 
 TFieldValue& TOrmField::Slot() {
-    return FDataSet ? FDataSet->FValueData[FIndex] : Own().Value;
+    if (FInBlock) return BlockHead().Values[FIndex];
+    const TMemDataSet* dataSet = FOwnsDef ? OwnDataSet() : nullptr;
+    return dataSet ? dataSet->FValueData[FIndex] : Own().Value;
 }
 
-TOrmField::TValidateEvent TOrmField::Join(TMemDataSet* dataSet, int index) {
+TOrmField::TValidateEvent TOrmField::Join(TMemDataSet* dataSet, int index, bool inBlock) {
     TOwn& own = Own();
     own.Value = {};
-    FDataSet = dataSet;
+    own.DataSet = inBlock ? nullptr : dataSet;
     FIndex = index;
+    FInBlock = inBlock;
     return std::move(own.OnValidate);
 }
 
@@ -170,7 +186,7 @@ TOrmFieldDef& TOrmField::OwnDef() {
         FDef = new TOwn(*FDef);
         FOwnsDef = true;
     }
-    if (FDataSet) FDataSet->DefinitionChanged();
+    if (TMemDataSet* dataSet = DataSet()) dataSet->DefinitionChanged();
     return Own();
 }
 
@@ -182,13 +198,13 @@ void TOrmField::SetPrecision(int precision) {
 void TOrmField::SetRequired(bool required) {
     if (required == Required()) return;
     OwnDef().Required = required;
-    if (FDataSet) FDataSet->FRequiredKnown = false;
+    if (TMemDataSet* dataSet = DataSet()) dataSet->FRequiredKnown = false;
 }
 
 void TOrmField::SetAutoGenerateValue(TAutoGenerateValue value) {
     if (value == AutoGenerateValue()) return;
     OwnDef().AutoGenerate = value;
-    if (FDataSet) FDataSet->FRequiredKnown = false;
+    if (TMemDataSet* dataSet = DataSet()) dataSet->FRequiredKnown = false;
 }
 
 void TOrmField::SetReadOnly(bool readOnly) {
@@ -232,20 +248,21 @@ void TOrmField::SetMemoryScale(int scale) {
     const int before = MemoryScale();
     OwnDef().MemoryScale = static_cast<qint16>(scale);
     if (std::holds_alternative<qint64>(Held())) {
-        if (FDataSet) FDataSet->OwnValues();
+        if (TMemDataSet* dataSet = DataSet()) dataSet->OwnValues();
         Slot() = ScaledDecimal::Rescale(std::get<qint64>(Held()), before, scale);
     }
 }
 
 void TOrmField::SetOnValidate(TValidateEvent handler) {
-    if (FDataSet)
-        FDataSet->SetHandler(FIndex, std::move(handler));
+    if (TMemDataSet* dataSet = DataSet())
+        dataSet->SetHandler(FIndex, std::move(handler));
     else
         Own().OnValidate = std::move(handler);
 }
 
 const TOrmField::TValidateEvent& TOrmField::OnValidate() const {
-    return FDataSet ? FDataSet->HandlerOf(FIndex) : Own().OnValidate;
+    const TMemDataSet* dataSet = DataSet();
+    return dataSet ? dataSet->HandlerOf(FIndex) : Own().OnValidate;
 }
 
 std::unique_ptr<TOrmField> TOrmField::CloneDefinition() const {
@@ -257,27 +274,28 @@ std::unique_ptr<TOrmField> TOrmField::CloneDefinition() const {
 void TOrmField::CheckWritable(bool evenReadOnly) const {
     if (ReadOnly() && !evenReadOnly)
         throw Exception(QStringLiteral("Field '%1' cannot be modified").arg(FieldName()));
-    if (FDataSet && !FDataSet->CanModify())
+    if (const TMemDataSet* dataSet = DataSet(); dataSet && !dataSet->CanModify())
         throw Exception(QStringLiteral("Dataset not in edit or insert mode (field '%1')").arg(FieldName()));
 }
 
 void TOrmField::Store(TFieldValue value, bool validate, bool evenReadOnly) {
     CheckWritable(evenReadOnly);
-    if (FDataSet) FDataSet->BeforeWrite(*this);
+    TMemDataSet* const dataSet = DataSet();
+    if (dataSet) dataSet->BeforeWrite(*this);
     const TValidateEvent* handler = validate ? &OnValidate() : nullptr;
     if (handler && *handler) {
         TFieldValue previous = std::exchange(Slot(), std::move(value));
         try {
             (*handler)(*this);
         } catch (...) {
-            if (FDataSet) FDataSet->OwnValues();
+            if (dataSet) dataSet->OwnValues();
             Slot() = std::move(previous);
             throw;
         }
     } else {
         Slot() = std::move(value);
     }
-    if (FDataSet) FDataSet->FieldChanged(*this);
+    if (dataSet) dataSet->FieldChanged(*this);
 }
 
 void TOrmField::ConversionError(const QString& value) const {

@@ -151,7 +151,11 @@ public:
     // A new field with this one's definition (not its value), in no dataset.
     std::unique_ptr<TOrmField> CloneDefinition() const;
 
-    TMemDataSet* DataSet() const { return FDataSet; }
+    // A field of a dataset's block finds the dataset in front of the block's first field.
+    TMemDataSet* DataSet() const {
+        if (FInBlock) return BlockHead().DataSet;
+        return FOwnsDef ? OwnDataSet() : nullptr;
+    }
     int Index() const { return FIndex; }
     // Whether the field's name is that one; a name sharing the field's characters is told
     // without reading them.
@@ -221,17 +225,27 @@ private:
     friend class TMemDataSet;
     friend class TCustomOrm;
 
+    // What lies in front of the first field of a dataset's block: the dataset and where
+    // its values are now.
+    struct TBlockHead {
+        TMemDataSet* DataSet;
+        TFieldValue* Values;
+    };
+    const TBlockHead& BlockHead() const { return *(reinterpret_cast<const TBlockHead*>(this - FIndex) - 1); }
+
     // The definition, value and handler of a field made alone. A field of a dataset that
     // changes its definition for itself holds one too (only the definition is used then).
     struct TOwn;
 
-    // A view on the definition and on the value of that index of the dataset.
-    TOrmField(TMemDataSet* dataSet, const TOrmFieldDef* def, int index)
-        : FDataSet(dataSet), FDef(def), FIndex(index) {}
+    // A view on the definition and on the value of that index of the dataset, at that
+    // index of the dataset's block.
+    TOrmField(const TOrmFieldDef* def, int index) : FDef(def), FIndex(index), FInBlock(true) {}
 
     // A field made alone becomes the field of that index of the dataset, which holds its
-    // value from now on; returns its handler.
-    TValidateEvent Join(TMemDataSet* dataSet, int index);
+    // value from now on; returns its handler. `inBlock`: it lies at that index of the
+    // dataset's block.
+    TValidateEvent Join(TMemDataSet* dataSet, int index, bool inBlock);
+    TMemDataSet* OwnDataSet() const;
     // The definition this field may change: its own, copied first from the shared one.
     TOrmFieldDef& OwnDef();
     TOwn& Own() const;
@@ -254,10 +268,10 @@ private:
     int TypedDecimals() const;
     [[noreturn]] void ReadError() const;
 
-    TMemDataSet* FDataSet = nullptr;
     const TOrmFieldDef* FDef;
     int FIndex = -1;
     bool FOwnsDef = false; // FDef is the definition of a TOwn of this field
     bool FRegistered = false;
-    bool FSaved = false; // its value before the dataset's change is kept
+    bool FSaved = false;   // its value before the dataset's change is kept
+    bool FInBlock = false; // it lies at FIndex of its dataset's block
 };

@@ -317,3 +317,34 @@ TEST(RecordView, TheTableOfFieldsStandsWhileNoFieldIsAdded) {
         EXPECT_EQ(field->DataSet(), &copy->DataSet());
     EXPECT_EQ(copy->Fields().value(QStringLiteral("CD_PIECE"))->AsString(), QStringLiteral("P1"));
 }
+
+// A field finds its record's table however it came there: made with the record, added at
+// run time, or changed to a definition of its own; a field made alone has none.
+TEST(RecordView, EachFieldFindsItsOwnRecordsTable) {
+    std::vector<std::unique_ptr<TPieceOrm>> pieces;
+    for (int i = 0; i < 3; ++i) {
+        pieces.push_back(std::make_unique<TPieceOrm>());
+        Fill(*pieces.back(), QStringLiteral("P%1").arg(i), "1");
+    }
+    TPieceOrm& middle = *pieces[1];
+    middle.Edit();
+    TOrmField& added = middle.AddField(ftWideString, QStringLiteral("PROP_COLOR"), 10);
+    TOrmField& relabelled = middle.Field(QStringLiteral("DS_PIECE"));
+    relabelled.SetDisplayLabel(QStringLiteral("Name"));
+    added.SetAsString(QStringLiteral("Oak"));
+    relabelled.SetAsString(QStringLiteral("Shelf"));
+    middle.Post();
+    for (const auto& piece : pieces)
+        for (int i = 0; i < piece->DataSet().FieldCount(); ++i)
+            EXPECT_EQ(piece->DataSet().Field(i).DataSet(), &piece->DataSet());
+    EXPECT_EQ(middle.Field(QStringLiteral("PROP_COLOR")).AsString(), QStringLiteral("Oak"));
+    EXPECT_EQ(middle.Field(QStringLiteral("DS_PIECE")).AsString(), QStringLiteral("Shelf"));
+    EXPECT_EQ(middle.Field(QStringLiteral("DS_PIECE")).DisplayLabel(), QStringLiteral("Name"));
+    EXPECT_EQ(pieces[0]->Field(QStringLiteral("DS_PIECE")).DisplayLabel(), QStringLiteral("DS_PIECE"));
+    EXPECT_TRUE(pieces[2]->Field(QStringLiteral("DS_PIECE")).IsNull());
+
+    TOrmField alone(QStringLiteral("ALONE"), ftInteger);
+    EXPECT_EQ(alone.DataSet(), nullptr);
+    alone.SetAsInteger(4);
+    EXPECT_EQ(alone.AsInteger(), 4);
+}
