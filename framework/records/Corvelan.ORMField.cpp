@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -158,7 +159,7 @@ TOrmField::TOwn& TOrmField::Own() const {
 
 const TFieldValue& TOrmField::Held() const {
     if (FInBlock) return BlockHead().Values[FIndex];
-    const TMemDataSet* dataSet = FOwnsDef ? OwnDataSet() : nullptr;
+    const TMemDataSet* dataSet = DataSet();
     return dataSet ? dataSet->FValueData[FIndex] : Own().Value;
 }
 
@@ -167,9 +168,8 @@ void TOrmField::PrefetchValue() const {
 }
 
 TFieldValue& TOrmField::Slot() {
-    if (FInBlock) return BlockHead().Values[FIndex];
-    const TMemDataSet* dataSet = FOwnsDef ? OwnDataSet() : nullptr;
-    return dataSet ? dataSet->FValueData[FIndex] : Own().Value;
+    // The values a field reads are its own to write.
+    return const_cast<TFieldValue&>(std::as_const(*this).Held());
 }
 
 TOrmField::TValidateEvent TOrmField::Join(TMemDataSet* dataSet, int index, bool inBlock) {

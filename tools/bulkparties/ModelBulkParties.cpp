@@ -27,26 +27,6 @@ QVariant StoredText(const QString& AText) {
     return AText.isEmpty() ? QVariant() : QVariant(AText);
 }
 
-// The record number in a Firebird record key read as the text of DMBulkParties'
-// StoredPlaceColumn ("RRRRRRRR-NNNN-NNNN-…"): the relation in the key's first bytes, the
-// number's low 32 bits little-endian in its last four, the higher ones in between. -1 for
-// anything else.
-qint64 PlaceOf(const QVariant& AKey) {
-    if (AKey.typeId() != QMetaType::QString) return -1;
-    const QString& text = *static_cast<const QString*>(AKey.constData());
-    if (text.size() < 18) return -1;
-    // Where each of the key's eight bytes lies in the text.
-    constexpr int At[] = {0, 2, 4, 6, 9, 11, 14, 16};
-    qint64 bytes[8];
-    for (int i = 0; i < 8; ++i) {
-        bool ok = false;
-        bytes[i] = QStringView(text).mid(At[i], 2).toInt(&ok, 16);
-        if (!ok || bytes[i] < 0) return -1;
-    }
-    return (bytes[3] << 40) | (bytes[2] << 32) | (bytes[7] << 24) | (bytes[6] << 16) | (bytes[5] << 8) |
-           bytes[4];
-}
-
 } // namespace
 
 const QString TBulkPartiesModel::TakenCodeMarker =
@@ -100,16 +80,15 @@ bool TBulkPartiesModel::ExecuteSearch(const TCustomOrm& ACriteria, QStringList& 
     versions.reserve(rows.capacity());
     const QStringList versionColumns = VersionColumns();
     if (FTable.RowCount() == 0) FStoredPlaces.clear();
-    const bool placed = DBController().DBType() == TDBType::dbtFirebird;
     const QString place = QLatin1String(DMBulkParties::StoredPlaceColumn);
     const QString key = FDef.KeyField.toUpper();
     try {
         for (query->Open(); !query->Eof(); query->Next()) {
             rows.push_back(RowOf(*query));
             versions.push_back(ReadVersion(*query, versionColumns));
-            if (placed)
+            if (statements.ReadsPlaces)
                 FStoredPlaces.insert(versions.back().value(key).toString().trimmed(),
-                                     PlaceOf(query->Value(place)));
+                                     DMBulkParties::StoredPlace(query->Value(place)));
         }
     } catch (...) {
         // The rows read before the failure stay listed.
