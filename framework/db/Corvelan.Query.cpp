@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -51,8 +52,26 @@ QSqlQuery NewStatement(const QSqlDatabase& db) {
 
 } // namespace
 
+// What a statement text reads as, worked out once: the distinct parameter names, and
+// per pattern of null parameters the positional text with the parameter of each '?'. A
+// statement run for each line of a document parses its text once, not at every run.
+struct TQuery::TForm {
+    QString Text;
+    QStringList Names;       // of each '?'
+    std::vector<int> Places; // the index in Names of the parsed text of each '?'
+};
+
+struct TQuery::TParsedText {
+    QStringList Names;
+    QHash<QString, int> Index; // by name
+    std::mutex FormsGuard;     // a query may run on another thread than the one that parsed
+    QHash<QByteArray, std::shared_ptr<const TForm>> Forms;
+};
+
 TQuery::TQuery(const QSqlDatabase& db, const QStringList& sql)
-    : FDB(db), FSQL(sql), FOnFirebird(db.driverName() == QLatin1String("QIBASE")) {}
+    : FDB(db), FSQL(sql), FOnFirebird(db.driverName() == QLatin1String("QIBASE")) {
+    TextChanged();
+}
 
 TQuery::~TQuery() {
     ReturnStatement();
@@ -61,19 +80,87 @@ TQuery::~TQuery() {
 void TQuery::SetSQL(const QStringList& lines) {
     Close();
     FSQL = lines;
+    TextChanged();
 }
 
 void TQuery::AddSQL(const QString& line) {
     Close();
     FSQL.append(line);
+    TextChanged();
+}
+
+void TQuery::TextChanged() {
+    FText = FSQL.join(QLatin1Char('\n'));
+    FReading = IsReading(FSQL);
+    if (FParsed) {
+        for (qsizetype i = 0; i < FParsed->Names.size(); ++i)
+            if (FSet[static_cast<size_t>(i)])
+                FOther.insert(FParsed->Names[i], FValues[static_cast<size_t>(i)]);
+        FParsed.reset();
+        FValues.clear();
+        FSet.clear();
+    }
+    FForm.reset();
+    FBindPlan = TBindPlan();
 }
 
 QString TQuery::SQLText() const {
-    return FSQL.join(QLatin1Char('\n'));
+    return FText;
+}
+
+TQuery::TParsedText& TQuery::Parsed() const {
+    if (FParsed) return *FParsed;
+    FParsed = ParsedText(FText);
+    const auto count = static_cast<size_t>(FParsed->Names.size());
+    FValues.assign(count, QVariant());
+    FSet.assign(count, false);
+    for (auto it = FOther.begin(); it != FOther.end();) {
+        const auto found = FParsed->Index.constFind(it.key());
+        if (found == FParsed->Index.cend()) {
+            ++it;
+            continue;
+        }
+        FValues[static_cast<size_t>(*found)] = std::move(it.value());
+        FSet[static_cast<size_t>(*found)] = true;
+        it = FOther.erase(it);
+    }
+    return *FParsed;
 }
 
 void TQuery::SetParam(const QString& name, const QVariant& value) {
-    FParams.insert(NormalParamName(name), value);
+    const QString key = NormalParamName(name);
+    if (FParsed) {
+        const auto found = FParsed->Index.constFind(key);
+        if (found != FParsed->Index.cend()) {
+            SetParam(*found, value);
+            return;
+        }
+    }
+    FOther.insert(key, value);
+}
+
+void TQuery::SetParam(qsizetype index, const QVariant& value) {
+    Parsed();
+    const auto at = static_cast<size_t>(index);
+    FValues.at(at) = value;
+    FSet[at] = true;
+}
+
+QVariant TQuery::ParamValue(const QString& name) const {
+    if (FParsed) {
+        const auto found = FParsed->Index.constFind(name);
+        if (found != FParsed->Index.cend()) return FValues[static_cast<size_t>(*found)];
+    }
+    return FOther.value(name);
+}
+
+QMap<QString, QVariant> TQuery::Params() const {
+    QMap<QString, QVariant> values = FOther;
+    if (FParsed)
+        for (qsizetype i = 0; i < FParsed->Names.size(); ++i)
+            if (FSet[static_cast<size_t>(i)])
+                values.insert(FParsed->Names[i], FValues[static_cast<size_t>(i)]);
+    return values;
 }
 
 void TQuery::SetKeyParam(const QString& name, const QString& value, int width) {
@@ -87,62 +174,59 @@ void TQuery::SetParams(const QVariantMap& values) {
 }
 
 void TQuery::ClearParams() {
-    FParams.clear();
+    std::fill(FValues.begin(), FValues.end(), QVariant());
+    std::fill(FSet.begin(), FSet.end(), false);
+    FOther.clear();
     FKeyWidths.clear();
 }
 
-namespace {
-
-// What a statement text reads as, worked out once: the distinct parameter names, and
-// per pattern of null parameters the positional text with the name of each '?'. A
-// statement run for each line of a document parses its text once, not at every run.
-struct TParsedText {
-    QStringList Names;
-    QHash<QByteArray, std::pair<QString, QStringList>> Positional;
-};
-
-TParsedText& Parsed(const QString& AText) {
+std::shared_ptr<TQuery::TParsedText> TQuery::ParsedText(const QString& AText) {
     // Per thread, as the connections are; a few hundred texts, then it starts again.
     static constexpr qsizetype Kept = 512;
-    thread_local QHash<QString, TParsedText> parsed;
-    auto found = parsed.find(AText);
-    if (found != parsed.end()) return *found;
+    thread_local QHash<QString, std::shared_ptr<TQuery::TParsedText>> parsed;
+    auto found = parsed.constFind(AText);
+    if (found != parsed.cend()) return *found;
     if (parsed.size() >= Kept) parsed.clear();
-    TParsedText entry;
-    ToPositionalPlaceholders(AText, &entry.Names);
-    entry.Names.removeDuplicates();
+    auto entry = std::make_shared<TQuery::TParsedText>();
+    ToPositionalPlaceholders(AText, &entry->Names);
+    entry->Names.removeDuplicates();
+    for (qsizetype i = 0; i < entry->Names.size(); ++i)
+        entry->Index.insert(entry->Names[i], static_cast<int>(i));
     return *parsed.insert(AText, std::move(entry));
 }
 
-} // namespace
-
-QStringList TQuery::ParamNames() const {
-    return Parsed(SQLText()).Names;
+const QStringList& TQuery::ParamNames() const {
+    return Parsed().Names;
 }
 
 void TQuery::Prepare() {
     // A null value is written as the literal NULL: the driver cannot pass NULL through a
     // parameter the engine describes as NOT NULL and would store 0 or '' instead.
-    const QString sql = SQLText();
-    TParsedText& parsed = Parsed(sql);
+    TParsedText& parsed = Parsed();
     QByteArray nulls(parsed.Names.size(), '1');
-    for (qsizetype i = 0; i < parsed.Names.size(); ++i)
-        if (FParams.value(parsed.Names[i]).isNull()) nulls[i] = '0';
-    auto form = parsed.Positional.find(nulls);
-    if (form == parsed.Positional.end()) {
-        QStringList names;
-        QString positionalText = ToPositionalPlaceholders(
-            sql, &names, [this](const QString& name) { return FParams.value(name).isNull(); });
-        form = parsed.Positional.insert(nulls, {std::move(positionalText), std::move(names)});
+    for (size_t i = 0; i < FValues.size(); ++i)
+        if (FValues[i].isNull()) nulls[static_cast<qsizetype>(i)] = '0';
+    if (!FForm || nulls != FFormNulls) {
+        const std::lock_guard<std::mutex> lock(parsed.FormsGuard);
+        std::shared_ptr<const TForm>& form = parsed.Forms[nulls];
+        if (!form) {
+            auto made = std::make_shared<TForm>();
+            made->Text = ToPositionalPlaceholders(FText, &made->Names, [&](const QString& name) {
+                return nulls.at(parsed.Index.value(name)) == '0';
+            });
+            for (const QString& name : std::as_const(made->Names))
+                made->Places.push_back(parsed.Index.value(name));
+            form = std::move(made);
+        }
+        FForm = form;
+        FFormNulls = nulls;
     }
-    // Copies: the cache may start again before this statement is done with them.
-    const QString text = form->first;
-    const QStringList positional = form->second;
     if (FOnFirebird) {
-        PrepareOnFirebird(text);
-        FStatement.Positional = positional;
+        PrepareOnFirebird(FForm->Text);
+        FStatement.Positional = FForm->Names;
         return;
     }
+    const QString& text = FForm->Text;
     // The driver runs a statement in the transaction it was prepared in: a statement is
     // kept only within one explicit transaction (outside one, each run gets its own and
     // so sees the latest commits).
@@ -163,7 +247,7 @@ void TQuery::Prepare() {
         }
     }
     // Texts with other parameter names may read the same once positional.
-    FStatement.Positional = positional;
+    FStatement.Positional = FForm->Names;
 }
 
 TFirebirdSession& TQuery::Session() const {
@@ -184,9 +268,10 @@ void TQuery::PrepareOnFirebird(const QString& AText) {
 
 QVariantList TQuery::PositionalValues() const {
     QVariantList values;
-    values.reserve(FStatement.Positional.size());
-    for (const QString& name : FStatement.Positional)
-        values << FParams.value(name);
+    if (!FForm) return values;
+    values.reserve(static_cast<qsizetype>(FForm->Places.size()));
+    for (const int place : FForm->Places)
+        values << FValues[static_cast<size_t>(place)];
     return values;
 }
 
@@ -223,15 +308,17 @@ void SetConnectionTransaction(const QSqlDatabase& db, bool active) {
 }
 
 void TQuery::CheckParamsSet() const {
-    for (const QString& name : ParamNames())
-        if (!FParams.contains(name))
-            throw Exception(QStringLiteral("Parameter '%1' has no value.").arg(name));
+    const TParsedText& parsed = Parsed();
+    for (size_t i = 0; i < FSet.size(); ++i)
+        if (!FSet[i])
+            throw Exception(
+                QStringLiteral("Parameter '%1' has no value.").arg(parsed.Names[static_cast<qsizetype>(i)]));
 }
 
 bool TQuery::KeyValueTooLong() const {
     for (auto it = FKeyWidths.cbegin(); it != FKeyWidths.cend(); ++it) {
         // Columns count characters, not UTF-16 units.
-        const QVariant value = FParams.value(it.key());
+        const QVariant value = ParamValue(it.key());
         if (!value.isNull() && value.toString().toUcs4().size() > it.value()) return true;
     }
     return false;
@@ -241,11 +328,11 @@ bool TQuery::BindAndExec() {
     CheckParamsSet();
     FSkipped = KeyValueTooLong();
     if (FSkipped) return false;
-    if (!IsReading(FSQL)) RefuseWritesIfDamaged(DamageNameOf(FDB));
+    if (!FReading) RefuseWritesIfDamaged(DamageNameOf(FDB));
     Prepare();
     if (FOnFirebird) return true;
-    for (int i = 0; i < FStatement.Positional.size(); ++i)
-        FStatement.Query.bindValue(i, FParams.value(FStatement.Positional[i]));
+    for (size_t i = 0; i < FForm->Places.size(); ++i)
+        FStatement.Query.bindValue(static_cast<int>(i), FValues[static_cast<size_t>(FForm->Places[i])]);
     if (!FStatement.Query.exec()) FailWith(QStringLiteral("execute"));
     return true;
 }

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TFirebirdSession;
 class TFirebirdStatement;
@@ -39,6 +41,8 @@ public:
 
     // Names with or without the leading ':'; a null QVariant binds SQL NULL.
     void SetParam(const QString& name, const QVariant& value);
+    // The parameter at `index` of ParamNames().
+    void SetParam(qsizetype index, const QVariant& value);
     // Each entry of the map as SetParam would set it.
     void SetParams(const QVariantMap& values);
     // A value compared with a key column of `width` characters. A longer value matches
@@ -46,9 +50,18 @@ public:
     // nothing (the engine would refuse the value with a truncation error).
     void SetKeyParam(const QString& name, const QString& value, int width);
     void ClearParams();
-    QStringList ParamNames() const;
+    // The distinct parameter names of the text, upper-case, in order of appearance.
+    const QStringList& ParamNames() const;
     // The values set, by upper-case name: another query over the same text takes them.
-    const QMap<QString, QVariant>& Params() const { return FParams; }
+    QMap<QString, QVariant> Params() const;
+
+    // Where a caller that binds rows of one kind to this text keeps what it worked out
+    // once: which parameter takes which column. Forgotten when the text changes.
+    struct TBindPlan {
+        std::shared_ptr<const void> Key; // what the plan was made for
+        std::vector<std::pair<int, int>> Pairs;
+    };
+    TBindPlan& BindPlan() { return FBindPlan; }
 
     void Open();
     void ExecSQL();
@@ -93,6 +106,17 @@ public:
     QSqlQuery& Handle() { return FStatement.Query; }
 
 private:
+    struct TParsedText;
+    struct TForm;
+
+    // Of the thread's texts parsed so far, or parsed now.
+    static std::shared_ptr<TParsedText> ParsedText(const QString& AText);
+    void TextChanged();
+    // The text's parameters, worked out on first need after a change of the text: values
+    // set by a name the text holds move to their place.
+    TParsedText& Parsed() const;
+    // The value set for an upper-case name, or null.
+    QVariant ParamValue(const QString& name) const;
     void Prepare();
     void PrepareOnFirebird(const QString& AText);
     TFirebirdSession& Session() const;
@@ -115,8 +139,19 @@ private:
     TPreparedStatement FStatement; // on another engine than Firebird
     std::unique_ptr<TFirebirdStatement> FFirebird;
     QStringList FSQL;
-    QMap<QString, QVariant> FParams; // upper-case names
-    QMap<QString, int> FKeyWidths;   // upper-case names of key parameters
+    QString FText;        // FSQL joined
+    bool FReading = true; // a SELECT, or a WITH that leads to one
+    // The values of the text's parameters, at the index of their name in ParamNames();
+    // values set by a name the text does not hold (or before it was parsed) by upper-case name.
+    mutable std::shared_ptr<TParsedText> FParsed;
+    mutable std::vector<QVariant> FValues;
+    mutable std::vector<bool> FSet;
+    mutable QMap<QString, QVariant> FOther;
+    QMap<QString, int> FKeyWidths; // upper-case names of key parameters
+    // The positional form last prepared, and the null pattern it was made for.
+    std::shared_ptr<const TForm> FForm;
+    QByteArray FFormNulls;
+    TBindPlan FBindPlan;
     bool FActive = false;
     bool FEof = true;
     int FRow = 0; // rows moved past since Open

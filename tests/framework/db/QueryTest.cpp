@@ -235,6 +235,39 @@ TEST(Query, ARepeatedStatementBindsEachRunsValuesWhateverIsNull) {
     EXPECT_EQ(count->AsInteger(QStringLiteral("C")), 2);
 }
 
+// Values set before the text names them, by a name only a later text holds, or by their
+// place among the text's names all reach the engine under their own name.
+TEST(Query, ValuesFollowTheirNamesThroughChangesOfTheText) {
+    TestDatabase database;
+    auto query = database.DB().GetQuery({});
+    query->SetParam(QStringLiteral("prmB"), 2);
+    query->SetParam(QStringLiteral(":prmA"), 1);
+    query->SetParam(QStringLiteral("prmZ"), 9);
+    const auto sum = [&] {
+        query->Open();
+        return query->AsInteger(QStringLiteral("S"));
+    };
+    query->SetSQL({QStringLiteral("SELECT CAST(:prmA AS INTEGER) + 10 * CAST(:prmB AS INTEGER) AS S"),
+                   QStringLiteral("FROM RDB$DATABASE WHERE CAST(:prmA AS INTEGER) > 0")});
+    EXPECT_EQ(query->ParamNames(), (QStringList{QStringLiteral("PRMA"), QStringLiteral("PRMB")}));
+    EXPECT_EQ(sum(), 21);
+    query->SetParam(1, 5);
+    EXPECT_EQ(sum(), 51);
+    query->SetParam(QStringLiteral("PRMa"), 3);
+    EXPECT_EQ(sum(), 53);
+    query->SetSQL({QStringLiteral("SELECT CAST(:prmZ AS INTEGER) + 10 * CAST(:prmA AS INTEGER) AS S"),
+                   QStringLiteral("FROM RDB$DATABASE")});
+    EXPECT_EQ(sum(), 39);
+    EXPECT_EQ(query->Params(),
+              (QMap<QString, QVariant>{
+                  {QStringLiteral("PRMA"), 3}, {QStringLiteral("PRMB"), 5}, {QStringLiteral("PRMZ"), 9}}));
+    query->ClearParams();
+    EXPECT_TRUE(query->Params().isEmpty());
+    EXPECT_THROW(query->Open(), Exception);
+    query->SetParams({{QStringLiteral("prmA"), 1}, {QStringLiteral("prmZ"), 2}});
+    EXPECT_EQ(sum(), 12);
+}
+
 // A key value longer than its column matches nothing: the engine, which would refuse
 // it with a truncation error, never sees it. Columns count characters, not bytes.
 TEST(Query, AKeyValueLongerThanItsColumnFindsAndChangesNothing) {
