@@ -187,9 +187,10 @@ void TDocumentStore::ReadLines(const QString& AId, THeaderOrm& AHeader) {
 // first use: inside the saving transaction the engine prepares each once for all lines.
 TQuery& TDocumentStore::Statement(TStatements& ASlots, const TCustomOrm& ARecord,
                                   const std::function<QStringList()>& ASQL) const {
-    QString nulls;
-    for (int i = 0; i < ARecord.DataSet().FieldCount(); ++i)
-        nulls += ARecord.DataSet().Field(i).IsNull() ? QLatin1Char('0') : QLatin1Char('1');
+    const TMemDataSet& data = ARecord.DataSet();
+    QString nulls(data.FieldCount(), QLatin1Char('1'));
+    for (int i = 0; i < data.FieldCount(); ++i)
+        if (data.Field(i).IsNull()) nulls[i] = QLatin1Char('0');
     std::unique_ptr<TQuery>& slot = ASlots[nulls];
     if (!slot) slot = FDB.GetQuery(ASQL());
     return *slot;

@@ -342,11 +342,24 @@ void TDBCustomModel::CopyRow(const TQuery& AQuery, TCustomOrm& ARecord) {
 }
 
 void TDBCustomModel::BindRecord(TQuery& AQuery, const TCustomOrm& ARecord) {
-    for (const QString& param : AQuery.ParamNames()) {
-        if (!param.startsWith(QLatin1String("PRM"))) continue;
-        if (const TOrmField* field = ARecord.DataSet().FindField(param.mid(3)))
-            AQuery.SetParam(param, field->SQLValue());
+    const TMemDataSet& data = ARecord.DataSet();
+    // Records made from the same definitions have the same fields at the same places: the
+    // names are looked up once per text, not at every row.
+    const std::shared_ptr<const TOrmFieldDefs>& definitions = data.PlainDefinitions();
+    TQuery::TBindPlan& plan = AQuery.BindPlan();
+    if (!definitions || plan.Key != definitions) {
+        std::vector<std::pair<int, int>> pairs;
+        const QStringList& names = AQuery.ParamNames();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (!names[i].startsWith(QLatin1String("PRM"))) continue;
+            if (const TOrmField* field = data.FindField(names[i].mid(3)))
+                pairs.emplace_back(static_cast<int>(i), field->Index());
+        }
+        plan.Key = definitions;
+        plan.Pairs = std::move(pairs);
     }
+    for (const auto& [param, field] : plan.Pairs)
+        AQuery.SetParam(param, data.Field(field).SQLValue());
 }
 
 bool TDBCustomModel::ReadRecord(TQuery& AQuery, TCustomOrm& ARecord) {

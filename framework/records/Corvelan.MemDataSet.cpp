@@ -154,6 +154,11 @@ TOrmField* TMemDataSet::FindField(const QString& name) const {
     return index < 0 ? nullptr : &Field(index);
 }
 
+const std::shared_ptr<const TOrmFieldDefs>& TMemDataSet::PlainDefinitions() const {
+    static const TDefsPtr none;
+    return FCustomized ? none : FDefs;
+}
+
 TOrmField& TMemDataSet::FieldByName(const QString& name) const {
     if (TOrmField* field = FindField(name)) return *field;
     throw Exception(QStringLiteral("Field '%1' not found").arg(name));

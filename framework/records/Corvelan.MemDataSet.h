@@ -41,6 +41,10 @@ public:
     // Case-insensitive lookups; FieldByName throws when the field is missing.
     TOrmField* FindField(const QString& name) const;
     TOrmField& FieldByName(const QString& name) const;
+    // The definitions every field of the table was made from, in order, with no field
+    // holding one of its own or added beside them; otherwise null. Tables that answer the
+    // same have the same fields at the same indices.
+    const std::shared_ptr<const TOrmFieldDefs>& PlainDefinitions() const;
 
     // Takes the column definitions (not the handlers) and the values of `source` into a
     // table without columns: a cheap copy for a record of the same columns. AsNewRow:

@@ -565,6 +565,68 @@ TEST(DBCustomModel, RecordsAreWrittenWithTheirStoredColumnsAndReadBack) {
     EXPECT_FALSE(model.ReadRecord(*byKey, read));
 }
 
+namespace {
+
+// A record of the columns given, declared as the entity records declare theirs.
+class TShapeOrm final : public TCustomOrm {
+public:
+    explicit TShapeOrm(QList<TOrmColumn> AColumns)
+        : TCustomOrm(TDisplayFormats()), FColumns(std::move(AColumns)) {
+        Construct();
+    }
+
+protected:
+    void Initialize() override { DeclareColumns(FColumns); }
+
+private:
+    QList<TOrmColumn> FColumns;
+};
+
+} // namespace
+
+// One statement bound in turn with records of one class, of another class that holds the
+// same names elsewhere, with a field added at run time and declared one by one: each run
+// writes the record's own values.
+TEST(DBCustomModel, OneStatementBindsEachRecordWithItsOwnFields) {
+    ModelDatabase db;
+    const QList<TOrmColumn> routeFirst{{QStringLiteral("CD_ROUTE"), ftWideString, 3, true},
+                                       {QStringLiteral("DS_ROUTE"), ftWideString, 50},
+                                       {QStringLiteral("DS_ZONE"), ftWideString, 50}};
+    const QList<TOrmColumn> zoneFirst{{QStringLiteral("DS_ZONE"), ftWideString, 50},
+                                      {QStringLiteral("DS_ROUTE"), ftWideString, 50},
+                                      {QStringLiteral("CD_ROUTE"), ftWideString, 3, true}};
+    const QList<TOrmColumn> noName{{QStringLiteral("CD_ROUTE"), ftWideString, 3, true},
+                                   {QStringLiteral("DS_ZONE"), ftWideString, 50}};
+    std::vector<std::unique_ptr<TCustomOrm>> records;
+    records.push_back(std::make_unique<TShapeOrm>(routeFirst));
+    records.push_back(std::make_unique<TShapeOrm>(routeFirst));
+    records.push_back(std::make_unique<TShapeOrm>(zoneFirst));
+    records.push_back(std::make_unique<TShapeOrm>(noName));
+    records.back()->AddField(ftWideString, QStringLiteral("DS_ROUTE"), 50);
+    records.push_back(std::make_unique<TRouteOrm>());
+    records.push_back(std::make_unique<TShapeOrm>(routeFirst));
+    for (size_t i = 0; i < records.size(); ++i)
+        Fill(*records[i], QStringLiteral("R%1").arg(i), QStringLiteral("Route %1").arg(i));
+
+    auto insert = db.DB().GetQuery(InsertRoute);
+    {
+        TTransaction transaction(db.DB());
+        for (const auto& record : records) {
+            TDBCustomModel::BindRecord(*insert, *record);
+            insert->ExecSQL();
+        }
+        transaction.Commit();
+    }
+    auto read = db.DB().GetQuery({QStringLiteral("SELECT CD_ROUTE, DS_ROUTE FROM ROUTES ORDER BY CD_ROUTE")});
+    read->Open();
+    for (size_t i = 0; i < records.size(); ++i, read->Next()) {
+        ASSERT_FALSE(read->Eof());
+        EXPECT_EQ(read->AsString(QStringLiteral("CD_ROUTE")), QStringLiteral("R%1").arg(i));
+        EXPECT_EQ(read->AsString(QStringLiteral("DS_ROUTE")), QStringLiteral("Route %1").arg(i));
+    }
+    EXPECT_TRUE(read->Eof());
+}
+
 // A map found once fills row after row by position: the columns in another order than
 // the fields, a column the record lacks and a read-only field left alone, a null clearing.
 TEST(DBCustomModel, AColumnMapFillsEachRowByPosition) {
