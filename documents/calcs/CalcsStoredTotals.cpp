@@ -68,23 +68,10 @@ const TTotalsColumns* TotalsColumnsOf(void (*AHeaderOperation)(THeaderOrm&)) {
     return nullptr;
 }
 
-TStoredTotals::TStoredTotals(const TTotalsColumns& AColumns, const THeaderOrm& AHeader)
-    : FColumns(AColumns), FInputs(Inputs(AHeader)) {
-    for (const QString& name : FColumns.HeaderFigures)
-        FHeaderFigures.push_back(AHeader.Field(name).AsVariant());
-    for (qsizetype i = 0; i < AHeader.LineCount(); ++i) {
-        const TCustomOrm& line = AHeader.LineAt(i);
-        if (!Live(line)) continue;
-        std::vector<QVariant>& figures = FLineFigures.emplace_back();
-        for (const QString& name : FColumns.LineFigures)
-            figures.push_back(line.Field(name).AsVariant());
-    }
-}
-
 // As they would be stored, so that a value computed with four decimals equals the same
 // value read back with three.
-void TStoredTotals::AddStored(std::vector<TStoredValue>& AInputs, const TOrmField& AField) {
-    TStoredValue& stored = AInputs.emplace_back();
+TStoredTotals::TStoredValue TStoredTotals::Stored(const TOrmField& AField) {
+    TStoredValue stored;
     if (AField.Kind() == ftFMTBcd && !AField.IsNull()) {
         stored.Value =
             ScaledDecimal::Rescale(std::get<qint64>(AField.Value()), AField.MemoryScale(), AField.Size());
@@ -92,14 +79,14 @@ void TStoredTotals::AddStored(std::vector<TStoredValue>& AInputs, const TOrmFiel
     } else {
         stored.Value = AField.Value();
     }
+    return stored;
 }
 
-std::vector<TStoredTotals::TStoredValue> TStoredTotals::Inputs(const THeaderOrm& AHeader) const {
-    std::vector<TStoredValue> inputs;
-    inputs.reserve(
-        size_t(FColumns.HeaderInputs.size() + AHeader.LineCount() * FColumns.LineInputs.size() + 1));
+template <class F, class G>
+std::optional<qint64> TStoredTotals::EachInput(const THeaderOrm& AHeader, F&& AInput, G&& ALine,
+                                               const std::vector<TFieldHandle>* AAlsoAhead) const {
     for (const QString& name : FColumns.HeaderInputs)
-        AddStored(inputs, AHeader.Field(name));
+        if (!AInput(Stored(AHeader.Field(name)))) return std::nullopt;
     std::vector<TFieldHandle> handles(FColumns.LineInputs.cbegin(), FColumns.LineInputs.cend());
     qint64 live = 0;
     // Many lines lie beyond the caches: each is asked for ahead, its fields once the handles
@@ -109,39 +96,114 @@ std::vector<TStoredTotals::TStoredValue> TStoredTotals::Inputs(const THeaderOrm&
     const qsizetype count = AHeader.LineCount();
     for (qsizetype i = 0; i < count; ++i) {
         if (i + RecordsAhead < count) AHeader.LineAt(i + RecordsAhead).PrefetchRecord();
-        if (i > 0 && i + FieldsAhead < count)
+        if (i > 0 && i + FieldsAhead < count) {
+            const TCustomOrm& ahead = AHeader.LineAt(i + FieldsAhead);
             for (const TFieldHandle& handle : handles)
-                AHeader.LineAt(i + FieldsAhead).PrefetchField(handle);
-        const TCustomOrm& line = AHeader.LineAt(i);
+                ahead.PrefetchField(handle);
+            if (AAlsoAhead)
+                for (const TFieldHandle& handle : *AAlsoAhead)
+                    ahead.PrefetchField(handle);
+        }
+        TCustomOrm& line = AHeader.LineAt(i);
         if (!Live(line)) continue;
-        ++live;
         for (TFieldHandle& handle : handles)
-            AddStored(inputs, line.Field(handle));
+            if (!AInput(Stored(line.Field(handle)))) return std::nullopt;
+        ALine(line, live++);
     }
-    inputs.emplace_back().Value = live;
-    return inputs;
+    return live;
+}
+
+template <class G>
+bool TStoredTotals::SameInputsAs(const THeaderOrm& AHeader, G&& ALine,
+                                 const std::vector<TFieldHandle>* AAlsoAhead) const {
+    // Compared as they come: the first difference ends it, and nothing is kept.
+    size_t next = 0;
+    const std::optional<qint64> live = EachInput(
+        AHeader,
+        [&](const TStoredValue& AValue) { return next < FInputs.size() && FInputs[next++] == AValue; },
+        [&](TCustomOrm& ALineRecord, qint64 APlace) {
+            if (APlace < FLiveLines) ALine(ALineRecord, APlace);
+        },
+        AAlsoAhead);
+    return live == FLiveLines && next == FInputs.size();
 }
 
 bool TStoredTotals::SameInputs(const THeaderOrm& AHeader) const {
-    return Inputs(AHeader) == FInputs;
+    return SameInputsAs(
+        AHeader, [](TCustomOrm&, qint64) {}, nullptr);
+}
+
+TStoredTotals::TStoredTotals(const TTotalsColumns& AColumns, const THeaderOrm& AHeader) : FColumns(AColumns) {
+    FInputs.reserve(
+        size_t(FColumns.HeaderInputs.size() + AHeader.LineCount() * FColumns.LineInputs.size() + 1));
+    FLineFigures.reserve(size_t(AHeader.LineCount() * FColumns.LineFigures.size()));
+    std::vector<TFieldHandle> figures(FColumns.LineFigures.cbegin(), FColumns.LineFigures.cend());
+    FLiveLines = *EachInput(
+        AHeader,
+        [this](const TStoredValue& AValue) {
+            FInputs.push_back(AValue);
+            return true;
+        },
+        [&](TCustomOrm& ALine, qint64) {
+            for (TFieldHandle& handle : figures)
+                FLineFigures.push_back(ALine.Field(handle).Value());
+        },
+        &figures);
+    for (const QString& name : FColumns.HeaderFigures)
+        FHeaderFigures.push_back(AHeader.Field(name).Value());
+}
+
+bool TStoredTotals::HoldsFigures(const TCustomOrm& ALine, qint64 APlace,
+                                 std::vector<TFieldHandle>& AHandles) const {
+    const size_t first = size_t(APlace) * AHandles.size();
+    for (size_t k = 0; k < AHandles.size(); ++k)
+        if (!(ALine.Field(AHandles[k]).Value() == FLineFigures[first + k])) return false;
+    return true;
+}
+
+void TStoredTotals::RestoreLine(TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const {
+    if (HoldsFigures(ALine, APlace, AHandles)) return;
+    const size_t first = size_t(APlace) * AHandles.size();
+    const bool calculating = ALine.CalcsAllowed();
+    ALine.DisableCalcs();
+    const auto enable = qScopeGuard([&ALine, calculating] {
+        if (calculating) ALine.EnableCalcs();
+    });
+    WriteInEdit(ALine, [&] {
+        for (size_t k = 0; k < AHandles.size(); ++k)
+            ALine.Field(AHandles[k]).RestoreValue(FLineFigures[first + k]);
+    });
+}
+
+void TStoredTotals::RestoreHeader(THeaderOrm& AHeader) const {
+    for (qsizetype k = 0; k < FColumns.HeaderFigures.size(); ++k)
+        AHeader.Field(FColumns.HeaderFigures[k]).RestoreValue(FHeaderFigures[size_t(k)]);
 }
 
 void TStoredTotals::Restore(THeaderOrm& AHeader) const {
-    for (qsizetype k = 0; k < FColumns.HeaderFigures.size(); ++k)
-        AHeader.Field(FColumns.HeaderFigures[k]).SetAsVariant(FHeaderFigures[size_t(k)]);
-    size_t next = 0;
-    for (qsizetype i = 0; i < AHeader.LineCount() && next < FLineFigures.size(); ++i) {
+    RestoreHeader(AHeader);
+    std::vector<TFieldHandle> handles(FColumns.LineFigures.cbegin(), FColumns.LineFigures.cend());
+    qint64 place = 0;
+    for (qsizetype i = 0; i < AHeader.LineCount() && place < FLiveLines; ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
-        if (!Live(line)) continue;
-        const std::vector<QVariant>& figures = FLineFigures[next++];
-        const bool calculating = line.CalcsAllowed();
-        line.DisableCalcs();
-        const auto enable = qScopeGuard([&line, calculating] {
-            if (calculating) line.EnableCalcs();
-        });
-        WriteInEdit(line, [&] {
-            for (qsizetype k = 0; k < FColumns.LineFigures.size(); ++k)
-                line.Field(FColumns.LineFigures[k]).SetAsVariant(figures[size_t(k)]);
-        });
+        if (Live(line)) RestoreLine(line, place++, handles);
     }
+}
+
+bool TStoredTotals::RestoreIfSame(THeaderOrm& AHeader) const {
+    // The lines whose figures differ are found on the way and written once the inputs
+    // have all been found the same.
+    std::vector<TFieldHandle> handles(FColumns.LineFigures.cbegin(), FColumns.LineFigures.cend());
+    std::vector<std::pair<TCustomOrm*, qint64>> differing;
+    if (!SameInputsAs(
+            AHeader,
+            [&](TCustomOrm& ALine, qint64 APlace) {
+                if (!HoldsFigures(ALine, APlace, handles)) differing.emplace_back(&ALine, APlace);
+            },
+            &handles))
+        return false;
+    RestoreHeader(AHeader);
+    for (const auto& [line, place] : differing)
+        RestoreLine(*line, place, handles);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 // What a header operation computes the totals from and what it writes: the header's
@@ -36,6 +37,9 @@ public:
     // The figures into the header (in edit or insert state) and into its live lines,
     // which are posted again; the lines' states stay as they are.
     void Restore(THeaderOrm& AHeader) const;
+    // Restore when SameInputs, in one pass over the lines; whether it did. A line that holds
+    // its figures already is left alone.
+    bool RestoreIfSame(THeaderOrm& AHeader) const;
 
 private:
     // A value as it would be stored: a decimal as a whole number at its column's
@@ -46,11 +50,25 @@ private:
         int Decimals = -1;
         bool operator==(const TStoredValue&) const = default;
     };
-    static void AddStored(std::vector<TStoredValue>& AInputs, const TOrmField& AField);
-    std::vector<TStoredValue> Inputs(const THeaderOrm& AHeader) const;
+    static TStoredValue Stored(const TOrmField& AField);
+    // Gives the header's inputs, then each live line's, to AInput while it answers true,
+    // and each live line to ALine (with its place among the live lines) once its inputs
+    // have been given; the count of live lines, or none once AInput has answered false.
+    // The fields of AAlsoAhead are asked for ahead with the inputs.
+    template <class F, class G>
+    std::optional<qint64> EachInput(const THeaderOrm& AHeader, F&& AInput, G&& ALine,
+                                    const std::vector<TFieldHandle>* AAlsoAhead) const;
+    template <class G>
+    bool SameInputsAs(const THeaderOrm& AHeader, G&& ALine,
+                      const std::vector<TFieldHandle>* AAlsoAhead) const;
+    // Whether the live line at APlace holds the figures stored for it.
+    bool HoldsFigures(const TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const;
+    void RestoreLine(TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const;
+    void RestoreHeader(THeaderOrm& AHeader) const;
 
     const TTotalsColumns& FColumns;
     std::vector<TStoredValue> FInputs;
-    std::vector<QVariant> FHeaderFigures;
-    std::vector<std::vector<QVariant>> FLineFigures; // of each live line, in order
+    qint64 FLiveLines = 0;
+    std::vector<TFieldValue> FHeaderFigures;
+    std::vector<TFieldValue> FLineFigures; // of each live line in order, LineFigures.size() each
 };

@@ -80,10 +80,8 @@ void TDocumentLinesEditing::DocumentCalculate() {
     if (!editing) FHeader.Edit();
     try {
         // A kind without totals (receivables) has nothing to compute.
-        if (FStoredTotals && FStoredTotals->SameInputs(FHeader))
-            FStoredTotals->Restore(FHeader);
-        else if (FKind.CalcDoc)
-            FKind.CalcDoc(FHeader);
+        const bool restored = FStoredTotals && FStoredTotals->RestoreIfSame(FHeader);
+        if (!restored && FKind.CalcDoc) FKind.CalcDoc(FHeader);
     } catch (...) {
         // Kept: a failed calculation leaves the totals uncomputed, which blocks the save.
         if (!editing) FHeader.Post();

@@ -597,6 +597,10 @@ void TOrmField::SetAsVariant(const QVariant& value) {
     Store(FromVariant(value), true);
 }
 
+void TOrmField::RestoreValue(const TFieldValue& value) {
+    Store(value, true);
+}
+
 qint64 TOrmField::AsScaled() const {
     if (IsNull()) return 0;
     if (FDef->Kind == ftFMTBcd) return std::get<qint64>(Held());

@@ -171,6 +171,9 @@ public:
     void PrefetchValue() const;
     void Clear();
     const TFieldValue& Value() const { return Held(); }
+    // Writes back a value that Value() gave for a field of this definition, as the typed
+    // setters write, without converting it again.
+    void RestoreValue(const TFieldValue& value);
 
     // Null reads as "", 0, false, an invalid date or no bytes.
     QString AsString() const;
