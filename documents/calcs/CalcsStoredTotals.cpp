@@ -161,8 +161,8 @@ bool TStoredTotals::HoldsFigures(const TCustomOrm& ALine, qint64 APlace,
     return true;
 }
 
-void TStoredTotals::RestoreLine(TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const {
-    if (HoldsFigures(ALine, APlace, AHandles)) return;
+void TStoredTotals::WriteFigures(TCustomOrm& ALine, qint64 APlace,
+                                 std::vector<TFieldHandle>& AHandles) const {
     const size_t first = size_t(APlace) * AHandles.size();
     const bool calculating = ALine.CalcsAllowed();
     ALine.DisableCalcs();
@@ -186,7 +186,9 @@ void TStoredTotals::Restore(THeaderOrm& AHeader) const {
     qint64 place = 0;
     for (qsizetype i = 0; i < AHeader.LineCount() && place < FLiveLines; ++i) {
         TCustomOrm& line = AHeader.LineAt(i);
-        if (Live(line)) RestoreLine(line, place++, handles);
+        if (!Live(line)) continue;
+        if (!HoldsFigures(line, place, handles)) WriteFigures(line, place, handles);
+        ++place;
     }
 }
 
@@ -204,6 +206,6 @@ bool TStoredTotals::RestoreIfSame(THeaderOrm& AHeader) const {
         return false;
     RestoreHeader(AHeader);
     for (const auto& [line, place] : differing)
-        RestoreLine(*line, place, handles);
+        WriteFigures(*line, place, handles);
     return true;
 }

@@ -63,7 +63,8 @@ private:
                       const std::vector<TFieldHandle>* AAlsoAhead) const;
     // Whether the live line at APlace holds the figures stored for it.
     bool HoldsFigures(const TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const;
-    void RestoreLine(TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const;
+    // The figures stored for the live line at APlace into it, posted again.
+    void WriteFigures(TCustomOrm& ALine, qint64 APlace, std::vector<TFieldHandle>& AHandles) const;
     void RestoreHeader(THeaderOrm& AHeader) const;
 
     const TTotalsColumns& FColumns;

@@ -57,8 +57,7 @@ QSqlQuery NewStatement(const QSqlDatabase& db) {
 // statement run for each line of a document parses its text once, not at every run.
 struct TQuery::TForm {
     QString Text;
-    QStringList Names;       // of each '?'
-    std::vector<int> Places; // the index in Names of the parsed text of each '?'
+    std::vector<int> Places; // the index in the parsed text's Names of each '?'
 };
 
 struct TQuery::TParsedText {
@@ -211,10 +210,11 @@ void TQuery::Prepare() {
         std::shared_ptr<const TForm>& form = parsed.Forms[nulls];
         if (!form) {
             auto made = std::make_shared<TForm>();
-            made->Text = ToPositionalPlaceholders(FText, &made->Names, [&](const QString& name) {
+            QStringList names;
+            made->Text = ToPositionalPlaceholders(FText, &names, [&](const QString& name) {
                 return nulls.at(parsed.Index.value(name)) == '0';
             });
-            for (const QString& name : std::as_const(made->Names))
+            for (const QString& name : std::as_const(names))
                 made->Places.push_back(parsed.Index.value(name));
             form = std::move(made);
         }
@@ -223,7 +223,6 @@ void TQuery::Prepare() {
     }
     if (FOnFirebird) {
         PrepareOnFirebird(FForm->Text);
-        FStatement.Positional = FForm->Names;
         return;
     }
     const QString& text = FForm->Text;
@@ -246,8 +245,6 @@ void TQuery::Prepare() {
             FStatement = std::move(statement);
         }
     }
-    // Texts with other parameter names may read the same once positional.
-    FStatement.Positional = FForm->Names;
 }
 
 TFirebirdSession& TQuery::Session() const {

@@ -5,15 +5,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 // A statement the engine has prepared, with what TQuery learnt about it.
 struct TPreparedStatement {
     QSqlQuery Query;
-    QString Text;           // as prepared, with positional placeholders
-    QStringList Positional; // the parameter name of each '?'
+    QString Text; // as prepared, with positional placeholders
     // The explicit transaction it was prepared in (0: none). The driver runs a statement
     // in the transaction it was prepared in, so it is usable only while that one runs.
     qint64 Transaction = 0;
