@@ -80,6 +80,13 @@ QString BaseName(const QString& Name) {
     return Name.mid(std::max(Name.lastIndexOf(u'/'), Name.lastIndexOf(u'\\')) + 1).trimmed();
 }
 
+bool HoldsATableFile(const QString& AFolder) {
+    if (!QFileInfo(AFolder).isDir()) return false;
+    for (const TBasicLayout& layout : BasicLayouts())
+        if (!FindFileNoCase(AFolder, layout.FileName).isEmpty()) return true;
+    return false;
+}
+
 struct TStepEntry {
     bool TMnf::*Switch;
     const char* Name;
@@ -142,6 +149,9 @@ int TDB_ManufacturingBasicData::mas(int Width) {
 }
 
 void TDB_ManufacturingBasicData::Execute() {
+    // Without a table file to read nothing would be stored: that is no success.
+    if (const QString folder = DataFolder(); !HoldsATableFile(folder))
+        throw BasicFolderRefusal(Language(), folder);
     SetMax(ProgressMax);
     InOneTransaction([this] {
         for (const TStepEntry& step : Steps()) {
