@@ -249,7 +249,8 @@ void TFirebirdSession::ReconnectIfLost(const QSqlDatabase& AConnection) {
 }
 
 bool TFirebirdSession::ReopenedAfter(const QSqlDatabase& AConnection, const EDatabaseError& AFailure) {
-    if (FailureOf(AFailure) != TDatabaseFailure::ConnectionLost) return false;
+    // A reopening that failed already (the connection stays closed) is not tried twice.
+    if (FailureOf(AFailure) != TDatabaseFailure::ConnectionLost || !AConnection.isOpen()) return false;
     const TFirebirdSession* session = Existing(AConnection);
     // A write that may have reached the engine, or the caller's transaction, is never replayed.
     if (!session || !session->FLost || session->FWrite || session->FLostWriting) return false;

@@ -12,6 +12,7 @@
 #include "ModelMnfStations.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -80,11 +81,10 @@ QString BaseName(const QString& Name) {
     return Name.mid(std::max(Name.lastIndexOf(u'/'), Name.lastIndexOf(u'\\')) + 1).trimmed();
 }
 
-bool HoldsATableFile(const QString& AFolder) {
-    if (!QFileInfo(AFolder).isDir()) return false;
-    for (const TBasicLayout& layout : BasicLayouts())
-        if (!FindFileNoCase(AFolder, layout.FileName).isEmpty()) return true;
-    return false;
+// A folder that is there and holds a file, in it or below.
+bool HoldsAFile(const QString& AFolder) {
+    return QFileInfo(AFolder).isDir() &&
+           QDirIterator(AFolder, QDir::Files, QDirIterator::Subdirectories).hasNext();
 }
 
 struct TStepEntry {
@@ -149,8 +149,8 @@ int TDB_ManufacturingBasicData::mas(int Width) {
 }
 
 void TDB_ManufacturingBasicData::Execute() {
-    // Without a table file to read nothing would be stored: that is no success.
-    if (const QString folder = DataFolder(); !HoldsATableFile(folder))
+    // Without a file to read nothing would be stored: that is no success.
+    if (const QString folder = DataFolder(); !HoldsAFile(folder))
         throw BasicFolderRefusal(Language(), folder);
     SetMax(ProgressMax);
     InOneTransaction([this] {

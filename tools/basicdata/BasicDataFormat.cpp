@@ -448,8 +448,7 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "la fila se refiere a datos que no están en la base de datos, y falta en la carpeta «%2» el archivo "
         "que los trae: %1 (la base de datos dijo: %3)",
         "No se pueden importar los datos básicos: no está la carpeta «%1». No se ha importado nada.",
-        "No se pueden importar los datos básicos: la carpeta «%1» no contiene ninguno de sus archivos de "
-        "tablas. No se ha importado nada.",
+        "No se pueden importar los datos básicos: la carpeta «%1» está vacía. No se ha importado nada.",
     };
     static const TFaultTexts english{
         "The basic data cannot be imported: the file \"%1\" %2. Nothing was imported.",
@@ -472,8 +471,7 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "the row refers to data the database does not hold, and the file that brings them is missing "
         "from the folder \"%2\": %1 (the database said: %3)",
         "The basic data cannot be imported: the folder \"%1\" is not there. Nothing was imported.",
-        "The basic data cannot be imported: the folder \"%1\" holds none of its table files. Nothing was "
-        "imported.",
+        "The basic data cannot be imported: the folder \"%1\" is empty. Nothing was imported.",
     };
     return IsSpanishLanguage(ALanguage) ? spanish : english;
 }

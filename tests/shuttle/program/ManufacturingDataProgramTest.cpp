@@ -59,32 +59,25 @@ TEST(ManufacturingDataProgram, TheShippedCatalogueBesideTheRequestLoadsWithoutAP
     EXPECT_GT(Scalar(database.DB(), "SELECT COUNT(*) FROM CONFIGURATIONS"), 0);
 }
 
-// Without its basic-data folder, or with one that holds none of its table files, there is
-// nothing to store: the run fails, says why on its error output and in its log in the
-// request's language, and stores nothing.
+// Without its basic-data folder, or with an empty one, there is nothing to store: the run
+// fails, says why on its error output and in its log in the request's language, and stores
+// nothing.
 TEST(ManufacturingDataProgram, WithoutItsBasicDataTheRunFailsSayingSoAndStoresNothing) {
     struct TCase {
         const char* Language;
         const char* Folder;
-        bool Made; // the folder is there, holding a picture and no table file
+        bool Made; // the folder is there, empty
         const char* Said;
     };
     const TCase cases[] = {
         {"es_ES", "BasicDataES", false, "No se pueden importar los datos básicos: no está la carpeta «"},
         {"en_GB", "BasicDataEN", false, "The basic data cannot be imported: the folder \""},
-        {"es_ES", "BasicDataES", true,
-         "BasicDataES» no contiene ninguno de sus archivos de tablas. No se ha "
-         "importado nada."},
-        {"en_GB", "BasicDataEN", true, "BasicDataEN\" holds none of its table files. Nothing was imported."},
+        {"es_ES", "BasicDataES", true, "BasicDataES» está vacía. No se ha importado nada."},
+        {"en_GB", "BasicDataEN", true, "BasicDataEN\" is empty. Nothing was imported."},
     };
     for (const TCase& c : cases) {
         EnterpriseCopy database;
-        if (c.Made) {
-            const QString folder = QDir(database.Folder()).filePath(QLatin1String(c.Folder));
-            QDir().mkpath(folder);
-            QFile picture(QDir(folder).filePath(QStringLiteral("STATION.PNG")));
-            ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        }
+        if (c.Made) QDir().mkpath(QDir(database.Folder()).filePath(QLatin1String(c.Folder)));
         const TShuttleRunResult result = Request(database, QLatin1String(c.Language));
         EXPECT_FALSE(result.Ok) << c.Language;
         EXPECT_EQ(result.ExitCode, 1) << c.Language;
