@@ -7,6 +7,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.SaveRefusal.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
@@ -389,6 +390,13 @@ void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
 
 bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& AStore) {
     const TIntlCommon texts(Setup().Language());
+    // A refusal of the database is told in its words.
+    const auto told = [this](const std::exception& AFailure, const QString& AOtherwise) {
+        const QString text = SaveRefusalText(
+            Setup().Language(), FModel->DBController().DBConnection(), AFailure, FEditItem.get(),
+            [this](const QString& AField) { return BoundCaption(FBindings, AField); });
+        return text.isEmpty() ? AOtherwise : text;
+    };
     QString refusal;
     try {
         AStore();
@@ -397,14 +405,14 @@ bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& ASt
         throw;
     } catch (const EcvRecordChangedByAnotherUser&) {
         throw; // the edit ends: OnClick_Accept shows the stored state
-    } catch (const EcvModelInsertImpossible&) {
-        refusal = texts.TextExceptionImpossibleInsert;
-    } catch (const EcvModelUpdateImpossible&) {
-        refusal = texts.TextExceptionImpossibleUpdate;
+    } catch (const EcvModelInsertImpossible& refused) {
+        refusal = told(refused, texts.TextExceptionImpossibleInsert);
+    } catch (const EcvModelUpdateImpossible& refused) {
+        refusal = told(refused, texts.TextExceptionImpossibleUpdate);
     } catch (const EcvModelRecordNotFound&) {
         refusal = texts.TextExceptionRecordNotFound;
     } catch (const Exception& failure) {
-        refusal = failure.Message();
+        refusal = told(failure, failure.Message());
     }
     MasterView()->ShowMessage(refusal);
     return false;

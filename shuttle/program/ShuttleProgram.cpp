@@ -1,6 +1,7 @@
 #include "ShuttleProgram.h"
 
 #include "Corvelan.DBTypes.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTextStream>
 
 namespace {
@@ -136,6 +138,9 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
                TProgressMonitor* progress, QStringList* log) {
     const TRunValues values = RunValuesOf(request);
     SetMessagesLanguage(values.Language);
+    // The engine's refusals are said in the request's language, with the engine's words after.
+    SetDatabaseFailureLanguage([language = values.Language] { return language; });
+    const auto failuresInEnglishAgain = qScopeGuard([] { SetDatabaseFailureLanguage({}); });
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
     const std::unique_ptr<TDBController> controller =
         OpenConnection(request, values, operation.CreatesDatabase);

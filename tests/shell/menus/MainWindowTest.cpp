@@ -960,7 +960,7 @@ private slots:
     void AFailedServerTestSaysWhyInTheUsersLanguageAndWritesNothing() {
         QFETCH(bool, spanish);
         const QString reason = TFirebirdServer::UnavailableReason();
-        if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+        if (!reason.isEmpty()) QFAIL(qPrintable(reason));
         const TServerFolder folder;
         TRun run(TRun::Fresh);
         TFormMainMenu& window = run.Start();
@@ -985,7 +985,7 @@ private slots:
     // then joins them while the office keeps working: both in ENT_01 at once.
     void TheFirstRunThroughAServerBuildsThereAndASecondWorkstationJoins() {
         const QString reason = TFirebirdServer::UnavailableReason();
-        if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+        if (!reason.isEmpty()) QFAIL(qPrintable(reason));
         const TFirebirdServer& server = TFirebirdServer::Shared();
         const TServerFolder folder;
         TRun office(TRun::Fresh);

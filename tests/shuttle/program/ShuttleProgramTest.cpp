@@ -2,6 +2,7 @@
 // the real executable started on it, and what it leaves behind.
 
 #include "ShuttleProgram.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.IniFile.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.ShuttleFiles.h"
@@ -140,6 +141,41 @@ TEST(ShuttleDispatch, WithoutARequestFileTheRunFails) {
     const TShuttleRunResult result = RunShuttle(RequestIn(folder.path()));
     EXPECT_EQ(result.ExitCode, 1);
     EXPECT_TRUE(result.Error.contains(QStringLiteral("it cannot be read"))) << result.Error.toStdString();
+}
+
+// Every operation that works on an existing database stores nothing where it is not
+// there: it ends with an error and says so on its error output in the request's
+// language, naming the file, and makes no file of that name.
+TEST(ShuttleDispatch, AnOperationOnADatabaseThatIsNotThereSaysSoInTheRequestsLanguage) {
+    const char* const operations[] = {
+        "CREATE_CORVELAN",          "CREATE_ENTERPRISE",       "INSERT_MNF_DATA",
+        "INSERT_AUX_DATA",          "INSERT_SHEET_DATA",       "INSERT_DOCUMS_DATA",
+        "INSERT_INV_PROFILE_ADMIN", "INSERT_INV_PROFILE_USER", "INSERT_INV_PROFILE_OBSERVER"};
+    bool spanish = false;
+    for (const char* name : operations) {
+        spanish = !spanish;
+        const QString operation = QLatin1String(name);
+        const TLanguageLocation language = spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_GB;
+        QTemporaryDir folder;
+        const QString request = RequestIn(folder.path());
+        const TShuttleRequestKeys keys =
+            EmbeddedRequestKeys(operation, QStringLiteral("NOWHERE"), folder.path(),
+                                spanish ? QStringLiteral("es_ES") : QStringLiteral("en_GB"));
+        if (operation.startsWith(QLatin1String("INSERT_INV_PROFILE")))
+            CreateShuttleFile(request, keys, QStringLiteral("VENTAS"));
+        else if (operation.endsWith(QLatin1String("_DATA")) && operation != QLatin1String("INSERT_MNF_DATA"))
+            CreateShuttleFile(request, keys, TShuttleDataChoices{});
+        else
+            CreateShuttleFile(request, keys);
+        const TShuttleRunResult result = RunShuttle(request);
+        EXPECT_EQ(result.ExitCode, 1) << name;
+        EXPECT_TRUE(result.Output.startsWith(DatabaseFailureMeaning(language, TDatabaseFailure::FileMissing)))
+            << name << ": " << result.Output.toStdString();
+        EXPECT_TRUE(result.Output.contains(QDir(folder.path()).filePath(QStringLiteral("NOWHERE"))))
+            << name << ": " << result.Output.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("NOWHERE*")}, QDir::Files), QStringList())
+            << name;
+    }
 }
 
 // The log goes into DataFolder: only a whole path of an existing folder is taken, and
