@@ -340,7 +340,8 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
     // Pieces of a line's earlier values, or a piece that cannot be made as measured, are
     // not printed for the workshop to cut.
     QString refusal =
-        LineDeployment::Warning(Setup().Language(), FModel->ChangedLines(), LineDeployment::TRefused::rPrint);
+        LineDeployment::Warning(Setup().Language(), FModel->ChangedLines(), LineDeployment::TRefused::rPrint,
+                                LineDeployment::TWayOut::woElsewhere);
     if (refusal.isEmpty())
         refusal = PieceMeasures::Warning(Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()),
                                          PieceMeasures::TAdvice::aPrint);

@@ -11,7 +11,10 @@
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.SmartCursor.h"
 #include "IntlOrdersMnf.h"
 #include "IntlSalesDocuments.h"
 #include "ModelConfigurations.h"
@@ -200,12 +203,75 @@ QString TOrdersMnfController::PrintRefusal(const QString& AId) {
     const QStringList ofOrder{QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")};
     const QVariantMap id{{QStringLiteral("prmID_ORD_MNF"), AId}};
     const QString changed = LineDeployment::Warning(
-        Setup().Language(), LineDeployment::Stored(*Setup().DBController(), ofOrder, id),
-        LineDeployment::TRefused::rPrint);
+        Setup().Language(), LineDeployment::StoredOfOrders(*Setup().DBController(), {AId}),
+        LineDeployment::TRefused::rPrint, LineDeployment::TWayOut::woOrderScreen);
     if (!changed.isEmpty()) return changed;
     return PieceMeasures::Warning(
         Setup().Language(), PieceMeasures::Stored(*Setup().DBController(), Setup().Language(), ofOrder, id),
         PieceMeasures::TAdvice::aPrint);
+}
+
+QString TOrdersMnfController::StateChangeRefusal(const QString& AId, const QString& AFrom,
+                                                 const QString& ATo) {
+    if (!Workflow().IsAllowed(TWFAction::waEdit, AFrom) || Workflow().IsAllowed(TWFAction::waEdit, ATo))
+        return {};
+    // What is stored counts, whoever changed it.
+    return LineDeployment::Warning(
+        Setup().Language(), LineDeployment::StoredOfOrders(*Setup().DBController(), {AId}),
+        LineDeployment::TRefused::rStateChange, LineDeployment::TWayOut::woOrderScreen);
+}
+
+LineDeployment::TWayOut TOrdersMnfController::WayOut() const {
+    return Editing() ? LineDeployment::TWayOut::woLineWindow : LineDeployment::TWayOut::woOrderScreen;
+}
+
+void TOrdersMnfController::OnClick_DeployChanged() {
+    if (Editing()) return;
+    TDocumentView* view = DocumentView();
+    if (!ShowDocument()) {
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+        return;
+    }
+    const QString id = ShownId();
+    const TLanguageLocation language = Setup().Language();
+    const std::vector<TChangedLine> changed = LineDeployment::StoredOfOrders(*Setup().DBController(), {id});
+    if (changed.empty()) {
+        view->ShowMessage(
+            Text("Every line of the order has the pieces of its values: there is nothing to deploy.",
+                 "Todas las líneas del pedido tienen las piezas de sus valores: no hay nada que "
+                 "desplegar."));
+        OnClick_Refresh();
+        return;
+    }
+    QStringList lines;
+    for (const TChangedLine& line : changed)
+        lines << Text("Line %1 (%2): %3", "Línea %1 (%2): %3")
+                     .arg(line.Line)
+                     .arg(line.Item, LineDeployment::Described(language, line.Changes));
+    const QString question =
+        Text("The pieces of these lines will be made again from their values now; changes made by hand to "
+             "them are lost:\n%1\nDeploy them?",
+             "Las piezas de estas líneas se harán de nuevo con sus valores de ahora; se perderán los cambios "
+             "hechos a mano en ellas:\n%1\n¿Desplegarlas?")
+            .arg(lines.join(u'\n'));
+    if (TMessage::Confirmation(view, question, TBtnMessage::mbNo) != TModalResult::mrYes) return;
+    std::vector<TChangedLine> deployed;
+    {
+        const auto cursor = TSmartCursor::HourGlass();
+        FOrders->Language = language;
+        FOrders->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+        try {
+            deployed = FOrders->DeployChangedLines(Series(), id);
+        } catch (const EcvDocumentChangedByAnotherUser& refusal) {
+            OnClick_Refresh();
+            view->ShowMessage(refusal.Message());
+            return;
+        }
+    }
+    OnClick_Refresh();
+    view->ShowMessage(Text("%1 line(s) deployed again: their pieces are those of their values now.",
+                           "%1 línea(s) desplegada(s) de nuevo: sus piezas son ya las de sus valores.")
+                          .arg(deployed.size()));
 }
 
 QString TOrdersMnfController::ChangedLineRefusal(const TLinOrdMnfOrm& ALine) const {
@@ -219,7 +285,7 @@ QString TOrdersMnfController::ChangedLineRefusal(const TLinOrdMnfOrm& ALine) con
         Setup().Language(),
         {{number, ALine.Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
           ALine.Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)}},
-        LineDeployment::TRefused::rDrawing);
+        LineDeployment::TRefused::rDrawing, WayOut());
 }
 
 std::vector<TCustomDocumentsController::TConversionCommand> TOrdersMnfController::ConversionCommands() {
@@ -339,6 +405,8 @@ void TOrdersMnfController::BuildSide() {
     auto* buttons = new QVBoxLayout;
     BtnDrawOpenSCAD = NamedChild<QPushButton>(view->TabLines, QStringLiteral("BtnDrawOpenSCAD"));
     BtnFactoryReports = NamedChild<QPushButton>(view->TabLines, QStringLiteral("BtnFactoryReports"));
+    BtnDeployChanged = NamedChild<QPushButton>(view->TabLines, QStringLiteral("BtnDeployChanged"));
+    buttons->addWidget(BtnDeployChanged);
     buttons->addWidget(BtnDrawOpenSCAD);
     buttons->addWidget(BtnFactoryReports);
     buttons->addStretch(1);
@@ -348,6 +416,7 @@ void TOrdersMnfController::BuildSide() {
     view->ModeListAdd(BtnAddColor, TMode::fmEdit);
     view->ModeListAdd(BtnRemoveColor, TMode::fmEdit);
     view->ModeListAdd(BtnDrawOpenSCAD, TMode::fmFixed);
+    view->ModeListAdd(BtnDeployChanged, TMode::fmView);
     view->ModeListAdd(BtnFactoryReports, TControllerClass::IsRegistered(FactoryReportsScreen)
                                              ? TMode::fmView
                                              : TMode::fmDisabled);
@@ -359,6 +428,7 @@ void TOrdersMnfController::BuildSide() {
     wire(BtnRemoveColor, &TOrdersMnfController::OnClick_RemoveColor);
     wire(BtnDrawOpenSCAD, &TOrdersMnfController::OnClick_DrawOpenSCAD);
     wire(BtnFactoryReports, &TOrdersMnfController::OnClick_FactoryReports);
+    wire(BtnDeployChanged, &TOrdersMnfController::OnClick_DeployChanged);
 }
 
 void TOrdersMnfController::HeaderShown(const THeaderOrm* ADocument) {
@@ -408,6 +478,7 @@ void TOrdersMnfController::SetKindTexts() {
             {"HeaderItemCOLOR", "Color", "Color"},
             {"HeaderItemIMP_RAW", "Import Net", "Importe Neto"}};
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+    BtnDeployChanged->setText(LineDeployment::DeployChangedCommand(Setup().Language()));
     SetDimensionCaptions();
     FitLinesHeader();
     FitCompositionColumns();
@@ -507,8 +578,8 @@ void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& AL
     const TLanguageLocation language = Setup().Language();
     ARow.SetText(QStringLiteral("textDESCRIPCION"),
                  changes.empty() ? text("DESCRIPTION")
-                                 : LineDeployment::ListMark(language) + text("DESCRIPTION"));
-    const QString why = changes.empty() ? QString() : LineDeployment::ListTip(language, changes);
+                                 : LineDeployment::ListMark(language, changes) + text("DESCRIPTION"));
+    const QString why = changes.empty() ? QString() : LineDeployment::ListTip(language, changes, WayOut());
     ARow.setToolTip(why);
     // Over the description too, which otherwise shows its own whole text.
     if (auto* description = ARow.findChild<QLabel*>(QStringLiteral("textDESCRIPCION")))

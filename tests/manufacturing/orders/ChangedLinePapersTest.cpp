@@ -99,9 +99,12 @@ private slots:
             QStringList{S("900")});
         QCOMPARE(CutPieces(), before);
 
-        const QString refusal = S(
-            "Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, cuyas piezas son "
-            "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar Config.».");
+        const QString refusal =
+            S("Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, cuyas piezas son "
+              "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar líneas "
+              "cambiadas»");
+        const QString onTheOrder = refusal + S(".");
+        const QString elsewhere = refusal + S(" en «Pedidos Manufacturing».");
         for (int opening = 0; opening < 2; ++opening) {
             // Shown as such, also when the screen is opened again.
             QVERIFY(Marked(*orders));
@@ -113,7 +116,7 @@ private slots:
             const size_t asked = messages->Asked().size();
             QTest::mouseClick(orders->DocumentView()->BtnPrint, Qt::LeftButton);
             QCOMPARE(messages->Asked().size(), asked + 1);
-            QCOMPARE(messages->Asked().back().Text, refusal);
+            QCOMPARE(messages->Asked().back().Text, onTheOrder);
             QVERIFY(!orders->DocumsList());
             // Nor drawn.
             QTest::mouseClick(orders->BtnDrawOpenSCAD, Qt::LeftButton);
@@ -123,7 +126,7 @@ private slots:
             // Nor its station's cut list.
             TFactoryReportsController& factory = FactoryReports(*orders);
             QTest::mouseClick(PrintButton(factory, S("COR")), Qt::LeftButton);
-            QCOMPARE(messages->Asked().back().Text, refusal);
+            QCOMPARE(messages->Asked().back().Text, elsewhere);
             QVERIFY(!factory.StationReports());
             QVERIFY(desktop->Opened.isEmpty());
             factory.FactoryView()->close();
@@ -211,7 +214,9 @@ private:
     }
 
     static bool Marked(TOrdersMnfController& AOrders) {
-        return Row(AOrders).Text(S("textDESCRIPCION")).startsWith(S("⚠ Sin desplegar: "));
+        return Row(AOrders)
+            .Text(S("textDESCRIPCION"))
+            .startsWith(S("⚠ Sin desplegar (Ancho (mm) 800 → 900): "));
     }
 
     // The order modified and its first line opened in the line window, in front.
