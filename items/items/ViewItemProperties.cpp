@@ -80,6 +80,9 @@ void TItemPropertiesTree::Show(TItemProperties& AProperties) {
         FillRow(*topLevelItem(row), live[row]);
     for (int row = topLevelItemCount(); row < live.size(); ++row)
         InsertRow(live[row]);
+    // The codes and names whole, the values taking the rest.
+    for (int column = 0; column < ValueColumn; ++column)
+        resizeColumnToContents(column);
     scrollToTop();
 }
 
@@ -94,6 +97,7 @@ void TItemPropertiesTree::InsertRow(int AIndex) {
 void TItemPropertiesTree::FillRow(QTreeWidgetItem& AItem, int AIndex) {
     const TItemPropertyOrm& record = FProperties->At(AIndex);
     AItem.setText(0, record.FCD_PROPERTY_TYPE->AsString());
+    AItem.setToolTip(0, AItem.text(0));
     AItem.setData(0, Qt::UserRole, AIndex);
     try {
         ApplyStyle(AItem, *itemWidget(&AItem, ValueColumn), AIndex);
@@ -106,6 +110,7 @@ void TItemPropertiesTree::FillRow(QTreeWidgetItem& AItem, int AIndex) {
 void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, int AIndex) {
     const TItemPropertyOrm& record = FProperties->At(AIndex);
     AItem.setText(1, record.FDS_PROPERTY_TYPE->AsString());
+    AItem.setToolTip(1, AItem.text(1));
     const QString value = record.FPROPERTY_VALUE->AsString();
     const QString dataType = record.FDATA_TYPE->AsString();
     if (dataType == QChar(PropertyDataType::Boolean)) {

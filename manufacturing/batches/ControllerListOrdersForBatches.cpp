@@ -313,6 +313,15 @@ void TListOrdersForBatchesController::OnClick_ToggleChecks() {
 }
 
 void TListOrdersForBatchesController::OnClick_CleanupMarked() {
+    const TMemTable& table = FModel->Table();
+    bool marked = false;
+    for (int row = 0; row < table.RowCount() && !marked; ++row)
+        marked = table.Text(row, FModel->CheckMarkColumn()) == Yes;
+    if (!marked) {
+        PickerView()->ShowMessage(FModel->TableIsEmpty() ? FIntl->TextNothingListed
+                                                         : FIntl->TextNothingMarked);
+        return;
+    }
     WithoutRepaint([this] { TBulkListActions(FModel->Table()).RemoveFlagged(FModel->CheckMarkColumn()); });
 }
 
@@ -324,8 +333,11 @@ void TListOrdersForBatchesController::OnDblClick_Grid(int ARow) {
 }
 
 void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
-    if (FModel->TableIsEmpty()) return;
     TListOrdersForBatchesView* view = PickerView();
+    if (FModel->TableIsEmpty()) {
+        view->ShowMessage(FIntl->TextNothingListed);
+        return;
+    }
     if (TargetId().trimmed().isEmpty()) {
         TMessage::Information(view, FIntl->TextNoBatch);
         return;

@@ -80,6 +80,9 @@ QString ComponentText(const TCmpOrdMnfOrm& AComponent) {
 
 TOrdersMnfView::TOrdersMnfView(QWidget* AOwner) : TDocumentView(AOwner) {
     setObjectName(QStringLiteral("OrdersMnfView"));
+    // As wide as a workstation's screen allows: the lines' descriptions, with the mark of a
+    // line changed since its deployment, and the customer's name whole.
+    resize(1240, height());
 }
 
 TOrdersMnfController::TOrdersMnfController(TSetup& ASetup)
@@ -377,6 +380,7 @@ void TOrdersMnfController::BuildLinesTab() {
     TreeViewComposition->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     compositionLayout->addWidget(TreeViewComposition, 1);
     linesLayout->addWidget(composition, 1);
+    ShowTreeTools();
     connect(ImageExpandAll, &QToolButton::clicked, TreeViewComposition, &QTreeWidget::expandAll);
     connect(ImageColapseAll, &QToolButton::clicked, TreeViewComposition, &QTreeWidget::collapseAll);
     connect(view->TreeViewLines, &TDocumentLinesTree::CurrentChanged, this,
@@ -679,7 +683,10 @@ void TOrdersMnfController::SyncComposition() {
                              : QString();
     TreeViewComposition->clear();
     FCompositionShown = key;
-    if (!line) return;
+    if (!line) {
+        ShowTreeTools();
+        return;
+    }
     // A stored line's tree is read the first time it is shown.
     if (!line->CompositionLoaded() && line->LineState != rsNew &&
         line->Field(QStringLiteral("HAS_COMPOSITION")).AsString() == QLatin1String("Y")) {
@@ -707,6 +714,14 @@ void TOrdersMnfController::SyncComposition() {
     insert(nullptr, line->Composition());
     if (TreeViewComposition->topLevelItemCount() > 0)
         TreeViewComposition->setCurrentItem(TreeViewComposition->topLevelItem(0));
+    ShowTreeTools();
+}
+
+// Expanding or collapsing a tree that shows nothing is not offered.
+void TOrdersMnfController::ShowTreeTools() {
+    const bool shown = TreeViewComposition->topLevelItemCount() > 0;
+    ImageExpandAll->setEnabled(shown);
+    ImageColapseAll->setEnabled(shown);
 }
 
 void TOrdersMnfController::OnClick_DrawOpenSCAD() {
@@ -755,7 +770,11 @@ void TOrdersMnfController::OnClick_DrawOpenSCAD() {
 void TOrdersMnfController::OnClick_FactoryReports() {
     TControllersManager* manager = CallerManager();
     const TOrderMnfOrm* order = static_cast<const TOrderMnfOrm*>(ShowDocument());
-    if (!manager || !order || !TControllerClass::IsRegistered(FactoryReportsScreen)) return;
+    if (!order) {
+        DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+        return;
+    }
+    if (!manager || !TControllerClass::IsRegistered(FactoryReportsScreen)) return;
     TCustomController& screen = manager->Controllers(
         manager->Instantiate(TControllerClass::Named(FactoryReportsScreen), Setup(), false));
     if (auto* reports = dynamic_cast<TFactoryReportsController*>(&screen)) reports->SetOrder(*order);

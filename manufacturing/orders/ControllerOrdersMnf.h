@@ -132,6 +132,7 @@ private:
     // The header's captions and the rows' texts under them as wide as the captions ask.
     void FitLinesHeader();
     void FitCompositionColumns();
+    void ShowTreeTools();
     // Where the user deploys a changed line: the line window while the order is edited, the
     // screen's own command otherwise.
     LineDeployment::TWayOut WayOut() const;

@@ -351,8 +351,8 @@ QString Described(TLanguageLocation ALanguage, const std::vector<TDeploymentChan
 }
 
 QString DeployChangedCommand(TLanguageLocation ALanguage) {
-    return IsSpanishLanguage(ALanguage) ? QStringLiteral("Desplegar líneas cambiadas")
-                                        : QStringLiteral("Deploy changed lines");
+    return IsSpanishLanguage(ALanguage) ? QStringLiteral("Desplegar cambios")
+                                        : QStringLiteral("Deploy changes");
 }
 
 QString Warning(TLanguageLocation ALanguage, const std::vector<TChangedLine>& ALines, TRefused ARefused,

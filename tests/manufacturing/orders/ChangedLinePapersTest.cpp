@@ -112,8 +112,8 @@ private slots:
 
         const QString refusal =
             S("Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, cuyas piezas son "
-              "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar líneas "
-              "cambiadas»");
+              "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar "
+              "cambios»");
         const QString onTheOrder = refusal + S(".");
         const QString elsewhere = refusal + S(" en «Pedidos Manufacturing».");
         for (int opening = 0; opening < 2; ++opening) {
@@ -188,7 +188,7 @@ private slots:
         const QStringList before = CutPieces();
         const QString lines = S("Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, "
                                 "cuyas piezas son aún las de antes. ");
-        const QString first = S("despliegue primero la línea con «Desplegar líneas cambiadas»");
+        const QString first = S("despliegue primero la línea con «Desplegar cambios»");
 
         // The order screen reads the line; then another program changes its stored width
         // without deploying: the screen does not lock the order.
@@ -224,8 +224,8 @@ private slots:
         TFactoryReportsController& papers = BatchPapers(batch);
         QTest::mouseClick(PrintButton(papers, S("COR")), Qt::LeftButton);
         QCOMPARE(messages->Asked().back().Text,
-                 lines + S("No se ha impreso nada: despliegue la línea de nuevo con «Desplegar líneas "
-                           "cambiadas» en «Pedidos Manufacturing»."));
+                 lines + S("No se ha impreso nada: despliegue la línea de nuevo con «Desplegar cambios» "
+                           "en «Pedidos Manufacturing»."));
         QVERIFY(!papers.StationReports());
 
         // The accepted order is not modified, and needs not be: deployed as it stands.
