@@ -115,6 +115,8 @@ private slots:
         RegisterManufacturingControllers();
         RegisterManufacturingListQueries();
         RegisterLogisticsControllers();
+        // The program's name, which title bars show after each window's title.
+        QApplication::setApplicationDisplayName(S("Corvelan Brenolit Ver 0.91"));
         FSystem = CreateSystemDatabase();
         QWidget probe;
         probe.show();
@@ -348,8 +350,10 @@ private:
     static bool Inside(QWidget& AWindow) {
         if (!QTest::qWaitForWindowExposed(&AWindow) || !Framed(&AWindow)) return false;
         const QRect area = AWindow.screen()->availableGeometry();
-        // The title bar shows the window's own title whole beside its buttons.
-        const int title = AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle()) + TitleBarButtons;
+        // The title bar shows the window's title and the program's name whole beside its buttons.
+        const int title = AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle() + S(" — ") +
+                                                                  QApplication::applicationDisplayName()) +
+                          TitleBarButtons;
         if (title > AWindow.frameGeometry().width()) {
             qWarning("%s: its title \"%s\" needs %d pixels, it is %d wide", qPrintable(AWindow.objectName()),
                      qPrintable(AWindow.windowTitle()), title, AWindow.frameGeometry().width());
