@@ -80,9 +80,16 @@ void TItemPropertiesTree::Show(TItemProperties& AProperties) {
         FillRow(*topLevelItem(row), live[row]);
     for (int row = topLevelItemCount(); row < live.size(); ++row)
         InsertRow(live[row]);
-    // The codes and names whole, the values taking the rest.
-    for (int column = 0; column < ValueColumn; ++column)
-        resizeColumnToContents(column);
+    // The codes and names whole, the values taking the rest; reckoned from the texts, since
+    // the rows need not be laid out yet.
+    constexpr int TextMargins = 12;
+    for (int column = 0; column < ValueColumn; ++column) {
+        int width = header()->sectionSizeHint(column);
+        for (int row = 0; row < topLevelItemCount(); ++row)
+            width =
+                qMax(width, fontMetrics().horizontalAdvance(topLevelItem(row)->text(column)) + TextMargins);
+        header()->resizeSection(column, width);
+    }
     scrollToTop();
 }
 

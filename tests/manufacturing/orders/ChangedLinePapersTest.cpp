@@ -37,12 +37,14 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -97,6 +99,16 @@ private slots:
         // The width typed in the line window and accepted, Deploy not pressed.
         QVERIFY(ModifyFirstLine(*orders));
         TLineOrdMnfController& window = *orders->LineWindow();
+        // The properties' codes and names whole as the window opens.
+        QTreeWidget& properties = *window.LineView()->TreeViewProperties;
+        QVERIFY(properties.topLevelItemCount() > 0);
+        for (int row = 0; row < properties.topLevelItemCount(); ++row)
+            for (int column = 0; column < 2; ++column) {
+                const QString text = properties.topLevelItem(row)->text(column);
+                QVERIFY2(properties.header()->sectionSize(column) >
+                             properties.fontMetrics().horizontalAdvance(text),
+                         qPrintable(text));
+            }
         messages->Answer(TModalResult::mrOk);
         QTest::mouseClick(window.LineView()->BtnAllowChanges, Qt::LeftButton);
         QVERIFY(!window.LineLocked());
