@@ -381,11 +381,12 @@ private slots:
         QCOMPARE(model.GetSelectedCD_DOC_STATE(3), QString());
     }
 
-    // The bar of a selection counts against the notes of its state as the state list counts
-    // them (an invoiced one and another customer's included); the list holds each note
-    // selected, and a window in view names the last one read.
-    void theSelectionsBarCountsTheStatesNotes() {
-        AddPendingNotes(4);
+    // The bar of a narrowed selection counts the notes selected, not those of the state (an
+    // invoiced one, another customer's and another state's are left out), so that it fills
+    // with the last one read; a window in view names it.
+    void theSelectionsBarCountsTheSelection() {
+        AddPendingNotes(5);
+        AddNote("N-6", "AL", 6, "C1", "READY", "");
         AddInvoiceLine(FDB->DB(), QStringLiteral("V-1"), QStringLiteral("N-3"));
         TTestClock clock;
         OpenTool();
@@ -401,10 +402,12 @@ private slots:
         outer->StepUp();
         QVERIFY(outer->Showing());
         const TIssuingDlnSlsList notes = model.GetDocuments(filter, *FSetup, *FManager);
-        QCOMPARE(notes.size(), size_t{1});
+        QCOMPARE(notes.size(), size_t{2});
         QCOMPARE(notes.at(0)->Field(QStringLiteral("ID_DLN_SLS")).AsString(), QStringLiteral("N-1"));
-        QCOMPARE(outer->FMax, 4);
-        QCOMPARE(outer->Position(), 2);
+        QCOMPARE(notes.at(1)->Field(QStringLiteral("ID_DLN_SLS")).AsString(), QStringLiteral("N-5"));
+        QCOMPARE(outer->FMax, 2);
+        // Full: the window's own step and the two notes, never past the end.
+        QCOMPARE(outer->Position(), outer->FMax);
         QCOMPARE(outer->MonitorView()->Text->text(), QStringLiteral("C1 :C1"));
     }
 
