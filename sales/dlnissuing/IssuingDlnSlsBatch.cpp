@@ -3,7 +3,9 @@
 #include "ControllerWorkflows.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
+#include "DMIssuingDlnSls.h"
 #include "IdDocument.h"
+#include "IntlDocumentServices.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelSeries.h"
 #include "ModelWorkflows.h"
@@ -58,11 +60,30 @@ TIssuingOutcome TIssuingDlnSlsBatch::ChangeState(const TIssuingDlnSlsOrm& ANote,
         changed = FWorkflow.ChangeStateTo(Text(ANote, "CD_DOC_STATE"), Text(ANote, "ID_DLN_SLS"), ANewState);
     } catch (const Exception& e) {
         FWorkflow.SetOnShowMessage(shown);
-        return {false, prefix + e.Message()};
+        return Refused(ANote, e);
     }
     FWorkflow.SetOnShowMessage(shown);
-    if (!changed) return {false, prefix + refusal};
+    // Refused only when another user changed the note first.
+    if (!changed) return Refused(ANote, EcvDocumentChangedByAnotherUser(refusal));
     return {true, prefix + QStringLiteral("Cambiado al estado ") + FWorkflow.GetDS_DOC_STATE(ANewState)};
+}
+
+TIssuingOutcome TIssuingDlnSlsBatch::Refused(const TIssuingDlnSlsOrm& ANote,
+                                             const Exception& AFailure) const {
+    const QString prefix = NoteText(ANote) + QStringLiteral(": ");
+    const TIntlDocumentServices texts(FSetup.Language());
+    auto query = FSetup.DBController()->GetQuery(DMIssuingDlnSls::NoteState());
+    query->SetParam(QStringLiteral("prmID_DLN_SLS"), Text(ANote, "ID_DLN_SLS"));
+    query->Open();
+    if (query->Eof()) return {false, prefix + texts.TextDeletedMeanwhile, true};
+    const QString state = query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
+    const QString description = FWorkflow.GetDS_DOC_STATE(state);
+    const QString stateText = description.isEmpty() ? state : description;
+    if (state != Text(ANote, "CD_DOC_STATE"))
+        return {false, prefix + texts.TextMovedMeanwhile.arg(stateText), true};
+    if (dynamic_cast<const EcvDocumentChangedByAnotherUser*>(&AFailure))
+        return {false, prefix + texts.TextChangedStaysChosen.arg(stateText)};
+    return {false, prefix + AFailure.Message()};
 }
 
 int TIssuingDlnSlsBatch::GroupOf(const TIssuingDlnSlsOrm& ANote, TInvoicingRun& ARun) {
@@ -118,6 +139,6 @@ TIssuingOutcome TIssuingDlnSlsBatch::Invoice(const TIssuingDlnSlsOrm& ANote, TIn
     } catch (const ESilentAbort&) {
         throw;
     } catch (const Exception& e) {
-        return {false, prefix + e.Message()};
+        return Refused(ANote, e);
     }
 }
