@@ -23,6 +23,7 @@
 #include "RecordDrops.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
+#include "TooltipUnderMouse.h"
 #include "ViewPriceSchema.h"
 #include "ViewTaxes.h"
 
@@ -638,10 +639,8 @@ private slots:
                 if (!shown->IsElided()) continue;
                 names << QLatin1String(name);
                 if (!shown->ShownText().endsWith(QStringLiteral("…"))) names << QStringLiteral("(no …)");
-                QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), shown->mapToGlobal(QPoint(2, 2)));
-                QToolTip::hideText();
-                QCoreApplication::sendEvent(shown, &help);
-                if (QToolTip::text() != shown->text())
+                // Where the mouse rests, whatever holds the text.
+                if (TooltipUnderMouse(*shown) != shown->text())
                     names << QStringLiteral("(tooltip) ") + QLatin1String(name);
             }
             return names;
