@@ -356,6 +356,15 @@ private slots:
         const TTestMessages messages;
         QTest::mouseClick(view->BtnListAddressType, Qt::LeftButton);
         QCOMPARE(messages->Asked().back().Text, QStringLiteral("Still not implemented"));
+
+        // No separator stands beside an empty value.
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = NULL, CITY = 'Hexham', "
+                                 "PROVINCE = 'Northumberland' WHERE CD_CUSTOMER = 'C1'"));
+        customers.SelectRow(0);
+        QCOMPARE(view->CardList->itemWidget(view->CardList->item(0))
+                     ->findChild<QLabel*>(QStringLiteral("CardPOSTAL_CODE"))
+                     ->text(),
+                 QStringLiteral("Hexham (Northumberland)"));
         view->close();
     }
 
