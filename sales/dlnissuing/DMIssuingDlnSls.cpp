@@ -88,10 +88,6 @@ TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter) {
     return statement;
 }
 
-QStringList NoteState() {
-    return {QStringLiteral("SELECT CD_DOC_STATE FROM DELIVERYN_SLS WHERE ID_DLN_SLS = :prmID_DLN_SLS")};
-}
-
 TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter) {
     TStatement statement;
     statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};

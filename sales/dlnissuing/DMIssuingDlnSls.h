@@ -31,7 +31,5 @@ QStringList Customers();
 TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter);
 // How many of them there are (HOW_MANY).
 TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter);
-// The state a note is stored in now (prmID_DLN_SLS).
-QStringList NoteState();
 
 } // namespace DMIssuingDlnSls

@@ -3,9 +3,7 @@
 #include "ControllerWorkflows.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Setup.h"
-#include "DMIssuingDlnSls.h"
 #include "IdDocument.h"
-#include "IntlDocumentServices.h"
 #include "ModelDeliveryNSls.h"
 #include "ModelSeries.h"
 #include "ModelWorkflows.h"
@@ -70,20 +68,9 @@ TIssuingOutcome TIssuingDlnSlsBatch::ChangeState(const TIssuingDlnSlsOrm& ANote,
 
 TIssuingOutcome TIssuingDlnSlsBatch::Refused(const TIssuingDlnSlsOrm& ANote,
                                              const Exception& AFailure) const {
-    const QString prefix = NoteText(ANote) + QStringLiteral(": ");
-    const TIntlDocumentServices texts(FSetup.Language());
-    auto query = FSetup.DBController()->GetQuery(DMIssuingDlnSls::NoteState());
-    query->SetParam(QStringLiteral("prmID_DLN_SLS"), Text(ANote, "ID_DLN_SLS"));
-    query->Open();
-    if (query->Eof()) return {false, prefix + texts.TextDeletedMeanwhile, true};
-    const QString state = query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
-    const QString description = FWorkflow.GetDS_DOC_STATE(state);
-    const QString stateText = description.isEmpty() ? state : description;
-    if (state != Text(ANote, "CD_DOC_STATE"))
-        return {false, prefix + texts.TextMovedMeanwhile.arg(stateText), true};
-    if (dynamic_cast<const EcvDocumentChangedByAnotherUser*>(&AFailure))
-        return {false, prefix + texts.TextChangedStaysChosen.arg(stateText)};
-    return {false, prefix + AFailure.Message()};
+    const TWorkflowsController::TRefusal refusal =
+        FWorkflow.RefusalOf(Text(ANote, "ID_DLN_SLS"), Text(ANote, "CD_DOC_STATE"), AFailure);
+    return {false, NoteText(ANote) + QStringLiteral(": ") + refusal.Text, refusal.Leaves};
 }
 
 int TIssuingDlnSlsBatch::GroupOf(const TIssuingDlnSlsOrm& ANote, TInvoicingRun& ARun) {
