@@ -58,16 +58,8 @@ QList<QPair<QString, QString>> KeyValues(const TShuttleRequestKeys& keys) {
             {"DBType", keys.DBType},     {"DBSubType", keys.DBSubType}};
 }
 
-// The language first: a request cut anywhere after it still names the language of its
-// refusal.
-QList<QPair<QString, QString>> LanguageFirst(QList<QPair<QString, QString>> values) {
-    for (qsizetype i = 0; i < values.size(); ++i)
-        if (values[i].first == QLatin1String("Language")) values.move(i, 0);
-    return values;
-}
-
 void WriteKeys(TIniFile& ini, const TShuttleRequestKeys& keys) {
-    for (const auto& [name, value] : LanguageFirst(KeyValues(keys)))
+    for (const auto& [name, value] : KeyValues(keys))
         ini.WriteString(Shuttle, name, value);
 }
 
@@ -283,7 +275,7 @@ void CreateShuttleFile(const QString& FileName, const TShuttleRequestKeys& Keys,
     // The password after the data folder, as the data wizards order the keys.
     QList<QPair<QString, QString>> values = KeyValues(Keys);
     values.move(0, 5);
-    for (const auto& [name, value] : LanguageFirst(values))
+    for (const auto& [name, value] : values)
         ini.WriteString(Shuttle, name, value);
     WriteTexts(ini, AuxiliaryFlagKeys, Data.Auxiliary);
     WriteTexts(ini, SheetFlagKeys, Data.Sheets);

@@ -184,8 +184,8 @@ TEST(ShuttleFiles, EveryWriterEndsTheRequestWithTheCountOfItsKeys) {
 }
 
 // A request is read only whole and exactly as the desktop program writes it; the refusal
-// is in the language the request names, wherever it is cut (the language is written first),
-// and in English when nothing names one.
+// is in the language the request names, cut or not, and in English when nothing of it
+// names one.
 TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
     for (const char* language : {"es_ES", "en_GB"}) {
         const bool spanish = QLatin1String(language) == QLatin1String("es_ES");
@@ -218,7 +218,7 @@ TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
             const char* Spanish;
         } cases[] = {
             {upTo("ZONES=Y\n"), "cut short", "está cortada"},
-            {upTo("Database=EN"), "cut short", "está cortada"},
+            {upTo(QByteArray("Language=") + language + "\n"), "cut short", "está cortada"},
             {whole.left(whole.size() - end.size()), "cut short", "está cortada"},
             {whole.left(whole.size() - 1), "cut short", "está cortada"},
             {whole.left(whole.size() - 2) + "\n", "cut short", "está cortada"},
@@ -235,9 +235,10 @@ TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
              "no es un texto en UTF-8"},
             {withoutZones, "the key \"ZONES\" that the operation \"INSERT_AUX_DATA\" needs is missing",
              "falta la clave \"ZONES\" que necesita la operación \"INSERT_AUX_DATA\""},
-            // Cut before its language: nothing names one.
+            // Cut before its language, or in its line: nothing names one.
             {QByteArray(), "cut short", "cut short"},
-            {upTo("[SHUTTLE]\nLang"), "cut short", "cut short"},
+            {upTo("Database=EN"), "cut short", "cut short"},
+            {upTo("Language="), "cut short", "cut short"},
         };
         for (const auto& c : cases) {
             const QString reason = QString::fromUtf8(spanish ? c.Spanish : c.English);

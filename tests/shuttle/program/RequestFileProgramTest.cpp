@@ -92,6 +92,7 @@ TEST(RequestFileProgram, AReportsRequestCutInItsDatabaseMakesNoFile) {
     Write(request, UpTo(Bytes(request), "Database=REPO"));
     const TShuttleRunResult result = RunProgram(request);
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Error.contains(QStringLiteral("está cortada"))) << result.Error.toStdString();
+    // Cut before its language: said in English.
+    EXPECT_TRUE(result.Error.contains(QStringLiteral("cut short"))) << result.Error.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }

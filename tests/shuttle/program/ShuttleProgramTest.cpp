@@ -485,7 +485,8 @@ TEST_F(ShuttleSystemDatabase, AProfileOperationWithoutProfileIsRefused) {
     CreateShuttleFile(request, ConnectionKeys(*FDatabase, QStringLiteral("INSERT_INV_PROFILE_OBSERVER")));
     const TShuttleRunResult result = RunShuttle(request);
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Error.contains(QStringLiteral("\"CD_PROFILE\" that the operation")))
+    // In the request's language.
+    EXPECT_TRUE(result.Error.contains(QString::fromUtf8("\"CD_PROFILE\" que necesita la operación")))
         << result.Error.toStdString();
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ERROR'")), 0);
 }
@@ -525,7 +526,10 @@ TEST(ShuttleCreateReports, BuildsTheCatalogueOfTheLanguageAndNeverOverwrites) {
                                                        QStringLiteral("REPORTS"), folder.path(), language));
         const TShuttleRunResult again = RunShuttle(request);
         EXPECT_FALSE(again.Ok);
-        EXPECT_TRUE(again.Error.contains(QStringLiteral("exists already"))) << again.Error.toStdString();
+        EXPECT_TRUE(again.Error.contains(language.startsWith(QLatin1String("es"))
+                                             ? QStringLiteral("ya existe")
+                                             : QStringLiteral("exists already")))
+            << again.Error.toStdString();
         EXPECT_EQ(QFileInfo(file).lastModified(), written);
     }
 }
