@@ -24,7 +24,14 @@ TViewController::TViewController(TSetup& ASetup) : TCustomController(ASetup) {}
 
 TViewController::~TViewController() {
     if (!FView) return;
+    // The screen's own parts are freed by now: what the window and its controls do while
+    // it goes (a field losing the focus as it hides, a key, a drop) reaches none of them.
     FView->disconnect(this);
+    FView->removeEventFilter(this);
+    for (QObject* part : FView->findChildren<QObject*>()) {
+        part->disconnect(this);
+        part->removeEventFilter(this);
+    }
     FView->SetCloseHandledByOwner(false);
     FView->hide();
     FView->deleteLater();

@@ -72,6 +72,26 @@ public:
     }
 };
 
+// Hears its field losing the focus and tells whether that came once its own part was
+// gone (the window hides as the screen is freed).
+class TFocusedFieldController : public TKeysController {
+    Q_OBJECT
+
+public:
+    using TKeysController::TKeysController;
+    ~TFocusedFieldController() override { Gone = true; }
+
+    static inline bool Gone = false;
+    static inline int HeardWhenGone = 0;
+
+    void Run() override {
+        TKeysController::Run();
+        connect(Edit, &QLineEdit::editingFinished, this, [] {
+            if (Gone) ++HeardWhenGone;
+        });
+    }
+};
+
 // A controller without a screen whose listener fails.
 class TDeafController : public TCustomController {
     Q_OBJECT
@@ -137,6 +157,7 @@ private slots:
         RegisterExampleControllers();
         TControllerClass::Register<TKeysController>(QStringLiteral("TKeysController"));
         TControllerClass::Register<TDeafController>(QStringLiteral("TDeafController"));
+        TControllerClass::Register<TFocusedFieldController>(QStringLiteral("TFocusedFieldController"));
         TControllerClass::Register<TCodesController>(QStringLiteral("TMenuGraphicInvController"));
         TControllerClass::RegisterFactory(QStringLiteral("TFailsConstructing"), [](TSetup& setup) {
             return std::make_unique<TFailingController>(setup, true);
@@ -632,6 +653,29 @@ private slots:
         emit grid.customContextMenuRequested(grid.visualRect(rows.index(1, 1)).center());
         QTRY_VERIFY(menu.isVisible());
         menu.close();
+    }
+
+    // A screen freed while one of its fields has the focus (in edit mode, so the window
+    // stays until the manager goes): the field losing the focus as the window hides
+    // reaches none of the screen's handlers, whose parts are freed by then.
+    void aFieldLosingTheFocusAsItsScreenIsFreedReachesNoHandler() {
+        TSetup setup;
+        auto manager = std::make_unique<TControllersManager>();
+        manager->Instantiate(TControllerClass::Named(QStringLiteral("TFocusedFieldController")), setup,
+                             false);
+        auto& screen = ControllerAt<TFocusedFieldController>(*manager, 0);
+        TFormCustomView* view = screen.View();
+        view->SetFormMode(TMode::fmEdit);
+        QApplication::setActiveWindow(view);
+        screen.Edit->setFocus();
+        QTRY_VERIFY(screen.Edit->hasFocus());
+        QTest::keyClicks(screen.Edit, QStringLiteral("A"));
+        TFocusedFieldController::Gone = false;
+        TFocusedFieldController::HeardWhenGone = 0;
+        manager.reset();
+        QVERIFY(TFocusedFieldController::Gone);
+        QCOMPARE(TFocusedFieldController::HeardWhenGone, 0);
+        FlushDeletes();
     }
 
     void theManagerFreesEveryScreenStillOpen() {
