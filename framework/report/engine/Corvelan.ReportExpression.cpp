@@ -560,15 +560,11 @@ const TNamedDisplayFormat* FindNamedDisplayFormat(const QString& name) {
     return nullptr;
 }
 
-// The display formats take an integer and its decimals: as many as fit 64 bits.
 QString FormatDisplayNumber(const QString& format, const TReportDecimal& value,
                             const TReportFormatSettings& formats) {
-    QString integer, fraction;
-    value.Digits(TReportDecimal::Scale, integer, fraction);
-    const int decimals = std::clamp(18 - int(integer.size()), 0, int(TReportDecimal::Scale));
-    value.Rounded(decimals).Digits(decimals, integer, fraction);
-    const qint64 digits = (integer + fraction).toLongLong();
-    return FormatDecimal(format, value.IsNegative() ? -digits : digits, decimals, formats.Separators());
+    int decimals = 0;
+    const qint64 scaled = value.ToScaled(decimals);
+    return FormatDecimal(format, scaled, decimals, formats.Separators());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -165,6 +166,15 @@ void TReportDecimal::Digits(int decimals, QString& integerPart, QString& fractio
     if (raw < 0) raw = -raw;
     integerPart = Int128ToText(raw / One);
     fractionPart = Int128ToText(raw % One).rightJustified(Scale, u'0').left(decimals);
+}
+
+qint64 TReportDecimal::ToScaled(int& decimals) const {
+    QString integer, fraction;
+    Digits(Scale, integer, fraction);
+    decimals = std::clamp(18 - int(integer.size()), 0, int(Scale));
+    Rounded(decimals).Digits(decimals, integer, fraction);
+    const qint64 digits = (integer + fraction).toLongLong();
+    return IsNegative() ? -digits : digits;
 }
 
 QString TReportDecimal::ToText() const {
@@ -341,15 +351,20 @@ QString FormatReportNumber(const TReportDecimal& value, const QString& mask,
     const int maxDecimals = minDecimals + int(fractionPattern.count(u'#'));
     const int minIntegerDigits = int(integerPattern.count(u'0'));
 
-    QString integer, fraction;
-    value.Digits(maxDecimals, integer, fraction);
+    int scale = 0;
+    const qint64 scaled = value.ToScaled(scale);
+    const int decimals = std::min(maxDecimals, scale);
+    const qint64 shown = ScaledDecimal::RescaleShown(scaled, scale, decimals);
+    const QString digits = ScaledDecimal::Format(shown < 0 ? -shown : shown, decimals);
+    QString integer = decimals > 0 ? digits.section(u'.', 0, 0) : digits;
+    QString fraction = decimals > 0 ? digits.section(u'.', 1) : QString();
     while (fraction.size() > minDecimals && fraction.endsWith(u'0'))
         fraction.chop(1);
     if (integer == QStringLiteral("0") && minIntegerDigits == 0) integer.clear();
     integer = integer.rightJustified(minIntegerDigits, u'0');
     if (integerPattern.contains(u',')) integer = GroupDigits(integer, formats.ThousandSeparator);
     QString number = fraction.isEmpty() ? integer : integer + formats.DecimalSeparator + fraction;
-    const bool isZero = value.Rounded(maxDecimals).IsZero();
+    const bool isZero = shown == 0;
     const QString sign = value.IsNegative() && !isZero ? QStringLiteral("-") : QString();
     return sign + mask.left(first) + number + mask.mid(last + 1);
 }
