@@ -67,7 +67,27 @@ TFixed PrintedAmount(const THeaderOrm& AHeader, const char* ARate, const char* A
     return cents;
 }
 
+// The header discounts to print: their parts of the gross less the net, to the cent.
+void DiscountsToCents(THeaderOrm& AHeader) {
+    TOrmField& discounts = AHeader.Field(QStringLiteral("IMP_DISCS"));
+    if (discounts.IsNull()) return;
+    std::vector<TOrmField*> amounts;
+    std::vector<TFixed> parts;
+    for (int k = 0; k < SlotCount; ++k)
+        if (TOrmField& amount = SlotField(AHeader, "IMP_DISC_", k); !amount.IsNull()) {
+            amounts.push_back(&amount);
+            parts.push_back(amount.AsFixed());
+        }
+    const TFixed whole =
+        Cents(AHeader.Field(QStringLiteral("IMP_RAW"))) - Cents(AHeader.Field(QStringLiteral("IMP_NET")));
+    const std::vector<TFixed> cents = CentsAddingUpTo(whole, parts);
+    for (size_t i = 0; i < amounts.size(); ++i)
+        PrintAs(*amounts[i], cents[i]);
+    PrintAs(discounts, whole);
+}
+
 void PricedToCents(THeaderOrm& AHeader) {
+    DiscountsToCents(AHeader);
     const std::array<TFixed, SlotCount> bases = PrintedBases(AHeader);
     TFixed taxes;
     TFixed surcharges;

@@ -118,6 +118,20 @@ TEST(CalcsHeader, WorkedExampleToTheCentAddsUpAsPrinted) {
     }
 }
 
+// 10 % of a gross of 33.335 is 3.3335, which prints 3,33, where the gross prints 33,34 and the
+// net 30,00: the discount prints as what the gross less the net leaves, 3,34.
+TEST(CalcsHeader, HeaderDiscountsAddUpToTheGrossLessTheNetAsPrinted) {
+    auto document =
+        Document(TPricedLineShape::PriceAsEntered,
+                 {{"VAT_REGIME", "N"}, {"CD_DISC_1", "D1"}, {"PRC_DISC_1", "10"}}, {{"33.335", "21"}});
+    Invoice.CalcHeader(*document);
+    FiguresToCents(TTotalsRule::Priced, *document);
+    ExpectValues(
+        *document,
+        {{"IMP_RAW", "33.3350"}, {"IMP_DISC_1", "3.3400"}, {"IMP_DISCS", "3.3400"}, {"IMP_NET", "30.0015"}},
+        QStringLiteral("one discount"));
+}
+
 // A line without a rate counts in the net and in no base; an exempt regime has no bases; a
 // computation stopped short is left alone.
 TEST(CalcsHeader, FiguresToTheCentLeaveWhatHasNoBreakdown) {

@@ -540,7 +540,8 @@ TEST_F(CalcsRandom, EngineMatchesTheExactRulesInAnyLineOrder) {
     EXPECT_LT(failed, 20000);
 }
 
-// What the figures to the cent promise of every document, on paper: bases adding up to the
+// What the figures to the cent promise of every document, on paper: discounts adding up to
+// the gross less the net, bases adding up to the
 // net less the lines without a rate (the real discount's fourth decimal may set them a few
 // cents apart on large amounts), each within a cent of its share, each tax its rate of its
 // base, and every sum the sum of its parts.
@@ -615,6 +616,14 @@ TEST_F(CalcsRandom, FiguresToTheCentAddUpInEveryDocument) {
             if (anyBase)
                 Expect(bases == cents(FHeader.Field("IMP_NET")) - FigureCents(untaxed),
                        [&] { return context + " bases " + bases.ToString(); });
+            if (!FHeader.Field("IMP_DISCS").IsNull()) {
+                TFixed discounts;
+                for (int k = 1; k <= 3; ++k)
+                    discounts = discounts + cents(FHeader.Field("IMP_DISC_" + QString::number(k)));
+                Expect(discounts == cents(FHeader.Field("IMP_DISCS")) &&
+                           discounts == cents(FHeader.Field("IMP_RAW")) - cents(FHeader.Field("IMP_NET")),
+                       [&] { return context + " discounts"; });
+            }
             Expect(cents(FHeader.Field("IMP_TAX")) == taxes, [&] { return context + " IMP_TAX"; });
             Expect(cents(FHeader.Field("IMP_SURCHARGE")) == surcharges,
                    [&] { return context + " IMP_SURCHARGE"; });

@@ -1,6 +1,7 @@
 // What a document adds up adds up on its paper, to the cent: the shipped layout of every
 // priced kind, in Spanish and in English, prints tax bases that add up to the net, taxes and
-// surcharges that add up to the taxes, and a total that is the net plus the taxes. The
+// surcharges that add up to the taxes, a total that is the net plus the taxes, and a net that
+// is the gross less the discounts. The
 // document is one where rounding each figure alone would not add up: header discounts of
 // 12 % and 3 % spread over three rates, each with its surcharge, and amounts ending in
 // fractions of a cent.
@@ -193,6 +194,7 @@ TEST_P(PrintedFiguresTest, BasesTaxesAndTotalAddUpOnPaper) {
     EXPECT_EQ(printed[1] + printed[2] + printed[4] + printed[5] + printed[7] + printed[8], taxes)
         << "the taxes";
     EXPECT_EQ(net + taxes, printed[13]) << "the total";
+    EXPECT_EQ(printed[9] + printed[10], net) << "the sum of the lines less the discounts";
     // The figures printed are the stored ones, to the cent.
     auto stored =
         Db.DB().GetQuery({QStringLiteral("SELECT IMP_NET, IMP_TAXES, IMP_TOTAL FROM %1 WHERE %2 = 'D1'")
