@@ -315,7 +315,7 @@ void RegisterBuiltins() {
     functions.insert(QStringLiteral("round"),
                      {1, 2, [](TArgs a, TFormats) {
                           if (a[0].IsNull()) return TReportValue();
-                          return TReportValue(a[0].AsNumber().Rounded(a.size() > 1 ? ArgAsInt(a[1]) : 0));
+                          return TReportValue(a[0].AsNumber().RoundedShown(a.size() > 1 ? ArgAsInt(a[1]) : 0));
                       }});
     functions.insert(QStringLiteral("formatnumber"),
                      {2, 2, [](TArgs a, TFormats f) {

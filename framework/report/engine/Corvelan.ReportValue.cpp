@@ -30,6 +30,14 @@ TReportInt128 DivideRounded(TReportInt128 dividend, TReportInt128 divisor) {
     return q;
 }
 
+// q rounded half away from zero after dividing by `divisor` (> 0).
+TReportInt128 DivideRoundedAway(TReportInt128 dividend, TReportInt128 divisor) {
+    TReportInt128 q = dividend / divisor;
+    const TReportInt128 r = dividend % divisor;
+    if ((r < 0 ? -r : r) * 2 >= divisor) q += dividend < 0 ? -1 : 1;
+    return q;
+}
+
 QString Int128ToText(TReportInt128 value) {
     if (value == 0) return QStringLiteral("0");
     QString digits;
@@ -150,6 +158,12 @@ TReportDecimal TReportDecimal::Rounded(int decimals) const {
     decimals = std::clamp(decimals, 0, Scale);
     const TReportInt128 factor = Pow10(Scale - decimals);
     return TReportDecimal(DivideRounded(FRaw, factor) * factor);
+}
+
+TReportDecimal TReportDecimal::RoundedShown(int decimals) const {
+    decimals = std::clamp(decimals, 0, Scale);
+    const TReportInt128 factor = Pow10(Scale - decimals);
+    return TReportDecimal(DivideRoundedAway(FRaw, factor) * factor);
 }
 
 double TReportDecimal::ToDouble() const {

@@ -50,6 +50,8 @@ public:
     bool IsNegative() const { return FRaw < 0; }
     // Rounded half to even to `decimals` places (0 to 10).
     TReportDecimal Rounded(int decimals) const;
+    // Rounded half away from zero, as a value is shown and printed (2.345 -> 2.35).
+    TReportDecimal RoundedShown(int decimals) const;
     double ToDouble() const;
     qint64 ToInteger() const; // truncated
     // Digits with "." and no trailing zeros: "12.5", "-3", "0.0001".

@@ -133,6 +133,10 @@ TEST(ReportExpression, EvaluatesFieldsVariablesOperatorsAndFunctions) {
         {"IIf(Lines.QTY > 5, 1 / 0, 'small')", "small"},
         {"IsNull(Lines.EMPTY)", "True"},
         {"Round(Lines.PRICE, 2)", "12.35"},
+        // Half away from zero, as the masks print.
+        {"Round(2.345, 2)", "2.35"},
+        {"Round(-1234.565, 2)", "-1234.57"},
+        {"Round(0.5)", "1"},
         {"FormatNumber(Lines.PRICE * 1000, '#,##0.00')", "12,345.60"},
         {"FormatDate(Lines.DAY, 'yyyy-MM-dd')", "2024-02-28"},
         {"Upper(Left(Lines.\"Item Code\", 4)) + Lower(Right('ABC', 2))", "ITEMbc"},
