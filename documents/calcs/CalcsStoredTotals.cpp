@@ -1,6 +1,5 @@
 #include "CalcsStoredTotals.h"
 
-#include "CalcsDocuments.h"
 #include "CalcsDocumentsSteps.h"
 
 #include <QScopeGuard>
@@ -56,15 +55,18 @@ bool Live(const TCustomOrm& ALine) {
 
 } // namespace
 
-const TTotalsColumns* TotalsColumnsOf(void (*AHeaderOperation)(THeaderOrm&)) {
-    using C = TCalcsDocuments;
-    for (auto priced :
-         {&C::CalcDocBudgetSales, &C::CalcDocOrderSales, &C::CalcDocDeliveryNSales, &C::CalcDocInvoiceSales,
-          &C::CalcDocOrderManufacturing, &C::CalcDocBudgetPurchases, &C::CalcDocOrderPurchases,
-          &C::CalcDocDeliveryNPurchases, &C::CalcDocInvoicePurchases})
-        if (AHeaderOperation == priced) return &PricedColumns();
-    if (AHeaderOperation == &C::CalcDocSettleCommission) return &SettlementColumns();
-    if (AHeaderOperation == &C::CalcDocWHOutput) return &WarehouseOutputColumns();
+const TTotalsColumns* TotalsColumnsOf(TTotalsRule ARule) {
+    switch (ARule) {
+    case TTotalsRule::Priced:
+    case TTotalsRule::PricedGrossInCents:
+        return &PricedColumns();
+    case TTotalsRule::Settlement:
+        return &SettlementColumns();
+    case TTotalsRule::WarehouseOutput:
+        return &WarehouseOutputColumns();
+    case TTotalsRule::None:
+        break;
+    }
     return nullptr;
 }
 

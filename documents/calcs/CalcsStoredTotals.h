@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcsFigures.h"
 #include "ORMHeader.h"
 
 #include <QStringList>
@@ -17,9 +18,8 @@ struct TTotalsColumns {
     QStringList LineFigures;
 };
 
-// The columns of a header operation of TCalcsDocuments; nullptr for one that writes no
-// totals (the warehouse entry's) or is none of them.
-const TTotalsColumns* TotalsColumnsOf(void (*AHeaderOperation)(THeaderOrm&));
+// The columns of a totals rule; nullptr for a rule without totals.
+const TTotalsColumns* TotalsColumnsOf(TTotalsRule ARule);
 
 // The totals a document holds, with what they were computed from. The lines keep three
 // decimals where the computation kept four, so totals computed again from stored lines

@@ -15,7 +15,7 @@ bool Editing(const TCustomOrm& ARecord) {
 TDocumentLinesEditing::TDocumentLinesEditing(const TDocumentKind& AKind, THeaderOrm& AHeader,
                                              TLanguageLocation ALanguage)
     : FKind(AKind), FHeader(AHeader), FLanguage(ALanguage) {
-    const TTotalsColumns* totals = FKind.CalcDoc ? TotalsColumnsOf(FKind.CalcDoc) : nullptr;
+    const TTotalsColumns* totals = TotalsColumnsOf(FKind.TotalsRule);
     if (totals && TCalcsDocuments::TotalsComputed(FHeader))
         FStoredTotals = std::make_unique<const TStoredTotals>(*totals, FHeader);
 }
@@ -81,7 +81,7 @@ void TDocumentLinesEditing::DocumentCalculate() {
     try {
         // A kind without totals (receivables) has nothing to compute.
         const bool restored = FStoredTotals && FStoredTotals->RestoreIfSame(FHeader);
-        if (!restored && FKind.CalcDoc) FKind.CalcDoc(FHeader);
+        if (!restored) FKind.CalcDoc(FHeader);
     } catch (...) {
         // Kept: a failed calculation leaves the totals uncomputed, which blocks the save.
         if (!editing) FHeader.Post();

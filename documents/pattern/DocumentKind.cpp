@@ -22,6 +22,12 @@ void TDocumentKind::SetStates(const TRecordColumns& states) {
     StateColumns = StoredOrmColumns(states);
 }
 
+void TDocumentKind::CalcDoc(THeaderOrm& header) const {
+    if (!HeaderOperation) return;
+    HeaderOperation(header);
+    FiguresToCents(TotalsRule, header);
+}
+
 TRecordColumns StateHistoryRecord(const QString& statesTable) {
     return TTableRecord(EnterpriseTable(statesTable))
         .Joined(QStringLiteral("DS_DOC_STATE"), EnterpriseTable(QStringLiteral("DOC_STATES")),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcsFigures.h"
 #include "Corvelan.AttachedFiles.h"
 #include "DB_RecordColumns.h"
 #include "DocumentTypes.h"
@@ -56,9 +57,11 @@ struct TDocumentKind {
     // what runs after the last write (figures kept elsewhere from the rows written); none
     // when null.
     std::function<void()> (*AroundWrites)(TDBController& ADB, const QString& AId) = nullptr;
-    // The totals: a line from its header, the header from its live lines.
+    // The totals: a line from its header; the header from its live lines by its operation,
+    // which computes by the rule the kind names. None for a kind without totals.
     void (*CalcLine)(TCustomOrm& line, const THeaderOrm& header) = nullptr;
-    void (*CalcDoc)(THeaderOrm& header) = nullptr;
+    void (*HeaderOperation)(THeaderOrm& header) = nullptr;
+    TTotalsRule TotalsRule = TTotalsRule::None;
     // The series a new document of the kind may take.
     void (TSeriesController::*LoadSeries)(TSeriesList& list) const = nullptr;
     QString Caption; // the kind in words, "Presupuesto (vta)"
@@ -81,6 +84,12 @@ struct TDocumentKind {
     void SetHeader(const TRecordColumns& header, const QStringList& joins);
     void SetLines(const TRecordColumns& lines, const QStringList& joins = {});
     void SetStates(const TRecordColumns& states);
+
+    bool HasTotals() const { return HeaderOperation != nullptr; }
+    // The header's totals by the kind's operation, its figures then to the cent as they are
+    // shown, stored and printed; nothing for a kind without totals. The header is in edit
+    // or insert state.
+    void CalcDoc(THeaderOrm& header) const;
 
     const QString& Code() const { return Type->Code; }
     const QString& HeaderTable() const { return Type->HeaderTable; }

@@ -135,7 +135,7 @@ void TEventsCreatorController::AssignImports(TEventPlan& APlan, const TPaymentFo
     const bool downPayment = !AForm.FPRC_DOWN_PAYMENT->IsNull();
     const qsizetype payments = APlan.size() - (downPayment ? 1 : 0);
     if (payments < 1) throw Exception(NoPayments);
-    TFixed total = RoundToCents(ATotal);
+    TFixed total = FigureCents(ATotal);
     if (!AForm.FPRC_FINANCING->IsNull())
         total = total + CentsPercentage(total, AForm.FPRC_FINANCING->AsFixed());
     TFixed rest = total;
@@ -278,7 +278,7 @@ TIdDocument TEventsCreatorController::CreateEventCollection(const QDate& ADue, T
     receivable.Field(QStringLiteral("DTE_EVT_COL")).SetAsDateTime(StartOf(QDate::currentDate()));
     receivable.Field(QStringLiteral("DTE_DUE")).SetAsDateTime(StartOf(ADue));
     receivable.Field(QStringLiteral("CD_DOC_STATE")).SetAsString(FInitialState);
-    receivable.Field(QStringLiteral("IMP_EVENT")).SetAsFixed(RoundToCents(AAmount));
+    receivable.Field(QStringLiteral("IMP_EVENT")).SetAsFixed(FigureCents(AAmount));
     receivable.Field(QStringLiteral("ID_INV_SLS"))
         .SetAsString(AInvoice.Field(QStringLiteral("ID_INV_SLS")).AsString());
     for (const char* column : InvoiceCopies)

@@ -109,7 +109,8 @@ TDocumentKind MakeKind() {
     kind.SetLines(LineRecord(kind));
     kind.SetStates(StateRecord(kind));
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocSettleCommission;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocSettleCommission;
+    kind.TotalsRule = TTotalsRule::Settlement;
     kind.LoadSeries = &TSeriesController::LoadSeriesForSttCmm;
     kind.Caption = QStringLiteral("Liquidación Comisiones");
     kind.CardStyle = QStringLiteral("LiqComStyle");

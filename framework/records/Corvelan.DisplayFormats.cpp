@@ -123,7 +123,7 @@ TDigits DigitsOfDouble(double value) {
     return digits;
 }
 
-// Half away from zero, on the decimal digits.
+// Half away from zero, on the decimal digits of a double.
 void RoundDigits(TDigits& digits, int decimals) {
     if (digits.Frac.size() <= decimals) return;
     const bool up = digits.Frac[decimals] >= u'5';
@@ -241,7 +241,10 @@ QString FormatGeneral(TDigits digits, const TNumberSeparators& separators) {
     return text;
 }
 
-QString FormatDigits(const QString& format, TDigits digits, const TNumberSeparators& separators) {
+// ARound(digits, decimals) rounds the digits half away from zero to at most that many decimals.
+template <class TRound>
+QString FormatDigits(const QString& format, TDigits digits, const TNumberSeparators& separators,
+                     TRound ARound) {
     if (format.isEmpty()) return FormatGeneral(digits, separators);
     const QList<QList<TToken>> sections = SplitSections(format);
     auto usable = [&](int index) { return index < sections.size() && !sections[index].isEmpty(); };
@@ -249,7 +252,7 @@ QString FormatDigits(const QString& format, TDigits digits, const TNumberSeparat
     int chosen = negative ? 1 : (digits.IsZero() ? 2 : 0);
     if (!usable(chosen)) chosen = 0;
     TNumberSection section = AnalyseSection(sections[chosen]);
-    RoundDigits(digits, section.MaxFrac);
+    ARound(digits, section.MaxFrac);
     if (digits.IsZero() && chosen != 2 && usable(2)) {
         chosen = 2;
         section = AnalyseSection(sections[2]);
@@ -414,7 +417,7 @@ TNumberSeparators TNumberSeparators::Of(const QLocale& locale) {
 QString FormatFloat(const QString& format, double value, const QLocale& locale) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    return FormatDigits(format, DigitsOfDouble(value), TNumberSeparators::Of(locale));
+    return FormatDigits(format, DigitsOfDouble(value), TNumberSeparators::Of(locale), RoundDigits);
 }
 
 QString FormatFixed(const QString& format, TFixed value, const QLocale& locale) {
@@ -426,7 +429,12 @@ QString FormatDecimal(const QString& format, qint64 value, int scale, const QLoc
 }
 
 QString FormatDecimal(const QString& format, qint64 value, int scale, const TNumberSeparators& separators) {
-    return FormatDigits(format, DigitsOfScaled(value, scale), separators);
+    // Rounded as every shown value is, on the exact integer.
+    const auto round = [value, scale](TDigits& ADigits, int ADecimals) {
+        if (ADecimals < scale)
+            ADigits = DigitsOfScaled(ScaledDecimal::RescaleShown(value, scale, ADecimals), ADecimals);
+    };
+    return FormatDigits(format, DigitsOfScaled(value, scale), separators, round);
 }
 
 std::optional<QString> ReadUserNumber(const QString& text, const QLocale& locale) {

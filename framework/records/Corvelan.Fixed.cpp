@@ -1,7 +1,6 @@
 #include "Corvelan.Fixed.h"
 
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.FixedCents.h"
 
 #include <QLocale>
 
@@ -50,10 +49,11 @@ Int128 DivideHalfEven(Int128 n, Int128 d) {
     return HalfEvenQuotient(n, d);
 }
 
-// n / d (d > 0) rounded to nearest, ties away from zero, with an exact remainder test.
-Int128 DivideHalfAway(Int128 n, Int128 d) {
-    Int128 q = n / d;
-    const Int128 r = n % d;
+// n / d (d > 0) rounded to nearest, ties away from zero, with an exact remainder test; twice
+// the remainder must fit in T.
+template <class T> T HalfAwayQuotient(T n, T d) {
+    T q = n / d;
+    const T r = n % d;
     if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;
     return q;
 }
@@ -225,6 +225,13 @@ qint64 Rescale(qint64 value, int fromScale, int toScale) {
     return HalfEvenQuotient<qint64>(value, PowerOfTen(fromScale - toScale));
 }
 
+qint64 RescaleShown(qint64 value, int fromScale, int toScale) {
+    if (toScale >= fromScale) return Rescale(value, fromScale, toScale);
+    CheckScale(fromScale);
+    CheckScale(toScale);
+    return HalfAwayQuotient<qint64>(value, PowerOfTen(fromScale - toScale));
+}
+
 qint64 RoundHalfEven(double value) {
     // Exact and independent of the floating-point rounding mode.
     double rounded = std::round(value);
@@ -293,13 +300,8 @@ TFixed UnitDivision(TFixed amount, TFixed quantity) {
     return FixedQuotient(Int128(amount.Raw()) * TFixed::Factor, quantity.Raw());
 }
 
-TFixed UnitDivision(TFixed amount, double quantity) {
-    if (quantity == 0.0) throw Exception(QStringLiteral("Division by zero"));
-    return TFixed::FromRaw(ScaledDecimal::RoundHalfEven(static_cast<double>(amount.Raw()) / quantity));
-}
-
 TFixed RoundToCents(TFixed amount) {
-    return TFixed::FromRaw(Narrow(DivideHalfAway(amount.Raw(), 100) * 100));
+    return TFixed::FromRaw(Narrow(Int128(ScaledDecimal::RescaleShown(amount.Raw(), TFixed::Scale, 2)) * 100));
 }
 
 TFixed RoundToCentsThroughDouble(TFixed amount) {
@@ -313,15 +315,4 @@ TFixed InvertSign(TFixed a) {
     // Exact negation: going through a double would lose digits above 2^53.
     if (a.Raw() == Int64Min) Overflow();
     return TFixed::FromRaw(-a.Raw());
-}
-
-TFixed CentsShare(TFixed amount, qint64 parts) {
-    if (parts <= 0) throw Exception(QStringLiteral("Division by zero"));
-    return TFixed::FromRaw(Narrow(DivideHalfAway(amount.Raw(), Int128(parts) * 100) * 100));
-}
-
-TFixed CentsPercentage(TFixed amount, TFixed percentage) {
-    // Both hold 10^4 times their value: the product of the raws is 10^8 times the cents.
-    return TFixed::FromRaw(
-        Narrow(DivideHalfAway(Int128(amount.Raw()) * percentage.Raw(), Int128(100000000)) * 100));
 }

@@ -57,15 +57,14 @@ TFixed FixedProduct(TFixed a, TFixed b);
 TFixed PercentageAmount(TFixed amount, TFixed percentage);
 // a - a x p / 100: the fixed-point product Q, then (100 A - Q) / 100 rounded once.
 TFixed AmountLessPercentage(TFixed amount, TFixed percentage);
-// a / b x 100: A x 10^6 / B rounded.
+// a / b x 100: A x 10^6 / B rounded. Exact, as every division here: 613.0016 of 1280 is
+// 47.8908, a tie to even, where doubles would give 47.8907.
 TFixed RatioPercentage(TFixed part, TFixed whole);
-// a / q: A x 10^4 / Q rounded.
+// a / q: A x 10^4 / Q rounded, the quantity exact too.
 TFixed UnitDivision(TFixed amount, TFixed quantity);
-// a / q with q a double quantity: the double A / q rounded.
-TFixed UnitDivision(TFixed amount, double quantity);
-// What a document shows and what it is split into (receivables, commissions, book
-// entries), to the cent as the display formats round it: half away from zero on the
-// exact value, 4409.385 -> 4409.39, -0.015 -> -0.02; so the parts add up to the printed total.
+// The value to the cent as a shown value rounds: half away from zero on the exact value,
+// 4409.385 -> 4409.39, -0.015 -> -0.02. A working value goes to the cent through its
+// column first (FigureCents, Corvelan.FixedCents.h).
 TFixed RoundToCents(TFixed amount);
 // The running gross of a sales order, in the steps of double arithmetic: v = A / 10^4,
 // v x 100 rounded half to even (left as it is from 2^52 on), x 0.01, x 10^4 rounded.
@@ -84,8 +83,11 @@ qint64 Parse(QStringView text, int scale);
 QString Format(qint64 value, int scale);
 // Trailing zeros and a bare point dropped: "37.5", "12".
 QString FormatTrimmed(qint64 value, int scale);
-// Exact when growing the scale; half to even when reducing it.
+// Exact when growing the scale; half to even when reducing it, as a column keeps a value.
 qint64 Rescale(qint64 value, int fromScale, int toScale);
+// Exact when growing the scale; half away from zero when reducing it, as a value is shown
+// and printed.
+qint64 RescaleShown(qint64 value, int fromScale, int toScale);
 // Nearest whole number, ties to even; Exception outside the 64-bit range.
 qint64 RoundHalfEven(double value);
 qint64 PowerOfTen(int exponent);

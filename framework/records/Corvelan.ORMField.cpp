@@ -624,7 +624,10 @@ QString TOrmField::DisplayTextOf(const TFieldValue& held, const QLocale& locale)
             [](std::monostate) { return QString(); },
             [](const QString& text) { return text; },
             [&](qint64 value) {
-                return FormatDecimal(DisplayFormat(), value, FDef->Kind == ftFMTBcd ? FDef->MemoryScale : 0,
+                // A decimal is shown as its column keeps it, so what is typed shows as stored.
+                if (FDef->Kind != ftFMTBcd) return FormatDecimal(DisplayFormat(), value, 0, locale);
+                return FormatDecimal(DisplayFormat(),
+                                     ScaledDecimal::Rescale(value, FDef->MemoryScale, FDef->Size), FDef->Size,
                                      locale);
             },
             [&](double value) { return FormatFloat(DisplayFormat(), value, locale); },

@@ -97,7 +97,8 @@ using TFieldValue =
 // Decimal fields (ftFMTBcd) keep their value as an integer with MemoryScale()
 // decimals: at least four (amounts, quantities and percentages computed with four
 // even where the column stores three), seven for prices, eight for dimensions. The
-// value is rounded half to even to the column's Scale() only by SQLValue().
+// value is rounded half to even to the column's Scale() only by SQLValue(), and shown
+// (DisplayText) as so rounded: the one rounding of Corvelan.FixedCents.h.
 //
 // Writes go through the typed setters; they fail with Exception when the field is
 // read-only, when its dataset is not in edit or insert state, or when the value

@@ -49,7 +49,8 @@ TDocumentKind MakeKind() {
     kind.StoreLineDependants = &OrdersMnfStorage::StoreLine;
     kind.AroundWrites = &OrderGroupCounts::AroundShipmentsOfOrder;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocOrderManufacturing;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocOrderManufacturing;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForOrdMnf;
     kind.Caption = QStringLiteral("Orden de fabricación");
     // One text per column of the lines' header, in its order.

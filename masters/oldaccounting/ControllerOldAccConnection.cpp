@@ -2,6 +2,7 @@
 
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FixedCents.h"
 #include "Corvelan.Setup.h"
 #include "ModelCustomers.h"
 
@@ -18,7 +19,7 @@ TJournalTypeLookup& JournalTypeLookup() {
 
 // An amount in a message, in the user's locale.
 QString Cents(TFixed AValue) {
-    return FormatFixed(QStringLiteral("0.00"), RoundToCents(AValue));
+    return FormatFixed(QStringLiteral("0.00"), FigureCents(AValue));
 }
 
 // A line's text column: blank leaves it null, which a required column refuses.
@@ -31,7 +32,7 @@ void SetText(TOldDiarioOrm& ALine, const char* AColumn, const QString& AValue) {
 }
 
 void SetAmount(TOldDiarioOrm& ALine, const char* AColumn, TFixed AValue) {
-    ALine.Field(QLatin1String(AColumn)).SetAsFloat(RoundToCents(AValue).ToDouble());
+    ALine.Field(QLatin1String(AColumn)).SetAsFloat(FigureCents(AValue).ToDouble());
 }
 
 QString Param(const TOldParametrosOrm& AParams, const char* AColumn) {
@@ -155,9 +156,9 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
     TFixed taxCents;
     const auto book = [&taxes, &taxCents](TFixed AAmount) {
         taxes = taxes + AAmount;
-        taxCents = taxCents + RoundToCents(AAmount);
+        taxCents = taxCents + FigureCents(AAmount);
     };
-    if (RoundToCents(AInvoice.IMP_TAXES).IsZero()) {
+    if (FigureCents(AInvoice.IMP_TAXES).IsZero()) {
         const char* exempt = AInvoice.VAT_REGIME.isNull()                ? "SCTAEXPORTACIONES"
                              : AInvoice.VAT_REGIME == QLatin1String("I") ? "SCTAIVAEXENTOCEE"
                              : AInvoice.VAT_REGIME == QLatin1String("E") ? "SCTAINTERESES"
@@ -170,10 +171,10 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
         // Every slot with a base is booked, each on the VAT type of its rate.
         for (const TSalesBookInvoice::TTaxSlot& slot : AInvoice.Slots) {
             if (!slot.IMP_BASE_TAX) continue;
-            const TFixed rate = RoundToCents(slot.PRC_TAX);
+            const TFixed rate = FigureCents(slot.PRC_TAX);
             const TVATType* chosen = nullptr;
             for (const TVATType& type : types)
-                if (!chosen && RoundToCents(type.PRC_VAT) == rate) chosen = &type;
+                if (!chosen && FigureCents(type.PRC_VAT) == rate) chosen = &type;
             if (!chosen || chosen->SUBACCOUNT.isEmpty() || chosen->CONCEPT.isEmpty())
                 throw Exception(texts.TextRateWithoutVATType.arg(Cents(slot.PRC_TAX), number));
             TOldDiarioOrm& vat =
@@ -200,7 +201,7 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
     // that rounding each one apart may leave over.
     const TFixed unbooked = AInvoice.IMP_TOTAL - AInvoice.IMP_NET - taxes;
     const TFixed sales = std::max(unbooked, -unbooked) < TFixed::Parse(u"0.01")
-                             ? RoundToCents(AInvoice.IMP_TOTAL) - taxCents
+                             ? FigureCents(AInvoice.IMP_TOTAL) - taxCents
                              : AInvoice.IMP_NET;
     line("H", Param(AParams, "SCTAVENTAS"), Param(AParams, "CTOVENTAS"), sales,
          QStringLiteral("Ventas ") + comment);
@@ -209,7 +210,7 @@ TBookEntryLines TOldAccConnectionController::BuildLines(const TSalesBookInvoice&
     TFixed credit;
     for (const std::unique_ptr<TOldDiarioOrm>& row : lines) {
         const TFixed amount =
-            RoundToCents(TFixed::FromDouble(row->Field(QStringLiteral("IMPORTE")).AsFloat()));
+            FigureCents(TFixed::FromDouble(row->Field(QStringLiteral("IMPORTE")).AsFloat()));
         if (row->Field(QStringLiteral("DEBEHABER")).AsString() == QLatin1String("D"))
             debit = debit + amount;
         else

@@ -16,7 +16,8 @@ TDocumentKind MakeKind() {
     kind.LaterTables = {QStringLiteral("LIN_INV_PRS")};
     kind.LaterLineTables = kind.LaterTables;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocDeliveryNPurchases;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocDeliveryNPurchases;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForDlnPrs;
     kind.Caption = QStringLiteral("Albarán (com)");
     return kind;

@@ -13,7 +13,8 @@ void CalcLine(TCustomOrm& ALine, const THeaderOrm&) {
 TDocumentKind MakeKind() {
     TDocumentKind kind = PurchaseKind(DocumentTypes::InvPrs);
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocInvoicePurchases;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocInvoicePurchases;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForInvPrs;
     kind.Caption = QStringLiteral("Factura (com)");
     return kind;

@@ -17,7 +17,8 @@ TDocumentKind MakeKind() {
     kind.LaterTables = {QStringLiteral("LIN_DLN_PRS"), QStringLiteral("LIN_INV_PRS")};
     kind.LaterLineTables = kind.LaterTables;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocOrderPurchases;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocOrderPurchases;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForOrdPrs;
     kind.Caption = QStringLiteral("Pedido (com)");
     return kind;

@@ -17,7 +17,8 @@ TDocumentKind MakeKind() {
                         QStringLiteral("LIN_INV_PRS")};
     kind.LaterLineTables = kind.LaterTables;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocBudgetPurchases;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocBudgetPurchases;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForBdgPrs;
     kind.Caption = QStringLiteral("Presupuesto (com)");
     kind.CardStyle = QStringLiteral("PtoComStyle");

@@ -63,16 +63,15 @@ void CalculateDocument(const TDocumentKind& AKind, THeaderOrm& ADocument) {
     ADocument.Post();
 }
 
-// A document made of the same figures as its source (the same tax regime, discounts and
-// lines at their columns' decimals) carries the totals the source stored; one made
-// otherwise computes its own. A sales order made from another kind always computes its own:
-// its gross is rounded to cents line by line, which no other kind does.
-void CarryOrCalculate(const TDocumentKind& ASourceKind, const THeaderOrm& ASource,
-                      const TDocumentKind& ATargetKind, THeaderOrm& ATarget) {
-    const bool ownRounding = ATargetKind.CalcDoc == &TCalcsDocuments::CalcDocOrderSales &&
-                             ASourceKind.CalcDoc != ATargetKind.CalcDoc;
-    const TTotalsColumns* columns = ASourceKind.CalcDoc ? TotalsColumnsOf(ASourceKind.CalcDoc) : nullptr;
-    if (!ownRounding && columns && ATargetKind.CalcDoc && columns == TotalsColumnsOf(ATargetKind.CalcDoc) &&
+// A document computed by the same rule as its source from the source's own lines (the
+// same tax regime, discounts and lines at their columns' decimals) carries the totals the
+// source stored: its own rule gives those. Any other computes its own by its kind's rule,
+// and so does one whose lines take prices worked out from the source's amounts: from those
+// its rule gives figures of its own.
+void CarryOrCalculate(const TConversionMember& AMember, const THeaderOrm& ASource, THeaderOrm& ATarget) {
+    const TDocumentKind& targetKind = AMember.Target->Kind();
+    const TTotalsColumns* columns = TotalsColumnsOf(targetKind.TotalsRule);
+    if (columns && !AMember.UnitPriceFromNet && AMember.Source->Kind().TotalsRule == targetKind.TotalsRule &&
         TCalcsDocuments::TotalsComputed(ASource)) {
         const TStoredTotals stored(*columns, ASource);
         if (stored.SameInputs(ATarget)) {
@@ -80,7 +79,7 @@ void CarryOrCalculate(const TDocumentKind& ASourceKind, const THeaderOrm& ASourc
             return;
         }
     }
-    CalculateDocument(ATargetKind, ATarget);
+    CalculateDocument(targetKind, ATarget);
 }
 
 QString Text(const TCustomOrm& ARecord, const QString& AColumn) {
@@ -145,7 +144,7 @@ TIdDocument TConversionsController::Convert(const TConversionMember& AMember, co
     FillHeader(AMember, *source, *target);
     target->Post();
     FillLines(AMember, *source, *target, regime);
-    CarryOrCalculate(AMember.Source->Kind(), *source, AMember.Target->Kind(), *target);
+    CarryOrCalculate(AMember, *source, *target);
     AMember.Target->SaveNew(FSetup, series, *target);
     return Describe(*AMember.Source, *source, *AMember.Target, *target);
 }

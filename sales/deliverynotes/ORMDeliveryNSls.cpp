@@ -17,7 +17,8 @@ TDocumentKind MakeKind() {
     kind.LaterTables = {QStringLiteral("LIN_INV_SLS")};
     kind.LaterLineTables = kind.LaterTables;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocDeliveryNSales;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocDeliveryNSales;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForDlnSls;
     kind.Caption = QStringLiteral("Albarán (vta)");
     kind.CardStyle = QStringLiteral("AlbVtaStyle");

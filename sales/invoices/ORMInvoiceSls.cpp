@@ -23,7 +23,8 @@ TDocumentKind MakeKind() {
     // An invoice leads to its receivables alone.
     kind.LaterTables = {QStringLiteral("EVENTS_COLLECTION")};
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocInvoiceSales;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocInvoiceSales;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForInvSls;
     kind.Caption = QStringLiteral("Factura (vta)");
     kind.CardStyle = QStringLiteral("FraVtaStyle");

@@ -16,7 +16,8 @@ TDocumentKind MakeKind() {
     kind.LaterTables = {QStringLiteral("LIN_DLN_SLS"), QStringLiteral("LIN_INV_SLS")};
     kind.LaterLineTables = kind.LaterTables;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocOrderSales;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocOrderSales;
+    kind.TotalsRule = TTotalsRule::PricedGrossInCents;
     kind.LoadSeries = &TSeriesController::LoadSeriesForOrdSls;
     kind.Caption = QStringLiteral("Pedido (vta)");
     kind.CardStyle = QStringLiteral("PedVtaStyle");

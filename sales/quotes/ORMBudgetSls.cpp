@@ -17,7 +17,8 @@ TDocumentKind MakeKind() {
                         QStringLiteral("LIN_ORD_SLS"), QStringLiteral("LIN_ORD_MNF")};
     kind.LaterLineTables = kind.LaterTables;
     kind.CalcLine = &CalcLine;
-    kind.CalcDoc = &TCalcsDocuments::CalcDocBudgetSales;
+    kind.HeaderOperation = &TCalcsDocuments::CalcDocBudgetSales;
+    kind.TotalsRule = TTotalsRule::Priced;
     kind.LoadSeries = &TSeriesController::LoadSeriesForBdgSls;
     kind.Caption = QStringLiteral("Presupuesto (vta)");
     kind.SetStateInUserLanguage = true;

@@ -144,8 +144,6 @@ struct TDB_Invoicing_DataOnDocuments::TCommercialKind {
     bool Sales;     // a customer's document, else a supplier's
     int FirstLine;  // lines j = FirstLine .. n of a draw n below 12
     bool FullPrice; // unit, points and tax-included prices, else the net unit price
-    std::function<void(TCustomOrm& Line, const THeaderOrm& Header)> CalcLine;
-    void (*CalcDoc)(THeaderOrm&);
     QString Progress;
 };
 
@@ -544,86 +542,56 @@ void TDB_Invoicing_DataOnDocuments::InsertCommercial(const TCommercialKind& Kind
                 GetCurrentRawPrice(line->Field(QStringLiteral("PRI_UNIT")), HeaderField(*header, "CD_SCHEMA"),
                                    line->Field(QStringLiteral("CD_ITEM")));
             line->EnableCalcs();
-            Kind.CalcLine(*line, *header);
+            kind.CalcLine(*line, *header);
             line->Post();
             header->AddLine(std::move(line));
         }
         header->EnableCalcs();
-        Kind.CalcDoc(*header);
+        kind.CalcDoc(*header);
         header->Post();
         SaveAlone([&] { model.SaveDocument(*FSeries, *header, TNumbering::nmFix, true); });
         StepUp(Kind.Progress + Text(*header, partyCode) + QStringLiteral(" => ") + Text(*header, partyName));
     }
 }
 
-namespace {
-
-// The line totals of quotes and orders, which take the header's price type and point value.
-template <void (*ACalc)(TCustomOrm&, const TOrmField&, const TOrmField&)>
-void PricedLine(TCustomOrm& ALine, const THeaderOrm& AHeader) {
-    ACalc(ALine, HeaderField(AHeader, "PRICE_TYPE"), HeaderField(AHeader, "PRI_POINT_VALUE"));
-}
-
-template <void (*ACalc)(TCustomOrm&)> void PlainLine(TCustomOrm& ALine, const THeaderOrm&) {
-    ACalc(ALine);
-}
-
-} // namespace
-
 void TDB_Invoicing_DataOnDocuments::InsertData_BDG_PRS(qint32 prmCount) {
     InsertCommercial<TBudgetsPrsModel, TBudgetPrsOrm, TLinBdgPrsOrm>(
-        {false, 1, true, &PricedLine<&TCalcsDocuments::CalcLinBudgetPurchases>,
-         &TCalcsDocuments::CalcDocBudgetPurchases, QStringLiteral("BUDGETS PURCHASES : ")},
-        prmCount);
+        {false, 1, true, QStringLiteral("BUDGETS PURCHASES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_BDG_SLS(qint32 prmCount) {
     InsertCommercial<TBudgetsSlsModel, TBudgetSlsOrm, TLinBdgSlsOrm>(
-        {true, 0, true, &PricedLine<&TCalcsDocuments::CalcLinBudgetSales>,
-         &TCalcsDocuments::CalcDocBudgetSales, QStringLiteral("BUDGETS SALES : ")},
-        prmCount);
+        {true, 0, true, QStringLiteral("BUDGETS SALES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_ORD_PRS(qint32 prmCount) {
     InsertCommercial<TOrdPrsModel, TOrderPrsOrm, TLinOrdPrsOrm>(
-        {false, 0, true, &PricedLine<&TCalcsDocuments::CalcLinOrderPurchases>,
-         &TCalcsDocuments::CalcDocOrderPurchases, QStringLiteral("ORDERS PURCHASES : ")},
-        prmCount);
+        {false, 0, true, QStringLiteral("ORDERS PURCHASES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_ORD_SLS(qint32 prmCount) {
     InsertCommercial<TOrdSlsModel, TOrderSlsOrm, TLinOrdSlsOrm>(
-        {true, 0, true, &PricedLine<&TCalcsDocuments::CalcLinOrderSales>, &TCalcsDocuments::CalcDocOrderSales,
-         QStringLiteral("ORDERS SALES : ")},
-        prmCount);
+        {true, 0, true, QStringLiteral("ORDERS SALES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_DLN_PRS(qint32 prmCount) {
     InsertCommercial<TDlnPrsModel, TDeliveryNPrsOrm, TLinDlnPrsOrm>(
-        {false, 0, false, &PlainLine<&TCalcsDocuments::CalcLinDeliveryNPurchases>,
-         &TCalcsDocuments::CalcDocDeliveryNPurchases, QStringLiteral("DELIVERY NOTES PURCHASES : ")},
-        prmCount);
+        {false, 0, false, QStringLiteral("DELIVERY NOTES PURCHASES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_DLN_SLS(qint32 prmCount) {
     InsertCommercial<TDlnSlsModel, TDeliveryNSlsOrm, TLinDlnSlsOrm>(
-        {true, 0, false, &PlainLine<&TCalcsDocuments::CalcLinDeliveryNSales>,
-         &TCalcsDocuments::CalcDocDeliveryNSales, QStringLiteral("DELIVERY NOTES SALES : ")},
-        prmCount);
+        {true, 0, false, QStringLiteral("DELIVERY NOTES SALES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_INV_PRS(qint32 prmCount) {
     InsertCommercial<TInvPrsModel, TInvoicePrsOrm, TLinInvPrsOrm>(
-        {false, 0, false, &PlainLine<&TCalcsDocuments::CalcLinInvoicePurchases>,
-         &TCalcsDocuments::CalcDocInvoicePurchases, QStringLiteral("INVOICES PURCHASES : ")},
-        prmCount);
+        {false, 0, false, QStringLiteral("INVOICES PURCHASES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_INV_SLS(qint32 prmCount) {
     InsertCommercial<TInvSlsModel, TInvoiceSlsOrm, TLinInvSlsOrm>(
-        {true, 0, false, &PlainLine<&TCalcsDocuments::CalcLinInvoiceSales>,
-         &TCalcsDocuments::CalcDocInvoiceSales, QStringLiteral("INVOICES SALES : ")},
-        prmCount);
+        {true, 0, false, QStringLiteral("INVOICES SALES : ")}, prmCount);
 }
 
 void TDB_Invoicing_DataOnDocuments::InsertData_ORD_MNF(qint32 prmCount) {
@@ -686,7 +654,7 @@ void TDB_Invoicing_DataOnDocuments::InsertData_ORD_MNF(qint32 prmCount) {
             order->AddLine(std::move(line));
         }
         order->EnableCalcs();
-        TCalcsDocuments::CalcDocOrderManufacturing(*order);
+        OrdMnfKind().CalcDoc(*order);
         order->Post();
         SaveAlone([&] { model.SaveDocument(*FSeries, *order, TNumbering::nmFix, true); });
         StepUp(QStringLiteral("ORDERS MANUFACTURING : ") + Text(*order, QStringLiteral("CD_CUSTOMER")) +

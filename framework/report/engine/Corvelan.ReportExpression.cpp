@@ -315,7 +315,7 @@ void RegisterBuiltins() {
     functions.insert(QStringLiteral("round"),
                      {1, 2, [](TArgs a, TFormats) {
                           if (a[0].IsNull()) return TReportValue();
-                          return TReportValue(a[0].AsNumber().Rounded(a.size() > 1 ? ArgAsInt(a[1]) : 0));
+                          return TReportValue(a[0].AsNumber().RoundedShown(a.size() > 1 ? ArgAsInt(a[1]) : 0));
                       }});
     functions.insert(QStringLiteral("formatnumber"),
                      {2, 2, [](TArgs a, TFormats f) {
@@ -560,15 +560,11 @@ const TNamedDisplayFormat* FindNamedDisplayFormat(const QString& name) {
     return nullptr;
 }
 
-// The display formats take an integer and its decimals: as many as fit 64 bits.
 QString FormatDisplayNumber(const QString& format, const TReportDecimal& value,
                             const TReportFormatSettings& formats) {
-    QString integer, fraction;
-    value.Digits(TReportDecimal::Scale, integer, fraction);
-    const int decimals = std::clamp(18 - int(integer.size()), 0, int(TReportDecimal::Scale));
-    value.Rounded(decimals).Digits(decimals, integer, fraction);
-    const qint64 digits = (integer + fraction).toLongLong();
-    return FormatDecimal(format, value.IsNegative() ? -digits : digits, decimals, formats.Separators());
+    int decimals = 0;
+    const qint64 scaled = value.ToScaled(decimals);
+    return FormatDecimal(format, scaled, decimals, formats.Separators());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,14 @@ TReportInt128 DivideRounded(TReportInt128 dividend, TReportInt128 divisor) {
     const TReportInt128 r = dividend % divisor;
     const TReportInt128 twice = (r < 0 ? -r : r) * 2;
     if (twice > divisor || (twice == divisor && q % 2 != 0)) q += dividend < 0 ? -1 : 1;
+    return q;
+}
+
+// q rounded half away from zero after dividing by `divisor` (> 0).
+TReportInt128 DivideRoundedAway(TReportInt128 dividend, TReportInt128 divisor) {
+    TReportInt128 q = dividend / divisor;
+    const TReportInt128 r = dividend % divisor;
+    if ((r < 0 ? -r : r) * 2 >= divisor) q += dividend < 0 ? -1 : 1;
     return q;
 }
 
@@ -151,6 +160,12 @@ TReportDecimal TReportDecimal::Rounded(int decimals) const {
     return TReportDecimal(DivideRounded(FRaw, factor) * factor);
 }
 
+TReportDecimal TReportDecimal::RoundedShown(int decimals) const {
+    decimals = std::clamp(decimals, 0, Scale);
+    const TReportInt128 factor = Pow10(Scale - decimals);
+    return TReportDecimal(DivideRoundedAway(FRaw, factor) * factor);
+}
+
 double TReportDecimal::ToDouble() const {
     return ToText().toDouble();
 }
@@ -165,6 +180,15 @@ void TReportDecimal::Digits(int decimals, QString& integerPart, QString& fractio
     if (raw < 0) raw = -raw;
     integerPart = Int128ToText(raw / One);
     fractionPart = Int128ToText(raw % One).rightJustified(Scale, u'0').left(decimals);
+}
+
+qint64 TReportDecimal::ToScaled(int& decimals) const {
+    QString integer, fraction;
+    Digits(Scale, integer, fraction);
+    decimals = std::clamp(18 - int(integer.size()), 0, int(Scale));
+    Rounded(decimals).Digits(decimals, integer, fraction);
+    const qint64 digits = (integer + fraction).toLongLong();
+    return IsNegative() ? -digits : digits;
 }
 
 QString TReportDecimal::ToText() const {
@@ -341,15 +365,20 @@ QString FormatReportNumber(const TReportDecimal& value, const QString& mask,
     const int maxDecimals = minDecimals + int(fractionPattern.count(u'#'));
     const int minIntegerDigits = int(integerPattern.count(u'0'));
 
-    QString integer, fraction;
-    value.Digits(maxDecimals, integer, fraction);
+    int scale = 0;
+    const qint64 scaled = value.ToScaled(scale);
+    const int decimals = std::min(maxDecimals, scale);
+    const qint64 shown = ScaledDecimal::RescaleShown(scaled, scale, decimals);
+    const QString digits = ScaledDecimal::Format(shown < 0 ? -shown : shown, decimals);
+    QString integer = decimals > 0 ? digits.section(u'.', 0, 0) : digits;
+    QString fraction = decimals > 0 ? digits.section(u'.', 1) : QString();
     while (fraction.size() > minDecimals && fraction.endsWith(u'0'))
         fraction.chop(1);
     if (integer == QStringLiteral("0") && minIntegerDigits == 0) integer.clear();
     integer = integer.rightJustified(minIntegerDigits, u'0');
     if (integerPattern.contains(u',')) integer = GroupDigits(integer, formats.ThousandSeparator);
     QString number = fraction.isEmpty() ? integer : integer + formats.DecimalSeparator + fraction;
-    const bool isZero = value.Rounded(maxDecimals).IsZero();
+    const bool isZero = shown == 0;
     const QString sign = value.IsNegative() && !isZero ? QStringLiteral("-") : QString();
     return sign + mask.left(first) + number + mask.mid(last + 1);
 }

@@ -50,12 +50,17 @@ public:
     bool IsNegative() const { return FRaw < 0; }
     // Rounded half to even to `decimals` places (0 to 10).
     TReportDecimal Rounded(int decimals) const;
+    // Rounded half away from zero, as a value is shown and printed (2.345 -> 2.35).
+    TReportDecimal RoundedShown(int decimals) const;
     double ToDouble() const;
     qint64 ToInteger() const; // truncated
     // Digits with "." and no trailing zeros: "12.5", "-3", "0.0001".
     QString ToText() const;
     // Integer digits and exactly `decimals` fraction digits of the absolute value, rounded.
     void Digits(int decimals, QString& integerPart, QString& fractionPart) const;
+    // The value as an integer with as many of its decimals as 18 digits hold (into
+    // `decimals`), rounded half to even: the form the shared number formats take.
+    qint64 ToScaled(int& decimals) const;
 
 private:
     explicit TReportDecimal(TReportInt128 raw) : FRaw(raw) {}
@@ -119,7 +124,9 @@ private:
     std::variant<std::monostate, QString, TReportDecimal, QDate, QDateTime, QTime, bool, QByteArray> FData;
 };
 
-// "#,##0.00" style masks: optional literal prefix and suffix around a pattern of "#", "0",
+// "#,##0.00" style masks, rounded half away from zero as every shown value is (a stored
+// 4409.385 prints as 4409.39, as the screens show it): optional literal prefix and suffix
+// around a pattern of "#", "0",
 // "," (grouping) and "." (decimal point).
 QString FormatReportNumber(const TReportDecimal& value, const QString& mask,
                            const TReportFormatSettings& formats);

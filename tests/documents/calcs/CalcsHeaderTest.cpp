@@ -1,4 +1,5 @@
 #include "CalcsDocuments.h"
+#include "CalcsFigures.h"
 #include "CalcsTestExpect.h"
 #include "Corvelan.Exceptions.h"
 
@@ -81,6 +82,86 @@ TEST(CalcsHeader, WorkedExampleInEveryKindAndLineOrder) {
             ExpectValues(second, {{"IMP_REAL_NET", "42.7500"}, {"PRI_REAL_UNIT", "null"}}, context);
             EXPECT_TRUE(TCalcsDocuments::TotalsComputed(*document)) << qPrintable(context);
         }
+}
+
+// The worked example's figures as they print: the net kept, the bases adding up to it, each
+// tax and surcharge its rate of its printed base, the sums of those and the total the net
+// plus those. Each of the four amounts ends in half a cent, so on paper they add up to 27,29
+// and the total to 155,54, not the four-decimal total's 155,52; the figures that print as the
+// rule computed them stay as they are.
+TEST(CalcsHeader, WorkedExampleToTheCentAddsUpAsPrinted) {
+    for (const TTotalsRule rule : {TTotalsRule::Priced, TTotalsRule::PricedGrossInCents}) {
+        auto document = Document(TPricedLineShape::PriceAsEntered, WorkedHeader, {WorkedFirst, WorkedSecond});
+        Invoice.CalcHeader(*document);
+        FiguresToCents(rule, *document);
+        ExpectValues(*document,
+                     {{"IMP_RAW", "150.0000"},
+                      {"IMP_NET", "128.2500"},
+                      {"IMP_TOTAL", "155.5400"},
+                      {"IMP_BASE_TAX_1", "85.5000"},
+                      {"IMP_BASE_TAX_2", "42.7500"},
+                      {"IMP_BASE_TAX_3", "null"},
+                      {"IMP_TAX_1", "17.9550"},
+                      {"IMP_SURCHARGE_1", "4.4460"},
+                      {"IMP_SUM_TAXES_1", "22.4100"},
+                      {"IMP_TAX_2", "4.2750"},
+                      {"IMP_SURCHARGE_2", "0.5985"},
+                      {"IMP_SUM_TAXES_2", "4.8800"},
+                      {"IMP_TAX_3", "null"},
+                      {"IMP_SURCHARGE_3", "null"},
+                      {"IMP_SUM_TAXES_3", "null"},
+                      {"IMP_TAX", "22.2400"},
+                      {"IMP_SURCHARGE", "5.0500"},
+                      {"IMP_TAXES", "27.2900"},
+                      {"PRC_REAL_DISC", "14.5000"}},
+                     QStringLiteral("worked example"));
+    }
+}
+
+// 10 % of a gross of 33.335 is 3.3335, which prints 3,33, where the gross prints 33,34 and the
+// net 30,00: the discount prints as what the gross less the net leaves, 3,34.
+TEST(CalcsHeader, HeaderDiscountsAddUpToTheGrossLessTheNetAsPrinted) {
+    auto document =
+        Document(TPricedLineShape::PriceAsEntered,
+                 {{"VAT_REGIME", "N"}, {"CD_DISC_1", "D1"}, {"PRC_DISC_1", "10"}}, {{"33.335", "21"}});
+    Invoice.CalcHeader(*document);
+    FiguresToCents(TTotalsRule::Priced, *document);
+    ExpectValues(
+        *document,
+        {{"IMP_RAW", "33.3350"}, {"IMP_DISC_1", "3.3400"}, {"IMP_DISCS", "3.3400"}, {"IMP_NET", "30.0015"}},
+        QStringLiteral("one discount"));
+}
+
+// A line without a rate counts in the net and in no base; an exempt regime has no bases; a
+// computation stopped short is left alone.
+TEST(CalcsHeader, FiguresToTheCentLeaveWhatHasNoBreakdown) {
+    auto untaxed = Document(TPricedLineShape::PriceAsEntered, {{"VAT_REGIME", "N"}},
+                            {{"10.0049", "21"}, {"5.0049", "21"}, {"3.3333"}});
+    Invoice.CalcHeader(*untaxed);
+    FiguresToCents(TTotalsRule::Priced, *untaxed);
+    // The base prints as the net less the untaxed line, 18,34 - 3,33, the tax as 3,15; the total
+    // 18,34 + 3,15, where the four-decimal total 21.4952 would print 21,50.
+    ExpectValues(*untaxed,
+                 {{"IMP_NET", "18.3431"},
+                  {"IMP_BASE_TAX_1", "15.0098"},
+                  {"IMP_TAX_1", "3.1521"},
+                  {"IMP_TAXES", "3.1521"},
+                  {"IMP_TOTAL", "21.4900"}},
+                 QStringLiteral("untaxed line"));
+
+    auto exempt = Document(TPricedLineShape::PriceAsEntered, {{"VAT_REGIME", "E"}}, {{"10.0049", "21"}});
+    Invoice.CalcHeader(*exempt);
+    FiguresToCents(TTotalsRule::Priced, *exempt);
+    ExpectValues(
+        *exempt,
+        {{"IMP_NET", "10.0049"}, {"IMP_BASE_TAX_1", "null"}, {"IMP_TAXES", "null"}, {"IMP_TOTAL", "10.0049"}},
+        QStringLiteral("exempt"));
+
+    auto four = Document(TPricedLineShape::PriceAsEntered, {{"VAT_REGIME", "N"}},
+                         {{"1.0049", "21"}, {"1", "10"}, {"1", "4"}, {"1", "7"}});
+    EXPECT_THROW(Invoice.CalcHeader(*four), Exception);
+    FiguresToCents(TTotalsRule::Priced, *four);
+    ExpectValues(*four, {{"IMP_NET", "4.0049"}, {"IMP_TOTAL", "null"}}, QStringLiteral("four rates"));
 }
 
 TEST(CalcsHeader, DiscountsRegimesAndSlots) {
@@ -241,9 +322,9 @@ TEST(CalcsHeader, RealNetsOfTheLines) {
     line.LineState = rsUnchanged;
     Invoice.CalcHeader(*document);
     EXPECT_EQ(line.LineState, rsUnchanged);
-    // A change below the shown decimals does not count either.
+    // A change below the shown decimals does not count either (85.5044 is stored as 85.504).
     line.Edit();
-    SetValue(line, "IMP_REAL_NET", "85.5049");
+    SetValue(line, "IMP_REAL_NET", "85.5044");
     Invoice.CalcHeader(*document);
     EXPECT_EQ(line.LineState, rsUnchanged);
     EXPECT_EQ(ValueText(line, "IMP_REAL_NET"), QStringLiteral("85.5000"));

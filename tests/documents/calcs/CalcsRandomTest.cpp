@@ -1,8 +1,10 @@
 // Random documents against an exact-rational computation of the same rules.
 #include "CalcsDocuments.h"
+#include "CalcsFigures.h"
 #include "CalcsTestExpect.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.FixedCents.h"
 
 #include <algorithm>
 #include <array>
@@ -536,6 +538,106 @@ TEST_F(CalcsRandom, EngineMatchesTheExactRulesInAnyLineOrder) {
     // Both outcomes occurred.
     EXPECT_GT(failed, 100);
     EXPECT_LT(failed, 20000);
+}
+
+// What the figures to the cent promise of every document, on paper: discounts adding up to
+// the gross less the net, bases adding up to the
+// net less the lines without a rate (the real discount's fourth decimal may set them a few
+// cents apart on large amounts), each within a cent of its share, each tax its rate of its
+// base, and every sum the sum of its parts.
+TEST_F(CalcsRandom, FiguresToTheCentAddUpInEveryDocument) {
+    TGenerator random(20260301);
+    const auto cents = [](const TOrmField& AField) { return FigureCents(AField.AsFixed(), AField.Scale()); };
+    int checked = 0;
+    for (int document = 0; document < 20000 && FDifferences == 0; ++document) {
+        const TPricedKind& kind = PricedKinds[random.Int(0, 8)];
+        const TRefHeader header = GenerateHeader(random);
+        std::vector<TGeneratedLine> generated(static_cast<size_t>(random.Int(0, MaxLines)));
+        for (TGeneratedLine& line : generated)
+            line = GenerateLine(random, header.SurchargeFlag);
+        PrepareDocument(kind, header, generated);
+        auto& pool = FPool[static_cast<size_t>(kind.Shape)];
+        FHeader.Edit();
+        for (size_t i = 0; i < generated.size(); ++i)
+            FHeader.AddLine(std::move(pool[i]));
+        const QString context =
+            QStringLiteral("document %1 (%2)").arg(document).arg(QLatin1String(kind.Name));
+        try {
+            kind.CalcHeader(FHeader);
+        } catch (const Exception&) {
+        }
+        std::array<TFixed, 3> ownBases;
+        for (int k = 0; k < 3; ++k)
+            ownBases[size_t(k)] = FHeader.Field("IMP_BASE_TAX_" + QString::number(k + 1)).AsFixed();
+        const TFixed ownSum = ownBases[0] + ownBases[1] + ownBases[2];
+        FiguresToCents(TTotalsRule::Priced, FHeader);
+        if (TCalcsDocuments::TotalsComputed(FHeader) && !FHeader.Field("IMP_TAXES").IsNull()) {
+            ++checked;
+            TFixed untaxed, bases, taxes, surcharges;
+            // The lines without a rate are in no base; a line with a rate and no net brings its
+            // (stale) real net into a base and none into the net.
+            for (const auto& line : FHeader.Lines) {
+                if (line->LineState == rsDeleted ||
+                    line->Field("IMP_NET").IsNull() == line->Field("PRC_TAX").IsNull())
+                    continue;
+                const TFixed realNet = line->Field("IMP_REAL_NET").AsFixed();
+                untaxed = line->Field("PRC_TAX").IsNull() ? untaxed + realNet : untaxed - realNet;
+            }
+            bool anyBase = false;
+            for (int k = 1; k <= 3; ++k) {
+                const QString n = QString::number(k);
+                const TOrmField& base = FHeader.Field("IMP_BASE_TAX_" + n);
+                const TOrmField& tax = FHeader.Field("IMP_TAX_" + n);
+                const TOrmField& surcharge = FHeader.Field("IMP_SURCHARGE_" + n);
+                const TOrmField& sum = FHeader.Field("IMP_SUM_TAXES_" + n);
+                anyBase = anyBase || !base.IsNull();
+                if (!tax.IsNull())
+                    Expect(cents(tax) ==
+                               CentsPercentage(cents(base), FHeader.Field("PRC_TAX_" + n).AsFixed()),
+                           [&] { return context + " tax " + n; });
+                if (!sum.IsNull())
+                    Expect(cents(sum) == cents(tax) + cents(surcharge),
+                           [&] { return context + " sum " + n; });
+                // Within a cent of its share of what the bases add up to.
+                const double share =
+                    ownSum.IsZero()
+                        ? ownBases[size_t(k - 1)].ToDouble()
+                        : ownBases[size_t(k - 1)].ToDouble() *
+                              (cents(FHeader.Field("IMP_NET")) - FigureCents(untaxed)).ToDouble() /
+                              ownSum.ToDouble();
+                Expect(std::fabs(cents(base).ToDouble() - share) <= 0.0100001, [&] {
+                    return context + " base " + n + " " + base.AsString() + " from " +
+                           ownBases[size_t(k - 1)].ToString();
+                });
+                bases = bases + cents(base);
+                taxes = taxes + cents(tax);
+                surcharges = surcharges + cents(surcharge);
+            }
+            if (anyBase)
+                Expect(bases == cents(FHeader.Field("IMP_NET")) - FigureCents(untaxed),
+                       [&] { return context + " bases " + bases.ToString(); });
+            if (!FHeader.Field("IMP_DISCS").IsNull()) {
+                TFixed discounts;
+                for (int k = 1; k <= 3; ++k)
+                    discounts = discounts + cents(FHeader.Field("IMP_DISC_" + QString::number(k)));
+                Expect(discounts == cents(FHeader.Field("IMP_DISCS")) &&
+                           discounts == cents(FHeader.Field("IMP_RAW")) - cents(FHeader.Field("IMP_NET")),
+                       [&] { return context + " discounts"; });
+            }
+            Expect(cents(FHeader.Field("IMP_TAX")) == taxes, [&] { return context + " IMP_TAX"; });
+            Expect(cents(FHeader.Field("IMP_SURCHARGE")) == surcharges,
+                   [&] { return context + " IMP_SURCHARGE"; });
+            Expect(cents(FHeader.Field("IMP_TAXES")) == taxes + surcharges,
+                   [&] { return context + " IMP_TAXES"; });
+            Expect(cents(FHeader.Field("IMP_TOTAL")) == cents(FHeader.Field("IMP_NET")) + taxes + surcharges,
+                   [&] { return context + " IMP_TOTAL"; });
+        }
+        for (size_t i = 0; i < generated.size(); ++i)
+            pool[i] = std::move(FHeader.Lines[i]);
+        FHeader.Lines.clear();
+        FHeader.Post();
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 } // namespace

@@ -359,7 +359,8 @@ TEST_F(SettlCommissionsModelTest, AComputedCommissionIsStoredRoundedHalfToEven) 
 }
 
 // Accepted again unchanged, a settlement keeps the net it stored: three commissions of
-// 0.0075 make 0.0225, stored as 0.022, where the stored lines of 0.008 would make 0.024.
+// 0.0075, stored as 0.008, print as 0,01 each, and the net as their sum 0,03 (their
+// four-decimal sum 0.0225 would print 0,02).
 TEST_F(SettlCommissionsModelTest, ASettlementAcceptedAgainUnchangedKeepsItsTotals) {
     Stored(QStringLiteral("S1"), {0.15, 0.15, 0.15});
     auto settlement = Loaded(QStringLiteral("S1"));
@@ -372,7 +373,7 @@ TEST_F(SettlCommissionsModelTest, ASettlementAcceptedAgainUnchangedKeepsItsTotal
     Model->SaveDocument(*Series, *settlement, TNumbering::nmKeep, false);
     EXPECT_EQ(StoredLines(QStringLiteral("S1")), (QStringList{"1=0.008", "2=0.008", "3=0.008"}));
     EXPECT_EQ(Db.Value(QStringLiteral("SELECT IMP_NET || ' ' || IMP_TOTAL FROM SETTLE_COMMISSIONS")),
-              "0.022 0.022");
+              "0.030 0.030");
 }
 
 TEST_F(SettlCommissionsModelTest, TheModelsFailuresCarryTheirOwnTexts) {

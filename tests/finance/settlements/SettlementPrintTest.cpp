@@ -95,6 +95,59 @@ TEST_F(SettlementPrintTest, TheShownSettlementPrintsItsAgentLinesTaxAndTotalInBo
     }
 }
 
+// Commissions of 1,234.49 and 0.50 at 1 % are 12.3449 and 0.005: each shows as its column keeps
+// it while the settlement is made, once it is stored and on paper (12,35 and 0,01), and the net
+// is the sum of the lines as printed, in both languages.
+TEST_F(SettlementPrintTest, ItsLinesAddUpToItsNetAsTheyShowOnTheScreen) {
+    auto setup = Db.NewSetup();
+    TSettlCommissionsModel model(*setup->DBController(), Formats, true);
+    TSeriesController series(*setup);
+    auto settlement = NewSettlement(model, series, QStringLiteral("S2"), {1234.49, 1234.49, 0.50});
+    WriteInEdit(*settlement,
+                [&] { settlement->Field(QStringLiteral("PRC_TAX")).SetAsFixed(TFixed::FromInteger(21)); });
+    for (qsizetype i = 0; i < settlement->LineCount(); ++i)
+        WriteInEdit(settlement->LineAt(i), [&] {
+            settlement->LineAt(i).Field(QStringLiteral("PRC_COMMISSION")).SetAsFixed(TFixed::FromInteger(1));
+        });
+    Calculate(*settlement);
+    // As the settlement's screen shows an amount.
+    const auto shown = [](const TCustomOrm& ARecord, const char* AColumn) {
+        TOrmField& field = ARecord.Field(QLatin1String(AColumn));
+        field.SetDisplayFormat(QStringLiteral("#,##0.00"));
+        return field.DisplayText(QLocale(QLocale::Spanish, QLocale::Spain));
+    };
+    QStringList typed;
+    for (qsizetype i = 0; i < settlement->LineCount(); ++i)
+        typed << shown(settlement->LineAt(i), "IMP_COMMISSION");
+    EXPECT_EQ(typed, (QStringList{"12,35", "12,35", "0,01"}));
+    EXPECT_EQ(shown(*settlement, "IMP_NET"), QStringLiteral("24,71"));
+    model.SaveDocument(series, *settlement, TNumbering::nmFix, true);
+
+    auto stored = std::make_unique<TSettlCommissionOrm>(Formats);
+    ASSERT_TRUE(model.Store().Load(QStringLiteral("S2"), *stored));
+    QStringList read;
+    for (qsizetype i = 0; i < stored->LineCount(); ++i)
+        read << shown(stored->LineAt(i), "IMP_COMMISSION");
+    EXPECT_EQ(read, typed);
+    // 21 % of 24,71 is 5,1891.
+    EXPECT_EQ(shown(*stored, "IMP_NET"), QStringLiteral("24,71"));
+    EXPECT_EQ(shown(*stored, "IMP_TAX"), QStringLiteral("5,19"));
+    EXPECT_EQ(shown(*stored, "IMP_TOTAL"), QStringLiteral("29,90"));
+
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        const bool spanish = IsSpanishLanguage(language);
+        const ReportTest::TLanguageNumbers numbers(language);
+        const QString pdf = Print(QStringLiteral("S2"), language);
+        ASSERT_FALSE(pdf.isEmpty());
+        // Each line's base and commission, then the net, the tax and the total.
+        const QList<qint64> printed = ReportTest::PrintedAmountsAfter(
+            ReportTest::PdfText(pdf), spanish ? QStringLiteral("Comisión") : QStringLiteral("Commission"),
+            spanish);
+        EXPECT_EQ(printed, (QList<qint64>{123449, 1235, 123449, 1235, 50, 1, 2471, 519, 2990}))
+            << (spanish ? "es" : "en");
+    }
+}
+
 // The agent's values, the customer of a line and the enterprise's, each as wide as its
 // column, print whole in both languages.
 TEST_F(SettlementPrintTest, AgentAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {

@@ -2,12 +2,18 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Fixed.h"
 #include "Corvelan.FixedCents.h"
+#include "Corvelan.ORMField.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
+
+inline void PrintTo(TFixed AValue, std::ostream* AOut) {
+    *AOut << AValue.ToString().toStdString();
+}
 
 namespace {
 
@@ -47,15 +53,16 @@ TEST(Fixed, ArithmeticRulesGiveTheirWorkedResults) {
         {"cents 1.2345", [] { return RoundToCentsThroughDouble(F("1.2345")); }, "1.2300"},
         {"ratio 1 of 3", [] { return RatioPercentage(F("1"), F("3")); }, "33.3333"},
         {"ratio 3 of 2", [] { return RatioPercentage(F("3"), F("2")); }, "150.0000"},
-        {"unit division", [] { return UnitDivision(F("10"), 3.0); }, "3.3333"},
-        {"unit division tie down", [] { return UnitDivision(F("0.0005"), 2.0); }, "0.0002"},
-        {"unit division tie up", [] { return UnitDivision(F("0.0007"), 2.0); }, "0.0004"},
+        {"unit division", [] { return UnitDivision(F("10"), F("3")); }, "3.3333"},
+        {"unit division tie down", [] { return UnitDivision(F("0.0005"), F("2")); }, "0.0002"},
+        {"unit division tie up", [] { return UnitDivision(F("0.0007"), F("2")); }, "0.0004"},
         {"unit division by a fixed quantity", [] { return UnitDivision(F("10"), F("3")); }, "3.3333"},
         {"less 14.5%", [] { return AmountLessPercentage(F("100"), F("14.5")); }, "85.5000"},
         // One rounding of the difference, not the difference of a rounded percentage.
         {"less percentage tie down", [] { return AmountLessPercentage(F("0.0001"), F("50")); }, "0.0000"},
         {"less percentage tie up", [] { return AmountLessPercentage(F("0.0003"), F("50")); }, "0.0002"},
-        // Ties whose double form falls on the wrong side.
+        // The divisions are exact, ties to even: the double steps written for them would fall
+        // on the other side of these ties (47.8907, -1979.2937).
         {"ratio tie a double misses", [] { return RatioPercentage(F("613.0016"), F("1280")); }, "47.8908"},
         {"unit tie a double misses", [] { return UnitDivision(F("-1108.4045"), F("0.56")); }, "-1979.2938"},
         {"ratio of a negative whole", [] { return RatioPercentage(F("1"), F("-8")); }, "-12.5000"},
@@ -93,6 +100,91 @@ TEST(Fixed, CentsRoundAsTheDisplayShows) {
     EXPECT_EQ(CentsPercentage(F("1000"), F("0.0015")).ToString(), QStringLiteral("0.0200"));
 }
 
+// One rounding from the working value to what is stored, shown, printed and split: the
+// column's half to even first, then the cent half away from zero. A figure shows the same
+// while it is worked on as once it is read back from its column.
+TEST(Fixed, AFigureIsShownAndSplitAsItsColumnKeepsIt) {
+    const struct {
+        const char* Working;
+        const char* Stored;
+        const char* Cents;
+    } cases[] = {
+        {"4409.3846", "4409.385", "4409.39"},
+        {"12.3449", "12.345", "12.35"},
+        {"-1234.5649", "-1234.565", "-1234.57"},
+        {"0.0049", "0.005", "0.01"},
+        {"0.0045", "0.004", "0.00"},
+        {"-0.0051", "-0.005", "-0.01"},
+        {"1.2345", "1.234", "1.23"},
+        {"2.6749", "2.675", "2.68"},
+        {"999.9951", "999.995", "1000.00"},
+        {"37.5", "37.5", "37.50"},
+    };
+    TOrmField column(QStringLiteral("IMP_NET"), ftFMTBcd, FigureColumnDecimals);
+    column.SetDisplayFormat(QStringLiteral("#,##0.00"));
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredFigure(F(c.Working)), F(c.Stored)) << c.Working;
+        EXPECT_EQ(FigureCents(F(c.Working)), F(c.Cents)) << c.Working;
+        EXPECT_EQ(FigureCents(F(c.Stored)), F(c.Cents)) << c.Working;
+        // The field shows it so while it holds the working value and once it holds the stored one.
+        column.SetAsFixed(F(c.Working));
+        const QString typed = column.DisplayText(spanish);
+        column.SetAsString(column.SQLValue().toString());
+        EXPECT_EQ(column.DisplayText(spanish), typed) << c.Working;
+        EXPECT_EQ(typed, FormatFixed(QStringLiteral("#,##0.00"), F(c.Cents), spanish)) << c.Working;
+    }
+    // A price column keeps more decimals than it shows: shown from what it keeps.
+    TOrmField price(QStringLiteral("PRI_UNIT"), ftFMTBcd, 7);
+    price.SetDisplayFormat(QStringLiteral("#,##0.00"));
+    price.SetAsFixed(F("4409.3846"));
+    EXPECT_EQ(price.DisplayText(spanish), QStringLiteral("4.409,38"));
+    // A commission, a share and a charge are worked out as figures are, then to the cent.
+    EXPECT_EQ(CentsPercentage(F("1234.49"), F("1")), F("12.35"));
+    EXPECT_EQ(CentsPercentage(F("0.50"), F("1")), F("0.01"));
+    EXPECT_EQ(CentsShare(F("0.0149"), 1), F("0.02"));
+}
+
+TEST(Fixed, CentsAddUpToTheirWholeEachNearItsOwnAmount) {
+    using TTexts = std::vector<const char*>;
+    const struct {
+        const char* Name;
+        const char* Whole;
+        TTexts Parts;
+        TTexts Cents;
+    } cases[] = {
+        {"parts that add up stay as they show", "10.00", {"3.333", "6.667"}, {"3.33", "6.67"}},
+        {"four ties two cents over their whole",
+         "27.27",
+         {"17.955", "4.446", "4.275", "0.5985"},
+         {"17.95", "4.45", "4.27", "0.60"}},
+        {"the same owed",
+         "-27.27",
+         {"-17.955", "-4.446", "-4.275", "-0.5985"},
+         {"-17.95", "-4.45", "-4.27", "-0.60"}},
+        {"a cent short goes to the first of equal shares",
+         "0.01",
+         {"0.004", "0.004", "0.004"},
+         {"0.01", "0.00", "0.00"}},
+        {"parts that cancel", "0", {"0.005", "-0.005"}, {"0.01", "-0.01"}},
+        {"a whole far from the parts is shared in their proportion",
+         "1.00",
+         {"0.10", "0.20"},
+         {"0.33", "0.67"}},
+        {"a whole of fractions of a cent is taken to the cent", "0.0149", {"0.0149"}, {"0.01"}},
+        {"no parts", "5", {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<TFixed> parts;
+        for (const char* part : c.Parts)
+            parts.push_back(F(part));
+        std::vector<TFixed> expected;
+        for (const char* cents : c.Cents)
+            expected.push_back(F(cents));
+        EXPECT_EQ(CentsAddingUpTo(F(c.Whole), parts), expected) << c.Name;
+    }
+}
+
 // The sales order's cent rounding is that of doubles: a third-decimal tie rounds the way
 // its double falls, and a double tie to even.
 TEST(Fixed, CentsThroughDoubleFollowTheDoubleOfTheAmount) {
@@ -118,7 +210,7 @@ TEST(Fixed, OverflowIsReportedNeverWrapped) {
         [&] { InvertSign(min); },
         [&] { RatioPercentage(max, TFixed::FromRaw(1)); },
         [&] { RatioPercentage(F("1"), TFixed()); },
-        [&] { UnitDivision(F("1"), 0.0); },
+        [&] { UnitDivision(max, F("0.0001")); },
         [&] { UnitDivision(F("1"), TFixed()); },
         [&] { AmountLessPercentage(max, F("-100")); },
         [&] { TFixed::FromInteger(1000000000000000); },

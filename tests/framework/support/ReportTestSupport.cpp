@@ -108,4 +108,34 @@ QString PdfPageText(const QString& path, int page) {
                 QString::number(page), path, QStringLiteral("-")});
 }
 
+QList<qint64> PrintedAmountsAfter(const QString& text, const QString& heading, bool spanish) {
+    const QString group = spanish ? QStringLiteral("\\.") : QStringLiteral(",");
+    const QString point = spanish ? QStringLiteral(",") : QStringLiteral("\\.");
+    const QRegularExpression amount(
+        QStringLiteral("(?<![\\d.,])(-?\\d{1,3}(?:%1\\d{3})*)%2(\\d{2})(?![\\d.,])(?!\\s?%)")
+            .arg(group, point));
+    QList<qint64> amounts;
+    const qsizetype start = text.indexOf(heading);
+    EXPECT_GE(start, 0) << heading.toStdString();
+    if (start < 0) return amounts;
+    for (auto it = amount.globalMatch(text, start); it.hasNext();) {
+        const auto match = it.next();
+        QString whole = match.captured(1);
+        whole.remove(spanish ? u'.' : u',');
+        const qint64 units = whole.toLongLong();
+        const qint64 cents = match.captured(2).toLongLong();
+        amounts << (whole.startsWith(u'-') ? units * 100 - cents : units * 100 + cents);
+    }
+    return amounts;
+}
+
+TLanguageNumbers::TLanguageNumbers(TLanguageLocation language) : FPrevious(DisplayLocale()) {
+    SetDisplayLocale(IsSpanishLanguage(language) ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                                 : QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+TLanguageNumbers::~TLanguageNumbers() {
+    SetDisplayLocale(FPrevious);
+}
+
 } // namespace ReportTest

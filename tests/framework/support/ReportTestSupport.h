@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corvelan.DisplayFormats.h"
+#include "Corvelan.LanguageLocation.h"
 #include "Corvelan.ReportData.h"
 #include "Corvelan.ReportTemplate.h"
 
@@ -34,5 +36,21 @@ int PdfPageCount(const QString& path);
 QString PdfText(const QString& path);
 // The text of one page (from 1) of a PDF, in physical layout.
 QString PdfPageText(const QString& path, int page);
+// The amounts printed after the first `heading` in a PDF's text, in reading order, in cents:
+// numbers with two decimals written with the decimal comma (Spanish) or point (English),
+// percentages ("21,00 %", "5.00%") left out.
+QList<qint64> PrintedAmountsAfter(const QString& text, const QString& heading, bool spanish);
+
+// The numbers of the program's language while it lives, as switching the language sets them.
+class TLanguageNumbers {
+public:
+    explicit TLanguageNumbers(TLanguageLocation language);
+    ~TLanguageNumbers();
+    TLanguageNumbers(const TLanguageNumbers&) = delete;
+    TLanguageNumbers& operator=(const TLanguageNumbers&) = delete;
+
+private:
+    QLocale FPrevious;
+};
 
 } // namespace ReportTest

@@ -1,7 +1,6 @@
 // The purchase quote on the priced-document model: records, save by line state inside
 // the numbering transaction, delete, the supplier's and an item's data, the checks, the
 // later documents, and the list's search and filter.
-#include "CalcsDocuments.h"
 #include "ControllerSeries.h"
 #include "Corvelan.Exceptions.h"
 #include "DocumentsDatabase.h"
@@ -419,7 +418,7 @@ TEST_F(BudgetsPrsModelTest, AcceptedLinesKeepTheTotalsOfThePurchaseQuote) {
         ASSERT_TRUE(editing->Accept());
         auto copy = quote->Clone();
         copy->Edit();
-        TCalcsDocuments::CalcDocBudgetPurchases(*copy);
+        BdgPrsKind().CalcDoc(*copy);
         copy->Post();
         for (const char* total : {"IMP_NET", "IMP_TAXES", "IMP_TOTAL"})
             EXPECT_EQ(quote->Field(QLatin1String(total)).AsFixed(),

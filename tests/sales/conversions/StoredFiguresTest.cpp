@@ -1,8 +1,10 @@
 // Every priced document kind keeps the figures it stored: computed on lines of four
 // decimals and stored with three, a document read back and accepted without a change (its
 // lines opened and accepted too) stores the same amounts; so does one of its lines changed
-// and put back; and every conversion the kind has carries them into the next document.
+// and put back; and every conversion into a kind of the same rule carries them into the next
+// document, while one into a kind of another rule computes its own.
 #include "CalcsDocuments.h"
+#include "CalcsStoredTotals.h"
 #include "ControllerConversions.h"
 #include "ControllerSeries.h"
 #include "ConversionMembers.h"
@@ -61,10 +63,13 @@ struct TLineInput {
     const char* Surcharge;
 };
 
+// The first line's net, 0.1346, is stored as 0.135: a sales order's gross in cents from the
+// stored line is 0.14, from the computed one 0.13.
 const TLineInput Lines[] = {
-    {"3", "12.345", "7.5", "G", "21", "5.2"},    {"2.5", "19.99", "10", "R", "10", "1.4"},
-    {"1", "7.777", nullptr, "S", "4", "0.5"},    {"4", "3.1111", "2.5", "G", "21", "5.2"},
-    {"1.5", "45.678", "12.5", "R", "10", "1.4"}, {"7", "2.3457", "33", "S", "4", "0.5"},
+    {"1", "0.1346", nullptr, "S", "4", "0.5"}, {"3", "12.345", "7.5", "G", "21", "5.2"},
+    {"2.5", "19.99", "10", "R", "10", "1.4"},  {"1", "7.777", nullptr, "S", "4", "0.5"},
+    {"4", "3.1111", "2.5", "G", "21", "5.2"},  {"1.5", "45.678", "12.5", "R", "10", "1.4"},
+    {"7", "2.3457", "33", "S", "4", "0.5"},
 };
 
 bool Manufacturing(const TDocumentKind& AKind) {
@@ -82,11 +87,32 @@ void SetText(TCustomOrm& ARecord, const char* AColumn, const char* AValue) {
         ARecord.Field(QLatin1String(AColumn)).Clear();
 }
 
-// A document of the kind with three tax rates and their surcharges, line discounts (a
-// manufacturing line's variation) unless told otherwise, and the header discounts COM
-// 12 % and PPG 3 % on what COM left.
+// A line as it is typed: its texts by column, a null text for an empty box.
+struct TTypedLine {
+    QString Quantity, Price, Discount, Tax, TaxRate, Surcharge;
+};
+
+std::vector<TTypedLine> FixtureLines(bool ALineDiscounts) {
+    std::vector<TTypedLine> lines;
+    for (const TLineInput& input : Lines)
+        lines.push_back({QLatin1String(input.Quantity), QLatin1String(input.Price),
+                         ALineDiscounts && input.Discount ? QLatin1String(input.Discount) : QString(),
+                         QLatin1String(input.Tax), QLatin1String(input.TaxRate),
+                         QLatin1String(input.Surcharge)});
+    return lines;
+}
+
+void SetText(TCustomOrm& ARecord, const char* AColumn, const QString& AValue) {
+    if (AValue.isNull())
+        ARecord.Field(QLatin1String(AColumn)).Clear();
+    else
+        ARecord.Field(QLatin1String(AColumn)).SetAsString(AValue);
+}
+
+// A document of the kind with the header discounts COM 12 % and PPG 3 % on what COM left,
+// the surcharge, and the lines typed in as given.
 std::unique_ptr<THeaderOrm> NewDocument(const TConversionSide& ASide, const QString& AId,
-                                        const QString& ASeries, bool ALineDiscounts = true) {
+                                        const QString& ASeries, const std::vector<TTypedLine>& ALines) {
     const TDocumentKind& kind = ASide.Kind();
     std::unique_ptr<THeaderOrm> document = ASide.NewHeader(Formats);
     if (Manufacturing(kind))
@@ -104,7 +130,7 @@ std::unique_ptr<THeaderOrm> NewDocument(const TConversionSide& ASide, const QStr
                                         {"OVER_PREVIOUS_2", "Y"}})
         SetText(*document, column, value);
     document->Post();
-    for (const TLineInput& input : Lines) {
+    for (const TTypedLine& input : ALines) {
         std::unique_ptr<TCustomOrm> line = document->NewLine();
         if (Manufacturing(kind)) {
             TOrdersMnfModel::SetDefaultLineValues(dynamic_cast<TLinOrdMnfOrm&>(*line), AId);
@@ -116,8 +142,7 @@ std::unique_ptr<THeaderOrm> NewDocument(const TConversionSide& ASide, const QStr
         SetText(*line, "DESCRIPTION", "Piece");
         SetText(*line, "QTY_QUANTITY", input.Quantity);
         SetText(*line, "PRI_UNIT", input.Price);
-        SetText(*line, Manufacturing(kind) ? "PRC_VARIATION" : "PRC_DISC",
-                ALineDiscounts ? input.Discount : nullptr);
+        SetText(*line, Manufacturing(kind) ? "PRC_VARIATION" : "PRC_DISC", input.Discount);
         SetText(*line, "CD_TAX", input.Tax);
         SetText(*line, "PRC_TAX", input.TaxRate);
         SetText(*line, "APPLY_SURCHARGE", "Y");
@@ -128,6 +153,13 @@ std::unique_ptr<THeaderOrm> NewDocument(const TConversionSide& ASide, const QStr
     }
     CalculateTestDocument(*document, kind);
     return document;
+}
+
+// A document of the kind with three tax rates and their surcharges and line discounts (a
+// manufacturing line's variation) unless told otherwise.
+std::unique_ptr<THeaderOrm> NewDocument(const TConversionSide& ASide, const QString& AId,
+                                        const QString& ASeries, bool ALineDiscounts = true) {
+    return NewDocument(ASide, AId, ASeries, FixtureLines(ALineDiscounts));
 }
 
 } // namespace
@@ -166,7 +198,7 @@ protected:
 
     // The figures of the target that the source has too, and the source's of those.
     static void ExpectCarried(const TFigures& ASource, const TFigures& ATarget, const QStringList& AOnly,
-                              const std::string& AWhat) {
+                              const std::string& AWhat, int AAtLeast = 40) {
         int compared = 0;
         for (auto figure = ATarget.cbegin(); figure != ATarget.cend(); ++figure) {
             if (!ASource.contains(figure.key())) continue;
@@ -177,7 +209,7 @@ protected:
                 << AWhat << " " << qPrintable(figure.key());
             ++compared;
         }
-        EXPECT_GT(compared, 40) << AWhat;
+        EXPECT_GT(compared, AAtLeast) << AWhat;
     }
 
     // Stores the document, reads it back, accepts it unchanged as the screen does (every
@@ -226,7 +258,7 @@ protected:
         std::unique_ptr<THeaderOrm> read = side.Load(*Setup, AId);
         TDocumentLinesEditing editing(kind, *read, TLanguageLocation::es_ES);
         read->Edit();
-        for (const char* quantity : {"9", "2.5"}) {
+        for (const char* quantity : {"9", "3"}) {
             TCustomOrm& line = editing.ModifyLine(1);
             line.Field(QStringLiteral("QTY_QUANTITY")).SetAsString(QLatin1String(quantity));
             editing.LineCalculate();
@@ -261,21 +293,36 @@ protected:
                     ? QStringList{"IMP_NET", "PRC_TAX", "PRC_SURCHARGE", "IMP_REAL_NET", "PRI_REAL_UNIT"}
                     : QStringList();
             const TFigures target = Stored(member.Target->Kind(), made.ID_DOC_TARGET);
-            if (IntoASalesOrder(member)) {
-                ExpectOwnTotals(source, target, name.toStdString());
-                const TFigures lines = WithoutHeader(source);
-                ExpectCarried(lines, WithoutHeader(target), only, name.toStdString());
+            if (ComputesItsOwn(member)) {
+                // The lines as they came; their real values come with the target's own totals.
+                ExpectOwnTotals(member, made.ID_DOC_TARGET);
+                QStringList lineFigures = only;
+                lineFigures.removeAll(QStringLiteral("IMP_REAL_NET"));
+                lineFigures.removeAll(QStringLiteral("PRI_REAL_UNIT"));
+                ExpectCarried(WithoutRealValues(WithoutHeader(source)), WithoutHeader(target), lineFigures,
+                              name.toStdString(), 20);
                 continue;
             }
             ExpectCarried(source, target, only, name.toStdString());
         }
     }
 
-    // A sales order rounds its gross to cents line by line, as no other kind does: made from
-    // another kind it takes the lines as they are and computes its own totals.
-    static bool IntoASalesOrder(const TConversionMember& AMember) {
-        return AMember.Target->Kind().CalcDoc == &TCalcsDocuments::CalcDocOrderSales &&
-               AMember.Source->Kind().CalcDoc != AMember.Target->Kind().CalcDoc;
+    // A sales order rounds its gross to cents line by line, as no other kind does: a document
+    // made from one of another rule takes the lines as they are and computes its own totals.
+    // So does one whose lines are priced from the source's nets.
+    static bool ComputesItsOwn(const TConversionMember& AMember) {
+        return AMember.Target->Kind().TotalsRule != AMember.Source->Kind().TotalsRule ||
+               AMember.UnitPriceFromNet;
+    }
+
+    static TFigures WithoutRealValues(TFigures AFigures) {
+        for (auto figure = AFigures.begin(); figure != AFigures.end();)
+            if (figure.key().endsWith(QLatin1String(".IMP_REAL_NET")) ||
+                figure.key().endsWith(QLatin1String(".PRI_REAL_UNIT")))
+                figure = AFigures.erase(figure);
+            else
+                ++figure;
+        return AFigures;
     }
 
     static TFigures WithoutHeader(const TFigures& AFigures) {
@@ -285,13 +332,92 @@ protected:
         return lines;
     }
 
-    // The order's gross is a sum of cents, where the source's (of fractions of a cent here)
-    // is not: the order computed its own totals.
-    static void ExpectOwnTotals(const TFigures& ASource, const TFigures& ATarget, const std::string& AWhat) {
-        const QString gross = ATarget.value(QStringLiteral("H.IMP_RAW"));
-        EXPECT_TRUE(gross.endsWith(QLatin1Char('0'))) << AWhat << " " << qPrintable(gross);
-        EXPECT_NE(gross, ASource.value(QStringLiteral("H.IMP_RAW")))
-            << AWhat << ": the fixture shows no difference";
+    // An order's gross is a sum of cents, where the other kinds' (of fractions of a cent here)
+    // is not; the target's figures are those its kind computes from the lines it took.
+    void ExpectOwnTotals(const TConversionMember& AMember, const QString& ATargetId) {
+        const std::string what = AMember.Name.toStdString();
+        const TDocumentKind& target = AMember.Target->Kind();
+        const TFigures own = Computed(target, ATargetId);
+        const QString gross = own.value(QStringLiteral("H.IMP_RAW"));
+        if (target.TotalsRule == TTotalsRule::PricedGrossInCents) {
+            EXPECT_TRUE(gross.endsWith(QLatin1Char('0'))) << what << " " << qPrintable(gross);
+        }
+        EXPECT_EQ(own, TypedAsNew(*AMember.Target, ATargetId)) << what;
+    }
+
+    // The figures of the lines of a stored document typed into a new one of its kind.
+    TFigures TypedAsNew(const TConversionSide& ASide, const QString& AId) {
+        const QString typedId = AId.left(24) + QStringLiteral("-T");
+        std::unique_ptr<THeaderOrm> typed =
+            NewDocument(ASide, typedId, SeriesOf(ASide.Kind()), StoredLines(ASide.Kind(), AId));
+        ASide.SaveNew(*Setup, *Series, *typed);
+        return Computed(ASide.Kind(), typedId);
+    }
+
+    // The typed inputs of a stored document's lines, in order.
+    std::vector<TTypedLine> StoredLines(const TDocumentKind& AKind, const QString& AId) {
+        const QString discount =
+            Manufacturing(AKind) ? QStringLiteral("PRC_VARIATION") : QStringLiteral("PRC_DISC");
+        auto query = Setup->DBController()->GetQuery(
+            {QStringLiteral("SELECT QTY_QUANTITY, PRI_UNIT, %1, CD_TAX, PRC_TAX, PRC_SURCHARGE FROM %2")
+                 .arg(discount, AKind.LinesTable),
+             QStringLiteral("WHERE %1 = :prmID ORDER BY %2").arg(AKind.IdColumn(), AKind.LineNumberColumn)});
+        query->SetParam(QStringLiteral("prmID"), AId);
+        const auto text = [&](int AColumn) {
+            const QVariant value = query->Value(AColumn);
+            return value.isNull() ? QString() : value.toString().trimmed();
+        };
+        std::vector<TTypedLine> lines;
+        for (query->Open(); !query->Eof(); query->Next())
+            lines.push_back({text(0), text(1), text(2), text(3), text(4), text(5)});
+        return lines;
+    }
+
+    // What the kind's rule computes of a stored document: its totals and each line's amounts.
+    TFigures Computed(const TDocumentKind& AKind, const QString& AId) {
+        const TTotalsColumns& totals = *TotalsColumnsOf(AKind.TotalsRule);
+        const QStringList lineFigures =
+            totals.LineFigures + QStringList{"IMP_RAW", "IMP_DISC",      "IMP_VARIATION", "IMP_NET",
+                                             "IMP_TAX", "IMP_SURCHARGE", "IMP_TOTAL"};
+        TFigures computed;
+        const TFigures stored = Stored(AKind, AId);
+        for (auto figure = stored.cbegin(); figure != stored.cend(); ++figure) {
+            const QString column = figure.key().section(QLatin1Char('.'), 1);
+            if (figure.key().startsWith(QLatin1String("H.")) ? totals.HeaderFigures.contains(column)
+                                                             : lineFigures.contains(column))
+                computed.insert(figure.key(), figure.value());
+        }
+        return computed;
+    }
+
+    static QString SeriesOf(const TDocumentKind& AKind) {
+        static const QMap<QString, QString> series{{"BDG_SLS", "Q"},  {"ORD_SLS", "P"},  {"DLN_SLS", "D"},
+                                                   {"INV_SLS", "F"},  {"ORD_MNF", "MF"}, {"BDG_PRS", "PQ"},
+                                                   {"ORD_PRS", "PO"}, {"DLN_PRS", "PD"}, {"INV_PRS", "PF"}};
+        return series.value(AKind.Code());
+    }
+
+    // Each conversion made from a document just typed in stores what its target's kind computes
+    // from the lines it took: the figures of the same lines typed into a new document of that
+    // kind. Where the target computes its own, the source's figures are not those.
+    void ExpectConvertedAsTyped(const QList<TConversionMember>& AMembers, const QString& APrefix) {
+        int n = 0;
+        for (const TConversionMember& member : AMembers) {
+            const QString what = member.Name;
+            const QString source = QStringLiteral("%1-%2").arg(APrefix).arg(++n);
+            std::unique_ptr<THeaderOrm> document =
+                NewDocument(*member.Source, source, SeriesOf(member.Source->Kind()));
+            member.Source->SaveNew(*Setup, *Series, *document);
+            const TIdDocument made = Service->Convert(member, source);
+            const TFigures converted = Computed(member.Target->Kind(), made.ID_DOC_TARGET);
+            EXPECT_GT(converted.size(), 40) << qPrintable(what);
+            EXPECT_EQ(converted, TypedAsNew(*member.Target, made.ID_DOC_TARGET)) << qPrintable(what);
+            if (ComputesItsOwn(member)) {
+                EXPECT_NE(converted.value("H.IMP_RAW"),
+                          Stored(member.Source->Kind(), source).value("H.IMP_RAW"))
+                    << qPrintable(what) << ": the fixture shows no difference";
+            }
+        }
     }
 
     void Run(const TKindCase& ACase, const QString& AId) {
@@ -360,6 +486,15 @@ TEST_F(StoredSalesFiguresTest, EveryKindKeepsItsFiguresAndItsConversionsCarryThe
     int n = 0;
     for (const TKindCase& c : cases)
         Run(c, QStringLiteral("DOC-%1").arg(++n));
+}
+
+TEST_F(StoredSalesFiguresTest, EveryConversionStoresWhatItsTargetComputesFromItsLines) {
+    ExpectConvertedAsTyped(SalesConversionMembers() + ManufacturingConversionMembers(),
+                           QStringLiteral("SLS"));
+}
+
+TEST_F(StoredPurchaseFiguresTest, EveryConversionStoresWhatItsTargetComputesFromItsLines) {
+    ExpectConvertedAsTyped(PurchaseConversionMembers(), QStringLiteral("PRS"));
 }
 
 // A manufacturing line takes no line discount: the quote without them carries its figures.

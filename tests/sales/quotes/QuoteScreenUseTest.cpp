@@ -783,8 +783,10 @@ private slots:
         modify();
         line(1, Qt::Key_Return, QStringLiteral("3"));
         accept();
+        // The net prints as 105,65 and its tax as 22,19 (21 % of 105,65): the total is their
+        // sum, 127,84, where the four-decimal 127.833 would print 127,83.
         QCOMPARE(FDB->Column("SELECT IMP_NET || ' ' || IMP_TOTAL FROM BUDGETS_SLS"),
-                 QStringList{QStringLiteral("105.647 127.833")});
+                 QStringList{QStringLiteral("105.647 127.840")});
         view->close();
     }
 
