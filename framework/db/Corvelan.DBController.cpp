@@ -584,7 +584,7 @@ QString TDBController::RefuseIfDamaged() {
     RefuseWritesIfDamaged(DamageName());
     const TValidation found = Validation()();
     if (found.Verdict == TValidation::TVerdict::Damaged)
-        RaiseDamagedDatabase(DamageName(), DamageFindingsText(MessagesLanguage(), found));
+        RaiseDamagedDatabase(DamageName(), found.Text, QString(), found.ReportFile);
     if (found.Verdict == TValidation::TVerdict::Unchecked)
         return UncheckedDatabaseText(MessagesLanguage(), DamageName(), found.Text);
     return QString();

@@ -131,7 +131,8 @@ TValidation RunValidator(const QString& AServer, const QString& APath, const QSt
 
 } // namespace
 
-QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText) {
+QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText,
+                            const QString& AReportFile) {
     const QString text =
         IsSpanishLanguage(ALanguage)
             ? QStringLiteral(
@@ -142,15 +143,12 @@ QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, c
             : QStringLiteral("The database \"%1\" is damaged: the engine cannot read all of it. Nothing is "
                              "written into it. Close the program and restore the file from a backup (or have "
                              "it repaired with Firebird's tools, gfix) before working with it again.\n(%2)");
-    return text.arg(QDir::toNativeSeparators(APath), AEngineText.trimmed());
-}
-
-QString DamageFindingsText(TLanguageLocation ALanguage, const TValidation& AValidation) {
-    if (AValidation.ReportFile.isEmpty()) return AValidation.Text;
-    return AValidation.Text + u'\n' +
+    const QString said = text.arg(QDir::toNativeSeparators(APath), AEngineText.trimmed());
+    if (AReportFile.isEmpty()) return said;
+    return said + u'\n' +
            Choose(ALanguage, "The engine's whole report is in \"%1\".",
                   "El informe completo del motor está en «%1».")
-               .arg(QDir::toNativeSeparators(AValidation.ReportFile));
+               .arg(QDir::toNativeSeparators(AReportFile));
 }
 
 QString UncheckedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AWhy) {
@@ -161,13 +159,15 @@ QString UncheckedDatabaseText(TLanguageLocation ALanguage, const QString& APath,
         .arg(QDir::toNativeSeparators(APath), AWhy);
 }
 
-void RaiseDamagedDatabase(const QString& APath, const QString& AEngineText, const QString& ANativeCode) {
+void RaiseDamagedDatabase(const QString& APath, const QString& AEngineText, const QString& ANativeCode,
+                          const QString& AReportFile) {
     {
         const QMutexLocker lock(&MarksMutex());
         Marks().insert(APath);
         AnyMarked = true;
     }
-    throw EDatabaseDamaged(DamagedDatabaseText(MessagesLanguage(), APath, AEngineText), ANativeCode);
+    throw EDatabaseDamaged(DamagedDatabaseText(MessagesLanguage(), APath, AEngineText, AReportFile),
+                           ANativeCode);
 }
 
 bool IsMarkedDamaged(const QString& APath) {
@@ -227,7 +227,7 @@ TBackgroundValidation::~TBackgroundValidation() {
 void TBackgroundValidation::Found(const TValidation& AValidation) {
     if (AValidation.Verdict == TValidation::TVerdict::Damaged) {
         try {
-            RaiseDamagedDatabase(FDamageName, DamageFindingsText(MessagesLanguage(), AValidation));
+            RaiseDamagedDatabase(FDamageName, AValidation.Text, QString(), AValidation.ReportFile);
         } catch (const EDatabaseDamaged& e) {
             emit Damaged(e.Message());
         }

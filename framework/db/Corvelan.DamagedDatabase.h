@@ -19,11 +19,14 @@ public:
         : EDatabaseError(AMessage, ANativeCode) {}
 };
 
-// "The database <file> is damaged", what to do, and what the engine found.
-QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText);
+// "The database <file> is damaged", what to do, what the engine found, and the file of its
+// whole report when there is one.
+QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText,
+                            const QString& AReportFile = QString());
 // Marks the file damaged and raises the message.
 [[noreturn]] void RaiseDamagedDatabase(const QString& APath, const QString& AEngineText,
-                                       const QString& ANativeCode = QString());
+                                       const QString& ANativeCode = QString(),
+                                       const QString& AReportFile = QString());
 // Raises again, for a file marked damaged, before a write starts on it.
 void RefuseWritesIfDamaged(const QString& APath);
 bool IsMarkedDamaged(const QString& APath);
@@ -41,9 +44,6 @@ struct TValidation {
     QString ReportFile;
 };
 
-// What a damage found is, as a message says it: what and where, how many, and the file
-// that holds the engine's whole report.
-QString DamageFindingsText(TLanguageLocation ALanguage, const TValidation& AValidation);
 // "The database <file> could not be checked", why, and that it is not taken for damaged.
 QString UncheckedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AWhy);
 

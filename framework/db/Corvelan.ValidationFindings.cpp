@@ -88,6 +88,11 @@ QString Errors(TLanguageLocation ALanguage, int ACount) {
                        : Choose(ALanguage, "%1 errors", "%1 errores").arg(ACount);
 }
 
+QString Warnings(TLanguageLocation ALanguage, int ACount) {
+    return ACount == 1 ? Choose(ALanguage, "1 warning", "1 aviso")
+                       : Choose(ALanguage, "%1 warnings", "%1 avisos").arg(ACount);
+}
+
 QString CountsSummary(TLanguageLocation ALanguage, const TValidationCounts& ACounts) {
     QStringList parts;
     int total = 0;
@@ -98,6 +103,9 @@ QString CountsSummary(TLanguageLocation ALanguage, const TValidationCounts& ACou
         parts << Choose(ALanguage, "%1 in %2", "%1 en %2")
                      .arg(Errors(ALanguage, errors), KindName(ALanguage, kind));
     }
+    if (parts.size() == 1)
+        return Choose(ALanguage, "the engine's validation counted %1", "la validación del motor contó %1")
+            .arg(parts[0]);
     return Choose(ALanguage, "the engine's validation counted %1: %2", "la validación del motor contó %1: %2")
         .arg(Errors(ALanguage, total), parts.join(QStringLiteral("; ")));
 }
@@ -216,10 +224,9 @@ QStringList ValidationReportText(const TValidatorOutput& AOutput, TLanguageLocat
         text << Choose(ALanguage, "What the engine's full validation counted:",
                        "Lo que contó la validación completa del motor:");
         for (int kind = 0; kind < ValidationKindCount; ++kind)
-            text << Choose(ALanguage, "  %1: %2 errors, %3 warnings", "  %1: %2 errores, %3 avisos")
-                        .arg(KindName(ALanguage, kind))
-                        .arg(AOutput.Counts->Errors[kind])
-                        .arg(AOutput.Counts->Warnings[kind]);
+            text << QStringLiteral("  %1: %2, %3")
+                        .arg(KindName(ALanguage, kind), Errors(ALanguage, AOutput.Counts->Errors[kind]),
+                             Warnings(ALanguage, AOutput.Counts->Warnings[kind]));
     }
     if (!AOutput.Report.isEmpty())
         text << Choose(ALanguage,
