@@ -77,6 +77,7 @@ struct TTally {
 
 void Note(TTally& ATally, const QString& AText) {
     if (ATally.Said.size() < 5) ATally.Said << AText.left(400);
+    std::fprintf(stderr, "    %s\n", qPrintable(AText.left(400).simplified()));
 }
 
 QString RequestFile(const QString& ADatabase, const QString& AOperation, const TShuttleDataChoices& AChoices,
@@ -145,6 +146,8 @@ void NextStarts(const QString& ADatabase, TTally& ATally) {
         Note(ATally, QStringLiteral("desktop reads: ") + e.Message());
     }
     if (!alarm) ++ATally.Sound;
+    // Progress, so that a run cut short still tells what it saw.
+    std::fprintf(stderr, "%d kills, %d sound\n", ATally.Kills, ATally.Sound);
 }
 
 void Print(const char* APhase, const TTally& ATally, qint64 ATypicalMs) {
