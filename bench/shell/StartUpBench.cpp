@@ -4,12 +4,14 @@
 // side; the installation it starts on is built once, by the first run's own creation
 // road. No reports server is configured, as on a fresh installation; one round more runs
 // with a reports server set that does not answer, whose start-up window shows its notice
-// for three seconds.
+// for three seconds. The rounds alternate with and without the check of each database before
+// it is first opened, to show what the check adds.
 #include "BenchEnvironment.h"
 #include "ControllerLogin.h"
 #include "ControllerStartUp.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.DBController.h"
 #include "Corvelan.Setup.h"
 #include "FirebirdProbe.h"
 #include "FirstRunCreation.h"
@@ -69,10 +71,11 @@ struct TTimes {
     std::vector<double> ToMainWindow;
 };
 
-void OneStart(TTimes& ATimes) {
+void OneStart(TTimes& ATimes, bool ACheckBeforeOpening = true) {
     QElapsedTimer clock;
     clock.start();
     TFormMainMenu window(Program);
+    if (!ACheckBeforeOpening) TDBController::SetCheckBeforeOpening({});
     window.show();
     WaitFor([&] { return window.LoginController() && window.LoginController()->LoginView()->isVisible(); });
     ATimes.ToLogin.push_back(clock.nsecsElapsed() / 1e6);
@@ -111,8 +114,11 @@ int main(int argc, char* argv[]) {
         PrintForcedWritesOf(data.filePath(QLatin1String(database)));
 
     TTimes times;
-    for (int round = 0; round < Rounds; ++round)
+    TTimes unchecked;
+    for (int round = 0; round < Rounds; ++round) {
         OneStart(times);
+        OneStart(unchecked, false);
+    }
     TTimes unanswered;
     {
         QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
@@ -130,6 +136,11 @@ int main(int argc, char* argv[]) {
         << "  the first login on the new enterprise: " << times.ToMainWindow.front() << '\n'
         << "  together:                       " << Median(times.ToLogin) + Median(times.ToMainWindow)
         << "   (goal < 3000)\n"
+        << "  without the check before opening: to the login dialog " << Median(unchecked.ToLogin)
+        << ", login to the main window " << Median(unchecked.ToMainWindow) << '\n'
+        << "  the check adds: to the login dialog " << Median(times.ToLogin) - Median(unchecked.ToLogin)
+        << ", login to the main window " << Median(times.ToMainWindow) - Median(unchecked.ToMainWindow)
+        << '\n'
         << "  login to the main window with a reports server that does not answer: "
         << unanswered.ToMainWindow.front() << "   (its notice shows "
         << TStartUpController::MessageMsec / 1000 << " seconds)\n";

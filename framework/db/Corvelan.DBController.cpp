@@ -9,6 +9,7 @@
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.FirebirdSession.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.StatementCache.h"
 
 #include <QAtomicInt>
@@ -166,25 +167,16 @@ TDBController::TWaitForDatabase& WaitForDatabase() {
     return wait;
 }
 
-// The attachment's parameters: user, password and the connection's character set.
-QByteArray AttachParameters(const QString& AUser, const QString& APassword) {
-    QByteArray parameters(1, char(isc_dpb_version1));
-    const auto add = [&parameters](char AItem, const QByteArray& AValue) {
-        parameters += AItem;
-        parameters += char(AValue.size());
-        parameters += AValue;
-    };
-    add(char(isc_dpb_user_name), AUser.toUtf8().left(255));
-    if (!APassword.isEmpty()) add(char(isc_dpb_password), APassword.toUtf8().left(255));
-    add(char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
-    return parameters;
+TDBController::TCheckBeforeOpening& CheckBeforeOpening() {
+    static TDBController::TCheckBeforeOpening check;
+    return check;
 }
 
 } // namespace
 
 EFirebirdError AttachFailure(const QByteArray& APath, const QString& AUser, const QString& APassword,
                              const QSqlError& ADriverError) {
-    const QByteArray parameters = AttachParameters(AUser, APassword);
+    const QByteArray parameters = FirebirdAttachParameters(AUser, APassword);
     ISC_STATUS_ARRAY status{};
     isc_db_handle attachment = 0;
     if (isc_attach_database(status, 0, APath.constData(), &attachment, static_cast<short>(parameters.size()),
@@ -204,7 +196,7 @@ namespace {
 class TAttachProbe {
 public:
     TAttachProbe(QByteArray APath, const QString& AUser, const QString& APassword)
-        : FPath(std::move(APath)), FParameters(AttachParameters(AUser, APassword)) {}
+        : FPath(std::move(APath)), FParameters(FirebirdAttachParameters(AUser, APassword)) {}
 
     static void Start(const std::shared_ptr<TAttachProbe>& AProbe) {
         std::thread([AProbe] { AProbe->Run(); }).detach();
@@ -267,6 +259,19 @@ isc_db_handle NativeAttachment(const QSqlDatabase& connection) {
 }
 
 } // namespace
+
+QByteArray FirebirdAttachParameters(const QString& AUser, const QString& APassword) {
+    QByteArray parameters(1, char(isc_dpb_version1));
+    const auto add = [&parameters](char AItem, const QByteArray& AValue) {
+        parameters += AItem;
+        parameters += char(AValue.size());
+        parameters += AValue;
+    };
+    add(char(isc_dpb_user_name), AUser.toUtf8().left(255));
+    if (!APassword.isEmpty()) add(char(isc_dpb_password), APassword.toUtf8().left(255));
+    add(char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
+    return parameters;
+}
 
 TDBController::TDBController(TDBType dbType, TDBSubtype dbSubtype) : FDBType(dbType), FDBSubtype(dbSubtype) {
     FVendorHome.clear();
@@ -338,6 +343,7 @@ void TDBController::OpenConnection() {
     }
     FDBConnection.setUserName(FUserName);
     FDBConnection.setPassword(FPassword);
+    if (FDBType == TDBType::dbtFirebird && CheckBeforeOpening()) CheckBeforeOpening()(*this);
     if (FDBType == TDBType::dbtFirebird) AwaitAttachable();
     if (!FDBConnection.open()) {
         if (FDBType != TDBType::dbtFirebird) throw Exception(ConnectionErrorText(FDBConnection.lastError()));
@@ -560,35 +566,35 @@ QString TDBController::DamageName() const {
 
 namespace {
 
-// The validation of a Firebird database, in a process of its own; AFull: the full one, where
-// no other attachment has the database open.
-std::function<QStringList()> ValidationOf(TDBType ADBType, TDBSubtype ASubtype, const QString& AHost,
+// The validation of a Firebird database, in a process of its own (see ValidateDatabaseApart).
+std::function<TValidation()> ValidationOf(TDBType ADBType, TDBSubtype ASubtype, const QString& AHost,
                                           const QString& APath, const QString& AUser,
-                                          const QString& APassword, bool AFull) {
-    if (ADBType != TDBType::dbtFirebird) return [] { return QStringList(); };
+                                          const QString& APassword) {
+    if (ADBType != TDBType::dbtFirebird) return [] { return TValidation(); };
     const QString server = ASubtype == TDBSubtype::dbstFBServer ? FirebirdServerHost(AHost) : QString();
-    return [server, path = APath, user = AUser, password = APassword, AFull] {
-        try {
-            return ValidateDatabaseApart(server, path, user, password, AFull);
-        } catch (const EDatabaseError& e) {
-            return FailureOf(e) == TDatabaseFailure::Damage ? QStringList{e.Message()} : QStringList();
-        } catch (const Exception&) {
-            return QStringList();
-        }
+    return [server, path = APath, user = AUser, password = APassword] {
+        return ValidateDatabaseApart(server, path, user, password);
     };
 }
 
 } // namespace
 
-void TDBController::RefuseIfDamaged() {
-    RefuseWritesIfDamaged(DamageName());
-    const QStringList errors =
-        ValidationOf(FDBType, FDBSubtype, FHostName, DatabasePath(), FUserName, FPassword, true)();
-    if (!errors.isEmpty()) RaiseDamagedDatabase(DamageName(), errors.join(QStringLiteral("; ")));
+void TDBController::SetCheckBeforeOpening(TCheckBeforeOpening ACheck) {
+    CheckBeforeOpening() = std::move(ACheck);
 }
 
-std::function<QStringList()> TDBController::Validation() const {
-    return ValidationOf(FDBType, FDBSubtype, FHostName, DatabasePath(), FUserName, FPassword, false);
+QString TDBController::RefuseIfDamaged() {
+    RefuseWritesIfDamaged(DamageName());
+    const TValidation found = Validation()();
+    if (found.Verdict == TValidation::TVerdict::Damaged)
+        RaiseDamagedDatabase(DamageName(), found.Text, QString(), found.ReportFile);
+    if (found.Verdict == TValidation::TVerdict::Unchecked)
+        return UncheckedDatabaseText(MessagesLanguage(), DamageName(), found.Text);
+    return QString();
+}
+
+std::function<TValidation()> TDBController::Validation() const {
+    return ValidationOf(FDBType, FDBSubtype, FHostName, DatabasePath(), FUserName, FPassword);
 }
 
 void TDBController::StartTransaction(TIsolation AIsolation) {

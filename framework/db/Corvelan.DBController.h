@@ -28,6 +28,10 @@ public:
     // one (the database program, the tests) the program just waits.
     using TWaitForDatabase = std::function<void(const std::function<bool()>& AAnswered)>;
     static void SetWaitForDatabase(TWaitForDatabase AWait);
+    // What the program does before it attaches to a Firebird database (the desktop
+    // program validates it first, once); raises to stop the opening. None: nothing.
+    using TCheckBeforeOpening = std::function<void(const TDBController&)>;
+    static void SetCheckBeforeOpening(TCheckBeforeOpening ACheck);
     // How long an attachment runs before the wait is shown.
     static constexpr int QuietWaitMs = 700;
 
@@ -54,13 +58,13 @@ public:
     QString DatabasePath() const;
     // The database as a damage is reported and marked: the file, on a server with its host.
     QString DamageName() const;
-    // Firebird: the engine's validation of the whole database (ValidateDatabase); raises
-    // EDatabaseDamaged, and marks it, when the engine finds it damaged. A validation that
-    // cannot run (no right to it on a server) finds nothing.
-    void RefuseIfDamaged();
-    // That validation as a call of its own, runnable on another thread: the engine's error
-    // lines, none for a sound database (or another engine).
-    std::function<QStringList()> Validation() const;
+    // Firebird: the engine's validation of the whole database (ValidateDatabaseApart);
+    // raises EDatabaseDamaged, and marks it, when the engine finds it damaged. A
+    // validation that could not check it marks nothing: its message, empty otherwise.
+    QString RefuseIfDamaged();
+    // That validation as a call of its own, runnable on another thread (sound for another
+    // engine).
+    std::function<TValidation()> Validation() const;
 
     // Runs one statement as it stands (no parameters); for DDL and trigger bodies.
     void ExecuteDirect(const QString& sql);
@@ -188,6 +192,9 @@ bool RollbackConnection(QSqlDatabase& AConnection, TDBType ADBType);
 // Ends what an open connection holds in the engine (cursors, transactions, prepared
 // statements); every connection does so before it closes.
 void EndConnectionWork(const QSqlDatabase& AConnection) noexcept;
+
+// A Firebird attachment's parameters: user, password and the connection's character set.
+QByteArray FirebirdAttachParameters(const QString& AUser, const QString& APassword);
 
 // A query factory for any connection (the same as TDBController::GetQuery).
 std::unique_ptr<TQuery> CreateQuery(const QSqlDatabase& connection, const QStringList& prmSQL);

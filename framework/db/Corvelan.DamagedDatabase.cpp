@@ -1,19 +1,23 @@
 #include "Corvelan.DamagedDatabase.h"
 
-#include "Corvelan.DatabaseFailures.h"
-#include "Corvelan.FirebirdStatement.h"
+#include "Corvelan.EngineValidation.h"
 #include "Corvelan.MessagesLanguage.h"
+#include "Corvelan.Setup.h"
+#include "Corvelan.ValidationFindings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <atomic>
-#include <ibase.h>
+#include <csignal>
 
 namespace {
 
@@ -30,88 +34,105 @@ QSet<QString>& Marks() {
 // Set once any file is marked, so that a write on a sound database asks nothing.
 std::atomic<bool> AnyMarked{false};
 
-// The service request's parameters: a tag and a text of two-byte length.
-void AddText(QByteArray& ABuffer, char ATag, const QByteArray& AText) {
-    ABuffer += ATag;
-    ABuffer += char(AText.size() & 0xFF);
-    ABuffer += char((AText.size() >> 8) & 0xFF);
-    ABuffer += AText;
+QString Choose(TLanguageLocation ALanguage, const char* AEnglish, const char* ASpanish) {
+    return QString::fromUtf8(IsSpanishLanguage(ALanguage) ? ASpanish : AEnglish);
 }
 
-// The service block: a tag and a text of one-byte length.
-void AddShort(QByteArray& ABuffer, char ATag, const QByteArray& AText) {
-    ABuffer += ATag;
-    ABuffer += char(qMin<qsizetype>(AText.size(), 255));
-    ABuffer += AText.left(255);
+TValidation Unchecked(const QString& AWhy) {
+    return {TValidation::TVerdict::Unchecked, AWhy, QString()};
 }
 
-// The service refused or failed: the engine's failure with its codes, its text and its
-// first code.
-class EServiceFailure : public EFirebirdError {
-public:
-    EServiceFailure(const QString& AEngineText, const ISC_STATUS* AStatus)
-        : EFirebirdError(QStringLiteral("The database cannot be checked: %1").arg(AEngineText),
-                         FirebirdErrorCode(AStatus), FirebirdFailureOf(AStatus),
-                         FirebirdEngineCodes(AStatus)),
-          EngineText(AEngineText), Code(AStatus[0] == isc_arg_gds ? AStatus[1] : 0) {}
-    QString EngineText;
-    ISC_STATUS Code;
-};
+// The signals of a program that went wrong on its own, as an engine reading a damaged
+// page does; a kill, a time-out or an abort for want of memory is none of them.
+bool IsFault(int ASignal) {
+    return ASignal == SIGSEGV || ASignal == SIGBUS || ASignal == SIGILL || ASignal == SIGFPE;
+}
 
-class TService {
-public:
-    TService(const QString& AServer, const QString& AUser, const QString& APassword) {
-        QByteArray block;
-        block += char(isc_spb_version);
-        block += char(isc_spb_current_version);
-        AddShort(block, isc_spb_user_name, AUser.toUtf8());
-        if (!APassword.isEmpty()) AddShort(block, isc_spb_password, APassword.toUtf8());
-        const QByteArray name =
-            (AServer.isEmpty() ? QString() : AServer + QLatin1Char(':')).toUtf8() + "service_mgr";
-        ISC_STATUS_ARRAY status{};
-        if (isc_service_attach(status, static_cast<unsigned short>(name.size()), name.constData(), &FHandle,
-                               static_cast<unsigned short>(block.size()), block.constData()))
-            Fail(status);
-    }
-    ~TService() {
-        ISC_STATUS_ARRAY status{};
-        if (FHandle) isc_service_detach(status, &FHandle);
-    }
-    TService(const TService&) = delete;
-    TService& operator=(const TService&) = delete;
+// The engine's whole report, in a file of its own beside the user's data: a message
+// shows what and where, how many.
+QString SaveReport(const QString& APath, const QStringList& AText) {
+    const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                          .filePath(QStringLiteral("Corvelan/validation")));
+    if (!QDir().mkpath(folder.path())) return QString();
+    const QString name =
+        QStringLiteral("%1-%2.txt")
+            .arg(QFileInfo(APath).completeBaseName(),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")));
+    QSaveFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(
+        (QStringLiteral("%1\n\n").arg(QDir::toNativeSeparators(APath)) + AText.join(u'\n') + u'\n').toUtf8());
+    return file.commit() ? file.fileName() : QString();
+}
 
-    void Start(const QByteArray& ARequest) {
-        ISC_STATUS_ARRAY status{};
-        if (isc_service_start(status, &FHandle, nullptr, static_cast<unsigned short>(ARequest.size()),
-                              ARequest.constData()))
-            Fail(status);
-    }
+TValidation Damaged(const QString& APath, const QString& ASummary, const QStringList& AReport) {
+    return {TValidation::TVerdict::Damaged, ASummary,
+            AReport.isEmpty() ? QString() : SaveReport(APath, AReport)};
+}
 
-    // The next line of the service's output; none once it has ended.
-    std::optional<QString> NextLine() {
-        const char items[] = {isc_info_svc_line};
-        char answer[4096];
-        ISC_STATUS_ARRAY status{};
-        if (isc_service_query(status, &FHandle, nullptr, 0, nullptr, sizeof items, items, sizeof answer,
-                              answer))
-            Fail(status);
-        if (answer[0] != isc_info_svc_line) return std::nullopt;
-        const int length = static_cast<int>(isc_vax_integer(answer + 1, 2));
-        if (length == 0) return std::nullopt;
-        return QString::fromUtf8(answer + 3, length);
-    }
+// Why the validator did not end as it should.
+QString EndedTooSoon(TLanguageLocation ALanguage, const QProcess& AValidator, const QString& AErrors) {
+    if (AValidator.exitStatus() == QProcess::CrashExit)
+        return Choose(ALanguage, "the validator was stopped (signal %1) before it ended",
+                      "el validador se detuvo (señal %1) antes de terminar")
+            .arg(AValidator.exitCode());
+    if (AValidator.exitCode() == ValidatorOutOfMemory)
+        return Choose(ALanguage, "the validator ran out of memory", "el validador se quedó sin memoria");
+    if (AValidator.exitCode() == ValidatorCannotCheck && !AErrors.isEmpty())
+        return Choose(ALanguage, "the engine could not validate it (%1)", "el motor no pudo validarla (%1)")
+            .arg(AErrors);
+    if (AValidator.exitCode() == 0)
+        return Choose(ALanguage, "the validator ended before it said all",
+                      "el validador terminó antes de decirlo todo");
+    return Choose(ALanguage, "the validator ended with code %1", "el validador terminó con el código %1")
+        .arg(AValidator.exitCode());
+}
 
-private:
-    [[noreturn]] static void Fail(const ISC_STATUS* AStatus) {
-        throw EServiceFailure(FirebirdErrorText(AStatus, QLatin1String("; ")), AStatus);
+// The validator run on APath: what it found, or why it could not.
+TValidation RunValidator(const QString& AServer, const QString& APath, const QString& AShownPath,
+                         const QString& AUser, const QString& APassword, const TValidationOptions& AOptions) {
+    const TLanguageLocation language = MessagesLanguage();
+    const QString program = ValidatorProgram();
+    if (!QFileInfo(program).isExecutable())
+        return Unchecked(Choose(language, "the validator %1 is not there", "no está el validador %1")
+                             .arg(QDir::toNativeSeparators(program)));
+    QProcess validator;
+    QStringList arguments{AServer, APath};
+    if (AOptions.Online) arguments.prepend(QStringLiteral("--online"));
+    validator.start(program, arguments);
+    if (!validator.waitForStarted(ValidatorStartMs))
+        return Unchecked(Choose(language, "the validator did not start (%1)", "el validador no arrancó (%1)")
+                             .arg(validator.errorString()));
+    // Not on the command line, where every user of the machine may read it.
+    validator.write(AUser.toUtf8() + '\n' + APassword.toUtf8() + '\n');
+    validator.closeWriteChannel();
+    if (!validator.waitForFinished(AOptions.LimitMs)) {
+        validator.kill();
+        validator.waitForFinished(ValidatorStartMs);
+        return Unchecked(Choose(language, "the validation took longer than %1 seconds",
+                                "la validación tardó más de %1 segundos")
+                             .arg(AOptions.LimitMs / 1000));
     }
-
-    isc_svc_handle FHandle = 0;
-};
+    // What the engine says of the copy is said of the file.
+    QString said = QString::fromUtf8(validator.readAllStandardOutput());
+    if (AShownPath != APath) said.replace(APath, AShownPath);
+    const TValidatorOutput output = TValidatorOutput::Parse(said);
+    if (validator.exitStatus() == QProcess::CrashExit && output.Began && IsFault(validator.exitCode()))
+        return Damaged(AShownPath, BrokenOffSummary(language),
+                       ValidationReportText(output, language) << BrokenOffSummary(language));
+    if (validator.exitStatus() == QProcess::CrashExit || validator.exitCode() != 0 || !output.Ended)
+        return Unchecked(EndedTooSoon(language, validator,
+                                      QString::fromUtf8(validator.readAllStandardError()).simplified()));
+    if (const std::optional<QString> summary = DamageSummary(output, language))
+        return Damaged(AShownPath, *summary, ValidationReportText(output, language));
+    return {};
+}
 
 } // namespace
 
-QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText) {
+QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AEngineText,
+                            const QString& AReportFile) {
     const QString text =
         IsSpanishLanguage(ALanguage)
             ? QStringLiteral(
@@ -122,16 +143,31 @@ QString DamagedDatabaseText(TLanguageLocation ALanguage, const QString& APath, c
             : QStringLiteral("The database \"%1\" is damaged: the engine cannot read all of it. Nothing is "
                              "written into it. Close the program and restore the file from a backup (or have "
                              "it repaired with Firebird's tools, gfix) before working with it again.\n(%2)");
-    return text.arg(QDir::toNativeSeparators(APath), AEngineText.trimmed());
+    const QString said = text.arg(QDir::toNativeSeparators(APath), AEngineText.trimmed());
+    if (AReportFile.isEmpty()) return said;
+    return said + u'\n' +
+           Choose(ALanguage, "The engine's whole report is in \"%1\".",
+                  "El informe completo del motor está en «%1».")
+               .arg(QDir::toNativeSeparators(AReportFile));
 }
 
-void RaiseDamagedDatabase(const QString& APath, const QString& AEngineText, const QString& ANativeCode) {
+QString UncheckedDatabaseText(TLanguageLocation ALanguage, const QString& APath, const QString& AWhy) {
+    return Choose(
+               ALanguage,
+               "The database \"%1\" could not be checked: %2. It is not taken for damaged; the work goes on.",
+               "La base de datos «%1» no se pudo comprobar: %2. No se da por dañada; el trabajo sigue.")
+        .arg(QDir::toNativeSeparators(APath), AWhy);
+}
+
+void RaiseDamagedDatabase(const QString& APath, const QString& AEngineText, const QString& ANativeCode,
+                          const QString& AReportFile) {
     {
         const QMutexLocker lock(&MarksMutex());
         Marks().insert(APath);
         AnyMarked = true;
     }
-    throw EDatabaseDamaged(DamagedDatabaseText(MessagesLanguage(), APath, AEngineText), ANativeCode);
+    throw EDatabaseDamaged(DamagedDatabaseText(MessagesLanguage(), APath, AEngineText, AReportFile),
+                           ANativeCode);
 }
 
 bool IsMarkedDamaged(const QString& APath) {
@@ -150,107 +186,37 @@ void RefuseWritesIfDamaged(const QString& APath) {
             QString());
 }
 
-QStringList ValidateDatabase(const QString& AServer, const QString& APath, const QString& AUser,
-                             const QString& APassword) {
-    TService service(AServer, AUser, APassword);
-    QByteArray request;
-    request += char(isc_action_svc_validate);
-    AddText(request, isc_spb_dbname, APath.toUtf8());
-    service.Start(request);
-    QStringList errors;
-    while (const std::optional<QString> line = service.NextLine())
-        if (line->contains(QLatin1String("error"), Qt::CaseInsensitive) &&
-            !line->contains(
-                QRegularExpression(QStringLiteral("\\b0 errors"), QRegularExpression::CaseInsensitiveOption)))
-            errors << line->trimmed();
-    return errors;
-}
-
-std::optional<QStringList> ValidateDatabaseFully(const QString& AServer, const QString& APath,
-                                                 const QString& AUser, const QString& APassword) {
-    // A server's database has the server's attachments; a missing file is the online
-    // validation's to tell.
-    if (!AServer.isEmpty() || !QFileInfo::exists(APath)) return std::nullopt;
-    TService service(AServer, AUser, APassword);
-    QByteArray request;
-    request += char(isc_action_svc_repair);
-    AddText(request, isc_spb_dbname, APath.toUtf8());
-    // Read only: a damaged file is not mended here.
-    const quint32 options = isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db;
-    request += char(isc_spb_options);
-    for (int shift = 0; shift < 32; shift += 8)
-        request += char((options >> shift) & 0xFF);
-    QStringList lines;
-    try {
-        service.Start(request);
-        while (const std::optional<QString> line = service.NextLine())
-            lines << line->trimmed();
-    } catch (const EServiceFailure& e) {
-        // It needs the database to itself: another program has it open.
-        if (e.Code == isc_bad_dpb_content || e.Code == isc_lock_timeout || e.Code == isc_obj_in_use)
-            return std::nullopt;
-        if (e.Code == isc_no_priv || e.Code == isc_adm_task_denied) throw;
-        // What it found comes as its failure: a summary of the errors, or the read that
-        // stopped it.
-        lines << e.EngineText;
-    }
-    lines.removeAll(QString());
-    return lines;
-}
-
 QString ValidatorProgram() {
+    const QString chosen = qEnvironmentVariable("CORVELAN_VALIDATOR");
+    if (!chosen.isEmpty()) return chosen;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CorvelanValidator"));
 }
 
-QStringList ValidateDatabaseApart(const QString& AServer, const QString& APath, const QString& AUser,
-                                  const QString& APassword, bool AFull) {
-    const auto unchecked = [](const QString& AWhy) {
-        return Exception(QStringLiteral("The database cannot be checked: %1").arg(AWhy));
-    };
-    const QString program = ValidatorProgram();
-    if (!QFileInfo(program).isExecutable()) throw unchecked(QStringLiteral("%1 is missing.").arg(program));
-    QProcess validator;
-    QStringList arguments{AServer, APath};
-    if (AFull) arguments.prepend(QStringLiteral("--full"));
-    validator.start(program, arguments);
-    if (!validator.waitForStarted(ValidatorStartMs)) throw unchecked(validator.errorString());
-    // Not on the command line, where every user of the machine may read it.
-    validator.write(AUser.toUtf8() + '\n' + APassword.toUtf8() + '\n');
-    validator.closeWriteChannel();
-    if (!validator.waitForFinished(ValidationLimitMs)) {
-        validator.kill();
-        validator.waitForFinished(ValidatorStartMs);
-        throw unchecked(
-            QStringLiteral("the validation took longer than %1 minutes.").arg(ValidationLimitMs / 60000));
-    }
-    const QString output = QString::fromUtf8(validator.readAllStandardOutput());
-    QStringList errors = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& error : errors)
-        error = error.trimmed();
-    const bool ended = errors.removeAll(QLatin1String(ValidatorEndLine)) > 0;
-    if (!ended && validator.exitStatus() == QProcess::CrashExit)
-        return {IsSpanishLanguage(MessagesLanguage())
-                    ? QStringLiteral("la validación del motor se interrumpió en una página que no pudo leer")
-                    : QStringLiteral("the engine's validation broke off on a page it could not read")};
-    if (!ended) {
-        const QString why = QString::fromUtf8(validator.readAllStandardError()).trimmed();
-        throw Exception(
-            why.isEmpty()
-                ? unchecked(QStringLiteral("the validator ended with %1.").arg(validator.exitCode()))
-                      .Message()
-                : why);
-    }
-    errors.removeAll(QString());
-    return errors;
+TValidation ValidateDatabaseApart(const QString& AServer, const QString& APath, const QString& AUser,
+                                  const QString& APassword, const TValidationOptions& AOptions) {
+    if (!AServer.isEmpty()) return RunValidator(AServer, APath, APath, AUser, APassword, AOptions);
+    // A file that is not there is the opening's to tell.
+    if (!QFileInfo::exists(APath)) return {};
+    const TLanguageLocation language = MessagesLanguage();
+    const QString folder = PrivateTemporaryFolder();
+    QTemporaryDir place(
+        QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(QStringLiteral("check-XXXXXX")));
+    const QString copy = QDir(place.path()).filePath(QFileInfo(APath).fileName());
+    QString why;
+    if (!place.isValid() || !SnapshotCopy(APath, copy, why))
+        return Unchecked(Choose(language, "no copy of the file could be made to check (%1)",
+                                "no se pudo hacer una copia del archivo para comprobarla (%1)")
+                             .arg(place.isValid() ? why : place.errorString()));
+    return RunValidator(AServer, copy, APath, AUser, APassword, AOptions);
 }
 
 TBackgroundValidation::TBackgroundValidation(const QString& ADamageName,
-                                             std::function<QStringList()> AValidation, QObject* AParent)
+                                             std::function<TValidation()> AValidation, QObject* AParent)
     : QObject(AParent), FDamageName(ADamageName) {
     FThread = std::thread([this, validation = std::move(AValidation)] {
-        const QStringList errors = validation();
+        const TValidation found = validation();
         QMetaObject::invokeMethod(
-            this, [this, errors] { Found(errors); }, Qt::QueuedConnection);
+            this, [this, found] { Found(found); }, Qt::QueuedConnection);
     });
 }
 
@@ -258,13 +224,15 @@ TBackgroundValidation::~TBackgroundValidation() {
     if (FThread.joinable()) FThread.join();
 }
 
-void TBackgroundValidation::Found(const QStringList& AErrors) {
-    if (!AErrors.isEmpty()) {
+void TBackgroundValidation::Found(const TValidation& AValidation) {
+    if (AValidation.Verdict == TValidation::TVerdict::Damaged) {
         try {
-            RaiseDamagedDatabase(FDamageName, AErrors.join(QStringLiteral("; ")));
+            RaiseDamagedDatabase(FDamageName, AValidation.Text, QString(), AValidation.ReportFile);
         } catch (const EDatabaseDamaged& e) {
             emit Damaged(e.Message());
         }
+    } else if (AValidation.Verdict == TValidation::TVerdict::Unchecked) {
+        emit Unchecked(UncheckedDatabaseText(MessagesLanguage(), FDamageName, AValidation.Text));
     }
     emit Finished();
 }

@@ -75,7 +75,10 @@ bool NamesAMissingFile(const TStatusCodes& ACodes) {
 bool TellsDamage(const TStatusCodes& ACodes) {
     return ACodes.Has({isc_bad_db_format, isc_db_corrupt, isc_bug_check, isc_metadata_corrupt, isc_wrong_ods,
                        isc_badodsver, isc_badpagtyp, isc_corrupt, isc_badpage, isc_badrelation,
-                       isc_bad_checksum, isc_page_type_err, isc_decrypt_error, isc_encrypt_error}) ||
+                       isc_bad_checksum, isc_page_type_err, isc_decrypt_error, isc_encrypt_error,
+                       // the catalogue lacks a table its pages name; a row waits for a two-phase
+                       // commit no program here starts: a damaged transaction inventory
+                       isc_relnotdef, isc_rec_in_limbo}) ||
            (ACodes.Has({isc_io_error}) && (ACodes.Has({isc_io_read_err}) || ACodes.IoOperation == u"read"));
 }
 

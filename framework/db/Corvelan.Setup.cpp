@@ -387,13 +387,22 @@ QString TSetup::GetDocumentFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString TSetup::GetTemporalFolder() const {
+QString PrivateTemporaryFolder() {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString folder =
         QDir(QDir(cache).filePath(QStringLiteral("Corvelan"))).filePath(QStringLiteral("temp"));
-    if (cache.isEmpty() || !QDir().mkpath(folder))
-        throw Exception(Tr(TextsFor(FLanguage).FolderNotCreated, QDir::toNativeSeparators(folder)));
+    if (cache.isEmpty() || !QDir().mkpath(folder)) return QString();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+QString TSetup::GetTemporalFolder() const {
+    const QString folder = PrivateTemporaryFolder();
+    if (folder.isEmpty()) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        throw Exception(Tr(TextsFor(FLanguage).FolderNotCreated,
+                           QDir::toNativeSeparators(QDir(cache).filePath(QStringLiteral("Corvelan/temp")))));
+    }
     return folder;
 }
 

@@ -27,6 +27,9 @@ enum class TTypeOfApplication {
     taTessarine
 };
 
+// The user's private folder (mode 0700) for temporary copies; empty when it cannot be made.
+QString PrivateTemporaryFolder();
+
 class TSetup;
 
 // A handler that the active screen registers to design its report templates.

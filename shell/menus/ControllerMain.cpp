@@ -54,6 +54,8 @@ bool TCustomMainController::ConnectToDatabase(QString* AReason) {
     if (!db) return false;
     try {
         db->OpenConnection();
+    } catch (const EDatabaseDamaged&) {
+        throw;
     } catch (const Exception& failure) {
         if (AReason) *AReason = failure.Message();
         return false;

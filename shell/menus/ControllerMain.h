@@ -27,8 +27,8 @@ public:
     TControllersManager& Controllers() { return *FControllers; }
     TSetup& Setup() { return *FSetup; }
 
-    // Opens the system connection, swallowing its failure; true when connected. When it
-    // cannot be opened, AReason (when given) says why.
+    // Opens the system connection, swallowing its failure but a damage found (raised);
+    // true when connected. When it cannot be opened, AReason (when given) says why.
     bool ConnectToDatabase(QString* AReason = nullptr);
 
     // The type for a program file by a table; Exception for a name too short or

@@ -105,6 +105,9 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
     SetDatabaseFailureLanguage([this] { return FSetup->Language(); });
     InstallWaitForDatabase([this] { return FSetup->Language(); },
                            [](int AExitCode) { TProgramEnd::Current().EndNow(AExitCode); });
+    InstallCheckBeforeOpening([this] { return FSetup->Language(); },
+                              [](int AExitCode) { TProgramEnd::Current().EndNow(AExitCode); },
+                              [this](const QString& AMessage) { TMessage::Attention(this, AMessage); });
     TExceptionGuard::SetHandler(
         [this](const TFailureReport& AFailure) { GeneralExceptionManagement(AFailure); });
     TIssueReportingController::SetMailAccountProvider(&TFormMainMenu::UserMailAccount);
@@ -115,6 +118,7 @@ TFormMainMenu::TFormMainMenu(const QString& AProgramFile) {
 
 TFormMainMenu::~TFormMainMenu() {
     InstallWaitForDatabase({}, {});
+    InstallCheckBeforeOpening({}, {}, {});
     SetDatabaseFailureLanguage({});
     TExceptionGuard::SetHandler({});
     TIssueReportingController::SetMailAccountProvider({});
@@ -297,7 +301,15 @@ void TFormMainMenu::Login() {
         return;
     }
     QString reason;
-    if (!FMainController->ConnectToDatabase(&reason)) {
+    bool connected = false;
+    try {
+        connected = FMainController->ConnectToDatabase(&reason);
+    } catch (const EDatabaseDamaged& damage) {
+        TMessage::Error(this, damage.Message());
+        EndProgram(1);
+        return;
+    }
+    if (!connected) {
         // Which file, and what the engine found in it.
         const QString file = QDir::toNativeSeparators(FSetup->MainDBController()->DatabasePath());
         if (!reason.contains(file)) reason = QStringLiteral("\"%1\": %2").arg(file, reason);
@@ -372,8 +384,16 @@ void TFormMainMenu::StartWorkingRoad() {
     // Users who are not configurators always work in the first enterprise.
     FSetup->SetCD_ENTERPRISE(WorkingEnterprise);
     FSetup->SetApplication(Invoicing);
-    LoadProfileInEnterprise();
-    ApplicationStartUp();
+    // The databases are checked before they are opened: a damaged one is said, and the
+    // program ends before it writes into it.
+    try {
+        LoadProfileInEnterprise();
+        ApplicationStartUp();
+    } catch (const EDatabaseDamaged& damage) {
+        TMessage::Error(this, damage.Message());
+        EndProgram(1);
+        return;
+    }
     LaunchCurrentDevelopmentModule();
 }
 
@@ -387,23 +407,8 @@ void TFormMainMenu::LoadProfileInEnterprise() {
     if (profile.trimmed().isEmpty()) throw Exception(QStringLiteral("The user must have a profile assigned"));
 }
 
-void TFormMainMenu::ValidateDatabases() {
-    FValidations.clear();
-    for (TDBController* database : {FSetup->MainDBController(), FSetup->DBController()}) {
-        if (!database) continue;
-        auto validation =
-            std::make_unique<TBackgroundValidation>(database->DamageName(), database->Validation());
-        connect(validation.get(), &TBackgroundValidation::Damaged, this,
-                [this](const QString& AMessage) { TMessage::Error(this, AMessage); });
-        FValidations.push_back(std::move(validation));
-    }
-}
-
 void TFormMainMenu::ApplicationStartUp() {
     AppConfig->InitializeDBController(FSetup->CD_ENTERPRISE());
-    // A damage no statement reads yet is found by the engine while the user works; from
-    // then on nothing more is written into the database.
-    ValidateDatabases();
     FSetup->SetProfileOptions(CopyOfOptions(AppConfig->Profile()));
     AppConfig->InstallOptionCheck(*FControllers);
     if (const auto language = LanguageLocationFromText(AppConfig->ConfigUser()->FID_LANGUAGE->AsString()))
@@ -498,6 +503,11 @@ void TFormMainMenu::GeneralExceptionManagement(const TFailureReport& AFailure) {
     if (AFailure.ClassName == QLatin1String("EShuttleVersionMismatch")) {
         TMessage::Error(this, AFailure.Message);
         EndProgram(EShuttleVersionMismatch::ExitCode);
+        return;
+    }
+    // A damage is said as such, in a message of its own: it is no fault of the program.
+    if (AFailure.ClassName == QLatin1String("EDatabaseDamaged")) {
+        TMessage::Error(this, AFailure.Message);
         return;
     }
     // A failure while a report opens is only logged: it would open the report again.

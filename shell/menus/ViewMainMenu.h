@@ -12,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class TBackgroundValidation;
 class TDBController;
 class TMainMenus;
 struct TDisplayFormats;
@@ -84,7 +83,6 @@ private:
     // Closes the window without asking; the program ends with the code.
     void EndProgram(int AExitCode);
     bool OpenRegistered(const QString& AClassName);
-    void ValidateDatabases();
 
     std::unique_ptr<TMainController> FMainController;
     TSetup* FSetup = nullptr;
@@ -101,7 +99,6 @@ private:
     int FExitCode = 0;
     std::unique_ptr<TMainMenus> FMenus;
     // The engine's validation of the databases of the work begun, while the user works.
-    std::vector<std::unique_ptr<TBackgroundValidation>> FValidations;
 };
 
 // The enterprise's default searches and the texts its lists search, brought up to date as at

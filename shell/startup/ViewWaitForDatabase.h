@@ -9,14 +9,20 @@
 class QLabel;
 class QPushButton;
 
-// The window shown while the database does not let the program in (another program
-// holds what an attachment needs): the reason, a moving bar and Cancel. It closes by
-// itself as soon as the database answers.
+// Why the program waits for a database.
+enum class TDatabaseWait {
+    Attachment, // another program holds what an attachment needs
+    Check,      // the engine validates the database before the program opens it
+};
+
+// The window shown while the program waits for a database: the reason, a moving bar and
+// Cancel. It closes by itself as soon as the database answers.
 class TWaitForDatabaseView : public QDialog {
     Q_OBJECT
 
 public:
-    TWaitForDatabaseView(TLanguageLocation ALanguage, std::function<bool()> AAnswered);
+    TWaitForDatabaseView(TLanguageLocation ALanguage, std::function<bool()> AAnswered,
+                         TDatabaseWait AWhy = TDatabaseWait::Attachment);
 
     // Shown until the database answers (true) or the user gives up (false).
     bool WaitForAnswer();
@@ -34,3 +40,11 @@ private:
 // wait for it.
 void InstallWaitForDatabase(std::function<TLanguageLocation()> ALanguage,
                             std::function<void(int AExitCode)> AEndNow);
+
+// Makes the program validate every Firebird database before its first attachment to it in
+// this run, the window showing while it lasts (Cancel ends the program as above): a damage
+// found stops the opening with its message, the database marked; a validation that could
+// not check it is told through ATell, and the opening goes on.
+void InstallCheckBeforeOpening(std::function<TLanguageLocation()> ALanguage,
+                               std::function<void(int AExitCode)> AEndNow,
+                               std::function<void(const QString& AMessage)> ATell);

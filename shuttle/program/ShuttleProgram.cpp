@@ -118,7 +118,7 @@ void CreateDatabaseFile(const TDBController& controller, const TRunValues& value
 }
 
 std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, const TRunValues& values,
-                                              bool createFile) {
+                                              bool createFile, QStringList* log) {
     auto controller = std::make_unique<TDBController>(values.DBType, values.DBSubtype);
     controller->SetHostName(request.HostName);
     controller->SetDatabase(request.Database);
@@ -127,9 +127,11 @@ std::unique_ptr<TDBController> OpenConnection(const TShuttleRequest& request, co
     controller->SetPassword(request.Password);
     if (createFile) CreateDatabaseFile(*controller, values);
     // Nothing is written into a database the engine finds damaged anywhere; checked before
-    // this program attaches, so that the engine's full validation may run.
-    else
-        controller->RefuseIfDamaged();
+    // this program attaches. A check that could not run is said, and the work goes on.
+    else if (const QString unchecked = controller->RefuseIfDamaged(); !unchecked.isEmpty()) {
+        WriteError(unchecked);
+        if (log) *log << QStringLiteral("Warning: ") + unchecked;
+    }
     controller->OpenConnection();
     return controller;
 }
@@ -143,7 +145,7 @@ void RunDriver(const TOperation& operation, const TShuttleRequest& request, cons
     const auto failuresInEnglishAgain = qScopeGuard([] { SetDatabaseFailureLanguage({}); });
     FirebirdEnvironment::Prepare(QCoreApplication::applicationDirPath());
     const std::unique_ptr<TDBController> controller =
-        OpenConnection(request, values, operation.CreatesDatabase);
+        OpenConnection(request, values, operation.CreatesDatabase, log);
     TDB_Methods driver;
     driver.FLanguage = values.Language;
     driver.FDBType = values.DBType;

@@ -24,6 +24,7 @@
 #include "MenuItems.h"
 #include "ModelEnterprises.h"
 #include "ORMIssueReporting.h"
+#include "PageDamage.h"
 #include "ProgramEnd.h"
 #include "ShellTestSupport.h"
 #include "TestDatabase.h"
@@ -176,11 +177,6 @@ struct THome {
         db->GetQuery({QStringLiteral("UPDATE CONTROL SET INIT_STUB = 'N'")})->ExecSQL();
     }
 };
-
-QByteArray FileBytes(const QString& AName) {
-    QFile file(AName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteBytes(const QString& AName, const QByteArray& ABytes) {
     QFile file(AName);
@@ -883,6 +879,50 @@ private slots:
                  QStringLiteral("Database \"Corvelan\" not found.\rContact with program administrator."));
         QVERIFY(!window.LoginController());
         QVERIFY(!window.isVisible());
+    }
+
+    // A database damaged where no statement of the start reads is found by the check
+    // before the program opens it: the damage is said in a box that fits the screen, naming
+    // the file, and the program ends; no page changed beyond a read-only attachment's.
+    void ADamagedDatabaseIsSaidBeforeTheProgramWritesIntoIt_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<char>("type");
+        QTest::addColumn<TSpoil>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("enterprise, transaction inventory")
+            << QStringLiteral("ENT_01.FDB") << char(TransactionPage) << TSpoil::Scribbled
+            << QStringLiteral("1 error in the transaction inventory");
+        QTest::newRow("enterprise, index root")
+            << QStringLiteral("ENT_01.FDB") << char(IndexRootPage) << TSpoil::Filled << QString();
+        QTest::newRow("system, transaction inventory")
+            << QStringLiteral("CORVELAN.FDB") << char(TransactionPage) << TSpoil::Scribbled
+            << QStringLiteral("1 error in the transaction inventory");
+    }
+
+    void ADamagedDatabaseIsSaidBeforeTheProgramWritesIntoIt() {
+        QFETCH(QString, file);
+        QFETCH(char, type);
+        QFETCH(TSpoil, how);
+        QFETCH(QString, said);
+        TRun run;
+        const QString path = run.Home.DataFile(file);
+        QVERIFY(SpoilPage(path, type, how));
+        const QByteArray spoiled = FileBytes(path);
+        const std::set<qsizetype> readOnly = ReadOnlyAttachmentChanges(path);
+        TFormMainMenu& window = run.Start();
+        if (file == QLatin1String("ENT_01.FDB"))
+            LogIn(window, QStringLiteral("user"), QStringLiteral("plumvate"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.End->Codes, QList<int>{1}, 30000);
+        QVERIFY(!run.Messages->Asked().empty());
+        const QString shown = run.Messages->Asked().back().Text;
+        QVERIFY2(shown.startsWith(
+                     QStringLiteral("The database \"%1\" is damaged: ").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(said), qPrintable(shown));
+        QVERIFY2(shown.count(u'\n') < 6 && shown.size() < 1000, qPrintable(shown));
+        QVERIFY2(ReportedIssue(window).isEmpty(), qPrintable(ReportedIssue(window)));
+        for (const qsizetype page : ChangedPages(spoiled, FileBytes(path)))
+            QVERIFY2(readOnly.count(page), qPrintable(QStringLiteral("page %1 changed").arg(page)));
     }
 
     // A configuration file the program cannot read ends the start with a message that
