@@ -403,9 +403,9 @@ QString PackState(const TSearchTextSource& ADefinition) {
         .arg(QueueTable(ADefinition), packs);
 }
 
-QStringList ClearPacks(const TSearchTextSource& ADefinition) {
-    return {QStringLiteral("DELETE FROM %1").arg(GramsTable(ADefinition)),
-            QStringLiteral("DELETE FROM %1").arg(PacksTable(ADefinition))};
+QStringList ClearPacksBefore(const TSearchTextSource& ADefinition) {
+    return {QStringLiteral("DELETE FROM %1 WHERE PACK_NO < :prmPACK_NO").arg(GramsTable(ADefinition)),
+            QStringLiteral("DELETE FROM %1 WHERE PACK_NO < :prmPACK_NO").arg(PacksTable(ADefinition))};
 }
 
 QString ClearQueue(const TSearchTextSource& ADefinition) {

@@ -107,7 +107,8 @@ QString NextPackNo(const TSearchTextSource& ADefinition);
 // The queued texts, the packs of queued texts and the texts they hold, and those of the
 // packs of all texts.
 QString PackState(const TSearchTextSource& ADefinition);
-QStringList ClearPacks(const TSearchTextSource& ADefinition);
+// The packs numbered before prmPACK_NO, and their grams.
+QStringList ClearPacksBefore(const TSearchTextSource& ADefinition);
 QString ClearQueue(const TSearchTextSource& ADefinition);
 
 } // namespace DMSearchTexts

@@ -43,10 +43,16 @@ TSearchIndex::TSearchIndex(TDBController& ADBController, TSearchTextSource ASour
 
 void TSearchIndex::PackAll() {
     TTransaction transaction(FDBController);
-    for (const QString& statement : DMSearchTexts::ClearPacks(FSource))
-        FDBController.GetQuery({statement})->ExecSQL();
+    // The new packs are numbered after the old ones, which go once they are written: a search
+    // reading a gram's lists while this commits reads the old packs, the new ones, or both.
+    const int first = NextPackNo();
     auto texts = FDBController.GetQuery({DMSearchTexts::AllTexts(FSource)});
     Pack(*texts, true);
+    for (const QString& statement : DMSearchTexts::ClearPacksBefore(FSource)) {
+        auto clear = FDBController.GetQuery({statement});
+        clear->SetParam(QStringLiteral("prmPACK_NO"), first);
+        clear->ExecSQL();
+    }
     FDBController.GetQuery({DMSearchTexts::ClearQueue(FSource)})->ExecSQL();
     transaction.Commit();
 }
@@ -81,11 +87,16 @@ int TSearchIndex::KeepPacked() {
     return int(queued);
 }
 
-int TSearchIndex::Pack(TQuery& ATexts, bool AWhole) {
+int TSearchIndex::NextPackNo() const {
     auto next = FDBController.GetQuery({DMSearchTexts::NextPackNo(FSource)});
     next->Open();
-    int packNo = int(next->Value(0).toLongLong());
+    const int packNo = int(next->Value(0).toLongLong());
     next->Close();
+    return packNo;
+}
+
+int TSearchIndex::Pack(TQuery& ATexts, bool AWhole) {
+    int packNo = NextPackNo();
     std::unordered_map<TGram, TRows> grams;
     int inPack = 0;
     int packed = 0;

@@ -41,8 +41,10 @@ public:
 private:
     struct TTerm;
 
-    // Packs the texts the query reads (row number and text, ascending), TextsPerPack a pack.
+    // Packs the texts the query reads (row number and text, ascending), TextsPerPack a pack,
+    // numbered after the packs there are.
     int Pack(TQuery& ATexts, bool AWhole);
+    int NextPackNo() const;
     void WritePack(int APackNo, int ATexts, bool AWhole,
                    const std::unordered_map<SearchGrams::TGram, SearchGrams::TRows>& AGrams);
     QStringList UpperWords(const QStringList& AWords) const;
