@@ -95,8 +95,15 @@ void TDBCustomModel::ApplySearchQuery(TQuery& AQuery, const QString& AText) {
     // SQL Server under the database's own, which may ignore or expand characters.
     if (FCombinations.SetTextToSearch(AText) && FCombinations.Count() > 0) {
         if (!FStoredSearchColumn.isEmpty()) lines = FStoredSearchQuery;
+        QVariantMap narrowedParams;
+        if (!FStoredSearchColumn.isEmpty() && FSearchNarrowing)
+            if (std::optional<TNarrowedList> narrowed = FSearchNarrowing->Narrow(FCombinations.Tokens())) {
+                lines = std::move(narrowed->Lines);
+                narrowedParams = std::move(narrowed->Params);
+            }
         lines << SearchCondition(FCombinations.SearchTerms(IsInterbaseDialect(FDBController.DBType())),
                                  patterns);
+        patterns.insert(narrowedParams);
     }
     if (!FFilterText.trimmed().isEmpty()) {
         if (patterns.isEmpty()) lines << QStringLiteral("WHERE (1 = 1)");
@@ -141,9 +148,11 @@ QStringList TDBCustomModel::SearchCondition(const TSearchTerms& ATerms, QVariant
     return lines;
 }
 
-void TDBCustomModel::SetStoredSearchText(const QStringList& AQuery, const QString& AColumn) {
+void TDBCustomModel::SetStoredSearchText(const QStringList& AQuery, const QString& AColumn,
+                                         std::shared_ptr<const TSearchNarrowing> ANarrowing) {
     FStoredSearchQuery = AQuery;
     FStoredSearchColumn = AQuery.isEmpty() ? QString() : AColumn;
+    FSearchNarrowing = AQuery.isEmpty() ? nullptr : std::move(ANarrowing);
 }
 
 void TDBCustomModel::CheckStatementLength(const QStringList& ALines) const {

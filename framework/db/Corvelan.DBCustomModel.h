@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A field of a model's main query that the list is ordered by.
@@ -32,6 +33,21 @@ struct TReportDataSetLink {
 
     // "COLUMN=Label" for each column of the open query, in order.
     QStringList FieldAliases() const;
+};
+
+// A list restricted to the rows a search can find, worked out before the list is read.
+struct TNarrowedList {
+    QStringList Lines;
+    QVariantMap Params;
+};
+
+// Finds, from what the database keeps beside its search texts, the rows whose texts can hold
+// a search's words; the search's own condition then decides among them.
+class TSearchNarrowing {
+public:
+    virtual ~TSearchNarrowing() = default;
+    // The list reading only those rows; none when the words leave too many rows to be worth it.
+    virtual std::optional<TNarrowedList> Narrow(const QStringList& AWords) const = 0;
 };
 
 // The base of every database model: the connection, the free-text search of the
@@ -112,8 +128,10 @@ public:
     // A table the database keeps with each row's value of the search expression, far
     // quicker to read than the expression: AQuery is the original query joined to it,
     // AColumn the column holding the value. A search then runs over AQuery and looks
-    // for every pattern in AColumn alone. Empty: none.
-    void SetStoredSearchText(const QStringList& AQuery, const QString& AColumn);
+    // for every pattern in AColumn alone, over the rows ANarrowing leaves when it is given.
+    // Empty: none.
+    void SetStoredSearchText(const QStringList& AQuery, const QString& AColumn,
+                             std::shared_ptr<const TSearchNarrowing> ANarrowing = {});
 
     const QString& SearchTableName() const { return FSearchTableName; }
     // Loads StringOfValues from the logged user's search definition of that name.
@@ -211,6 +229,7 @@ private:
     QStringList FOriginalQuery;
     QStringList FStoredSearchQuery;
     QString FStoredSearchColumn;
+    std::shared_ptr<const TSearchNarrowing> FSearchNarrowing;
     QString FFilterText;
     TLanguageLocation FDBLanguage = TLanguageLocation::en_GB;
     std::vector<std::unique_ptr<TReportDataSetLink>> FReportDataSets;

@@ -91,6 +91,12 @@ QMetaType ColumnType(short AType, short AScale) {
     }
 }
 
+// A text column of the character set OCTETS holds bytes, not characters.
+bool IsOctets(short ASubType) {
+    constexpr short Octets = 1;
+    return (ASubType & 0xFF) == Octets;
+}
+
 // A null value as Qt's driver gives it: of the column's type, but text where the value
 // would be a number with decimals.
 QVariant NullOf(short AType, short AScale) {
@@ -561,8 +567,10 @@ QVariant TFirebirdStatement::ColumnValue(isc_tr_handle* ATransaction, int AIndex
     const char* data = Area(FOutputArea)->sqlvar[AIndex].sqldata;
     switch (column.Type) {
     case SQL_VARYING:
+        if (IsOctets(column.SubType)) return QByteArray(data + 2, ReadAs<qint16>(data));
         return QString::fromUtf8(data + 2, ReadAs<qint16>(data));
     case SQL_TEXT:
+        if (IsOctets(column.SubType)) return QByteArray(data, column.Length);
         return QString::fromUtf8(data, column.Length);
     case SQL_SHORT:
     case SQL_LONG:

@@ -3,6 +3,7 @@
 #include "Corvelan.DBCustomModel.h"
 #include "DMSearchs.h"
 #include "ModelSearchs.h"
+#include "SearchIndex.h"
 
 #include <QCryptographicHash>
 
@@ -11,11 +12,14 @@
 
 namespace {
 
-// What the table is marked with once its texts hold the values the triggers compute.
+// What the table is marked with once its texts hold the values the triggers compute, and
+// its grams are packed as this program packs and reads them.
 QString MarkOf(const QList<TSearchTextTrigger>& ATriggers) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const TSearchTextTrigger& trigger : ATriggers)
         hash.addData((trigger.Name + u'\n' + trigger.Body + u'\n').toUtf8());
+    hash.addData(DMSearchTexts::RowsProcedureBody().toUtf8());
+    hash.addData(QByteArrayLiteral("grams 1"));
     return QString::fromLatin1(hash.result().toHex());
 }
 
@@ -74,13 +78,49 @@ int TSearchTexts::StoredWidth() const {
     return query->Eof() ? 0 : query->Value(0).toInt();
 }
 
-void TSearchTexts::CreateTable(int AWidth) {
-    // Our triggers name the table: they go first.
+QStringList TSearchTexts::StoredTables() const {
+    auto query = FDBController.GetQuery(
+        {QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH "
+                        ":prmTABLE UNION ALL SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE "
+                        "RDB$GENERATOR_NAME STARTING WITH :prmTABLE")});
+    query->SetParam(QStringLiteral("prmTABLE"), DMSearchTexts::Table(FSource));
+    QStringList names;
+    for (query->Open(); !query->Eof(); query->Next())
+        names << query->Value(0).toString().trimmed();
+    const QStringList ours = DMSearchTexts::TableNames(FSource);
+    names.removeIf([&](const QString& AName) { return !ours.contains(AName); });
+    return names;
+}
+
+bool TSearchTexts::HasRowNumbers() const {
+    auto query = FDBController.GetQuery(
+        {QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE "
+                        "RDB$RELATION_NAME = :prmTABLE AND RDB$FIELD_NAME = 'ROW_NO'")});
+    query->SetParam(QStringLiteral("prmTABLE"), DMSearchTexts::Table(FSource));
+    query->Open();
+    return !query->Eof();
+}
+
+void TSearchTexts::CreateTables(int AWidth) {
+    // Our triggers name the tables: they go first.
     for (const QString& name : StoredTriggers().keys())
         FDBController.ExecuteDirect(QStringLiteral("DROP TRIGGER %1").arg(name));
-    const QString table = DMSearchTexts::Table(FSource);
-    if (TableExists(table)) FDBController.ExecuteDirect(QStringLiteral("DROP TABLE %1").arg(table));
-    FDBController.ExecuteDirect(DMSearchTexts::CreateTable(FSource, AWidth));
+    for (const QString& statement : DMSearchTexts::DropTables(FSource, StoredTables()))
+        FDBController.ExecuteDirect(statement);
+    for (const QString& statement : DMSearchTexts::CreateTables(FSource, AWidth))
+        FDBController.ExecuteDirect(statement);
+}
+
+void TSearchTexts::CreateRowsProcedure() {
+    auto query = FDBController.GetQuery({QStringLiteral(
+        "SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :prmPROCEDURE")});
+    query->SetParam(QStringLiteral("prmPROCEDURE"), DMSearchTexts::RowsProcedure());
+    query->Open();
+    // Altered only when it differs: another program's search may be using it.
+    const bool current =
+        !query->Eof() && query->Value(0).toString().trimmed() == DMSearchTexts::RowsProcedureBody().trimmed();
+    query->Close();
+    if (!current) FDBController.ExecuteDirect(DMSearchTexts::CreateRowsProcedure());
 }
 
 bool TSearchTexts::HoldValuesOf(const QString& AExpression) const {
@@ -108,10 +148,13 @@ void TSearchTexts::Rebuild(const QString& AExpression) {
     const int width = NeededWidth(AExpression);
     // Statements prepared on the table as it was would keep its old columns.
     FDBController.ReleaseStatements();
-    if (StoredWidth() == width)
+    // Texts kept before they had numbers and grams are made anew.
+    if (StoredWidth() == width && HasRowNumbers() &&
+        StoredTables().size() == DMSearchTexts::TableNames(FSource).size())
         FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS NULL").arg(table));
     else
-        CreateTable(width);
+        CreateTables(width);
+    CreateRowsProcedure();
     for (const QString& name : StoredTriggers().keys())
         if (std::none_of(triggers.cbegin(), triggers.cend(),
                          [&](const TSearchTextTrigger& trigger) { return trigger.Name == name; }))
@@ -119,8 +162,12 @@ void TSearchTexts::Rebuild(const QString& AExpression) {
     for (const TSearchTextTrigger& trigger : triggers)
         FDBController.ExecuteDirect(trigger.Create);
     TTransaction transaction(FDBController);
+    // The texts written again are packed here rather than queued.
+    FDBController.GetQuery({DMSearchTexts::RefillingContext(FSource, true)})->Open();
     for (const QString& statement : DMSearchTexts::Refill(FSource, AExpression))
         FDBController.GetQuery({statement})->ExecSQL();
+    FDBController.GetQuery({DMSearchTexts::RefillingContext(FSource, false)})->Open();
+    TSearchIndex(FDBController, FSource).PackAll();
     transaction.Commit();
     // Marked only once every text is written; from here on the triggers keep them.
     FDBController.ExecuteDirect(QStringLiteral("COMMENT ON TABLE %1 IS '%2'").arg(table, MarkOf(triggers)));
@@ -140,7 +187,8 @@ QString DefaultSearchExpression(TDBController& ADBController, const QString& ASe
 
 void TSearchTexts::ApplyTo(TDBCustomModel& AModel) const {
     if (HoldValuesOf(AModel.StringOfValues()))
-        AModel.SetStoredSearchText(DMSearchTexts::SearchQuery(FSource), DMSearchTexts::SearchColumn());
+        AModel.SetStoredSearchText(DMSearchTexts::SearchQuery(FSource), DMSearchTexts::SearchColumn(),
+                                   std::make_shared<TSearchGramsNarrowing>(FDBController, FSource));
     else
         AModel.SetStoredSearchText({}, {});
 }
@@ -150,13 +198,20 @@ void SynchronizeSearchTexts(TDBController& ADBController, const QList<TSearchTex
     // waits for the disk, and a start reads every list's texts.
     if (ASources.isEmpty() || !TSearchTexts(ADBController, ASources.front()).Supported()) return;
     QList<std::pair<TSearchTextSource, QString>> stale;
+    QList<TSearchTextSource> kept;
     TTransaction reading(ADBController);
     for (const TSearchTextSource& source : ASources) {
         const TSearchTexts texts(ADBController, source);
         QString expression = DefaultSearchExpression(ADBController, source.Table);
-        if (texts.Stale(expression)) stale.append({source, std::move(expression)});
+        if (texts.Stale(expression))
+            stale.append({source, std::move(expression)});
+        else if (texts.HoldValuesOf(expression))
+            kept.append(source);
     }
     reading.Commit();
     for (const auto& [source, expression] : stale)
         TSearchTexts(ADBController, source).Rebuild(expression);
+    // A rebuild packed its texts.
+    for (const TSearchTextSource& source : kept)
+        TSearchIndex(ADBController, source).KeepPacked();
 }

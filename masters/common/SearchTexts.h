@@ -19,11 +19,12 @@ public:
     bool HoldValuesOf(const QString& AExpression) const;
     // The table exists and its texts do not hold the expression's values.
     bool Stale(const QString& AExpression) const;
-    // Makes the triggers compute the expression and writes every row's text again, in
-    // one transaction; nothing when the texts already hold it or the table is missing.
-    // Until it finishes the texts are not read.
+    // Makes the triggers compute the expression and writes every row's text and the texts'
+    // grams again, in one transaction; nothing when the texts already hold it or the table is
+    // missing. Until it finishes the texts are not read.
     void Rebuild(const QString& AExpression);
-    // The model's next search reads the texts while they hold its expression.
+    // The model's next search reads the texts while they hold its expression, over the rows
+    // their grams leave.
     void ApplyTo(TDBCustomModel& AModel) const;
 
 private:
@@ -31,8 +32,12 @@ private:
     // The characters the expression's texts may take, and those the table holds (0: none).
     int NeededWidth(const QString& AExpression) const;
     int StoredWidth() const;
-    // A table of the width, empty and without triggers.
-    void CreateTable(int AWidth);
+    // The tables of the width, empty and without triggers.
+    void CreateTables(int AWidth);
+    // Of the tables and the sequence of the texts, those the database holds.
+    QStringList StoredTables() const;
+    bool HasRowNumbers() const;
+    void CreateRowsProcedure();
     // Our triggers in the database: name and source.
     QHash<QString, QString> StoredTriggers() const;
     QString Mark() const;
@@ -45,5 +50,6 @@ private:
 QString DefaultSearchExpression(TDBController& ADBController, const QString& ASearchCode);
 
 // Rebuilds the stored texts of each list for the default search definition named as
-// its table, where they are out of date (a new database, or a definition changed).
+// its table, where they are out of date (a new database, or a definition changed), and packs
+// the grams of those written since they were last packed when there are enough of them.
 void SynchronizeSearchTexts(TDBController& ADBController, const QList<TSearchTextSource>& ASources);

@@ -1,10 +1,11 @@
 // The quote screen (or, built with BENCH_ORDERS, BENCH_INVOICES or BENCH_NOTES, the order,
 // the invoice or the delivery-note screen) over 100,000 documents: opening the list, a search
-// of three words beside the plain list, moving the cursor through documents of 50 lines and
-// 10 states, and accepting a new one of 20 or 200 lines over 10,000 or 100,000 documents, from
-// the key to the saved document shown. The delivery notes also open with a filter of three
-// criteria restored from the saved layout, and apply their filter panel; the orders accept an
-// order of 200 lines typed in the line window. Every database writes with forced writes on.
+// of three words beside the plain list (also over 10,000 and 1,000,000 documents), moving the
+// cursor through documents of 50 lines and 10 states, and accepting a new one of 20 or 200
+// lines over 10,000 or 100,000 documents, from the key to the saved document shown. The
+// delivery notes also open with a filter of three criteria restored from the saved layout,
+// and apply their filter panel; the orders accept an order of 200 lines typed in the line
+// window. Every database writes with forced writes on.
 #include "BenchDigits.h"
 #include "BenchDocumentScreen.h"
 #include "BenchEnvironment.h"
@@ -31,6 +32,7 @@
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -72,7 +74,8 @@ QString OfKind(const QString& ASql) {
 constexpr int HundredThousand = 100000;
 
 struct TFilledDatabase {
-    // ADocuments: 10,000 or 100,000, numbers from the cross join of four or five tables of digits.
+    // ADocuments: 10,000, 100,000 or 1,000,000, numbers from the cross join of four to six tables
+    // of digits.
     explicit TFilledDatabase(int ADocuments) {
         CreateBenchDigits(Db);
         Db.Exec(OfKind(
@@ -84,7 +87,7 @@ struct TFilledDatabase {
                 "'IN_COURSE', 'C' || MOD(N, 500), 'Customer ' || MOD(N, 500) || ' of the ' || "
                 "IIF(MOD(N, 3) = 0, 'north', 'south') || ' zone', 'B' || N, '600' || N, 'c' || N || "
                 "'@example.com', 'N', 'N', 'N', 'N', 'N', 'N', MOD(N, 1000), MOD(N, 1000) * 1.21 FROM ") +
-            BenchNumbers(ADocuments == HundredThousand ? 5 : 4) + QStringLiteral(" ROWS_MADE")));
+            BenchNumbers(int(std::lround(std::log10(ADocuments)))) + QStringLiteral(" ROWS_MADE")));
         // The first 50 quotes of the list carry 50 lines and 10 states each.
         Db.Exec(OfKind(
             QStringLiteral(
@@ -235,6 +238,20 @@ void BM_ThreeWordSearchShownOver100000Quotes(benchmark::State& state) {
     Close(screen);
 }
 BENCHMARK(BM_ThreeWordSearchShownOver100000Quotes)->Unit(benchmark::kMillisecond);
+
+// The same three words over 10,000 and 1,000,000 quotes, read to the end or shown: the time
+// follows what they find, not the list.
+void BM_ThreeWordSearchOverQuotes(benchmark::State& state) {
+    TSalesDocumentsController& screen = Open(int(state.range(0)));
+    const bool toTheEnd = state.range(1) != 0;
+    RefreshTheDocumentList(state, screen, QStringLiteral("customer 17 north"), toTheEnd);
+    state.counters[toTheEnd ? "rows" : "rows shown"] = screen.ListRows()->rowCount();
+    Close(screen);
+}
+BENCHMARK(BM_ThreeWordSearchOverQuotes)
+    ->ArgsProduct({{10000, 1000000}, {1, 0}})
+    ->ArgNames({"documents", "searched"})
+    ->Unit(benchmark::kMillisecond);
 
 // One cursor move: the next quote (50 lines, 10 states) becomes the shown one.
 void BM_SyncListGridOn50LineQuotes(benchmark::State& state) {

@@ -213,6 +213,24 @@ TEST(Query, TextSurvivesUtf8AndQuotes) {
     EXPECT_EQ(select->AsString(QStringLiteral("T")), QStringLiteral("O'Hara ñandú €"));
 }
 
+// Bytes of every value, those that are no UTF-8 included, written and read back as bytes.
+TEST(Query, BytesSurviveInColumnsOfOctets) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(QStringLiteral(
+        "CREATE TABLE B (V VARCHAR(8) CHARACTER SET OCTETS, F CHAR(4) CHARACTER SET OCTETS, T VARCHAR(4))"));
+    const QByteArray bytes("\x00\x80\xFF\xC3\x28z", 6);
+    auto insert =
+        database.DB().GetQuery({QStringLiteral("INSERT INTO B (V, F, T) VALUES (:prmV, :prmF, 'ñ')")});
+    insert->SetParam(QStringLiteral("prmV"), bytes);
+    insert->SetParam(QStringLiteral("prmF"), bytes.left(4));
+    insert->ExecSQL();
+    auto select = database.DB().GetQuery({QStringLiteral("SELECT V, F, T FROM B")});
+    select->Open();
+    EXPECT_EQ(select->Value(0).toByteArray(), bytes);
+    EXPECT_EQ(select->Value(1).toByteArray(), bytes.left(4));
+    EXPECT_EQ(select->Value(2).toString(), QStringLiteral("ñ"));
+}
+
 TEST(Query, NullParameterReachesTheEngineAsNull) {
     TestDatabase database;
     database.DB().ExecuteDirect(

@@ -6,6 +6,7 @@
 #include "ModelAgents.h"
 #include "ModelWorkers.h"
 #include "PartySearchTexts.h"
+#include "SearchIndex.h"
 #include "WorkersDatabase.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,127 @@ TEST_F(AgentSearchTextsTest, EveryWriteKeepsTheTextsInStep) {
     EXPECT_EQ(FSearch(QStringLiteral("thfield")), QStringList{});
     EXPECT_EQ(FSearch.KeptRows(), FDB.Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS")));
     FSearch.ExpectSameAsExpression(Searches + QStringList{QStringLiteral("tapiceros"), QStringLiteral("e6")});
+}
+
+qint64 Queued(EnterpriseTables& ADB) {
+    return ADB.Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS_SEARCH_NEW"));
+}
+
+// "queued packs/whole packs".
+QString Packs(EnterpriseTables& ADB) {
+    return QStringLiteral("%1/%2")
+        .arg(ADB.Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS_SEARCH_PACKS WHERE WHOLE = 'N'")))
+        .arg(ADB.Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS_SEARCH_PACKS WHERE WHOLE = 'Y'")));
+}
+
+void AddAgents(EnterpriseTables& ADB, int AFrom, int ACount) {
+    // Quoted after the colon, so that the query layer does not take it for a parameter.
+    ADB.Exec(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I < %2) DO BEGIN "
+                       "INSERT INTO AGENTS (CD_AGENT, DS_AGENT, ACTIVE, IS_GROUP, NCOPIES_STT_COMMISSION) "
+                       "VALUES ('G' || :\"I\", 'Agente ' || :\"I\" || ' del norte', 'Y', 'N', 1); "
+                       "I = I + 1; END END")
+            .arg(AFrom)
+            .arg(AFrom + ACount));
+}
+
+// A text written waits in the queue, in the writer's transaction, until a pack takes it;
+// a write that leaves the text as it was, or is undone, queues nothing.
+TEST_F(AgentSearchTextsTest, AWrittenTextWaitsInTheQueueUntilItsGramsArePacked) {
+    ASSERT_EQ(Queued(FDB), 0);
+    ASSERT_EQ(Packs(FDB), QStringLiteral("0/1"));
+    FDB.Exec(QStringLiteral("UPDATE AGENTS SET ACTIVE = 'N' WHERE CD_AGENT = 'D4'"));
+    EXPECT_EQ(Queued(FDB), 0);
+    {
+        TTransaction undone(FDB.DB());
+        FDB.Exec(QStringLiteral("UPDATE AGENTS SET DS_AGENT = 'Deshecho' WHERE CD_AGENT = 'D4'"));
+    }
+    EXPECT_EQ(Queued(FDB), 0);
+    EXPECT_THROW(Add(QStringLiteral("D4"), QStringLiteral("Otro roble")), Exception);
+    EXPECT_EQ(Queued(FDB), 0);
+    FDB.Exec(QStringLiteral("UPDATE AGENTS SET DS_AGENT = 'Nogal Sur' WHERE CD_AGENT = 'D4'"));
+    Add(QStringLiteral("E5"), QStringLiteral("Nogal Este"));
+    EXPECT_EQ(Queued(FDB), 2);
+    EXPECT_EQ(FSearch(QStringLiteral("nogal")), (QStringList{"D4", "E5"}));
+    EXPECT_EQ(FSearch(QStringLiteral("roble")), QStringList{});
+    // Too few to be worth a pack at a start.
+    FSearch.Synchronize();
+    EXPECT_EQ(Queued(FDB), 2);
+    TSearchIndex(FDB.DB(), SearchTextSourceOf(DMAgents::Definition())).PackQueued();
+    EXPECT_EQ(Queued(FDB), 0);
+    EXPECT_EQ(Packs(FDB), QStringLiteral("1/1"));
+    EXPECT_EQ(FSearch(QStringLiteral("nogal")), (QStringList{"D4", "E5"}));
+    FSearch.ExpectSameAsExpression(Searches + QStringList{QStringLiteral("nogal sur"), QStringLiteral("e5")});
+}
+
+// A text another program writes while the grams are packed stays queued, and is found.
+TEST_F(AgentSearchTextsTest, ATextCommittedDuringAPackStaysQueued) {
+    const std::unique_ptr<TDBController> other = FDB.NewController();
+    Add(QStringLiteral("E5"), QStringLiteral("Nogal Este"));
+    TTransaction writing(*other);
+    InsertRow(*other, QStringLiteral("AGENTS"),
+              {{QStringLiteral("CD_AGENT"), QStringLiteral("F6")},
+               {QStringLiteral("DS_AGENT"), QStringLiteral("Nogal Oeste")},
+               {QStringLiteral("ACTIVE"), QStringLiteral("Y")},
+               {QStringLiteral("IS_GROUP"), QStringLiteral("N")}});
+    TSearchIndex(FDB.DB(), SearchTextSourceOf(DMAgents::Definition())).PackQueued();
+    writing.Commit();
+    EXPECT_EQ(Queued(FDB), 1);
+    EXPECT_EQ(FSearch(QStringLiteral("nogal")), (QStringList{"E5", "F6"}));
+}
+
+// A start packs a long queue on its own, and all texts again once packs of queued texts
+// hold many of them.
+TEST_F(AgentSearchTextsTest, AStartPacksALongQueueAndAllTextsOnceMostAreQueuedSince) {
+    AddAgents(FDB, 0, 5 * TSearchIndex::QueueToPack);
+    FSearch.Synchronize();
+    EXPECT_EQ(Queued(FDB), 0);
+    EXPECT_EQ(Packs(FDB), QStringLiteral("0/1"));
+    AddAgents(FDB, 100000, TSearchIndex::QueueToPack);
+    FSearch.Synchronize();
+    EXPECT_EQ(Queued(FDB), 0);
+    EXPECT_EQ(Packs(FDB), QStringLiteral("1/1"));
+    AddAgents(FDB, 200000, TSearchIndex::QueueToPack);
+    FSearch.Synchronize();
+    EXPECT_EQ(Queued(FDB), 0);
+    EXPECT_EQ(Packs(FDB), QStringLiteral("0/1"));
+    // G2001 and G200100 to G200199.
+    EXPECT_EQ(FSearch(QStringLiteral("agente 2001 norte")).size(), 101);
+}
+
+// The texts of an enterprise kept before they had numbers and grams are made anew at the
+// next start, their grams with them.
+TEST_F(AgentSearchTextsTest, TextsKeptBeforeTheirGramsAreMadeAnewWithThem) {
+    const TSearchTextSource agents = SearchTextSourceOf(DMAgents::Definition());
+    const int width = int(FDB.Count(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'AGENTS_SEARCH' AND R.RDB$FIELD_NAME = "
+        "'SEARCH_TEXT'")));
+    FDB.DB().ReleaseStatements();
+    for (const QString& trigger : FDB.Column(QStringLiteral("SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE "
+                                                            "RDB$TRIGGER_NAME STARTING WITH 'AGENTS_SRCH_'")))
+        FDB.DB().ExecuteDirect(QStringLiteral("DROP TRIGGER %1").arg(trigger));
+    for (const QString& table : {QStringLiteral("AGENTS_SEARCH_NEW"), QStringLiteral("AGENTS_SEARCH_GRAMS"),
+                                 QStringLiteral("AGENTS_SEARCH_PACKS"), QStringLiteral("AGENTS_SEARCH")})
+        FDB.DB().ExecuteDirect(QStringLiteral("DROP TABLE %1").arg(table));
+    FDB.DB().ExecuteDirect(QStringLiteral("DROP SEQUENCE AGENTS_SEARCH_NO"));
+    FDB.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE AGENTS_SEARCH (CD_AGENT VARCHAR(%1) NOT NULL, SEARCH_TEXT "
+                       "VARCHAR(%2) CHARACTER SET UTF8 COLLATE UTF8, CONSTRAINT "
+                       "PK_AGENTS_SEARCH PRIMARY KEY (CD_AGENT))")
+            .arg(agents.KeyWidth)
+            .arg(width));
+    FDB.Exec(QStringLiteral(
+        "INSERT INTO AGENTS_SEARCH (CD_AGENT, SEARCH_TEXT) SELECT CD_AGENT, 'OLD' FROM AGENTS"));
+    FDB.DB().ExecuteDirect(QStringLiteral("COMMENT ON TABLE AGENTS_SEARCH IS 'an older mark'"));
+
+    FSearch.Synchronize();
+    EXPECT_EQ(Packs(FDB), QStringLiteral("0/1"));
+    EXPECT_EQ(FDB.Count(QStringLiteral("SELECT COUNT(*) FROM AGENTS_SEARCH WHERE ROW_NO IS NULL")), 0);
+    EXPECT_EQ(FSearch(QStringLiteral("old")), QStringList{});
+    FSearch.ExpectFinds(QStringLiteral("A1"), QStringLiteral("B_2"));
+    Add(QStringLiteral("E5"), QStringLiteral("Nogal Este"));
+    EXPECT_EQ(FSearch(QStringLiteral("nogal")), QStringList{"E5"});
 }
 
 class WorkerSearchTextsTest : public ::testing::Test {
