@@ -4,6 +4,7 @@
 #include "Corvelan.Setup.h"
 #include "DMIssuingDlnSls.h"
 #include "DocumentTypes.h"
+#include "InvoicedNoteMarks.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -91,7 +92,8 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
                                                      TControllersManager& AManager) {
     // A cancelled selection does not empty the next ones.
     FCanceled = false;
-    const DMIssuingDlnSls::TStatement select = DMIssuingDlnSls::Documents(AFilter);
+    const DMIssuingDlnSls::TStatement select =
+        DMIssuingDlnSls::Documents(AFilter, InvoicedNoteMarksKept(DBController()));
     TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, 1);
     // A joined window gets its own cancel handler back afterwards.
     TLargeProcessCancelEvent outer =
