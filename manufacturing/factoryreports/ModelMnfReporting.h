@@ -34,6 +34,8 @@ public:
     // reports of its group MNF_REPORTS in every language: a cut list and a label sheet), in
     // one statement. The print list shows those of the user's language.
     static void GiveStationsTheShippedForms(TDBController& ADB);
+    // The report group of those forms.
+    static inline const QString ShippedGroup = QStringLiteral("MNF_REPORTS");
 
     const QString& MnfStation() const { return FMnfStation; }
     // Trimmed and upper-cased.

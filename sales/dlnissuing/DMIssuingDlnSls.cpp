@@ -93,4 +93,11 @@ TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked) {
     return statement;
 }
 
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked) {
+    TStatement statement;
+    statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
+    statement.SQL << From << Where(AFilter, AMarked, statement.Params);
+    return statement;
+}
+
 } // namespace DMIssuingDlnSls

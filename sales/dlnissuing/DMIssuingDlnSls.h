@@ -30,5 +30,7 @@ QStringList Customers();
 // row its conversion. AMarked: the enterprise keeps the notes' marks of invoice lines
 // (InvoicedNoteMarks.h), which spare the look-up of a note marked.
 TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked);
+// How many of them there are (HOW_MANY).
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked);
 
 } // namespace DMIssuingDlnSls

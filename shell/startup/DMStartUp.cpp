@@ -119,6 +119,12 @@ QStringList UpdateShippedReport() {
             QStringLiteral("WHERE CD_REPORTGROUP = :prmCD_REPORTGROUP AND CD_REPORT = :prmCD_REPORT")};
 }
 
+QStringList UpdateShippedStationForm() {
+    return {QStringLiteral("UPDATE MNF_REPORTS SET DS_REPORT = :prmDS_REPORT, VERSION = :prmVERSION,"),
+            QStringLiteral("  DTT_MODIFY = :prmDTT_MODIFY, REPORT = :prmREPORT"),
+            QStringLiteral("WHERE CD_REPORT = :prmCD_REPORT AND DTT_MODIFY = :prmEARLIER")};
+}
+
 QStringList GroupInParameters() {
     QStringList terms;
     for (const char* kind : {"BDG_PRS", "BDG_SLS", "ORD_PRS", "ORD_SLS", "ORD_MNF", "DLN_PRS", "DLN_SLS",

@@ -29,6 +29,8 @@ QStringList StoredColumns(TDBType AType);
 QStringList UsersOfGroup();
 // A shipped layout's newer version into its row: description, version, time and template.
 QStringList UpdateShippedReport();
+// Every station's copy of a shipped form still as the version of ":prmEARLIER" shipped it.
+QStringList UpdateShippedStationForm();
 // The report-group columns of the parameters in force; ":prmCD_REPORTGROUP" is bound once
 // and compared with each.
 QStringList GroupInParameters();

@@ -8,6 +8,7 @@
 #include "DMOrderGroups.h"
 #include "DMReporting.h"
 #include "DMStartUp.h"
+#include "ModelMnfReporting.h"
 #include "ModelReporting.h"
 #include "ShippedReportCatalogue.h"
 
@@ -227,7 +228,27 @@ int TStartUpModel::WriteShippedReports(const std::vector<TShippedWork>& AWork) {
 }
 
 int TStartUpModel::InstallShippedReports() {
-    return WriteShippedReports(PlanShippedReports());
+    const int layouts = WriteShippedReports(PlanShippedReports());
+    return layouts + InstallShippedStationForms();
+}
+
+int TStartUpModel::InstallShippedStationForms() {
+    int written = 0;
+    TTransaction transaction(DBController());
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB})
+        for (const TShippedReport& report : ShippedReports(language)) {
+            if (report.Group != TMnfReportingModel::ShippedGroup) continue;
+            QVariantMap values = ShippedValues(report);
+            for (const QDateTime& earlier : report.Earlier) {
+                values.insert(QStringLiteral("prmEARLIER"), earlier);
+                auto query = DBController().GetQuery(DMStartUp::UpdateShippedStationForm());
+                query->SetParams(values);
+                query->ExecSQL();
+                written += query->RowsAffected();
+            }
+        }
+    transaction.Commit();
+    return written;
 }
 
 bool TStartUpModel::SynchronizeCatalogue() {

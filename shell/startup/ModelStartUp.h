@@ -62,9 +62,14 @@ public:
     // transaction; answers how many shipments were filled.
     int FillMissingCounts();
 
-    // The shipped layouts the enterprise lacks or holds older, as above; answers how many
-    // were written. Raises, with nothing written, when one cannot be.
+    // The shipped layouts the enterprise lacks or holds older, as above, then the stations'
+    // copies of the shipped forms (InstallShippedStationForms); answers how many were
+    // written. Raises, with nothing written, when one cannot be.
     int InstallShippedReports();
+    // The stations' copies of the shipped forms that are still as an earlier version shipped
+    // them take the current one, in one transaction; a station's own design stays. Answers
+    // how many copies were written.
+    int InstallShippedStationForms();
     // Its two halves: what to write, from the versions stored now; then, in one
     // transaction, each layout written only over the version read (a row a user changed
     // since, or one stored meanwhile, stays as it is).

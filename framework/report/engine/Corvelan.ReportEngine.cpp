@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,22 @@ struct TActiveGroup {
     bool Active() const { return Start >= 0; }
 };
 
+// Where a run of a template stands on its page and in its data.
+struct TLayoutState {
+    QHash<QString, std::vector<int>> PageRows; // the rows printed on the page, by data key
+    double Y = 0;
+    bool Fresh = true; // nothing but headers on the page yet
+    QHash<QString, int> Cursors;
+    TReportBandKind BandKind = TReportBandKind::Data;
+    const TReportDataSection* Section = nullptr;
+    const TReportDetailSection* Detail = nullptr;
+    int DetailLine = 0;
+    // The rows each detail dataset holds while its master's rows print, by data key.
+    QHash<QString, std::vector<int>> DetailRows;
+    std::vector<TActiveGroup> Active;
+    TActiveGroup GroupRange;
+};
+
 // One run of a template over the data: lays out bands into pages.
 class TReportRun final : public TReportEvalContext {
 public:
@@ -64,9 +81,28 @@ public:
         FTotalPages = totalPages;
         FProgress = progress;
         StartPage(true);
-        for (const TReportDataSection& section : FReport.Data)
-            RunSection(section);
-        if (FReport.Summary) PlaceSummary(*FReport.Summary);
+        const std::vector<TReportDataSection>& sections = FReport.Data;
+        bool summaryPlaced = false;
+        for (size_t first = 0; first < sections.size();) {
+            if (!sections[first].KeepTogether && !sections[first].KeepWithNext) {
+                RunSection(sections[first++]);
+                continue;
+            }
+            // The sections kept with the next one, the next one, and the summary after the last.
+            size_t end = first + 1;
+            while (sections[end - 1].KeepWithNext && end < sections.size())
+                ++end;
+            const bool withSummary =
+                sections[end - 1].KeepWithNext && end == sections.size() && FReport.Summary;
+            KeepOnOnePage([&] {
+                for (size_t i = first; i < end; ++i)
+                    RunSection(sections[i]);
+                if (withSummary) PlaceSummary(*FReport.Summary);
+            });
+            summaryPlaced = withSummary;
+            first = end;
+        }
+        if (FReport.Summary && !summaryPlaced) PlaceSummary(*FReport.Summary);
         FinishPage();
         return std::move(FPages);
     }
@@ -89,8 +125,8 @@ public:
         }
         if (key == QLatin1String("copy")) return TReportDecimal::FromInteger(FCopy);
         if (key == QLatin1String("line")) {
-            if (InDetailBand()) return TReportDecimal::FromInteger(FDetailLine);
-            return TReportDecimal::FromInteger(FSection ? Cursor(FSection->Dataset) + 1 : 0);
+            if (InDetailBand()) return TReportDecimal::FromInteger(FAt.DetailLine);
+            return TReportDecimal::FromInteger(FAt.Section ? Cursor(FAt.Section->Dataset) + 1 : 0);
         }
         return VariableValue(name);
     }
@@ -99,23 +135,23 @@ public:
                            const QString& dataset) override {
         QString name = dataset;
         if (name.isEmpty()) {
-            if (!FSection)
+            if (!FAt.Section)
                 throw EReportError(
                     QStringLiteral("Outside a data band Count needs a dataset, as in Count(Lines)"));
-            name = InDetailBand() ? FDetail->Dataset : FSection->Dataset;
+            name = InDetailBand() ? FAt.Detail->Dataset : FAt.Section->Dataset;
         }
         const TReportDataset* data = Dataset(name);
-        if (FBandKind == TReportBandKind::PageFooter)
-            return Fold(kind, argument, name, FPageRows.value(DataKey(name)));
+        if (FAt.BandKind == TReportBandKind::PageFooter)
+            return Fold(kind, argument, name, FAt.PageRows.value(DataKey(name)));
         // A detail within its master's rows: the rows of the master's current row.
-        if (const auto detail = FDetailRows.constFind(DataKey(name)); detail != FDetailRows.constEnd())
+        if (const auto detail = FAt.DetailRows.constFind(DataKey(name)); detail != FAt.DetailRows.constEnd())
             return Fold(kind, argument, name, *detail);
         int from = 0, to = data->RowCount() - 1;
         const bool inGroup =
-            FBandKind == TReportBandKind::GroupHeader || FBandKind == TReportBandKind::GroupFooter;
-        if (inGroup && FSection && DataKey(FSection->Dataset) == DataKey(name)) {
-            from = FGroupRange.Start;
-            to = FGroupRange.End;
+            FAt.BandKind == TReportBandKind::GroupHeader || FAt.BandKind == TReportBandKind::GroupFooter;
+        if (inGroup && FAt.Section && DataKey(FAt.Section->Dataset) == DataKey(name)) {
+            from = FAt.GroupRange.Start;
+            to = FAt.GroupRange.End;
         }
         std::vector<int> rows;
         for (int row = from; row <= to; ++row)
@@ -182,8 +218,8 @@ private:
         const TReportDatasetPtr data = FDatasets.Find(name);
         return *FDataKeys.insert(key, data ? Key(data->UserName()) : key);
     }
-    int Cursor(const QString& dataset) { return FCursors.value(DataKey(dataset), 0); }
-    void SetCursor(const QString& dataset, int row) { FCursors.insert(DataKey(dataset), row); }
+    int Cursor(const QString& dataset) { return FAt.Cursors.value(DataKey(dataset), 0); }
+    void SetCursor(const QString& dataset, int row) { FAt.Cursors.insert(DataKey(dataset), row); }
 
     TReportValue Fold(TReportAggregate kind, const TReportExprNode* argument, const QString& dataset,
                       const std::vector<int>& rows) {
@@ -279,13 +315,19 @@ private:
         return lines.empty() ? 0 : lines.back().Top + lines.back().Height + 2 * ReportTextPaddingY;
     }
 
-    // Keeps the lines that fit the object's final height and places them as aligned.
+    // Keeps the lines that fit the object's final height, the last of them marked when some
+    // are left out, and places them as aligned.
     static void AlignText(TPreparedItem& item, TReportVAlign align) {
         const double room = item.Rect.height() - 2 * ReportTextPaddingY;
         size_t fit = 0;
         while (fit < item.Lines.size() && item.Lines[fit].Top + item.Lines[fit].Height <= room + 0.01)
             ++fit;
-        item.Lines.resize(std::max<size_t>(fit, std::min<size_t>(1, item.Lines.size())));
+        fit = std::max<size_t>(fit, std::min<size_t>(1, item.Lines.size()));
+        if (fit < item.Lines.size()) {
+            TPreparedTextLine& last = item.Lines[fit - 1];
+            last.Text = ReportLineCut(last.Text, item.Font, item.Rect.width() - 2 * ReportTextPaddingX);
+        }
+        item.Lines.resize(fit);
         const double used = item.Lines.empty() ? 0 : item.Lines.back().Top + item.Lines.back().Height;
         double offset = ReportTextPaddingY;
         if (align == TReportVAlign::Center)
@@ -315,42 +357,157 @@ private:
         return item;
     }
 
+    using TLaidObjects = std::vector<std::pair<const TReportObject*, TPreparedItem>>;
+
     TPreparedBand LayoutBand(const TReportBand& band) {
-        FBandKind = band.Kind;
-        std::vector<std::pair<const TReportObject*, TPreparedItem>> laid;
-        double lowest = band.Height;
-        for (const TCompiledObject& object : FBands.at(&band).Objects)
+        FAt.BandKind = band.Kind;
+        const bool grows = band.CanGrow && band.Kind != TReportBandKind::PageFooter;
+        TLaidObjects laid;
+        double designLowest = 0;
+        for (const TCompiledObject& object : FBands.at(&band).Objects) {
+            designLowest = std::max(designLowest, object.Object->Rect.normalized().bottom());
             if (auto item = LayoutObject(object)) {
-                lowest = std::max(lowest, item->Rect.bottom());
+                // A band that keeps its height lets a text grow only as far as its bottom.
+                if (!grows && item->Kind == TReportObjectKind::Text)
+                    item->Rect.setHeight(
+                        std::min(item->Rect.height(),
+                                 std::max(object.Object->Rect.height(), band.Height - item->Rect.top())));
                 laid.emplace_back(object.Object, std::move(*item));
             }
+        }
+        ShiftBelowGrown(laid);
+        double lowest = 0;
+        for (const auto& [object, item] : laid)
+            lowest = std::max(lowest, item.Rect.normalized().bottom());
         TPreparedBand prepared;
         prepared.Kind = band.Kind;
-        const bool grows = band.CanGrow && band.Kind != TReportBandKind::PageFooter;
-        prepared.Height = grows ? lowest : band.Height;
+        // A band that grows keeps the room its design leaves below its lowest object.
+        prepared.Height =
+            grows ? std::max(band.Height, lowest + std::max(0.0, band.Height - designLowest)) : band.Height;
         prepared.Clipped = lowest > prepared.Height + 0.01;
         for (auto& [object, item] : laid) {
             if (object->StretchToBand && object->Kind != TReportObjectKind::Line)
                 item.Rect.setHeight(std::max(item.Rect.height(), prepared.Height - item.Rect.top()));
-            if (item.Kind == TReportObjectKind::Text) AlignText(item, object->VAlign);
+            if (item.Kind == TReportObjectKind::Text) {
+                // The lines a fixed band would cut off are marked as left out instead.
+                if (!grows && item.Rect.top() < prepared.Height - 0.01 &&
+                    item.Rect.bottom() > prepared.Height + 0.01)
+                    item.Rect.setBottom(prepared.Height);
+                AlignText(item, object->VAlign);
+            }
             prepared.Items.push_back(std::move(item));
         }
         return prepared;
     }
+
+    // Moves every object down by what grew above it (where the two share some width) and
+    // makes every box as much taller as what it holds reaches further down. Objects keep
+    // their places where nothing grew.
+    static void ShiftBelowGrown(TLaidObjects& laid) {
+        const size_t count = laid.size();
+        std::vector<double> grown(count, 0);
+        bool any = false;
+        for (size_t i = 0; i < count; ++i) {
+            if (laid[i].second.Kind != TReportObjectKind::Text) continue;
+            grown[i] = std::max(0.0, laid[i].second.Rect.height() - laid[i].first->Rect.height());
+            any = any || grown[i] > 0.01;
+        }
+        if (!any) return;
+        TBandShifts shifts(laid, std::move(grown));
+        for (size_t i = 0; i < count; ++i) {
+            TPreparedItem& item = laid[i].second;
+            item.Rect.translate(0, shifts.Shift(i));
+            if (item.Kind == TReportObjectKind::Box)
+                item.Rect.setHeight(item.Rect.height() + shifts.Growth(i));
+        }
+    }
+
+    // How far each object of a band moves down and how much taller each box becomes: an
+    // object moves as far as the lowest end of what lies above it and of any box around it.
+    class TBandShifts {
+    public:
+        TBandShifts(const TLaidObjects& laid, std::vector<double> grown)
+            : FLaid(laid), FGrown(std::move(grown)), FShift(laid.size()), FGrowth(laid.size()) {}
+
+        double Shift(size_t i) {
+            if (auto known = Known(FShift[i])) return *known;
+            double shift = 0;
+            for (size_t j = 0; j < FLaid.size(); ++j) {
+                if (j == i) continue;
+                if (Encloses(j, i))
+                    shift = std::max(shift, Shift(j));
+                else if (Above(j, i))
+                    shift = std::max(shift, Shift(j) + Growth(j));
+            }
+            return FShift[i].Set(shift);
+        }
+
+        double Growth(size_t i) {
+            if (auto known = Known(FGrowth[i])) return *known;
+            double growth = FGrown[i];
+            if (FLaid[i].second.Kind == TReportObjectKind::Box) {
+                const double own = Shift(i);
+                for (size_t k = 0; k < FLaid.size(); ++k)
+                    if (k != i && Encloses(i, k)) growth = std::max(growth, Shift(k) + Growth(k) - own);
+            }
+            return FGrowth[i].Set(growth);
+        }
+
+    private:
+        struct TValue {
+            int State = 0; // 0 not known, 1 being found, 2 known
+            double Value = 0;
+            double Set(double value) {
+                State = 2;
+                Value = value;
+                return value;
+            }
+        };
+
+        // The value when known; 0 for one asked for while it is being found (objects that
+        // lie on one another's edges).
+        static std::optional<double> Known(TValue& value) {
+            if (value.State == 2) return value.Value;
+            if (value.State == 1) return 0.0;
+            value.State = 1;
+            return std::nullopt;
+        }
+
+        QRectF Design(size_t i) const { return FLaid[i].first->Rect.normalized(); }
+
+        bool Above(size_t j, size_t i) const {
+            const QRectF upper = Design(j), lower = Design(i);
+            return upper.bottom() <= lower.top() + 0.01 && upper.left() < lower.right() &&
+                   lower.left() < upper.right();
+        }
+
+        bool Encloses(size_t box, size_t i) const {
+            if (FLaid[box].second.Kind != TReportObjectKind::Box) return false;
+            const QRectF outer = Design(box), inner = Design(i);
+            constexpr double slack = 0.01;
+            if (FLaid[i].second.Kind == TReportObjectKind::Box && inner == outer) return false;
+            return inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+                   inner.top() >= outer.top() - slack && inner.bottom() <= outer.bottom() + slack;
+        }
+
+        const TLaidObjects& FLaid;
+        std::vector<double> FGrown;
+        std::vector<TValue> FShift, FGrowth;
+    };
 
     // Pages -------------------------------------------------------------------------------
 
     const TReportPage& Page() const { return FReport.Page; }
     double FooterHeight() const { return FReport.PageFooter ? FReport.PageFooter->Height : 0; }
     double BottomLimit() const { return Page().Height - Page().Bottom - FooterHeight(); }
-    double Available() const { return BottomLimit() - FY; }
+    double Available() const { return BottomLimit() - FAt.Y; }
 
     void StartPage(bool first) {
         if (FProgress && !FProgress(int(FPages.size()), std::max(FTotalPages, 0))) throw ESilentAbort();
         FPages.push_back(TPreparedPage{Page().Width, Page().Height, int(FPages.size()) + 1, {}});
-        FPageRows.clear();
-        FY = Page().Top;
-        FFresh = true;
+        FAt.PageRows.clear();
+        FAt.Y = Page().Top;
+        FAt.Fresh = true;
         if (Available() <= 1)
             throw EReportError(QStringLiteral("The page footer of the report leaves no room on the page"));
         if (first && FReport.ReportTitle) PlaceBand(*FReport.ReportTitle);
@@ -363,22 +520,22 @@ private:
 
     // The headers read the first row of their group, as when they were printed first.
     void ReprintGroupHeaders() {
-        if (!FSection) return;
-        const TReportBandKind saved = FBandKind;
-        const TActiveGroup savedRange = FGroupRange;
-        const int savedRow = Cursor(FSection->Dataset);
-        for (size_t level = 0; level < FSection->Groups.size(); ++level) {
-            const TReportGroup& group = FSection->Groups[level];
-            if (FActive[level].Active() && group.ReprintHeader && group.Header) {
-                FGroupRange = FActive[level];
-                SetCursor(FSection->Dataset, FGroupRange.Start);
+        if (!FAt.Section) return;
+        const TReportBandKind saved = FAt.BandKind;
+        const TActiveGroup savedRange = FAt.GroupRange;
+        const int savedRow = Cursor(FAt.Section->Dataset);
+        for (size_t level = 0; level < FAt.Section->Groups.size(); ++level) {
+            const TReportGroup& group = FAt.Section->Groups[level];
+            if (FAt.Active[level].Active() && group.ReprintHeader && group.Header) {
+                FAt.GroupRange = FAt.Active[level];
+                SetCursor(FAt.Section->Dataset, FAt.GroupRange.Start);
                 PlaceFixed(*group.Header);
                 FPages.back().Bands.back().Repeated = true;
             }
         }
-        SetCursor(FSection->Dataset, savedRow);
-        FBandKind = saved;
-        FGroupRange = savedRange;
+        SetCursor(FAt.Section->Dataset, savedRow);
+        FAt.BandKind = saved;
+        FAt.GroupRange = savedRange;
     }
 
     void FinishPage() {
@@ -405,11 +562,12 @@ private:
 
     void PutBody(TPreparedBand band, int dataRow) {
         if (dataRow >= 0)
-            FPageRows[DataKey(InDetailBand() ? FDetail->Dataset : FSection->Dataset)].push_back(dataRow);
+            FAt.PageRows[DataKey(InDetailBand() ? FAt.Detail->Dataset : FAt.Section->Dataset)].push_back(
+                dataRow);
         const double height = band.Height;
-        Put(std::move(band), FY);
-        FY += height;
-        FFresh = false;
+        Put(std::move(band), FAt.Y);
+        FAt.Y += height;
+        FAt.Fresh = false;
     }
 
     // Headers printed at the top of a page: cut to the room there is.
@@ -420,8 +578,8 @@ private:
             prepared.Clipped = true;
         }
         const double height = prepared.Height;
-        Put(std::move(prepared), FY);
-        FY += height;
+        Put(std::move(prepared), FAt.Y);
+        FAt.Y += height;
     }
 
     void PlaceBand(const TReportBand& band, int dataRow = -1) {
@@ -430,7 +588,7 @@ private:
             PutBody(std::move(prepared), dataRow);
             return;
         }
-        if (!FFresh) {
+        if (!FAt.Fresh) {
             NewPage();
             prepared = LayoutBand(band);
             if (prepared.Height <= Available()) {
@@ -530,7 +688,7 @@ private:
     }
 
     void PlaceSummary(const TReportBand& band) {
-        FSection = nullptr;
+        FAt.Section = nullptr;
         if (!band.AtBottom) {
             PlaceBand(band);
             return;
@@ -544,8 +702,41 @@ private:
             PlaceSplit(std::move(prepared), -1);
             return;
         }
-        FY = BottomLimit() - prepared.Height;
+        FAt.Y = BottomLimit() - prepared.Height;
         PutBody(std::move(prepared), -1);
+    }
+
+    // Keeping together ---------------------------------------------------------------------
+
+    // Where the run stands: what laying out more bands changes.
+    struct TRunState {
+        size_t Pages = 0;
+        TPreparedPage Last;
+        TLayoutState At;
+    };
+
+    TRunState State() const { return {FPages.size(), FPages.back(), FAt}; }
+
+    void Restore(const TRunState& state) {
+        FPages.resize(state.Pages);
+        FPages.back() = state.Last;
+        FAt = state.At;
+    }
+
+    // Lays out what `step` places on one page: when it runs over the end of a page that
+    // already holds something, it starts again from the top of the next one. What is taller
+    // than a whole page stays where it began.
+    template <typename TStep> void KeepOnOnePage(TStep step) {
+        const TRunState before = State();
+        step();
+        if (FPages.size() == before.Pages || before.At.Fresh) return;
+        Restore(before);
+        NewPage();
+        const size_t moved = FPages.size();
+        step();
+        if (FPages.size() == moved) return;
+        Restore(before);
+        step();
     }
 
     // Data sections -----------------------------------------------------------------------
@@ -559,7 +750,7 @@ private:
             TReportValue previous;
             for (int row = 0; row < rows; ++row) {
                 SetCursor(section.Dataset, row);
-                FBandKind = TReportBandKind::Data;
+                FAt.BandKind = TReportBandKind::Data;
                 TReportValue value = condition.Evaluate(*this);
                 starts[level][row] =
                     row == 0 || (level > 0 && starts[level - 1][row]) || !value.Equals(previous);
@@ -580,11 +771,11 @@ private:
 
     void RunSection(const TReportDataSection& section) {
         const int rows = Dataset(section.Dataset)->RowCount();
-        FSection = &section;
+        FAt.Section = &section;
         const std::vector<TFollower> followers = Followers(section);
         const std::vector<std::vector<int>> ends = GroupEnds(section, rows);
         const size_t levels = section.Groups.size();
-        FActive.assign(levels, TActiveGroup());
+        FAt.Active.assign(levels, TActiveGroup());
         for (int row = 0; row < rows; ++row) {
             SetCursor(section.Dataset, row);
             for (const TFollower& follower : followers)
@@ -595,14 +786,14 @@ private:
             for (const TReportDetailSection& detail : section.Details)
                 RunDetail(detail);
             for (size_t level = levels; level-- > 0;)
-                if (FActive[level].End == row) CloseGroup(section.Groups[level], level);
+                if (FAt.Active[level].End == row) CloseGroup(section.Groups[level], level);
         }
         for (const TFollower& follower : followers) {
-            FDetailRows.remove(follower.Key);
+            FAt.DetailRows.remove(follower.Key);
             SetCursor(follower.Name, 0);
         }
-        FActive.clear();
-        FSection = nullptr;
+        FAt.Active.clear();
+        FAt.Section = nullptr;
     }
 
     // Detail datasets ----------------------------------------------------------------------
@@ -660,36 +851,36 @@ private:
 
     void Follow(const TFollower& follower, int masterRow) {
         const std::vector<int> rows =
-            follower.Rows.value(LinkText(*Dataset(FSection->Dataset), masterRow, follower.MasterFields));
+            follower.Rows.value(LinkText(*Dataset(FAt.Section->Dataset), masterRow, follower.MasterFields));
         SetCursor(follower.Name, rows.empty() ? follower.Data->RowCount() : rows.front());
-        FDetailRows.insert(follower.Key, rows);
+        FAt.DetailRows.insert(follower.Key, rows);
     }
 
     void RunDetail(const TReportDetailSection& detail) {
-        const std::vector<int> rows = FDetailRows.value(DataKey(detail.Dataset));
-        FDetail = &detail;
+        const std::vector<int> rows = FAt.DetailRows.value(DataKey(detail.Dataset));
+        FAt.Detail = &detail;
         for (size_t i = 0; i < rows.size(); ++i) {
             SetCursor(detail.Dataset, rows[i]);
-            FDetailLine = int(i) + 1;
+            FAt.DetailLine = int(i) + 1;
             PlaceBand(detail.Row, rows[i]);
         }
-        FDetail = nullptr;
+        FAt.Detail = nullptr;
         if (!rows.empty()) SetCursor(detail.Dataset, rows.front());
     }
 
-    bool InDetailBand() const { return FDetail && FBandKind == TReportBandKind::DetailData; }
+    bool InDetailBand() const { return FAt.Detail && FAt.BandKind == TReportBandKind::DetailData; }
 
     void OpenGroup(const TReportGroup& group, size_t level, int start, int end) {
-        if (group.StartNewPage && start > 0 && !FFresh) NewPage();
-        FGroupRange = {start, end};
+        if (group.StartNewPage && start > 0 && !FAt.Fresh) NewPage();
+        FAt.GroupRange = {start, end};
         if (group.Header) PlaceBand(*group.Header);
-        FActive[level] = {start, end};
+        FAt.Active[level] = {start, end};
     }
 
     void CloseGroup(const TReportGroup& group, size_t level) {
-        FGroupRange = FActive[level];
+        FAt.GroupRange = FAt.Active[level];
         if (group.Footer) PlaceBand(*group.Footer);
-        FActive[level] = TActiveGroup();
+        FAt.Active[level] = TActiveGroup();
     }
 
     const TReportTemplate& FReport;
@@ -702,7 +893,6 @@ private:
     QHash<QString, std::pair<const TReportDataset*, int>> FFields;
     QHash<QString, TReportExpression> FVariableExpressions;
     QSet<QString> FEvaluating;
-    QHash<QString, int> FCursors;
     QHash<QString, QString> FDataKeys;
     QHash<QString, QString> FWrittenDataKeys;
     QHash<std::pair<QString, QString>, std::pair<const TReportDataset*, int>> FWrittenFields;
@@ -712,17 +902,7 @@ private:
     int FTotalPages = 0;
     TReportProgress FProgress;
     std::vector<TPreparedPage> FPages;
-    QHash<QString, std::vector<int>> FPageRows;
-    double FY = 0;
-    bool FFresh = true;
-    TReportBandKind FBandKind = TReportBandKind::Data;
-    const TReportDataSection* FSection = nullptr;
-    const TReportDetailSection* FDetail = nullptr;
-    int FDetailLine = 0;
-    // The rows each detail dataset holds while its master's rows print, by data key.
-    QHash<QString, std::vector<int>> FDetailRows;
-    std::vector<TActiveGroup> FActive;
-    TActiveGroup FGroupRange;
+    TLayoutState FAt;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Corvelan.ReportRender.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
@@ -413,6 +414,19 @@ std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TRepo
         layout.endLayout();
     }
     return lines;
+}
+
+QString ReportLineCut(const QString& line, const TReportFont& font, double width) {
+    const QFontMetricsF metrics(MeasuredFont(font).QtFont, MeasuringDevice());
+    const QString mark = QStringLiteral("\u2026");
+    const double room = std::max(width, 0.0) / MmPerLayoutPixel;
+    QString kept = line;
+    while (!kept.isEmpty() && metrics.horizontalAdvance(kept + mark) > room) {
+        kept.chop(kept.size() > 1 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+        while (kept.endsWith(u' '))
+            kept.chop(1);
+    }
+    return kept + mark;
 }
 
 void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixelsPerMm, QPointF origin) {

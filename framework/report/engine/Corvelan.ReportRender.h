@@ -19,6 +19,10 @@ QFont ReportQFont(const TReportFont& font);
 std::vector<TPreparedTextLine> LayoutReportText(const QString& text, const TReportFont& font, double width,
                                                 bool wrap);
 
+// The line followed by "…", shortened at its end so that both fit `width` mm: the mark of a
+// text cut.
+QString ReportLineCut(const QString& line, const TReportFont& font, double width);
+
 // Draws one page with `pixelsPerMm` device pixels per millimetre, its top left corner at
 // `origin` (device pixels). The painter's state is kept.
 void RenderReportPage(QPainter& painter, const TPreparedPage& page, double pixelsPerMm, QPointF origin = {});

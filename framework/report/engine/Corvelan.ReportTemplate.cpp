@@ -285,8 +285,10 @@ private:
     }
 
     // The dataset a data or detail band prints: a name, never a statement.
-    QString ReadDataset() {
-        CheckAttributes({QStringLiteral("dataset"), QStringLiteral("height"), QStringLiteral("canGrow")});
+    QString ReadDataset(const QStringList& more = {}) {
+        CheckAttributes(
+            QStringList{QStringLiteral("dataset"), QStringLiteral("height"), QStringLiteral("canGrow")} +
+            more);
         const QString dataset = Text(QStringLiteral("dataset")).trimmed();
         if (LooksLikeSql(dataset)) Fail(NoDataAccessMessage(QStringLiteral("dataset \"%1\"").arg(dataset)));
         if (dataset.isEmpty()) Fail(QStringLiteral("<%1> needs the name of a dataset").arg(Element()));
@@ -295,7 +297,9 @@ private:
 
     TReportDataSection ReadSection() {
         TReportDataSection section;
-        section.Dataset = ReadDataset();
+        section.Dataset = ReadDataset({QStringLiteral("keepTogether"), QStringLiteral("keepWithNext")});
+        section.KeepTogether = Flag(QStringLiteral("keepTogether"), false);
+        section.KeepWithNext = Flag(QStringLiteral("keepWithNext"), false);
         section.Row = ReadBandAttributes(TReportBandKind::Data);
         const QString outer = FCurrent;
         FCurrent = Element();
@@ -588,6 +592,8 @@ private:
     void WriteSection(const TReportDataSection& section) {
         FXml.writeStartElement(QStringLiteral("MasterData"));
         FXml.writeAttribute(QStringLiteral("dataset"), section.Dataset);
+        Flag(QStringLiteral("keepTogether"), section.KeepTogether);
+        Flag(QStringLiteral("keepWithNext"), section.KeepWithNext);
         WriteBandAttributes(section.Row);
         for (const TReportGroup& group : section.Groups) {
             FXml.writeStartElement(QStringLiteral("Group"));

@@ -26,7 +26,7 @@
 //                                                        some font attributes take the rest from it
 //     <ReportTitle height="20"> objects </ReportTitle>  first page only, above the page header
 //     <PageHeader height="30"> objects </PageHeader>    top of every page
-//     <MasterData dataset="Lines" height="5" canGrow="true">
+//     <MasterData dataset="Lines" height="5" canGrow="true" keepTogether="false" keepWithNext="false">
 //       <Group condition="Lines.FAMILY" startNewPage="false" reprintHeader="true">
 //         <GroupHeader height="6"> objects </GroupHeader>
 //         <GroupFooter height="6"> objects </GroupFooter>
@@ -36,13 +36,25 @@
 //                                                       after each row: the rows of a detail
 //                                                       dataset of this one (see TReportMasterLink)
 //     </MasterData>                                     several may follow each other
+//                                                       keepTogether: the section's bands on one
+//                                                       page when they fit on one, else from the
+//                                                       top of the next; keepWithNext: the same
+//                                                       for the section together with the one
+//                                                       after it (or the summary after the last),
+//                                                       as a totals block of several sections
 //     <PageFooter height="10"> objects </PageFooter>    bottom of every page
 //     <Summary height="25" atBottom="true"> objects </Summary>  after the last row
 //   </CorvelanReport>
 //
 // Every band element takes height (its design height) and canGrow (grow to fit texts that
-// wrap; page footers never grow). A band taller than a whole page is split across pages at
-// text-line boundaries; a data row that does not fit the rest of a page moves to the next.
+// wrap, keeping the room below its lowest object; page footers never grow). A band taller
+// than a whole page is split across pages at text-line boundaries; a band that does not fit
+// the rest of a page moves whole to the next.
+//
+// Inside a band, an object below a text that grew moves down by as much (when the two share
+// some width), and a box around such texts grows with them. A text whose lines do not all
+// fit its height (or its band's, when the band does not grow) ends its last line shown with
+// "…": nothing is left out without a mark.
 //
 // Objects (position left, top, width, height inside the band; stretchToBand="true" makes an
 // object as tall as its band, for ruled tables):
@@ -146,6 +158,8 @@ struct TReportDetailSection {
 
 struct TReportDataSection {
     QString Dataset;
+    bool KeepTogether = false; // all of it on one page when it fits on one
+    bool KeepWithNext = false; // on one page with the section or summary after it
     std::vector<TReportGroup> Groups;
     TReportBand Row;
     std::vector<TReportDetailSection> Details;

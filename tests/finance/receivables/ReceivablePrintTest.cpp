@@ -3,6 +3,7 @@
 // customer with the address it was issued to, the due date and the amount in the
 // enterprise's formats and the enterprise's account, in Spanish and in English; another
 // receivable of the same customer is not printed.
+#include "FullWidthValues.h"
 #include "ModelDocumentReports.h"
 #include "ModelEventsCollection.h"
 #include "RemittancesDatabase.h"
@@ -66,6 +67,36 @@ TEST_F(ReceivablePrintTest, TheShownReceivablePrintsItsCustomerDueAmountAndAccou
                                   QStringLiteral("ES9900001111222233334444"), QStringLiteral("OURSWIFT")});
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
         EXPECT_FALSE(text.contains(QStringLiteral("ES1-5")));
+    }
+}
+
+// The customer's values as the receivable holds them, the documents it comes from, the
+// enterprise's account and the enterprise's values, each as wide as its column, print whole
+// in both languages.
+TEST_F(ReceivablePrintTest, CustomerAccountAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {
+    // Its letterhead shows the enterprise's name, address and tax id.
+    const QStringList enterprise =
+        FullWidth::Values(FullWidth::Only(FullWidth::SetEnterprise(Db.DB()), FullWidth::EnterpriseAddress()));
+    const QString table = QStringLiteral("EVENTS_COLLECTION");
+    // A reminder shows the customer's name, address and tax id, not how to reach him.
+    auto values =
+        FullWidth::Only(FullWidth::PartyValues(table, QStringLiteral("DS_CUSTOMER")),
+                        {QStringLiteral("DS_CUSTOMER"), QStringLiteral("ADDR_LINE_1"),
+                         QStringLiteral("ADDR_LINE_2"), QStringLiteral("POSTAL_CODE"), QStringLiteral("CITY"),
+                         QStringLiteral("PROVINCE"), QStringLiteral("COUNTRY"), QStringLiteral("ID_FISCAL")});
+    for (const auto& [column, seed] :
+         {std::pair{"REF_DOCUMENT", "FV-2026/000123 Rectificativa"},
+          std::pair{"HIS_DOCUMENT", "PO 2026 4471 A"},
+          std::pair{"EMP_DS_BANK", "Caja Rural de Navarra y Gipuzkoa Oficina Principal"},
+          std::pair{"EMP_IBAN", "ES76 2077 0024 0031 0257 5766"}, std::pair{"EMP_SWIFT", "CAJRESMMXXX"}})
+        values.append(
+            {QLatin1String(column), FullWidth::Value(table, QLatin1String(column), QString::fromUtf8(seed))});
+    FullWidth::Store(Db.DB(), table, values, QStringLiteral("NM_EVT_COL = 4"));
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        SCOPED_TRACE(LanguageLocationToText(language).toStdString());
+        const QString pdf = Print(Shown, language);
+        ASSERT_FALSE(pdf.isEmpty());
+        FullWidth::ExpectWhole(pdf, FullWidth::Values(values) + enterprise);
     }
 }
 

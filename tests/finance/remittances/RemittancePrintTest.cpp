@@ -5,6 +5,7 @@
 // receivables are not printed.
 #include "ControllerSeries.h"
 #include "Corvelan.Setup.h"
+#include "FullWidthValues.h"
 #include "ModelDocumentReports.h"
 #include "ModelGetEvtColNotInRemittance.h"
 #include "RemittancesDatabase.h"
@@ -98,6 +99,36 @@ TEST_F(RemittancePrintTest, TheShownRemittancePrintsItsBankReceivablesAndTotalIn
                                   QStringLiteral("30/04/2026"), c.Amounts.at(1), c.Amounts.at(2),
                                   QStringLiteral("TOTAL"), c.Amounts.at(2)});
         EXPECT_FALSE(text.contains(c.Amounts.at(3)));
+    }
+}
+
+// The bank account's values, the customer of a receivable and the enterprise's, each as wide
+// as its column, print whole in both languages.
+TEST_F(RemittancePrintTest, BankAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {
+    // Its letterhead shows the enterprise's name, address and tax id.
+    const QStringList enterprise =
+        FullWidth::Values(FullWidth::Only(FullWidth::SetEnterprise(Db.DB()), FullWidth::EnterpriseAddress()));
+    const QString table = QStringLiteral("REMITTANCES_SLS");
+    // The account keeps its code B1, which the enterprise's banks hold.
+    const FullWidth::TColumnValues bank{
+        {QStringLiteral("DS_BANK"),
+         FullWidth::Value(table, QStringLiteral("DS_BANK"),
+                          QStringLiteral("Caja Rural de Navarra y Gipuzkoa Oficina Principal"))},
+        {QStringLiteral("IBAN"), FullWidth::Text(FullWidth::Width(table, QStringLiteral("IBAN")),
+                                                 QStringLiteral("ES76 2077 0024 0031 0257 5766"))},
+        {QStringLiteral("SWIFT"),
+         FullWidth::Text(FullWidth::Width(table, QStringLiteral("SWIFT")), QStringLiteral("CAJRESMMXXX"))}};
+    FullWidth::Store(Db.DB(), table, bank, QStringLiteral("ID_REM_SLS = 7"));
+    const QString customer =
+        FullWidth::Value(QStringLiteral("EVENTS_COLLECTION"), QStringLiteral("DS_CUSTOMER"),
+                         QStringLiteral("Ebanistería Villalobos Etxeberria e Hijos Sociedad Limitada"));
+    FullWidth::Store(Db.DB(), QStringLiteral("EVENTS_COLLECTION"),
+                     {{QStringLiteral("DS_CUSTOMER"), customer}}, QStringLiteral("NM_EVT_COL = 1"));
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        SCOPED_TRACE(LanguageLocationToText(language).toStdString());
+        const QString pdf = Print(7, language);
+        ASSERT_FALSE(pdf.isEmpty());
+        FullWidth::ExpectWhole(pdf, FullWidth::Values(bank) + enterprise + QStringList{customer});
     }
 }
 

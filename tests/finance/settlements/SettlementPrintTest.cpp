@@ -2,6 +2,7 @@
 // stores it, through the datasets of the printed documents, as Print does: the text holds
 // the agent, every line with its base, percentage and commission, the tax and the total in
 // the enterprise's formats, in Spanish and in English; another settlement is not printed.
+#include "FullWidthValues.h"
 #include "ModelDocumentReports.h"
 #include "ReportTestSupport.h"
 #include "SettlementsDatabase.h"
@@ -91,6 +92,30 @@ TEST_F(SettlementPrintTest, TheShownSettlementPrintsItsAgentLinesTaxAndTotalInBo
                             QStringLiteral("77.00"), c.Heads.at(3), QStringLiteral("21.00%"),
                             QStringLiteral("16.17"), QStringLiteral("TOTAL"), QStringLiteral("93.17")});
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
+    }
+}
+
+// The agent's values, the customer of a line and the enterprise's, each as wide as its
+// column, print whole in both languages.
+TEST_F(SettlementPrintTest, AgentAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {
+    const QStringList enterprise = FullWidth::Values(FullWidth::SetEnterprise(Db.DB()));
+    const QString table = QStringLiteral("SETTLE_COMMISSIONS");
+    auto agent = FullWidth::PartyValues(table, QStringLiteral("DS_AGENT"));
+    // A settlement shows the agent's contact nowhere.
+    agent.removeIf([](const auto& AColumn) { return AColumn.first == QLatin1String("DS_CONTACT"); });
+    agent.append({QStringLiteral("IBAN"), FullWidth::Text(FullWidth::Width(table, QStringLiteral("IBAN")),
+                                                          QStringLiteral("ES76 2077 0024 0031 0257 5766"))});
+    ASSERT_EQ(agent.size(), 11);
+    FullWidth::Store(Db.DB(), table, agent, QStringLiteral("ID_STT_CMM = 'S1'"));
+    const QString customer = FullWidth::Value(QStringLiteral("LIN_STT_CMM"), QStringLiteral("DS_CUSTOMER"),
+                                              QStringLiteral("Ebanistería Villalobos Etxeberria e Hijos"));
+    FullWidth::Store(Db.DB(), QStringLiteral("LIN_STT_CMM"), {{QStringLiteral("DS_CUSTOMER"), customer}},
+                     QStringLiteral("ID_STT_CMM = 'S1'"));
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        SCOPED_TRACE(LanguageLocationToText(language).toStdString());
+        const QString pdf = Print(QStringLiteral("S1"), language);
+        ASSERT_FALSE(pdf.isEmpty());
+        FullWidth::ExpectWhole(pdf, FullWidth::Values(agent) + enterprise + QStringList{customer});
     }
 }
 

@@ -3,6 +3,7 @@
 // its orders and their addresses, amounts in the enterprise's formats, in Spanish and in
 // English; another shipment's order is not printed.
 #include "FactoryReportsDatabase.h"
+#include "FullWidthValues.h"
 #include "ModelShipments.h"
 #include "ReportTestSupport.h"
 #include "ShippedDocumentPrint.h"
@@ -90,6 +91,43 @@ TEST_F(ShipmentPrintTest, TheShownShipmentPrintsItsCarrierAndOrdersInBothLanguag
                    QStringLiteral("1,234.50"), QStringLiteral("OM1-2"), QStringLiteral("80.00")});
         EXPECT_FALSE(text.contains(QStringLiteral("Carpintería 3")));
         EXPECT_FALSE(text.contains(QStringLiteral("999.00")));
+    }
+}
+
+// The carrier's values, the shipment's destination and remark, the customer and the delivery
+// address of an order and the enterprise's values, each as wide as its column, print whole
+// in both languages.
+TEST_F(ShipmentPrintTest, CarrierOrderAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {
+    // Its letterhead shows the enterprise's name and first address line with the city.
+    const QStringList enterprise = FullWidth::Values(FullWidth::Only(
+        FullWidth::SetEnterprise(Db.DB()), {QStringLiteral("DS_ENTERPRISE"), QStringLiteral("ADDR_LINE_1"),
+                                            QStringLiteral("POSTAL_CODE"), QStringLiteral("CITY")}));
+    // The shipment shows the carrier's name, address and first phone.
+    const auto carrier = FullWidth::Only(
+        FullWidth::PartyValues(QStringLiteral("TRANSPORTS"), QStringLiteral("DS_TRANSPORT")),
+        {QStringLiteral("DS_TRANSPORT"), QStringLiteral("ADDR_LINE_1"), QStringLiteral("POSTAL_CODE"),
+         QStringLiteral("CITY"), QStringLiteral("PROVINCE"), QStringLiteral("PHONE_1")});
+    ASSERT_EQ(carrier.size(), 6);
+    FullWidth::Store(Db.DB(), QStringLiteral("TRANSPORTS"), carrier, QStringLiteral("CD_TRANSPORT = 'T1'"));
+    const FullWidth::TColumnValues shipment{
+        {QStringLiteral("DESTINY"), FullWidth::Value(QStringLiteral("SHIPMENTS"), QStringLiteral("DESTINY"),
+                                                     QStringLiteral("Valladolid y Palencia"))},
+        {QStringLiteral("DS_SHIPMENT"),
+         FullWidth::Value(QStringLiteral("SHIPMENTS"), QStringLiteral("DS_SHIPMENT"),
+                          QStringLiteral("Entregar por la puerta trasera antes de las nueve"))}};
+    FullWidth::Store(Db.DB(), QStringLiteral("SHIPMENTS"), shipment,
+                     QStringLiteral("ID_SHIPMENT = '%1'").arg(Shown));
+    const auto order =
+        FullWidth::Only(FullWidth::PartyValues(QStringLiteral("ORDERS_MNF"), QStringLiteral("DS_CUSTOMER")),
+                        {QStringLiteral("DS_CUSTOMER"), QStringLiteral("ADDR_LINE_1"),
+                         QStringLiteral("POSTAL_CODE"), QStringLiteral("CITY"), QStringLiteral("PROVINCE")});
+    FullWidth::Store(Db.DB(), QStringLiteral("ORDERS_MNF"), order, QStringLiteral("ID_ORD_MNF = 'P-1'"));
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        SCOPED_TRACE(LanguageLocationToText(language).toStdString());
+        const QString pdf = Print(language);
+        ASSERT_FALSE(pdf.isEmpty());
+        FullWidth::ExpectWhole(pdf, FullWidth::Values(carrier) + FullWidth::Values(shipment) +
+                                        FullWidth::Values(order) + enterprise);
     }
 }
 

@@ -2,6 +2,7 @@
 // list prints them: the shown batch with its orders and amounts in the enterprise's formats, in Spanish and
 // in English; another batch is not printed.
 #include "FactoryReportsDatabase.h"
+#include "FullWidthValues.h"
 #include "ModelBatches.h"
 #include "ModelReporting.h"
 #include "ReportTestSupport.h"
@@ -110,6 +111,31 @@ TEST_F(BatchPrintTest, TheReportWindowGetsTheBatchesModelsDatasetsOfTheShownBatc
         data.FinalizeReports();
         EXPECT_TRUE(data.ReportDataSets().empty());
         EXPECT_TRUE(batches.ReportDataSets().empty());
+    }
+}
+
+// The batch's remark, the customer of an order and the enterprise's values, each as wide as
+// its column, print whole in both languages.
+TEST_F(BatchPrintTest, BatchOrderAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {
+    // Its letterhead shows the enterprise's name and first address line with the city.
+    const QStringList enterprise = FullWidth::Values(FullWidth::Only(
+        FullWidth::SetEnterprise(Db.DB()), {QStringLiteral("DS_ENTERPRISE"), QStringLiteral("ADDR_LINE_1"),
+                                            QStringLiteral("POSTAL_CODE"), QStringLiteral("CITY")}));
+    const FullWidth::TColumnValues batch{
+        {QStringLiteral("DS_BATCH"),
+         FullWidth::Value(QStringLiteral("BATCHES"), QStringLiteral("DS_BATCH"),
+                          QStringLiteral("Armarios de roble para la obra de la calle Mayor segunda fase"))}};
+    FullWidth::Store(Db.DB(), QStringLiteral("BATCHES"), batch, QStringLiteral("ID_BATCH = '%1'").arg(Shown));
+    const auto order =
+        FullWidth::Only(FullWidth::PartyValues(QStringLiteral("ORDERS_MNF"), QStringLiteral("DS_CUSTOMER")),
+                        {QStringLiteral("DS_CUSTOMER"), QStringLiteral("CITY")});
+    ASSERT_EQ(order.size(), 2);
+    FullWidth::Store(Db.DB(), QStringLiteral("ORDERS_MNF"), order, QStringLiteral("ID_ORD_MNF = 'P-1'"));
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        SCOPED_TRACE(LanguageLocationToText(language).toStdString());
+        const QString pdf = Print(language);
+        ASSERT_FALSE(pdf.isEmpty());
+        FullWidth::ExpectWhole(pdf, FullWidth::Values(batch) + FullWidth::Values(order) + enterprise);
     }
 }
 

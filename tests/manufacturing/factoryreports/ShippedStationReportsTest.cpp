@@ -7,6 +7,7 @@
 #include "DB_EnterpriseViews.h"
 #include "EnterpriseFormats.h"
 #include "FactoryReportsDatabase.h"
+#include "FullWidthValues.h"
 #include "ModelBatches.h"
 #include "ModelFactoryReports.h"
 #include "ModelMnfReporting.h"
@@ -63,6 +64,30 @@ void Walk(const TCmpOrdMnfList& AComponents, TStoredTree& ATree) {
         Walk(component->Composition(), ATree);
     }
 }
+
+// A station's forms over the rows of a batch, printed into a folder of their own.
+struct TStationForms {
+    TStationForms(TDBController& ADB, const TDisplayFormats& AFormats, const QString& ABatch,
+                  const QString& AStation)
+        : Factory(ADB, AFormats, true), Forms(ADB, AFormats, false) {
+        Factory.SetID_BATCH(ABatch);
+        Factory.SetCD_MNF_STATION(AStation);
+        Forms.SetMnfStation(AStation);
+        Forms.Output().SetOutputFolder(Folder.path());
+        Forms.DoInitialize();
+    }
+
+    // The form printed to PDF over all the station's columns; the file.
+    QString Print(const QString& AForm) {
+        Forms.LoadReport(*Forms.NamedReport(AForm));
+        Forms.AssignDataToReport(nullptr, Factory.ReportData());
+        return Forms.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    }
+
+    QTemporaryDir Folder;
+    TFactoryReportsModel Factory;
+    TMnfReportingModel Forms;
+};
 
 class ShippedStationReportsTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -200,14 +225,9 @@ TEST_P(ShippedStationReportsTest, EveryStationGetsTheShippedFormsAndTheCutListPr
                   2)
             << station;
 
-    TFactoryReportsModel factory(Db.DB(), Formats, true);
-    factory.SetID_BATCH(Batch);
-    factory.SetCD_MNF_STATION(S("COR"));
-    QTemporaryDir folder;
-    TMnfReportingModel forms(Db.DB(), Formats, false);
-    forms.SetMnfStation(S("COR"));
-    forms.Output().SetOutputFolder(folder.path());
-    forms.DoInitialize();
+    TStationForms station(Db.DB(), Formats, Batch, S("COR"));
+    TFactoryReportsModel& factory = station.Factory;
+    TMnfReportingModel& forms = station.Forms;
     ASSERT_TRUE(forms.ReportExistsPreviously(cutList));
     // Printed, a form reads only the columns it shows, and prints the same.
     const auto printed = [&](const QString& AForm, bool AOnlyItsColumns) {
@@ -236,12 +256,32 @@ TEST_P(ShippedStationReportsTest, EveryStationGetsTheShippedFormsAndTheCutListPr
                                   S("1.00"), S("ROB"), S("Parts on the list")});
 
     // The labels: one page for each part, with its sizes and order.
-    forms.LoadReport(*forms.NamedReport(labels));
-    forms.AssignDataToReport(nullptr, factory.ReportData());
-    const QString sheet = forms.ShowReport(TPrintMethod::pmPDF, false, false, 1);
+    const QString sheet = station.Print(labels);
     EXPECT_EQ(ReportTest::PdfPageCount(sheet), factory.ReportData().Find(S("DEPLOYS"))->RowCount());
     ExpectTextsInOrder(ReportTest::PdfText(sheet),
                        {spanish ? S("Medidas") : S("Sizes"), S("1,200.00 x 800.00 x 19.00")});
+}
+
+// The cut list and the labels of a station with the customers' names, the batch's remark and
+// the enterprise's name as wide as their columns: each prints whole, a label still one page.
+TEST_P(ShippedStationReportsTest, TheStationsFormsPrintValuesAsWideAsTheirColumnsWhole) {
+    const bool spanish = GetParam();
+    const QStringList enterprise =
+        FullWidth::Values(FullWidth::Only(FullWidth::SetEnterprise(Db.DB()), {S("DS_ENTERPRISE")}));
+    const QString customer =
+        FullWidth::Value(S("ORDERS_MNF"), S("DS_CUSTOMER"),
+                         S("Bartholomew Fitzwilliam Carpintería y Ebanistería del Noroeste"));
+    FullWidth::Store(Db.DB(), S("ORDERS_MNF"), {{S("DS_CUSTOMER"), customer}});
+    const QString remark =
+        FullWidth::Value(S("BATCHES"), S("DS_BATCH"), S("Armarios de roble para la obra de la calle Mayor"));
+    FullWidth::Store(Db.DB(), S("BATCHES"), {{S("DS_BATCH"), remark}});
+    TMnfReportingModel::GiveStationsTheShippedForms(Db.DB());
+    TStationForms station(Db.DB(), Formats, Batch, S("COR"));
+    FullWidth::ExpectWhole(station.Print(spanish ? S("ListaCorte.fr3") : S("CutList.fr3")),
+                           enterprise + QStringList{customer, remark});
+    const QString labels = station.Print(spanish ? S("Etiquetas.fr3") : S("Labels.fr3"));
+    EXPECT_EQ(ReportTest::PdfPageCount(labels), station.Factory.ReportData().Find(S("DEPLOYS"))->RowCount());
+    FullWidth::ExpectWhole(labels, {customer});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedStationReportsTest, ::testing::Values(true, false),

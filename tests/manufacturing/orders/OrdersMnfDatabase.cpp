@@ -124,6 +124,22 @@ QString Numbers(const TCmpOrdMnfList& components) {
     return parts.join(u' ');
 }
 
+void GiveOnePieceToCut(TLinOrdMnfOrm& line) {
+    line.Properties().clear();
+    auto panel = std::make_unique<TCmpOrdMnfOrm>(TDisplayFormats());
+    panel->New();
+    for (const auto& [column, value] :
+         {std::pair{"CD_COMPONENT", "SIDE"}, std::pair{"DS_PIECE", "Side panel"},
+          std::pair{"QTY_QUANTITY", "2"}, std::pair{"DIM_X", "720"}, std::pair{"DIM_Y", "560"},
+          std::pair{"DIM_Z", "19"}, std::pair{"ANNULLED", "N"}, std::pair{"CD_COLOR", "WHT"}})
+        panel->Field(QLatin1String(column)).SetAsString(QLatin1String(value));
+    panel->Post();
+    panel->SetOwnerList(&line.Composition());
+    line.Composition().push_back(std::move(panel));
+    line.SetCompositionLoaded(true);
+    line.SetSaveDeploy(true);
+}
+
 void Calculate(TOrderMnfOrm& order) {
     const TDocumentKind& kind = OrdMnfKind();
     for (const auto& line : order.Lines)

@@ -30,6 +30,9 @@ public:
 std::unique_ptr<TOrderMnfOrm> NewOrder(const QString& id);
 // A new line of item TOP with the two property values LEN and FIN, drawing "1" or "2".
 TLinOrdMnfOrm& AddLine(TOrderMnfOrm& order, const QString& description, const QString& drawing = "1");
+// The line without its property values and with one piece to cut, deployed as it is saved:
+// SIDE "Side panel", 2 of 720 x 560 x 19 in WHT.
+void GiveOnePieceToCut(TLinOrdMnfOrm& line);
 // The totals of the lines and of the order, as a save asks for them.
 void Calculate(TOrderMnfOrm& order);
 // "code(children...)" of every component, in order.

@@ -497,19 +497,7 @@ private slots:
                 line.Field(QStringLiteral("CD_ITEM")).Clear();
                 line.Field(QStringLiteral("CD_MNF_STATION")).Clear();
             });
-            line.Properties().clear();
-            auto panel = std::make_unique<TCmpOrdMnfOrm>(formats);
-            panel->New();
-            for (const auto& [column, value] :
-                 {std::pair{"CD_COMPONENT", "SIDE"}, std::pair{"DS_PIECE", "Side panel"},
-                  std::pair{"QTY_QUANTITY", "2"}, std::pair{"DIM_X", "720"}, std::pair{"DIM_Y", "560"},
-                  std::pair{"DIM_Z", "19"}, std::pair{"ANNULLED", "N"}, std::pair{"CD_COLOR", "WHT"}})
-                panel->Field(QLatin1String(column)).SetAsString(QLatin1String(value));
-            panel->Post();
-            panel->SetOwnerList(&line.Composition());
-            line.Composition().push_back(std::move(panel));
-            line.SetCompositionLoaded(true);
-            line.SetSaveDeploy(true);
+            GiveOnePieceToCut(line);
             Calculate(*order);
             TDocumentStore(db.DB(), OrdMnfKind()).Save(*order, true);
         }

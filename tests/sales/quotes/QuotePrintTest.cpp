@@ -166,7 +166,12 @@ TEST_F(QuotePrintTest, ALongQuoteRunsOverPagesWithItsHeadsOnEachAndOneTotal) {
             IsSpanishLanguage(language) ? QStringLiteral("Descripción") : QStringLiteral("Description");
         for (int page = 1; page <= pages; ++page) {
             const QString text = ReportTest::PdfPageText(pdf, page);
-            EXPECT_TRUE(text.contains(head)) << "page " << page;
+            // A page of lines shows their heads; the taxes and totals, kept together, may
+            // begin a last page of their own.
+            if (text.contains(QStringLiteral("Line ")))
+                EXPECT_TRUE(text.contains(head)) << "page " << page;
+            else
+                EXPECT_EQ(page, pages);
             const QString numbers = IsSpanishLanguage(language) ? QStringLiteral("Página %1 de %2")
                                                                 : QStringLiteral("Page %1 of %2");
             EXPECT_TRUE(text.contains(numbers.arg(page).arg(pages))) << "page " << page;

@@ -12,7 +12,7 @@ const QStringList LocalTables{
     QStringLiteral("USERS"),         QStringLiteral("REPORT_GROUPS"), QStringLiteral("REPORTS"),
     QStringLiteral("REPORTS_USERS"), QStringLiteral("PARAMETERS"),    QStringLiteral("SERIES"),
     QStringLiteral("AGENTS"),        QStringLiteral("SUPPLIERS"),     QStringLiteral("CUSTOMERS"),
-    QStringLiteral("CONFIG_USER")};
+    QStringLiteral("CONFIG_USER"),   QStringLiteral("MNF_STATIONS"),  QStringLiteral("MNF_REPORTS")};
 
 const QString RemoteSetting = QStringLiteral("ReportsServer/DatabaseEN");
 

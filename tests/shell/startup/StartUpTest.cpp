@@ -325,6 +325,50 @@ TEST_F(ShippedLayoutsTest, AnEarlierEnterpriseGainsTheLayoutsAndKeepsWhatAUserCh
               (QStringList{QStringLiteral("Presupuesto.fr3"), QStringLiteral("Quote.fr3")}));
 }
 
+// The stations' copies of a shipped form as an earlier version shipped it take the new one at
+// the start; a station's copy its user changed, and a station's own form, stay as they are.
+TEST_F(ShippedLayoutsTest, TheStationsCopiesOfAShippedFormTakeItsNewVersion) {
+    const TShippedReport& cutList = ShippedLayout(TLanguageLocation::en_GB, QStringLiteral("CutList.fr3"));
+    ASSERT_FALSE(cutList.Earlier.isEmpty());
+    const QDateTime earlier = cutList.Earlier.back();
+    const QDateTime designed(QDate(2026, 12, 29), QTime(11, 5, 9));
+    for (const char* station : {"A1", "B1"})
+        Local.Insert(QStringLiteral("MNF_STATIONS"),
+                     {{QStringLiteral("CD_MNF_STATION"), QLatin1String(station)}});
+    const auto hold = [&](const char* AStation, const QString& AName, const QDateTime& AModified) {
+        Local.Insert(QStringLiteral("MNF_REPORTS"),
+                     {{QStringLiteral("CD_MNF_STATION"), QLatin1String(AStation)},
+                      {QStringLiteral("CD_REPORT"), AName},
+                      {QStringLiteral("DS_REPORT"), cutList.Description},
+                      {QStringLiteral("VERSION"), QStringLiteral("01.00")},
+                      {QStringLiteral("ORDER_POSITION"), 1},
+                      {QStringLiteral("DTT_MODIFY"), AModified},
+                      {QStringLiteral("REPORT"), NamedTemplate(AName)}});
+    };
+    hold("A1", cutList.Name, earlier);
+    hold("B1", cutList.Name, designed);
+    hold("A1", QStringLiteral("Own.fr3"), earlier);
+    const auto stored = [&](const char* AStation, const QString& AName) {
+        auto query =
+            Local.DB().GetQuery({QStringLiteral("SELECT REPORT, VERSION, DTT_MODIFY FROM MNF_REPORTS "
+                                                "WHERE CD_MNF_STATION = :prmS AND CD_REPORT = :prmR")});
+        query->SetParam(QStringLiteral("prmS"), QLatin1String(AStation));
+        query->SetParam(QStringLiteral("prmR"), AName);
+        query->Open();
+        return std::tuple{query->Value(0).toByteArray(), query->Value(1).toString().trimmed(),
+                          query->Value(2).toDateTime()};
+    };
+
+    EXPECT_EQ(Model()->InstallShippedReports(), ShippedReportsOfEveryLanguage().size() + 1);
+
+    EXPECT_EQ(stored("A1", cutList.Name), std::tuple(cutList.Template, cutList.Version, cutList.Modified));
+    EXPECT_EQ(std::get<0>(stored("B1", cutList.Name)), NamedTemplate(cutList.Name));
+    EXPECT_EQ(std::get<2>(stored("B1", cutList.Name)), designed);
+    EXPECT_EQ(std::get<0>(stored("A1", QStringLiteral("Own.fr3"))), NamedTemplate(QStringLiteral("Own.fr3")));
+    // Nothing is left to do at the next start.
+    EXPECT_EQ(Model()->InstallShippedStationForms(), 0);
+}
+
 // The reports server offers what it has besides the shipped layouts; those stay the program's.
 TEST_F(ShippedLayoutsTest, TheReportsServerLeavesTheShippedLayoutsAlone) {
     Model()->InstallShippedReports();

@@ -5,6 +5,7 @@
 // length print whole.
 #include "Corvelan.DisplayFormats.h"
 #include "EnterpriseTables.h"
+#include "FullWidthValues.h"
 #include "ModelBudgetsPrs.h"
 #include "ModelBudgetsSls.h"
 #include "ModelDeliveryNPrs.h"
@@ -17,6 +18,7 @@
 #include "ModelReporting.h"
 #include "PrintedQuote.h"
 #include "ReportTestSupport.h"
+#include "ShippedReportCatalogue.h"
 #include "TestTemplates.h"
 #include "TextsInOrder.h"
 
@@ -149,7 +151,9 @@ protected:
     }
 
     // A document of the kind dated 2 March 2026, its totals computed as the editor does.
-    std::unique_ptr<THeaderOrm> Store(const QString& AId, int ANumber, const QList<TLine>& ALines) {
+    // The party's values stand in for the usual ones where given.
+    std::unique_ptr<THeaderOrm> Store(const QString& AId, int ANumber, const QList<TLine>& ALines,
+                                      const FullWidth::TColumnValues& AParty = {}) {
         const TDocumentKind& kind = Kind().Kind();
         auto document = Kind().Header(Formats);
         document->New();
@@ -170,7 +174,7 @@ protected:
             {QStringLiteral("PRICE_TYPE"), QStringLiteral("N")},
             {QStringLiteral("WITHHOLDING_PAYED"), QStringLiteral("N")},
             {QStringLiteral("VAT_REGIME"), QStringLiteral("N")}};
-        for (const auto& [column, value] : values)
+        for (const auto& [column, value] : values + AParty)
             if (TOrmField* field = document->FindField(column)) field->SetAsString(value);
         document->Field(kind.DateColumn()).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
         document->Post();
@@ -288,6 +292,72 @@ TEST_P(ShippedLayoutsPrintTest, A120LineDocumentRunsOverPagesWithItsHeadsOnEachP
             EXPECT_EQ(page, pages);
     }
     ExpectTextsInOrder(text, footers);
+}
+
+// The party's name, contact, address, tax id, phone and e-mail and the enterprise's, each as
+// wide as its column, print whole on the one page of a short document.
+TEST_P(ShippedLayoutsPrintTest, PartyAndEnterpriseValuesAsWideAsTheirColumnsPrintWhole) {
+    const QStringList enterprise = FullWidth::Values(FullWidth::SetEnterprise(Db.DB()));
+    auto party =
+        FullWidth::PartyValues(Kind().Kind().HeaderTable(), Kind().Purchase ? QStringLiteral("DS_SUPPLIER")
+                                                                            : QStringLiteral("DS_CUSTOMER"));
+    // A document shows the party's web address nowhere.
+    party.removeIf([](const auto& AColumn) { return AColumn.first == QLatin1String("WEB_ADDRESS"); });
+    ASSERT_EQ(party.size(), 11);
+    Store(QStringLiteral("DW"), 11, Lines(3, QStringLiteral("Short")), party);
+    // With the dates a quote or an order may show beside its number, and their heads.
+    QStringList values = FullWidth::Values(party) + enterprise;
+    for (const QString& column : {QStringLiteral("DTE_EXPECTED"), QStringLiteral("DTE_ESTIMATED")})
+        if (FullWidth::HasColumn(Kind().Kind().HeaderTable(), column)) {
+            Db.Exec(
+                QStringLiteral("UPDATE %1 SET %2 = '2026-03-20'").arg(Kind().Kind().HeaderTable(), column));
+            values.append(QStringLiteral("20/03/2026"));
+        }
+    const QString pdf = Print(QStringLiteral("DW"));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(ReportTest::PdfPageCount(pdf), 1);
+    FullWidth::ExpectWhole(pdf, values);
+}
+
+// As many lines as leave room under them, at the end of the first page, for the head of the
+// tax rows and both rows but not for the totals under them: the taxes and the totals print
+// together at the top of the next page.
+TEST_P(ShippedLayoutsPrintTest, TheTaxesAndTotalsStayTogetherWhereThePageEnds) {
+    const QString group = QLatin1String(Kind().Code) + QStringLiteral("_DOCUMS");
+    const auto& shipped = ShippedReports(Language());
+    const auto it = std::find_if(shipped.begin(), shipped.end(),
+                                 [&](const TShippedReport& AReport) { return AReport.Group == group; });
+    ASSERT_NE(it, shipped.end());
+    const TReportTemplate layout = TReportTemplate::FromXml(it->Template);
+    ASSERT_TRUE(layout.ReportTitle && layout.PageFooter && layout.Summary);
+    ASSERT_EQ(layout.Data.size(), 3u);
+    const TReportDataSection &lines = layout.Data[0], &taxes = layout.Data[2];
+    ASSERT_EQ(taxes.Dataset, QStringLiteral("TAX_BREAKDOWN"));
+    const double room = layout.Page.Height - layout.Page.Top - layout.Page.Bottom -
+                        layout.PageFooter->Height - layout.ReportTitle->Height -
+                        lines.Groups[0].Header->Height - lines.Groups[0].Footer->Height;
+    const double taxRows = taxes.Groups[0].Header->Height + 2 * taxes.Row.Height;
+    const int count = int((room - taxRows) / lines.Row.Height);
+    const double left = room - count * lines.Row.Height;
+    ASSERT_GE(left, taxRows);
+    ASSERT_LT(left, taxRows + layout.Summary->Height);
+    QList<TLine> rows = Lines(count, QStringLiteral("Short"));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].Description = QStringLiteral("Short %1").arg(i + 1);
+    const auto document = Store(QStringLiteral("DT"), 12, rows);
+    const QString pdf = Print(QStringLiteral("DT"));
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_EQ(ReportTest::PdfPageCount(pdf), 2);
+    const QString taxHead = Spanish() ? QStringLiteral("Base imponible") : QStringLiteral("Tax base");
+    const QString first = ReportTest::PdfPageText(pdf, 1), second = ReportTest::PdfPageText(pdf, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("Short %1 ").arg(count))) << first.toStdString();
+    for (const QString& text :
+         {taxHead, QStringLiteral("TOTAL"), Amount(document->Field(QStringLiteral("IMP_TAX_1"))),
+          Amount(document->Field(QStringLiteral("IMP_TAX_2"))),
+          Amount(document->Field(QStringLiteral("IMP_TOTAL")))}) {
+        EXPECT_FALSE(first.contains(text)) << text.toStdString();
+        EXPECT_TRUE(second.contains(text)) << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPricedKind, ShippedLayoutsPrintTest, ::testing::ValuesIn(Cases()),

@@ -565,6 +565,169 @@ TEST(ReportEngine, ADatasetAnswersToItsTableNameWhateverItsShownName) {
     EXPECT_THROW(engine.Prepare(), EReportTemplateError);
 }
 
+// The party block of a document: a name and an address that wrap push down what lies under
+// them, the box around them grows with them and the band keeps its room below; a column
+// beside them stays where it is.
+TEST(ReportEngine, GrownTextsPushDownWhatLiesBelowThemAndTheirBoxGrows) {
+    auto party = std::make_shared<TMemoryDataset>(QStringLiteral("Party"));
+    party->AddField(QStringLiteral("NAME"));
+    party->AddField(QStringLiteral("ADDRESS"));
+    const QString longName = QStringLiteral("Bartholomew Fitzwilliam Carpentry and Joinery Ltd");
+    const QString longAddress = QStringLiteral("Unit 14, Riverside Industrial Estate, Old Mill Lane,\n"
+                                               "Hexham\nNorthumberland NE46 3PU\nUnited Kingdom");
+    const char* layout = R"xml(
+      <ReportTitle height="40" canGrow="true">
+        <Text left="0" top="2" width="40" height="5">Code C-1</Text>
+        <Text left="0" top="8" width="40" height="5">Phone 555</Text>
+        <Box left="50" top="0" width="60" height="30"/>
+        <Text left="52" top="2" width="56" height="5" size="10" bold="true" canGrow="true">[Party.NAME]</Text>
+        <Text left="52" top="8" width="56" height="10" canGrow="true">[Party.ADDRESS]</Text>
+        <Text left="52" top="20" width="56" height="5">Tax id X1</Text>
+        <Line x1="50" y1="32" x2="110" y2="32"/>
+      </ReportTitle>
+      <MasterData dataset="Party" height="5"><Text width="50" height="5">Row</Text></MasterData>)xml";
+    struct TCase {
+        QString Name, Address;
+        bool Grows;
+    };
+    for (const TCase& c : {TCase{QStringLiteral("Ana"), QStringLiteral("Calle 1"), false},
+                           TCase{longName, longAddress, true}}) {
+        party->ClearRows();
+        party->AppendRow({c.Name, c.Address});
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(layout));
+        engine.Datasets().Add(party);
+        ASSERT_EQ(engine.Prepare(), 1);
+        const TPreparedBand& title = engine.PreparedPages().Pages[0].Bands[0];
+        ASSERT_EQ(title.Items.size(), 7u);
+        const TPreparedItem &code = title.Items[0], &phone = title.Items[1], &box = title.Items[2],
+                            &name = title.Items[3], &address = title.Items[4], &taxId = title.Items[5],
+                            &line = title.Items[6];
+        // Every line of the values is there, none marked as cut.
+        EXPECT_EQ(name.PlainText().simplified(), c.Name.simplified());
+        EXPECT_EQ(address.PlainText().simplified(), c.Address.simplified());
+        EXPECT_EQ(taxId.PlainText(), QStringLiteral("Tax id X1"));
+        // Whatever grew, nothing overlaps and the box holds it all with its own margin.
+        EXPECT_LE(name.Rect.bottom(), address.Rect.top() + 0.001);
+        EXPECT_LE(address.Rect.bottom(), taxId.Rect.top() + 0.001);
+        EXPECT_NEAR(address.Rect.top() - name.Rect.bottom(), 1, 0.001);
+        EXPECT_NEAR(box.Rect.bottom() - taxId.Rect.bottom(), 5, 0.001);
+        EXPECT_NEAR(line.Rect.top() - box.Rect.bottom(), 2, 0.001);
+        EXPECT_NEAR(title.Top + title.Height - line.Rect.top(), 8, 0.001);
+        EXPECT_EQ(title.Height > 40.001, c.Grows);
+        EXPECT_FALSE(title.Clipped);
+        // The column beside the box keeps its place.
+        EXPECT_DOUBLE_EQ(code.Rect.top(), 10 + 2);
+        EXPECT_DOUBLE_EQ(phone.Rect.top(), 10 + 8);
+        // The next band starts below the grown title.
+        EXPECT_DOUBLE_EQ(engine.PreparedPages().Pages[0].Bands[1].Top, title.Top + title.Height);
+    }
+}
+
+// A text cut by its own height or by a band that does not grow shows "…" at the end of its
+// last line, and that line still fits its width; a text that fits has no mark.
+TEST(ReportEngine, ATextCutShortEndsWithAnEllipsis) {
+    const QString words =
+        QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
+    struct TCase {
+        const char* Band;
+        bool Cut;
+    };
+    const TCase cases[] = {
+        {R"(<ReportTitle height="20"><Text width="30" height="5">[Notes.TEXT]</Text></ReportTitle>)", true},
+        {R"(<ReportTitle height="6"><Text width="30" height="5" canGrow="true">[Notes.TEXT]</Text></ReportTitle>)",
+         true},
+        {R"(<PageFooter height="6"><Text width="30" height="20">[Notes.TEXT]</Text></PageFooter>)", true},
+        {R"(<ReportTitle height="6" canGrow="true"><Text width="30" height="5" canGrow="true">[Notes.TEXT]</Text></ReportTitle>)",
+         false},
+        {R"(<ReportTitle height="60"><Text width="30" height="50">[Notes.TEXT]</Text></ReportTitle>)", false},
+    };
+    auto notes = std::make_shared<TMemoryDataset>(QStringLiteral("Notes"));
+    notes->AddField(QStringLiteral("TEXT"));
+    notes->AppendRow({words});
+    for (const TCase& c : cases) {
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(c.Band));
+        engine.Datasets().Add(notes);
+        engine.Prepare();
+        const TPreparedItem& item = engine.PreparedPages().Pages[0].Bands[0].Items[0];
+        ASSERT_FALSE(item.Lines.empty()) << c.Band;
+        const QString shown = item.PlainText();
+        EXPECT_EQ(shown.endsWith(QStringLiteral("…")), c.Cut) << c.Band << " " << shown.toStdString();
+        if (!c.Cut) {
+            EXPECT_EQ(shown.simplified(), words) << c.Band;
+            continue;
+        }
+        EXPECT_TRUE(words.startsWith(shown.chopped(1).simplified())) << shown.toStdString();
+        const TPreparedTextLine& last = item.Lines.back();
+        EXPECT_LE(last.Top + last.Height, item.Rect.height() + 0.01) << c.Band;
+        const auto relaid =
+            LayoutReportText(last.Text, item.Font, item.Rect.width() - 2 * ReportTextPaddingX, true);
+        EXPECT_EQ(relaid.size(), 1u) << last.Text.toStdString();
+    }
+}
+
+// Taxes and totals after the lines: however many lines there are, the tax rows and the
+// summary print on one page, on the lines' last page when they fit there, else together on
+// the next. A block taller than a page starts right after the lines.
+TEST(ReportEngine, KeepsATotalsBlockOfSeveralSectionsOnOnePage) {
+    const auto rates = [](const char* name, int count) {
+        auto data = std::make_shared<TMemoryDataset>(QString::fromUtf8(name));
+        data->AddField(QStringLiteral("RATE"), TReportFieldType::Number);
+        for (int i = 1; i <= count; ++i)
+            data->AppendRow({i * 5});
+        return data;
+    };
+    const char* layout = R"xml(
+      <MasterData dataset="Lines" height="5"><Text width="50" height="5">Line [Lines.LINE]</Text></MasterData>
+      <MasterData dataset="Discounts" height="5" keepWithNext="true">
+        <Text width="50" height="5">Discount [Discounts.RATE]</Text>
+      </MasterData>
+      <MasterData dataset="Taxes" height="5" keepWithNext="true">
+        <Group condition="1"><GroupHeader height="7"><Text width="50" height="5">Tax base</Text></GroupHeader></Group>
+        <Text width="50" height="5">Tax [Taxes.RATE]</Text>
+      </MasterData>
+      <PageFooter height="10"><Text width="50" height="5">Page [Page]</Text></PageFooter>
+      <Summary height="20"><Text top="10" width="50" height="5">TOTAL</Text></Summary>)xml";
+    // The page of the first text that starts with `prefix`; 0 when none does.
+    const auto pageOf = [](const TPreparedReport& report, const QString& prefix) {
+        for (const TPreparedPage& page : report.Pages)
+            for (const QString& text : Texts(page))
+                if (text.startsWith(prefix)) return page.Number;
+        return 0;
+    };
+    // Room for 267 mm of bands a page: 53 lines and 2 mm; the block is 7 + 15 + 20 mm.
+    for (int lines = 40; lines <= 58; ++lines) {
+        SCOPED_TRACE(lines);
+        TReportEngine engine;
+        engine.LoadTemplate(Wrap(layout));
+        engine.Datasets().Add(Lines(lines));
+        engine.Datasets().Add(rates("Discounts", 0));
+        engine.Datasets().Add(rates("Taxes", 3));
+        engine.Prepare();
+        const TPreparedReport& report = engine.PreparedPages();
+        const int lastLine = pageOf(report, QStringLiteral("Line %1").arg(lines));
+        const int block = pageOf(report, QStringLiteral("Tax base"));
+        EXPECT_EQ(pageOf(report, QStringLiteral("Tax 15")), block);
+        EXPECT_EQ(pageOf(report, QStringLiteral("TOTAL")), block);
+        const double used = 10 + 5.0 * ((lines - 1) % 53 + 1);
+        EXPECT_EQ(block, used + 42 <= 287 - 10 + 0.001 ? lastLine : lastLine + 1);
+        ExpectBandsInsidePage(report, 287 - 10);
+    }
+    // A block of 60 tax rows cannot fit any page: it follows the lines at once.
+    TReportEngine engine;
+    engine.LoadTemplate(Wrap(layout));
+    engine.Datasets().Add(Lines(10));
+    engine.Datasets().Add(rates("Discounts", 1));
+    engine.Datasets().Add(rates("Taxes", 60));
+    engine.Prepare();
+    const TPreparedReport& report = engine.PreparedPages();
+    EXPECT_EQ(pageOf(report, QStringLiteral("Discount 5")), 1);
+    EXPECT_EQ(pageOf(report, QStringLiteral("Tax 5")), 1);
+    EXPECT_EQ(pageOf(report, QStringLiteral("TOTAL")), 2);
+    EXPECT_EQ(report.Pages.size(), 2u);
+}
+
 // A text of one line measures as the full layout measures it, whichever characters it
 // holds: its own glyphs, letters from a fallback font, blanks around it.
 TEST(ReportRender, OneLineTextsMeasureAsTheFullLayout) {

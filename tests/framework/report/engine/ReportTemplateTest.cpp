@@ -77,6 +77,8 @@ TEST(ReportTemplate, SurvivesARoundTrip) {
     TReportDetailSection parts{QStringLiteral("Parts"), {TReportBandKind::DetailData, 4, true, false, {}}};
     parts.Row.Objects.push_back(report.Data[0].Row.Objects.front());
     report.Data[0].Details.push_back(parts);
+    report.Data[0].KeepTogether = true;
+    report.Data[0].KeepWithNext = true;
     TReportObject& box = report.Summary->Objects.emplace_back();
     box.Kind = TReportObjectKind::Box;
     box.Rect = QRectF(0, 0, 50, 10);
@@ -138,6 +140,9 @@ TEST(ReportTemplate, RefusesMalformedTemplatesWithTheReason) {
         {Wrap("<MasterData dataset=\"L\"><DetailData height=\"5\"/></MasterData>"),
          "<DetailData> needs the name of a dataset"},
         {Wrap("<DetailData dataset=\"L\"/>"), "unknown element <DetailData>"},
+        {Wrap("<MasterData dataset=\"L\"><DetailData dataset=\"P\" keepWithNext=\"true\"/></MasterData>"),
+         "unknown attribute keepWithNext"},
+        {Wrap("<MasterData dataset=\"L\" keepTogether=\"always\"/>"), "true or false"},
         {Wrap("<Summary><Text color=\"red\"/></Summary>"), "not a colour"},
         {Wrap("<Summary><Text wrap=\"yes\"/></Summary>"), "true or false"},
         {Wrap("<Summary><Text align=\"justify\"/></Summary>"), "cannot be \"justify\""},
