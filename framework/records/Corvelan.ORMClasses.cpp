@@ -120,9 +120,14 @@ ColumnDefinitions(const QList<TOrmColumn>& columns, const std::shared_ptr<const 
     return defs;
 }
 
-// A column's key in the stored version: its name in upper case, as it is mostly given already.
+// A column's key in the stored version: its name in upper case, as it is mostly given already
+// (a name of plain letters, digits and underscores is looked at without the Unicode tables).
 QString StoredKey(const QString& column) {
-    return column.isUpper() ? column : column.toUpper();
+    for (const QChar character : column) {
+        const char16_t code = character.unicode();
+        if ((code >= u'a' && code <= u'z') || code > 0x7f) return column.toUpper();
+    }
+    return column;
 }
 
 } // namespace
@@ -217,6 +222,7 @@ void TCustomOrm::TakeValuesOf(const TCustomOrm& source) {
 
 void TCustomOrm::KeepStoredVersion(const QStringList& columns) {
     FStoredVersion.clear();
+    FStoredVersion.reserve(columns.size());
     for (const QString& column : columns)
         if (const TOrmField* field = FindField(column))
             FStoredVersion.insert(StoredKey(column), field->SQLValue());

@@ -16,8 +16,9 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QEventLoop>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -109,19 +110,68 @@ void SetWritable(QWidget* w, bool writable) {
         spin->setReadOnly(!writable);
 }
 
+// A control drawn fainter: drawn as it is, then what lay under it drawn back over it at
+// the rest of the opacity, which gives the pixels Qt's opacity effect gives. That effect
+// draws the control into a picture of its own first, and each such picture makes Qt look
+// over every widget of the window for moves and resizes not sent yet: on a document screen
+// with its line rows, thousands at each paint of each dimmed button. On a device whose
+// pixels cannot be read back, it is drawn as that effect draws it.
+class TDimEffect final : public QGraphicsEffect {
+public:
+    explicit TDimEffect(QObject* AParent) : QGraphicsEffect(AParent) {}
+    qreal Opacity() const { return FOpacity; }
+    void SetOpacity(qreal AOpacity) {
+        if (qFuzzyCompare(FOpacity, AOpacity)) return;
+        FOpacity = AOpacity;
+        update();
+    }
+
+protected:
+    void draw(QPainter* APainter) override {
+        const QRect area = sourceBoundingRect(Qt::DeviceCoordinates).toAlignedRect();
+        const QPixmap under = Under(*APainter->device(), area);
+        if (under.isNull()) {
+            QPoint offset;
+            const QPixmap drawn = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+            DrawOnDevice(*APainter, offset, drawn, FOpacity);
+            return;
+        }
+        drawSource(APainter);
+        DrawOnDevice(*APainter, area.topLeft(), under, 1.0 - FOpacity);
+    }
+
+private:
+    static QPixmap Under(QPaintDevice& ADevice, const QRect& AArea) {
+        if (ADevice.devicePixelRatioF() != 1.0) return {};
+        if (ADevice.devType() == QInternal::Image)
+            return QPixmap::fromImage(static_cast<QImage&>(ADevice).copy(AArea));
+        if (ADevice.devType() == QInternal::Pixmap) return static_cast<QPixmap&>(ADevice).copy(AArea);
+        return {};
+    }
+    static void DrawOnDevice(QPainter& APainter, QPoint AAt, const QPixmap& APixmap, qreal AOpacity) {
+        APainter.save();
+        APainter.setWorldTransform(QTransform());
+        APainter.setOpacity(AOpacity);
+        APainter.drawPixmap(AAt, APixmap);
+        APainter.restore();
+    }
+
+    qreal FOpacity = 1.0;
+};
+
 void SetGlow(QWidget* w, bool on) {
     QGraphicsEffect* effect = w->graphicsEffect();
-    if (effect && !qobject_cast<QGraphicsOpacityEffect*>(effect)) effect->setEnabled(on);
+    if (effect && !dynamic_cast<TDimEffect*>(effect)) effect->setEnabled(on);
 }
 
 void SetOpacity(QWidget* w, qreal opacity) {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+    auto* effect = dynamic_cast<TDimEffect*>(w->graphicsEffect());
     if (!effect) {
         if (w->graphicsEffect() || opacity >= 1.0) return;
-        effect = new QGraphicsOpacityEffect(w);
+        effect = new TDimEffect(w);
         w->setGraphicsEffect(effect);
     }
-    effect->setOpacity(opacity);
+    effect->SetOpacity(opacity);
     effect->setEnabled(opacity < 1.0);
 }
 
@@ -347,8 +397,8 @@ void TFormCustomView::DeactivateGlowEffect(QWidget* AControl) {
 }
 
 qreal TFormCustomView::ControlOpacity(const QWidget* AControl) {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(AControl->graphicsEffect());
-    return effect && effect->isEnabled() ? effect->opacity() : 1.0;
+    auto* effect = dynamic_cast<const TDimEffect*>(AControl->graphicsEffect());
+    return effect && effect->isEnabled() ? effect->Opacity() : 1.0;
 }
 
 // Validation and messages

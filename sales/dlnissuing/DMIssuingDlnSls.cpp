@@ -36,12 +36,17 @@ QVariant ValueOf(const TOrmField& AField) {
     return AField.AsString();
 }
 
-QStringList Where(const TFilterIssuingDlnSlsOrm& AFilter, QVariantMap& AParams) {
-    QStringList where{
-        QStringLiteral("WHERE DLN.CD_DOC_STATE = :prmCD_DOC_STATE"),
-        // No invoice line counts the note: the first one found ends the look-up.
-        QStringLiteral("AND NOT EXISTS (SELECT 1 FROM LIN_INV_SLS INV WHERE INV.ID_DLN_SLS = DLN.ID_DLN_SLS "
-                       "AND INV.ID_INV_SLS IS NOT NULL)")};
+// No invoice line counts the note: the first one found ends the look-up.
+const QString NotInvoiced = QStringLiteral("NOT EXISTS (SELECT 1 FROM LIN_INV_SLS INV WHERE INV.ID_DLN_SLS = "
+                                           "DLN.ID_DLN_SLS AND INV.ID_INV_SLS IS NOT NULL)");
+
+QStringList Where(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked, QVariantMap& AParams) {
+    QStringList where{QStringLiteral("WHERE DLN.CD_DOC_STATE = :prmCD_DOC_STATE"),
+                      // The note's own count, where it is known, spares the look-up.
+                      AMarked
+                          ? QStringLiteral("AND (DLN.QTY_INV_LINES = 0 OR DLN.QTY_INV_LINES IS NULL AND %1)")
+                                .arg(NotInvoiced)
+                          : QStringLiteral("AND ") + NotInvoiced};
     // Without a state the empty text selects no note.
     const TOrmField& state = AFilter.Field(QStringLiteral("CD_DOC_STATE"));
     AParams.insert(QStringLiteral("prmCD_DOC_STATE"), state.IsNull() ? QString() : state.AsString());
@@ -77,21 +82,21 @@ QStringList Customers() {
     return DMFilterDocsSls::Catalogue(QStringLiteral("CUSTOMERS"), QStringLiteral("CUSTOMER"));
 }
 
-TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter) {
+TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked) {
     TStatement statement;
     statement.SQL = QStringList{
         QStringLiteral(
             "SELECT DLN.ID_DLN_SLS, DLN.CD_SERIES, DLN.NM_DLN_SLS, DLN.HIS_DOCUMENT, DLN.DTE_DLN_SLS,"),
         QStringLiteral("DLN.DTE_HIS_DATE, DLN.CD_DOC_STATE, DLN.CD_CUSTOMER, DLN.DS_CUSTOMER, DLN.CITY,"),
         QStringLiteral("DLN.CD_AGENT, DLN.CD_PAYMENT_FORM, DLN.IMP_NET, DLN.IMP_TOTAL")};
-    statement.SQL << From << Where(AFilter, statement.Params);
+    statement.SQL << From << Where(AFilter, AMarked, statement.Params);
     return statement;
 }
 
-TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter) {
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked) {
     TStatement statement;
     statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
-    statement.SQL << From << Where(AFilter, statement.Params);
+    statement.SQL << From << Where(AFilter, AMarked, statement.Params);
     return statement;
 }
 

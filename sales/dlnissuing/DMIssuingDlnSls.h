@@ -27,9 +27,10 @@ QStringList Customers();
 // filter's other columns that hold a value, in no order: walking the series and number
 // index reads the notes in a random order of pages, far slower than sorting them after.
 // Only the columns the tool shows or works with are read: every other one costs each
-// row its conversion.
-TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter);
+// row its conversion. AMarked: the enterprise keeps the notes' marks of invoice lines
+// (InvoicedNoteMarks.h), which spare the look-up of a note marked.
+TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked);
 // How many of them there are (HOW_MANY).
-TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter);
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked);
 
 } // namespace DMIssuingDlnSls

@@ -4,6 +4,7 @@
 #include "Corvelan.Setup.h"
 #include "DMIssuingDlnSls.h"
 #include "DocumentTypes.h"
+#include "InvoicedNoteMarks.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -91,7 +92,8 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
                                                      TControllersManager& AManager) {
     // A cancelled selection does not empty the next ones.
     FCanceled = false;
-    const DMIssuingDlnSls::TStatement select = DMIssuingDlnSls::Documents(AFilter);
+    const bool marked = InvoicedNoteMarksKept(DBController());
+    const DMIssuingDlnSls::TStatement select = DMIssuingDlnSls::Documents(AFilter, marked);
     TLargeProcessMonitorScope progress(AManager, ASetup, ProgressTitle, 1);
     // A joined window gets its own cancel handler back afterwards.
     TLargeProcessCancelEvent outer =
@@ -102,7 +104,7 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     // The bar's end is the count of the selection itself, so that it fills when the last
     // note is read. The count and the rows are read in the connection's read-only reading,
     // which writes nothing at its end.
-    progress->FMax = std::max(1, static_cast<int>(CountOf(AFilter)));
+    progress->FMax = std::max(1, static_cast<int>(CountOf(AFilter, marked)));
     std::unique_ptr<TQuery> query = DBController().GetQuery(select.SQL);
     query->SetParams(select.Params);
     query->Open();
@@ -133,8 +135,8 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     return TIssuingDlnSlsList(std::move(shape), std::move(table), std::move(order));
 }
 
-qint64 TIssuingDlnSlsModel::CountOf(const TFilterIssuingDlnSlsOrm& AFilter) const {
-    const DMIssuingDlnSls::TStatement count = DMIssuingDlnSls::CountDocuments(AFilter);
+qint64 TIssuingDlnSlsModel::CountOf(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked) const {
+    const DMIssuingDlnSls::TStatement count = DMIssuingDlnSls::CountDocuments(AFilter, AMarked);
     std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
     query->SetParams(count.Params);
     query->Open();

@@ -61,8 +61,8 @@ public:
     bool Canceled() const { return FCanceled; }
 
 private:
-    // The notes the filter selects.
-    qint64 CountOf(const TFilterIssuingDlnSlsOrm& AFilter) const;
+    // The notes the filter selects (AMarked as DMIssuingDlnSls::Documents takes it).
+    qint64 CountOf(const TFilterIssuingDlnSlsOrm& AFilter, bool AMarked) const;
     // The table's rows in series and number order.
     static std::vector<int> SeriesAndNumberOrder(const TMemTable& ANotes);
     TRows ReadRows(const QStringList& ASQL, const QVariantMap& AParams = {}) const;

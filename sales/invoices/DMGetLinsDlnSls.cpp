@@ -111,10 +111,27 @@ TStatement GroupedPendingLines(const TFilterDlnSlsOrm& AFilter) {
     return statement;
 }
 
+// On an enterprise that keeps the note lines' counts, the quantity invoiced is read with
+// the line; only a line whose count is not known yet looks its invoice lines up.
+TStatement MarkedPendingLines(const TFilterDlnSlsOrm& AFilter) {
+    const QString invoiced =
+        QStringLiteral("IIF(LIN.QTY_INV_QUANTITIES IS NULL, %1, LIN.QTY_INVOICED)").arg(InvoicedQuantity);
+    TStatement statement;
+    QStringList where = NoteConditions(AFilter, statement.Params);
+    where.insert(1,
+                 QStringLiteral("AND COALESCE(%1, LIN.QTY_QUANTITY - 1) < LIN.QTY_QUANTITY").arg(invoiced));
+    statement.SQL = Columns;
+    statement.SQL << invoiced + QStringLiteral(" AS QTY_TARGET,")
+                  << QStringLiteral("LIN.QTY_QUANTITY AS QTY_ORIGIN") << From << where
+                  << QStringLiteral("ORDER BY DLN.CD_SERIES, DLN.NM_DLN_SLS, LIN.LN_DLN_SLS");
+    return statement;
+}
+
 } // namespace
 
-TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType) {
-    return IsInterbaseDialect(ADBType) ? GroupedPendingLines(AFilter) : CorrelatedPendingLines(AFilter);
+TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType, bool AMarked) {
+    if (!IsInterbaseDialect(ADBType)) return CorrelatedPendingLines(AFilter);
+    return AMarked ? MarkedPendingLines(AFilter) : GroupedPendingLines(AFilter);
 }
 
 } // namespace DMGetLinsDlnSls

@@ -17,7 +17,8 @@ struct TStatement {
 };
 
 // The lines of the filter's customer that no invoice line took whole, ordered by
-// series, note number and line number, in the engine's dialect.
-TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType);
+// series, note number and line number, in the engine's dialect. AMarked: the enterprise
+// keeps the note lines' marks of invoice lines (InvoicedNoteMarks.h).
+TStatement PendingLines(const TFilterDlnSlsOrm& AFilter, TDBType ADBType, bool AMarked = false);
 
 } // namespace DMGetLinsDlnSls

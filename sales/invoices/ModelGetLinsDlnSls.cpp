@@ -3,6 +3,7 @@
 #include "ControllerLargeProcessMonitor.h"
 #include "Corvelan.Setup.h"
 #include "DMGetLinsDlnSls.h"
+#include "InvoicedNoteMarks.h"
 #include "ORMDeliveryNSls.h"
 
 TGetLinsDlnSlsModel::TGetLinsDlnSlsModel(TDBController& ADBController, const TDisplayFormats& ADisplayFormats,
@@ -25,8 +26,8 @@ TGetLinDlnSlsList TGetLinsDlnSlsModel::GetPendingLines(const TFilterDlnSlsOrm& A
     // One pass of the engine over the customer's note lines: the pending ones are few
     // beside those read to find them, so they are read first, then counted and taken
     // under the progress window.
-    const DMGetLinsDlnSls::TStatement select =
-        DMGetLinsDlnSls::PendingLines(AFilter, DBController().DBType());
+    const DMGetLinsDlnSls::TStatement select = DMGetLinsDlnSls::PendingLines(
+        AFilter, DBController().DBType(), InvoicedNoteMarksKept(DBController()));
     std::unique_ptr<TQuery> query = DBController().GetQuery(select.SQL);
     query->SetParams(select.Params);
     query->Open();

@@ -6,6 +6,7 @@
 #include "Corvelan.InstallationKey.h"
 #include "Corvelan.ReportsServer.h"
 #include "Corvelan.Setup.h"
+#include "InvoicedNoteMarks.h"
 #include "ViewStartUp.h"
 
 #include <QEventLoop>
@@ -62,6 +63,12 @@ void TStartUpController::OnShowForm() {
         FModel->WidenNarrowColumns();
     } catch (const Exception& e) {
         notices << e.Message();
+    }
+    // The delivery notes' marks spare the invoicing tools a look-up per note; without them
+    // the tools read the invoice lines as before, so a refusal waits for the next start.
+    try {
+        KeepInvoicedNoteMarks(*Setup().DBController());
+    } catch (const Exception&) {
     }
     try {
         FModel->InstallShippedReports();

@@ -57,6 +57,20 @@ qint64 PageWrites(TDBController& ADB) {
                         QStringLiteral("WHERE O.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
 }
 
+TPageCounts PageCounts(TDBController& ADB) {
+    // The monitoring tables hold still within a transaction: each count reads in one of its own.
+    ADB.EndReading();
+    auto query =
+        ADB.GetQuery({QStringLiteral("SELECT S.MON$PAGE_READS, S.MON$PAGE_FETCHES FROM MON$IO_STATS S"),
+                      QStringLiteral("JOIN MON$ATTACHMENTS O ON O.MON$STAT_ID = S.MON$STAT_ID"),
+                      QStringLiteral("WHERE O.MON$ATTACHMENT_ID = CURRENT_CONNECTION")});
+    query->Open();
+    const TPageCounts counts{query->Value(0).toLongLong(), query->Value(1).toLongLong()};
+    query->Release();
+    ADB.EndReading();
+    return counts;
+}
+
 qint64 DatabasePageWrites(TDBController& ADB) {
     return PageWritesOf(ADB, QStringLiteral("MON$DATABASE"), QString());
 }

@@ -37,6 +37,13 @@ TTransactionMarks TransactionMarks(TDBController& AObserver);
 QDateTime EngineNow(TDBController& AObserver);
 // The pages the engine has written into the database file for the connection so far.
 qint64 PageWrites(TDBController& ADB);
+// The pages the connection's attachment has read from the file and fetched from its cache
+// so far, as the engine counts them.
+struct TPageCounts {
+    qint64 Reads = 0;
+    qint64 Fetches = 0;
+};
+TPageCounts PageCounts(TDBController& ADB);
 // The same for every connection and the engine's own writers (a server writes many pages in
 // the background, told to no connection).
 qint64 DatabasePageWrites(TDBController& ADB);

@@ -12,8 +12,10 @@
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
+#include "InvoicedNoteMarks.h"
 #include "IssuingDlnSlsBatch.h"
 #include "ModelIssuingDlnSls.h"
+#include "MonitoredTransactions.h"
 #include "QuotesDatabase.h"
 #include "ViewIssuingDlnSls.h"
 
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -33,10 +36,13 @@ void FlushDeletes() {
 }
 
 // 10^ADigits notes of customers C1 and C2, every other one waiting in IN_COURSE, the others
-// READY, with the keys and indexes of an enterprise's tables the selection reads.
+// READY, with the keys, indexes and marks of an enterprise's tables the selection reads.
 struct TFilledDatabase {
     explicit TFilledDatabase(int ADigits) {
         CreateBenchDigits(Db);
+        // The notes' marks of invoice lines, as the program's start makes them; each note
+        // takes its mark as it is stored.
+        KeepInvoicedNoteMarks(Db.DB());
         Db.Exec(QStringLiteral(
                     "INSERT INTO DELIVERYN_SLS (ID_DLN_SLS, CD_SERIES, NM_DLN_SLS, DTE_DLN_SLS, "
                     "CD_DOC_STATE, CD_CUSTOMER, DS_CUSTOMER, IMP_NET, IMP_TOTAL, ACCOUNT_BLOCKED, SURCHARGE, "
@@ -86,17 +92,48 @@ std::unique_ptr<TFilterIssuingDlnSlsOrm> FilterOf(const TSetup& ASetup, const QS
     return filter;
 }
 
+// The notes' counts read (1), or the invoice lines looked up for every note as on an
+// enterprise without them (0: a trigger of the counts switched off).
+void ReadTheCounts(TFilledDatabase& ADatabase, bool ARead) {
+    ADatabase.Db.DB().ExecuteDirect(QStringLiteral("ALTER TRIGGER TR_LIN_INV_SLS_NOTE_MARKS ") +
+                                    (ARead ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
+    if (InvoicedNoteMarksKept(*ADatabase.Setup->DBController()) != ARead)
+        throw std::runtime_error("the notes' counts were not switched");
+}
+
+// The model's selection; with the pages the engine read from the file and fetched from
+// its cache for each, as it counts them.
 void BM_SelectHalfOfTheNotes(benchmark::State& state) {
     TFilledDatabase& database = Filled(state.range(0));
-    TIssuingDlnSlsModel model(*database.Setup->DBController(), database.Setup->DisplayFormats(), true);
+    ReadTheCounts(database, state.range(1) != 0);
+    TDBController& db = *database.Setup->DBController();
+    TIssuingDlnSlsModel model(db, database.Setup->DisplayFormats(), true);
     const auto filter = FilterOf(*database.Setup, QStringLiteral("IN_COURSE"));
     size_t selected = 0;
-    for (auto _ : state)
+    TPageCounts pages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TPageCounts before = PageCounts(db);
+        state.ResumeTiming();
         selected = model.GetDocuments(*filter, *database.Setup, database.Manager).size();
+        state.PauseTiming();
+        const TPageCounts after = PageCounts(db);
+        pages.Reads += after.Reads - before.Reads;
+        pages.Fetches += after.Fetches - before.Fetches;
+        state.ResumeTiming();
+    }
+    ReadTheCounts(database, true);
     FlushDeletes();
     state.counters["notes"] = static_cast<double>(selected);
+    state.counters["page_reads"] =
+        benchmark::Counter(static_cast<double>(pages.Reads), benchmark::Counter::kAvgIterations);
+    state.counters["page_fetches"] =
+        benchmark::Counter(static_cast<double>(pages.Fetches), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SelectHalfOfTheNotes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectHalfOfTheNotes)
+    ->ArgNames({"notes", "counts"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The user's click on the selection's button until the grid shows the notes, on the tool's
 // screen; back to the selection between the runs.

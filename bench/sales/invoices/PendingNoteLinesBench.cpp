@@ -13,6 +13,7 @@
 #include "Corvelan.Setup.h"
 #include "DMGetLinsDlnSls.h"
 #include "DocumentsControllers.h"
+#include "InvoicedNoteMarks.h"
 #include "ModelGetLinsDlnSls.h"
 #include "QuotesDatabase.h"
 
@@ -36,6 +37,9 @@ struct TFilledDatabase {
     // With the notes and the invoice that takes them, or without any (the invoice screen
     // then opens on no invoice of many thousand lines).
     explicit TFilledDatabase(int ANotes) {
+        // The note lines' marks of invoice lines, as the program's start makes them; each
+        // row takes its mark as it is stored.
+        KeepInvoicedNoteMarks(Db.DB());
         if (ANotes > 0) AddNotes(ANotes);
         Db.Exec(QStringLiteral("INSERT INTO DOC_TYPES (CD_DOC_TYPE, DS_DOC_TYPE, INITIAL_STATE) VALUES "
                                "('INV_SLS', 'Sales invoices', 'IN_COURSE')"));
@@ -52,8 +56,14 @@ struct TFilledDatabase {
         Setup->SetUserLogged(std::move(user));
         Setup->SetLanguage(TLanguageLocation::en_GB);
     }
+    // The keys first, which the marks look the invoice lines up by; then the rows in one
+    // transaction: the invoice lines mark the note lines stored before them, and no earlier
+    // version of those is left for the first read to collect.
     void AddNotes(int ANotes) {
         CreateBenchDigits(Db);
+        AddEnterpriseKeys(Db, {QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_DLN_SLS"),
+                               QStringLiteral("INVOICES_SLS"), QStringLiteral("LIN_INV_SLS")});
+        TTransaction transaction(Db.DB());
         const QString notes = BenchNumbers(3) + QStringLiteral(" NOTES WHERE NOTES.N < %1").arg(ANotes);
         const QString hundred = BenchNumbers(2);
         Db.Exec(
@@ -77,8 +87,7 @@ struct TFilledDatabase {
                                "ROW_NUMBER() OVER (), 'I1', QTY_QUANTITY, 10, 'N', ID_DLN_SLS, LN_DLN_SLS "
                                "FROM LIN_DLN_SLS WHERE CAST(SUBSTRING(ID_DLN_SLS FROM 2) AS INTEGER) < %1")
                     .arg(ANotes - 10));
-        AddEnterpriseKeys(Db, {QStringLiteral("DELIVERYN_SLS"), QStringLiteral("LIN_DLN_SLS"),
-                               QStringLiteral("INVOICES_SLS"), QStringLiteral("LIN_INV_SLS")});
+        transaction.Commit();
     }
 
     QuotesDatabase Db;

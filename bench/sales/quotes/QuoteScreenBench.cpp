@@ -21,6 +21,7 @@
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create_Constraints.h"
 #include "DB_TableEmitter.h"
+#include "InvoicedNoteMarks.h"
 #include "QuotesDatabase.h"
 #include "ViewDocumentLines.h"
 #include "ViewFilterDocsSls.h"
@@ -138,8 +139,10 @@ struct TFilledDatabase {
         Db.Exec(QStringLiteral("INSERT INTO WORKFLOWS (CD_DOC_TYPE, CD_DOC_STATE, NM_STEP) SELECT 'INV_SLS', "
                                "CD_DOC_STATE, NM_STEP FROM WORKFLOWS WHERE CD_DOC_TYPE = 'BDG_SLS'"));
 #endif
-        // The search texts kept for the list, as start-up makes them.
+        // The search texts kept for the list and the delivery notes' marks of invoice lines,
+        // as start-up makes them.
         SynchronizeSalesSearchTexts(Db.DB());
+        KeepInvoicedNoteMarks(Db.DB());
         Lines = Db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + Kind().LinesTable);
         // Filled without waiting for the disk; measured as a workshop's database writes.
         WriteThroughToTheDisk(Db.DB());

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDateEdit>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,46 @@ private slots:
         QCOMPARE(edit->isEnabled(), enabled || hidden);
         QCOMPARE(edit->isReadOnly(), !enabled);
         QCOMPARE(edit->isHidden(), hidden);
+    }
+
+    // A button the form dims shows the pixels Qt's own opacity effect gives it, on the
+    // window's backing store and in a picture of the form, over a plain and a coloured ground.
+    void aDimmedButtonLooksAsQtDimsIt() {
+        for (const char* ground : {"", "background-color: cornsilk"}) {
+            TFormCustomView form;
+            form.Body()->setStyleSheet(QLatin1String(ground));
+            auto* layout = new QVBoxLayout(form.Body());
+            auto* dimmed = new QPushButton(QStringLiteral("Accept"), form.Body());
+            auto* model = new QPushButton(QStringLiteral("Accept"), form.Body());
+            layout->addWidget(dimmed);
+            layout->addWidget(model);
+            form.ModeListAdd(dimmed, TMode::fmEdit);
+            form.SetFormMode(TMode::fmView);
+            model->setEnabled(false);
+            auto* effect = new QGraphicsOpacityEffect(model);
+            effect->setOpacity(TFormCustomView::ControlOpacity(dimmed));
+            model->setGraphicsEffect(effect);
+            QCOMPARE(TFormCustomView::ControlOpacity(dimmed), 0.5);
+            form.resize(240, 160);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.repaint();
+            for (const QImage& picture :
+                 {form.screen()->grabWindow(form.winId()).toImage(), form.grab().toImage()}) {
+                int largest = 0;
+                for (int y = 0; y < dimmed->height(); ++y)
+                    for (int x = 0; x < dimmed->width(); ++x) {
+                        const QPoint at = dimmed->mapTo(&form, QPoint(x, y));
+                        const QRgb ours = picture.pixel(at);
+                        const QRgb qts = picture.pixel(model->mapTo(&form, QPoint(x, y)));
+                        largest = std::max({largest, std::abs(qRed(ours) - qRed(qts)),
+                                            std::abs(qGreen(ours) - qGreen(qts)),
+                                            std::abs(qBlue(ours) - qBlue(qts))});
+                    }
+                QVERIFY2(largest <= 2,
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(ground)).arg(largest)));
+            }
+        }
     }
 
     void otherFormModesTouchNoControl() {

@@ -4,6 +4,10 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.InstallationKey.h"
 #include "Corvelan.InstallationSettings.h"
+#include "DB_SchemaTables.h"
+#include "DB_Script.h"
+#include "DB_TableEmitter.h"
+#include "InvoicedNoteMarks.h"
 #include "MainMenus.h"
 #include "ShippedReportCatalogue.h"
 #include "StartUpFixture.h"
@@ -123,6 +127,35 @@ private slots:
         QSettings(InstallationSettings::SettingsFileName(), QSettings::IniFormat)
             .remove(StoredSecret::ReportsFtpPasswordSetting);
         QVERIFY2(StoredSecret::IsEncrypted(stored), qPrintable(stored));
+    }
+
+    // An enterprise the program starts on gains the delivery notes' counts of invoice lines,
+    // its notes and note lines stored before counted; the next start makes nothing again.
+    void theStartCountsTheInvoiceLinesOfTheNotes() {
+        TDBScript script(Data->Local.DB());
+        for (const char* table : {"DELIVERYN_SLS", "LIN_DLN_SLS", "LIN_INV_SLS"})
+            script.Add(TableScript(EnterpriseTable(QLatin1String(table)), TDBType::dbtFirebird,
+                                   [this](bool ALast) { return Data->Local.DB().Collate(ALast); }));
+        script.Execute();
+        Data->Local.Insert(QStringLiteral("LIN_DLN_SLS"),
+                           {{QStringLiteral("ID_DLN_SLS"), QStringLiteral("N1")},
+                            {QStringLiteral("LN_DLN_SLS"), 1},
+                            {QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("N")}});
+        Data->Local.Insert(QStringLiteral("LIN_INV_SLS"),
+                           {{QStringLiteral("ID_INV_SLS"), QStringLiteral("V1")},
+                            {QStringLiteral("LN_INV_SLS"), 1},
+                            {QStringLiteral("APPLY_SURCHARGE"), QStringLiteral("N")},
+                            {QStringLiteral("ID_DLN_SLS"), QStringLiteral("N1")},
+                            {QStringLiteral("LN_DLN_SLS"), 1},
+                            {QStringLiteral("QTY_QUANTITY"), 3}});
+        QVERIFY(!InvoicedNoteMarksKept(Data->Local.DB()));
+        TControllersManager manager;
+        QVERIFY(Open(manager).Finished());
+        QVERIFY(InvoicedNoteMarksKept(Data->Local.DB()));
+        QCOMPARE(Data->Local.Column(
+                     QStringLiteral("SELECT QTY_INV_QUANTITIES || '/' || QTY_INVOICED FROM LIN_DLN_SLS")),
+                 QStringList{QStringLiteral("1/3.000")});
+        QCOMPARE(KeepInvoicedNoteMarks(Data->Local.DB()), 0);
     }
 
     void theProgramWaitsForTheWindowAndClosesIt() {
