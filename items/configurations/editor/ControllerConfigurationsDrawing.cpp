@@ -1,5 +1,7 @@
 #include "ControllerConfigurationsDrawing.h"
 
+#include "ConfigurationMemberForm.h"
+#include "ConfiguredItem.h"
 #include "ControllerListMissingProperties.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomViewLayout.h"
@@ -19,6 +21,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -46,7 +49,8 @@ QString TrackBarName(int ADrawing) {
 } // namespace
 
 TConfigurationsDrawingController::TConfigurationsDrawingController(TSetup& ASetup)
-    : TConfigurationsController(ASetup), FDeploy(std::make_unique<TConfigurationDeploy>(Model())),
+    : TConfigurationsController(ASetup),
+      FDeploy(std::make_unique<TConfigurationDeploy>(Configured().Model())),
       FParams(std::make_unique<TParamsMnfModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
       FItems(std::make_unique<TItemsModel>(*ASetup.DBController(), ASetup.DisplayFormats(), true)),
       FItemProperties(std::make_unique<TConfigurationItemProperties>(*FItems)) {}
@@ -56,11 +60,31 @@ TConfigurationsDrawingController::~TConfigurationsDrawingController() = default;
 void TConfigurationsDrawingController::Run() {
     TConfigurationsController::Run();
     DisableDrawingWithoutViewer();
+    WireCommands();
     WireTrackBars();
     TConfigurationsView* v = ConfigurationsView();
     GuardedConnect(v->PopupMenuItem, &QMenu::aboutToShow, [this] { OnPopup_MenuItemPopup(); });
     GuardedConnect(v->ExpanderDraw, &QAbstractButton::toggled, [this] { OnChanged_ExpanderDraw(); });
     OnChanged_ExpanderDraw();
+}
+
+void TConfigurationsDrawingController::WireCommands() {
+    TConfigurationsView* v = ConfigurationsView();
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(v->BtnDeclineOpacity),
+          static_cast<QAbstractButton*>(v->BtnRaiseOpacity),
+          static_cast<QAbstractButton*>(v->BtnExplodedView),
+          static_cast<QAbstractButton*>(v->BtnDetailedView), static_cast<QAbstractButton*>(v->BtnWindowSize),
+          static_cast<QAbstractButton*>(v->BtnResetView),
+          static_cast<QAbstractButton*>(v->ImageCloneSecondFromMain),
+          static_cast<QAbstractButton*>(v->ImageCloneThirdFromMain),
+          static_cast<QAbstractButton*>(v->ImageCleanSecondInfo),
+          static_cast<QAbstractButton*>(v->ImageCleanThirdInfo)})
+        GuardedConnect(button, &QAbstractButton::clicked,
+                       [this, name = button->objectName()] { OnClick_DrawingCommand(name); });
+    for (QAction* action : v->PopupMenuItem->actions())
+        GuardedConnect(action, &QAction::triggered,
+                       [this, name = action->objectName()] { OnClick_ItemPropertyCommand(name); });
 }
 
 void TConfigurationsDrawingController::OnChanged_ExpanderDraw() {
@@ -157,7 +181,7 @@ void TConfigurationsDrawingController::ChangeDrawing(int ADrawing, bool AClone) 
     TConfigurationsView* v = ConfigurationsView();
     TConfigMemberOrm* member = EditComponent();
     if (v->Mode() != TMode::fmEdit || !member) return;
-    v->MapperConfig->submit();
+    MemberForm().Submit();
     if (AClone)
         ConfigurationDrawing::CloneMainDrawing(*member, ADrawing);
     else
@@ -180,7 +204,7 @@ void TConfigurationsDrawingController::OnTrackBarAlphaAssignedValue(int ADrawing
     const QSignalBlocker bar1(v->Control<QAbstractSlider>(TrackBarName(1)));
     const QSignalBlocker bar2(v->Control<QAbstractSlider>(TrackBarName(2)));
     const QSignalBlocker bar3(v->Control<QAbstractSlider>(TrackBarName(3)));
-    v->MapperConfig->submit();
+    MemberForm().Submit();
     ConfigurationDrawing::ApplyOpacityFlag(*member, ADrawing);
     member->SendUpdates();
 }
@@ -286,7 +310,7 @@ void TConfigurationsDrawingController::OnClick_InheritProperties() {
 void TConfigurationsDrawingController::OnClick_OK_ListMissingProperties(const TItemPropertyOrm& AProperty) {
     if (!Item() || !InViewMode()) return;
     InheritProperty(AProperty);
-    SyncTreeView();
+    MemberForm().ShowSelected();
 }
 
 // The list calls this once it has closed; it is freed once the call is over.

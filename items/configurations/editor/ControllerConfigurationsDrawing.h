@@ -3,6 +3,7 @@
 #include "ConfigurationDeploy.h"
 #include "ConfigurationItemProperties.h"
 #include "ControllerConfigurations.h"
+#include "ModelItems.h"
 #include "OpenSCADViewerLink.h"
 
 #include <memory>
@@ -42,10 +43,11 @@ protected:
     void ViewClosing() override;
 
     void OnClick_DrawOpenSCAD() override;
-    void OnClick_DrawingCommand(const QString& AButton) override;
-    void OnClick_ItemPropertyCommand(const QString& AMenuItem) override;
 
 private:
+    void WireCommands();
+    void OnClick_DrawingCommand(const QString& AButton);
+    void OnClick_ItemPropertyCommand(const QString& AMenuItem);
     void DisableDrawingWithoutViewer();
     void WireTrackBars();
     void OnTrackBarAlphaAssignedValue(int ADrawing);
