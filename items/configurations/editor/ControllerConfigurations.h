@@ -120,8 +120,14 @@ protected:
     void OnClick_MoveUpDeploy();
 
     // The parts the screen that builds on this one works with.
-    TConfiguredItem& Configured() const { return *FItem; }
-    TConfigurationMemberForm& MemberForm() const { return *FForm; }
+    struct TParts {
+        const TConfigurationsHost& Host;
+        TConfiguredItem& Item;
+        TConfigurationMemberEdit& Edit;
+        TConfigurationMemberForm& Form;
+        const TConfigurationItemNavigation& Navigation;
+    };
+    TParts Parts() const { return {FHost, *FItem, *FEdit, *FForm, *FNavigation}; }
 
 private:
     TConfigurationsHost FHost;

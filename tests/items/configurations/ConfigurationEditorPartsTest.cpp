@@ -3,10 +3,12 @@
 // materials, the texts and the ways to other items.
 #include "ConfigurationBOMPanel.h"
 #include "ConfigurationDeployTree.h"
+#include "ConfigurationDrawingPanel.h"
 #include "ConfigurationItemHeader.h"
 #include "ConfigurationItemNavigation.h"
 #include "ConfigurationMemberEdit.h"
 #include "ConfigurationMemberForm.h"
+#include "ConfigurationPropertyMenu.h"
 #include "ConfigurationsHost.h"
 #include "ConfigurationsTreeModel.h"
 #include "ConfigurationsWindowTexts.h"
@@ -17,17 +19,22 @@
 #include "ItemsDatabase.h"
 #include "MastersScreens.h"
 #include "ModelItems.h"
+#include "ModelPropertyTypes.h"
+#include "ORMPropertyType.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
 #include "ViewConfigurations.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDataWidgetMapper>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -66,6 +73,8 @@ struct TParts {
         Header.Attach();
         BOM.Attach();
         Navigation.Attach();
+        Panel.Attach();
+        Menu.Attach();
     }
     // The mapper lets go of the member dataset while the dataset is still whole.
     ~TParts() {
@@ -88,6 +97,12 @@ struct TParts {
     TConfigurationDeployTree Tree{Host, Model};
     TConfigurationMemberForm Form{Host, Item, Edit, Tree};
     TConfigurationItemNavigation Navigation{Host, Item, Edit, Tree, Form, Header, BOM};
+    TConfigurationDrawingPanel Panel{Host, Item, Edit, Form, Navigation};
+    int ShownAgain = 0;
+    TConfigurationPropertyMenu Menu{Host, Item, Navigation, Form, [this](TItemOrm& AItem) {
+                                        ++ShownAgain;
+                                        Navigation.Take(AItem.Clone());
+                                    }};
 };
 
 } // namespace
@@ -292,6 +307,71 @@ private slots:
         QVERIFY(navigation.DeleteConfiguration());
         QCOMPARE(Stored("TOP"), 0);
         QCOMPARE(Stored("SUB"), 1);
+    }
+
+    // Without a registered viewer nothing is drawn and the viewer's buttons stay disabled;
+    // the placements of the other drawings act on the edited copy only.
+    void theDrawingPanelWithoutAViewer() {
+        TConfigurationsView& v = FParts->View();
+        QVERIFY(!v.BtnDrawOpenSCAD->isEnabled());
+        QVERIFY(!v.BtnRaiseOpacity->isEnabled());
+        QVERIFY(!v.SwitchAutoDrawing->isEnabled());
+        QVERIFY(!v.SwitchAutoDrawing->isChecked());
+        Take("TOP");
+        FParts->Panel.Draw();
+        QVERIFY(!FParts->Panel.OpenSCAD().Viewer());
+        QCOMPARE(FParts->Panel.Opacity(), 100);
+
+        FDB->Exec(S(
+            "UPDATE CONFIGURATIONS SET FORMULA_POS_X_1 = '10' WHERE CD_PARENT = 'TOP' AND NM_COMPONENT = 0"));
+        Take("TOP");
+        FParts->Panel.Command(S("ImageCloneSecondFromMain"));
+        QVERIFY(FParts->Edit.Shown()->Field(S("FORMULA_POS_X_2")).IsNull());
+        QVERIFY(FParts->Form.Begin());
+        FParts->Panel.Command(S("ImageCloneSecondFromMain"));
+        TConfigMemberOrm& edited = *FParts->Edit.Edited();
+        QCOMPARE(edited.Field(S("USE_DRAWING_2")).AsString(), S("Y"));
+        QCOMPARE(edited.Field(S("FORMULA_POS_X_2")).AsString(), S("10"));
+        FParts->Panel.Command(S("ImageCleanSecondInfo"));
+        QCOMPARE(edited.Field(S("USE_DRAWING_2")).AsString(), S("N"));
+        QVERIFY(edited.Field(S("FORMULA_POS_X_2")).IsNull());
+        auto* bar = v.Control<QSlider>(S("TrackBarAlpha_1"));
+        bar->setValue(40);
+        QCOMPARE(edited.Field(S("OPACITY_1")).AsInteger(), 40);
+        QCOMPARE(edited.Field(S("USE_OPAC_1")).AsString(), S("Y"));
+        bar->setValue(0);
+        QCOMPARE(edited.Field(S("USE_OPAC_1")).AsString(), S("N"));
+        FParts->Form.Drop();
+
+        v.ExpanderDraw->setChecked(true);
+        QVERIFY(v.PanelOptionsDraw->isVisibleTo(&v));
+        v.ExpanderDraw->setChecked(false);
+        QVERIFY(!v.PanelOptionsDraw->isVisibleTo(&v));
+    }
+
+    // The header's menu: a property type's value is stored once and the item shown again;
+    // entries whose screens this program lacks, and inheriting without a containing item,
+    // stay disabled.
+    void thePropertyMenuAddsAValueAndShowsTheItemAgain() {
+        Take("TOP");
+        QMenu* menu = FParts->View().PopupMenuItem;
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions())
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+
+        FDB->AddProperty(S("VARNISHED"), S("B"), 1);
+        const std::unique_ptr<TPropertyTypeOrm> found =
+            TPropertyTypesModel(FDB->DB(), TDisplayFormats(), false).Find(S("VARNISHED"));
+        QVERIFY(found);
+        const TPropertyTypeOrm& type = *found;
+        FParts->Menu.SetItemProperty(type);
+        QCOMPARE(FParts->ShownAgain, 1);
+        QCOMPARE(FDB->Value(S("SELECT PROPERTY_VALUE FROM ITEM_PROPERTIES WHERE CD_ITEM = 'TOP'")), S("N"));
+        QCOMPARE(FParts->Item.Item()->Field(S("VARNISHED")).AsString(), S("N"));
+        QCOMPARE(FParts->Model.rowCount(), 3);
+        FParts->Menu.SetItemProperty(type);
+        QCOMPARE(FParts->ShownAgain, 1);
+        QCOMPARE(FParts->View().StatusText(), TIntlConfigurations::TextThePropertyExistsPreviously);
     }
 
 private:
