@@ -221,6 +221,11 @@ protected:
     virtual QString DeleteRefusal(const QString& AId) { return {}; }
     // Why the shown document is not to be printed now, told in a box; empty when it may be.
     virtual QString PrintRefusal(const QString& AId) { return {}; }
+    // Why the stored document may not move from AFrom to ATo now, told in a box; empty when
+    // it may.
+    virtual QString StateChangeRefusal(const QString& AId, const QString& AFrom, const QString& ATo) {
+        return {};
+    }
     // A clone, with its new identifier, number, date and state, before its edit begins.
     virtual void CloneTaken(THeaderOrm& ADocument) {}
     virtual void CloneFiles(const QString& AOrigin, const QString& ADestiny) = 0;

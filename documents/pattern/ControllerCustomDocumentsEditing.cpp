@@ -253,7 +253,7 @@ void TCustomDocumentsController::DeleteConfirmed(const QString& AId) {
 
 void TCustomDocumentsController::OnClick_Clone() {
     if (BrowseOnly()) return;
-    if (!HasShownDocument() || DocumentView()->Mode() != TMode::fmView) return;
+    if (DocumentView()->Mode() != TMode::fmView || RefuseWhenEmpty()) return;
     if (!Allowed(TWFAction::waClone)) return;
     const int answer = TMessage::MessageFormRef(TIntlCommon(Setup().Language()).TextAskDuplicateCurrentDoc,
                                                 TMessageType::mtConfirmation, mbAceptarCancelar,

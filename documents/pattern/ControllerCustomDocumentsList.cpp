@@ -289,7 +289,8 @@ void TCustomDocumentsController::ApplyRights() {
 
 // A move onto the row already shown, or on an empty list, says where the list ends.
 void TCustomDocumentsController::MoveTo(int ARow, bool ATowardsEnd) {
-    if (FRows->rowCount() == 0 || ARow == CurrentRow()) {
+    if (RefuseWhenEmpty()) return;
+    if (ARow == CurrentRow()) {
         DocumentView()->ShowMessage(ATowardsEnd ? QStringLiteral("Ya está en el último documento")
                                                 : QStringLiteral("Ya está en el primer documento"));
         return;
@@ -298,7 +299,7 @@ void TCustomDocumentsController::MoveTo(int ARow, bool ATowardsEnd) {
 }
 
 void TCustomDocumentsController::OnClick_First() {
-    if (FRows->rowCount() > 0) MoveTo(0, false);
+    MoveTo(0, false);
 }
 
 void TCustomDocumentsController::OnClick_Prior() {
@@ -312,7 +313,7 @@ void TCustomDocumentsController::OnClick_Next() {
 
 void TCustomDocumentsController::OnClick_Last() {
     FRows->FetchAll();
-    if (FRows->rowCount() > 0) MoveTo(FRows->rowCount() - 1, true);
+    MoveTo(FRows->rowCount() - 1, true);
 }
 
 void TCustomDocumentsController::OnClick_Refresh() {

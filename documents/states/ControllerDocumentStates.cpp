@@ -140,8 +140,14 @@ void TCustomDocumentsController::OnClick_NextState() {
 
 void TCustomDocumentsController::OnClick_ChangeState(const QString& ANewState) {
     if (Editing() || !FShowDocument) return;
+    const QString current = FShowDocument->Field(StateColumn).AsString();
+    if (const QString refusal = StateChangeRefusal(ShownId(), current, ANewState); !refusal.isEmpty()) {
+        TMessage::Attention(DocumentView(), refusal);
+        OnClick_Refresh();
+        return;
+    }
     // Refused, with a message, when another user moved the document first; it is shown
     // as stored either way.
-    FWorkflow->ChangeStateTo(FShowDocument->Field(StateColumn).AsString(), ShownId(), ANewState);
+    FWorkflow->ChangeStateTo(current, ShownId(), ANewState);
     OnClick_Refresh();
 }

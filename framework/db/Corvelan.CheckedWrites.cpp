@@ -214,9 +214,8 @@ private:
     }
 
     QString RowBody(qsizetype ARow) const {
-        // Quoted after the colon, so that the query layer does not take it for a parameter.
         const auto value = [ARow](QChar AKind, qsizetype AColumn) {
-            return QStringLiteral(":\"%1\"").arg(Name(AKind, ARow, AColumn));
+            return u':' + Name(AKind, ARow, AColumn);
         };
         if (FSet.isEmpty()) return QStringLiteral("APPLIED = APPLIED || (%1);").arg(Statement(value));
         return Statement(value) + QStringLiteral("; APPLIED = APPLIED || ROW_COUNT;");

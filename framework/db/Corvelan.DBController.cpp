@@ -180,8 +180,8 @@ QByteArray AttachParameters(const QString& AUser, const QString& APassword) {
     return parameters;
 }
 
-// Why the engine refuses an attachment, with the codes Qt's driver does not keep: the
-// client library attaches once more and tells its failure; Qt's words when it succeeds.
+} // namespace
+
 EFirebirdError AttachFailure(const QByteArray& APath, const QString& AUser, const QString& APassword,
                              const QSqlError& ADriverError) {
     const QByteArray parameters = AttachParameters(AUser, APassword);
@@ -195,6 +195,8 @@ EFirebirdError AttachFailure(const QByteArray& APath, const QString& AUser, cons
     }
     return FirebirdFailure(status, QStringLiteral("attach"));
 }
+
+namespace {
 
 // One attachment made and dropped on a thread of its own. It may block for as long as
 // another program holds what it needs; the program can give up on it meanwhile, so it
@@ -503,8 +505,9 @@ void TDBController::SetPassword(const QString& encoded) {
 
 void TDBController::ExecuteDirect(const QString& sql) {
     RefuseWritesIfDamaged(DamageName());
-    if (TFirebirdSession* session = TFirebirdSession::Of(FDBConnection))
-        return session->ExecuteImmediate(sql);
+    if (IsInterbaseDialect(FDBType))
+        return TFirebirdSession::Resuming(
+            FDBConnection, [&] { TFirebirdSession::OpenOf(FDBConnection).ExecuteImmediate(sql); });
     QSqlQuery query(FDBConnection);
     if (!query.exec(sql)) ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), FDBConnection);
 }
@@ -601,13 +604,8 @@ void TDBController::StartTransaction(TIsolation AIsolation) {
 
 void StartConnectionTransaction(QSqlDatabase& AConnection, TDBType ADBType, TIsolation AIsolation) {
     if (IsInterbaseDialect(ADBType)) {
-        try {
-            TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation);
-        } catch (const EDatabaseError& e) {
-            // A connection found lost at the start of a write is opened again for it at once.
-            if (FailureOf(e) != TDatabaseFailure::ConnectionLost) throw;
-            TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation);
-        }
+        TFirebirdSession::Resuming(
+            AConnection, [&] { TFirebirdSession::OpenOf(AConnection).StartTransaction(AIsolation); });
     } else if (!AConnection.transaction()) {
         ThrowDatabaseError(AConnection.lastError(), QStringLiteral("start a transaction for"));
     }

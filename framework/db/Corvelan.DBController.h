@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class EFirebirdError;
 class TDBController;
 
 // The collation clause the schema scripts put behind a text column.
@@ -167,6 +168,12 @@ bool IsFirebirdServerUnreachableError(const QString& errorText);
 QString FirebirdServerHost(const QString& AHostName);
 // A database file on a Firebird server: "host/port:/folder/FILE.FDB".
 QString FirebirdServerPath(const QString& AHostName, const QString& AFile);
+
+// Why the engine refuses an attachment to APath, with the codes Qt's driver does not keep:
+// the client library attaches once more and tells its failure; Qt's words (ADriverError)
+// when it succeeds.
+EFirebirdError AttachFailure(const QByteArray& APath, const QString& AUser, const QString& APassword,
+                             const QSqlError& ADriverError);
 
 // Starts the explicit transaction of an open connection; raises the engine's refusal.
 // AIsolation is Firebird's; SQL Server's reads and locks stay its own.

@@ -126,10 +126,79 @@ QList<long> FirebirdEngineCodes(const ISC_STATUS* AStatus) {
     return StatusCodes(AStatus).Gds;
 }
 
+namespace {
+
+// The two sides of a foreign key refusal, told apart by the engine's codes.
+enum class TReference { Unknown, TargetMissing, StillReferred };
+
+TReference ReferenceOf(const QList<long>& ACodes) {
+    if (ACodes.contains(long(isc_foreign_key_target_doesnt_exist))) return TReference::TargetMissing;
+    if (ACodes.contains(long(isc_foreign_key_references_present))) return TReference::StillReferred;
+    return TReference::Unknown;
+}
+
+QString ReferenceMeaning(TLanguageLocation ALanguage, TReference AReference) {
+    switch (AReference) {
+    case TReference::TargetMissing:
+        return Choose(ALanguage,
+                      "A value this record refers to no longer exists (another user may have deleted it): "
+                      "nothing was saved.",
+                      "Un valor al que se refiere este registro ya no existe (puede que otro usuario lo haya "
+                      "borrado): no se ha guardado nada.");
+    case TReference::StillReferred:
+        return Choose(ALanguage, "Other data still refers to this record: nothing was deleted or changed.",
+                      "Otros datos se refieren todavía a este registro: no se ha borrado ni cambiado nada.");
+    case TReference::Unknown:
+        break;
+    }
+    return Choose(ALanguage,
+                  "The record refers to a value that does not exist, or other data still refers to it: "
+                  "nothing was saved.",
+                  "El registro se refiere a un valor que no existe, u otros datos se refieren todavía a él: "
+                  "no se ha guardado nada.");
+}
+
+QString MeaningOf(TLanguageLocation ALanguage, TDatabaseFailure AFailure, const QList<long>& ACodes,
+                  const QString& AServer) {
+    if (AFailure == TDatabaseFailure::ForeignKey) return ReferenceMeaning(ALanguage, ReferenceOf(ACodes));
+    return DatabaseFailureMeaning(ALanguage, AFailure, AServer);
+}
+
+} // namespace
+
 QString DatabaseFailureMeaning(TLanguageLocation ALanguage, TDatabaseFailure AFailure,
                                const QString& AServer) {
     const QString server = Named(AServer);
     switch (AFailure) {
+    case TDatabaseFailure::LockConflict:
+        return Choose(
+            ALanguage,
+            "Another user is working on the same data just now: nothing was saved. Try again in a "
+            "moment.",
+            "Otro usuario está trabajando ahora mismo con los mismos datos: no se ha guardado nada. "
+            "Inténtelo de nuevo dentro de un momento.");
+    case TDatabaseFailure::UpdateConflict:
+        return Choose(ALanguage,
+                      "Another user changed the same data meanwhile: nothing was saved. Read it again and "
+                      "repeat the change.",
+                      "Otro usuario ha cambiado los mismos datos mientras tanto: no se ha guardado nada. "
+                      "Léalos de nuevo y repita el cambio.");
+    case TDatabaseFailure::Deadlock:
+        return Choose(ALanguage,
+                      "Two users were waiting for each other's changes: this one was not saved. Try again.",
+                      "Dos usuarios esperaban cada uno los cambios del otro: esto no se ha guardado. "
+                      "Inténtelo de nuevo.");
+    case TDatabaseFailure::UniqueKey:
+        return Choose(ALanguage, "Another record already holds the same key: nothing was saved.",
+                      "Ya hay otro registro con la misma clave: no se ha guardado nada.");
+    case TDatabaseFailure::ForeignKey:
+        return ReferenceMeaning(ALanguage, TReference::Unknown);
+    case TDatabaseFailure::Shutdown:
+        return Choose(ALanguage,
+                      "The database is shut down (for maintenance, say): nothing was done. Go on once it is "
+                      "open again.",
+                      "La base de datos está cerrada (por mantenimiento, por ejemplo): no se ha hecho nada. "
+                      "Siga cuando vuelva a estar abierta.");
     case TDatabaseFailure::ConnectionLost:
         return Choose(
                    ALanguage,
@@ -182,10 +251,15 @@ QString WithMeaning(TLanguageLocation ALanguage, const QString& AMeaning, const 
 } // namespace
 
 QString DatabaseFailureText(TLanguageLocation ALanguage, const Exception& AFailure, const QString& AServer) {
-    if (!dynamic_cast<const EFirebirdError*>(&AFailure))
-        return DatabaseFailureText(ALanguage, AFailure.Message(), AServer);
-    return WithMeaning(ALanguage, DatabaseFailureMeaning(ALanguage, FailureOf(AFailure), AServer),
-                       AFailure.Message());
+    const auto* firebird = dynamic_cast<const EFirebirdError*>(&AFailure);
+    if (!firebird) return DatabaseFailureText(ALanguage, AFailure.Message(), AServer);
+    return WithMeaning(ALanguage, MeaningOf(ALanguage, firebird->Failure(), firebird->EngineCodes(), AServer),
+                       firebird->EngineText());
+}
+
+QString DatabaseFailureText(TLanguageLocation ALanguage, const QString& AMeaning,
+                            const EFirebirdError& AFailure) {
+    return WithMeaning(ALanguage, AMeaning, AFailure.EngineText());
 }
 
 QString DatabaseFailureMeaning(TLanguageLocation ALanguage, const QString& AEngineText,
@@ -230,7 +304,8 @@ QString ShuttleFailureText(TLanguageLocation ALanguage, const TShuttleRunResult&
         break;
     }
     const QString meaning = DatabaseFailureMeaning(ALanguage, ARun.Output, AServer);
-    if (!meaning.isEmpty()) how += u'\n' + meaning;
+    // The database program may have said it already, in the request's language.
+    if (!meaning.isEmpty() && !ARun.Output.contains(meaning)) how += u'\n' + meaning;
     if (!ARun.Output.isEmpty())
         how += u'\n' +
                Choose(ALanguage, "(The database program said: %1)", "(El programa de base de datos dijo: %1)")
@@ -242,10 +317,11 @@ void SetDatabaseFailureLanguage(std::function<TLanguageLocation()> ALanguage) {
     FailureLanguage() = std::move(ALanguage);
 }
 
-QString EngineFailureText(const QString& AEngineText, TDatabaseFailure AFailure) {
-    if (!FailureLanguage() || AFailure != TDatabaseFailure::ConnectionLost) return AEngineText;
+QString EngineFailureText(const QString& AEngineText, TDatabaseFailure AFailure, const QList<long>& ACodes) {
+    // A damage is told by the database's own refusal, which names the file.
+    if (!FailureLanguage() || AFailure == TDatabaseFailure::Damage) return AEngineText;
     const TLanguageLocation language = FailureLanguage()();
-    return WithMeaning(language, DatabaseFailureMeaning(language, AFailure), AEngineText);
+    return WithMeaning(language, MeaningOf(language, AFailure, ACodes, QString()), AEngineText);
 }
 
 namespace {
@@ -272,22 +348,49 @@ EFirebirdError FirebirdFailure(const ISC_STATUS* AStatus, const QString& AAction
     const TDatabaseFailure failure = FirebirdFailureOf(AStatus);
     QString text = FirebirdErrorText(AStatus).trimmed();
     if (text.isEmpty()) text = QStringLiteral("Could not %1 the statement.").arg(AAction);
-    return EFirebirdError(EngineFailureText(text, failure), SqlCodeOf(failure, AStatus), failure, codes.Gds,
-                          codes.Constraint);
+    return EFirebirdError(EngineFailureText(text, failure, codes.Gds), SqlCodeOf(failure, AStatus), failure,
+                          codes.Gds, codes.Constraint, text);
 }
 
-QString ReferencedTable(const QSqlDatabase& AConnection, const QString& AConstraint) {
-    if (AConstraint.isEmpty() || AConnection.driverName() != QLatin1String("QIBASE")) return QString();
+namespace {
+
+// What the catalogue holds of a constraint, one text per row; empty when unknown.
+QStringList CatalogueOf(const QSqlDatabase& AConnection, const QString& AConstraint,
+                        const QStringList& ASQL) {
+    if (AConstraint.isEmpty() || AConnection.driverName() != QLatin1String("QIBASE")) return {};
     try {
-        TQuery query(
-            AConnection,
-            {QStringLiteral("SELECT TRIM(P.RDB$RELATION_NAME) FROM RDB$REF_CONSTRAINTS R"),
-             QStringLiteral("JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ"),
-             QStringLiteral("WHERE R.RDB$CONSTRAINT_NAME = :prmNAME")});
+        TQuery query(AConnection, ASQL);
         query.SetParam(QStringLiteral("prmNAME"), AConstraint);
-        query.Open();
-        return query.Eof() ? QString() : query.Value(0).toString();
+        QStringList rows;
+        for (query.Open(); !query.Eof(); query.Next())
+            rows << query.Value(0).toString();
+        return rows;
     } catch (const Exception&) {
-        return QString();
+        return {};
     }
+}
+
+} // namespace
+
+QString ReferencedTable(const QSqlDatabase& AConnection, const QString& AConstraint) {
+    return CatalogueOf(AConnection, AConstraint,
+                       {QStringLiteral("SELECT TRIM(P.RDB$RELATION_NAME) FROM RDB$REF_CONSTRAINTS R"),
+                        QStringLiteral(
+                            "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ"),
+                        QStringLiteral("WHERE R.RDB$CONSTRAINT_NAME = :prmNAME")})
+        .value(0);
+}
+
+QStringList ConstraintColumns(const QSqlDatabase& AConnection, const QString& AConstraint) {
+    return CatalogueOf(
+        AConnection, AConstraint,
+        {QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C"),
+         QStringLiteral("JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"),
+         QStringLiteral("WHERE C.RDB$CONSTRAINT_NAME = :prmNAME ORDER BY S.RDB$FIELD_POSITION")});
+}
+
+bool IsMissingReference(const std::exception& AFailure) {
+    const auto* firebird = dynamic_cast<const EFirebirdError*>(&AFailure);
+    return firebird && firebird->Failure() == TDatabaseFailure::ForeignKey &&
+           ReferenceOf(firebird->EngineCodes()) == TReference::TargetMissing;
 }

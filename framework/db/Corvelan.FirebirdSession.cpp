@@ -1,11 +1,15 @@
 #include "Corvelan.FirebirdSession.h"
 
+#include "Corvelan.DBController.h"
+#include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.StatementCache.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
@@ -37,17 +41,6 @@ isc_db_handle NativeAttachmentOf(const QSqlDriver* ADriver) {
     const QVariant handle = ADriver->handle();
     if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle)) return 0;
     return *static_cast<const isc_db_handle*>(handle.constData());
-}
-
-template <size_t N>
-void StartIn(isc_db_handle& AAttachment, isc_tr_handle& ATransaction, const char (&AParameters)[N],
-             const QString& ADamageName) {
-    ISC_STATUS_ARRAY status{};
-    if (isc_start_transaction(status, &ATransaction, 1, &AAttachment, static_cast<unsigned short>(N),
-                              AParameters)) {
-        ATransaction = 0;
-        ThrowFirebirdError(status, QStringLiteral("start a transaction for"), ADamageName);
-    }
 }
 
 // Data definition changes objects that prepared statements may hold.
@@ -86,16 +79,23 @@ std::set<TFirebirdSession*>& Sessions() {
 
 } // namespace
 
-void TFirebirdSession::Notice(const EDatabaseError& AFailure) {
-    if (FailureOf(AFailure) == TDatabaseFailure::ConnectionLost) FLost = true;
+void TFirebirdSession::NoteFailure(const ISC_STATUS* AStatus) {
+    if (FirebirdFailureOf(AStatus) != TDatabaseFailure::ConnectionLost) return;
+    FLost = true;
+    if (FWrite || FOwnWrites > 0) FLostWriting = true;
 }
 
-template <class TWork> auto TFirebirdSession::NoticingLoss(TWork&& AWork) -> decltype(AWork()) {
-    try {
-        return AWork();
-    } catch (const EDatabaseError& e) {
-        Notice(e);
-        throw;
+void TFirebirdSession::Fail(const ISC_STATUS* AStatus, const QString& AAction) {
+    NoteFailure(AStatus);
+    ThrowFirebirdError(AStatus, AAction, FDamageName);
+}
+
+template <size_t N> void TFirebirdSession::Start(isc_tr_handle& ATransaction, const char (&AParameters)[N]) {
+    ISC_STATUS_ARRAY status{};
+    if (isc_start_transaction(status, &ATransaction, 1, &FAttachment, static_cast<unsigned short>(N),
+                              AParameters)) {
+        ATransaction = 0;
+        Fail(status, QStringLiteral("start a transaction for"));
     }
 }
 
@@ -198,23 +198,64 @@ TFirebirdSession* TFirebirdSession::Of(const QSqlDatabase& AConnection) {
     return session;
 }
 
-void TFirebirdSession::ReconnectIfLost(const QSqlDatabase& AConnection) {
+TFirebirdSession* TFirebirdSession::Existing(const QSqlDatabase& AConnection) {
     QSqlDriver* driver = AConnection.driver();
-    if (!driver || driver->dbmsType() != QSqlDriver::Interbase) return;
-    auto* session = static_cast<TFirebirdSession*>(driver->property(SessionProperty).value<QObject*>());
+    if (!driver || driver->dbmsType() != QSqlDriver::Interbase) return nullptr;
+    return static_cast<TFirebirdSession*>(driver->property(SessionProperty).value<QObject*>());
+}
+
+namespace {
+
+// What a list still open on an attachment given up meets past the rows it has read.
+std::exception_ptr CutOffReading() {
+    const QString text = QStringLiteral("The connection was opened again before every row was read.");
+    return std::make_exception_ptr(EFirebirdError(EngineFailureText(text, TDatabaseFailure::ConnectionLost),
+                                                  QString(), TDatabaseFailure::ConnectionLost, {}));
+}
+
+// Why the connection could not be opened again: a server that does not answer yet is the
+// connection still lost; a database shut down, gone or damaged meanwhile is said as such.
+[[noreturn]] void RaiseReopenFailure(const QSqlDatabase& AConnection) {
+    const QString name = DamageNameOf(AConnection);
+    const EFirebirdError failure = AttachFailure(QFile::encodeName(name), AConnection.userName(),
+                                                 AConnection.password(), AConnection.lastError());
+    switch (failure.Failure()) {
+    case TDatabaseFailure::Damage:
+        RaiseDamagedDatabase(name, failure.Message(), failure.NativeCode());
+    case TDatabaseFailure::Shutdown:
+    case TDatabaseFailure::FileMissing:
+    case TDatabaseFailure::LoginRefused:
+        throw failure;
+    default:
+        break;
+    }
+    throw EFirebirdError(EngineFailureText(failure.EngineText(), TDatabaseFailure::ConnectionLost),
+                         failure.NativeCode(), TDatabaseFailure::ConnectionLost, failure.EngineCodes());
+}
+
+} // namespace
+
+void TFirebirdSession::ReconnectIfLost(const QSqlDatabase& AConnection) {
+    TFirebirdSession* session = Existing(AConnection);
     // A transaction still running is rolled back by its owner first.
     if (!session || !session->FLost || session->FWrite) return;
-    session->End();
+    session->End(CutOffReading());
     StatementCache::Drop(AConnection);
     QSqlDatabase connection(AConnection);
     if (connection.isOpen()) connection.close();
-    if (!connection.open()) {
-        const QSqlError error = connection.lastError();
-        const QString text = error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText();
-        throw EFirebirdError(EngineFailureText(text.trimmed(), TDatabaseFailure::ConnectionLost),
-                             error.nativeErrorCode(), TDatabaseFailure::ConnectionLost, {});
-    }
+    if (!connection.open()) RaiseReopenFailure(connection);
     session->FLost = false;
+    session->FLostWriting = false;
+}
+
+bool TFirebirdSession::ReopenedAfter(const QSqlDatabase& AConnection, const EDatabaseError& AFailure) {
+    // A reopening that failed already (the connection stays closed) is not tried twice.
+    if (FailureOf(AFailure) != TDatabaseFailure::ConnectionLost || !AConnection.isOpen()) return false;
+    const TFirebirdSession* session = Existing(AConnection);
+    // A write that may have reached the engine, or the caller's transaction, is never replayed.
+    if (!session || !session->FLost || session->FWrite || session->FLostWriting) return false;
+    ReconnectIfLost(AConnection);
+    return true;
 }
 
 TFirebirdSession& TFirebirdSession::OpenOf(const QSqlDatabase& AConnection) {
@@ -247,7 +288,7 @@ qint64 TFirebirdSession::AttachmentIdOf(const QSqlDatabase& AConnection) noexcep
     return isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(answer + 3), length);
 }
 
-void TFirebirdSession::End() noexcept {
+void TFirebirdSession::End(const std::exception_ptr& AAbandoned) noexcept {
     FIdle.clear();
     FStampStatement.reset();
     FOutdated.clear();
@@ -255,7 +296,10 @@ void TFirebirdSession::End() noexcept {
     FSchemaChecked.invalidate();
     // The statements still held by their queries are freed now; they prepare again.
     for (TFirebirdStatement* statement : FLive)
-        statement->Free();
+        if (AAbandoned)
+            statement->Abandon(AAbandoned);
+        else
+            statement->Free();
     ISC_STATUS_ARRAY status{};
     if (FRead && isc_commit_transaction(status, &FRead)) isc_rollback_transaction(status, &FRead);
     FRead = 0;
@@ -265,24 +309,19 @@ void TFirebirdSession::End() noexcept {
 
 void TFirebirdSession::StartTransaction(TIsolation AIsolation) {
     if (FWrite) throw Exception(QStringLiteral("A transaction is already active on this connection."));
-    NoticingLoss([&] {
-        if (AIsolation == TIsolation::ReadCommitted)
-            StartIn(FAttachment, FWrite, ReadCommittedWriteParameters, FDamageName);
-        else
-            StartIn(FAttachment, FWrite, WriteParameters, FDamageName);
-    });
+    if (AIsolation == TIsolation::ReadCommitted)
+        Start(FWrite, ReadCommittedWriteParameters);
+    else
+        Start(FWrite, WriteParameters);
     FIsolation = AIsolation;
 }
 
 void TFirebirdSession::Commit() {
     if (!FWrite) return;
-    NoticingLoss([&] {
-        SettleCursors(&FWrite, true);
-        ISC_STATUS_ARRAY status{};
-        if (isc_commit_transaction(status, &FWrite))
-            ThrowFirebirdError(status, QStringLiteral("commit"), FDamageName);
-        FWrite = 0;
-    });
+    SettleCursors(&FWrite, true);
+    ISC_STATUS_ARRAY status{};
+    if (isc_commit_transaction(status, &FWrite)) Fail(status, QStringLiteral("commit"));
+    FWrite = 0;
 }
 
 bool TFirebirdSession::Rollback() {
@@ -296,7 +335,7 @@ bool TFirebirdSession::Rollback() {
 
 isc_tr_handle* TFirebirdSession::ReadTransaction() {
     if (FRead) return &FRead;
-    StartIn(FAttachment, FRead, ReadParameters, FDamageName);
+    Start(FRead, ReadParameters);
     FReadAge.start();
     ++FReadStarts;
     // Once the program waits for the user again, the reading has ended.
@@ -356,19 +395,17 @@ void TFirebirdSession::SettleCursors(isc_tr_handle* ATransaction, bool AKeepRows
 }
 
 std::unique_ptr<TFirebirdStatement> TFirebirdSession::Statement(const QString& AText, bool& APrepared) {
-    return NoticingLoss([&] {
-        for (auto it = FIdle.rbegin(); it != FIdle.rend(); ++it) {
-            if (it->Statement->Text() != AText) continue;
-            std::unique_ptr<TFirebirdStatement> found = std::move(it->Statement);
-            FIdle.erase(std::next(it).base());
-            APrepared = false;
-            return found;
-        }
-        auto statement = std::make_unique<TFirebirdStatement>(*this, AText);
-        statement->Prepare(FWrite ? &FWrite : ReadTransaction());
-        APrepared = true;
-        return statement;
-    });
+    for (auto it = FIdle.rbegin(); it != FIdle.rend(); ++it) {
+        if (it->Statement->Text() != AText) continue;
+        std::unique_ptr<TFirebirdStatement> found = std::move(it->Statement);
+        FIdle.erase(std::next(it).base());
+        APrepared = false;
+        return found;
+    }
+    auto statement = std::make_unique<TFirebirdStatement>(*this, AText);
+    statement->Prepare(FWrite ? &FWrite : ReadTransaction());
+    APrepared = true;
+    return statement;
 }
 
 void TFirebirdSession::Keep(std::unique_ptr<TFirebirdStatement> AStatement) {
@@ -402,9 +439,14 @@ void TFirebirdSession::DropIdleStatements() {
 void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)>& AWork, bool AWrites) {
     isc_tr_handle transaction = 0;
     if (AWrites)
-        StartIn(FAttachment, transaction, WriteParameters, FDamageName);
+        Start(transaction, WriteParameters);
     else
-        StartIn(FAttachment, transaction, ReadParameters, FDamageName);
+        Start(transaction, ReadParameters);
+    // From here the write may reach the engine: a loss met now is never run again.
+    if (AWrites) ++FOwnWrites;
+    const auto ended = qScopeGuard([&] {
+        if (AWrites) --FOwnWrites;
+    });
     ISC_STATUS_ARRAY status{};
     try {
         AWork(&transaction);
@@ -413,6 +455,7 @@ void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)
         throw;
     }
     if (isc_commit_transaction(status, &transaction)) {
+        NoteFailure(status);
         const EDatabaseError refusal = FirebirdFailure(status, QStringLiteral("commit"));
         isc_rollback_transaction(status, &transaction);
         throw refusal;
@@ -420,80 +463,74 @@ void TFirebirdSession::InOwnTransaction(const std::function<void(isc_tr_handle*)
 }
 
 bool TFirebirdSession::Open(TFirebirdStatement& AStatement, const QVariantList& AValues) {
-    return NoticingLoss([&] {
-        if (FWrite) {
-            if (AStatement.IsDataDefinition()) MakeWayForDataDefinition(&AStatement);
-            return FollowingSchema(AStatement, &FWrite, [&] {
-                AStatement.Execute(&FWrite, AValues);
-                return AStatement.Fetch();
-            });
-        }
-        if (!AStatement.IsSelect()) {
-            // Its one row, if any, is read within its own transaction.
-            Execute(AStatement, AValues);
+    if (FWrite) {
+        if (AStatement.IsDataDefinition()) MakeWayForDataDefinition(&AStatement);
+        return FollowingSchema(AStatement, &FWrite, [&] {
+            AStatement.Execute(&FWrite, AValues);
             return AStatement.Fetch();
-        }
-        if (AStatement.ReadsMonitoring()) {
-            // The engine as it is now: a transaction sees the monitoring tables as at its first look.
-            InOwnTransaction(
-                [&](isc_tr_handle* ATransaction) {
-                    AStatement.Execute(ATransaction, AValues);
-                    AStatement.KeepRemainingRows();
-                },
-                false);
-            return AStatement.Fetch();
-        }
-        try {
-            return FollowingSchema(AStatement, ReadTransaction(), [&] {
-                AStatement.Execute(ReadTransaction(), AValues);
-                return AStatement.Fetch();
-            });
-        } catch (const EDatabaseError& e) {
-            // A select that writes (a procedure's, a lock) runs in a transaction that may write.
-            const auto* firebird = dynamic_cast<const EFirebirdError*>(&e);
-            if (!firebird || !firebird->EngineCodes().contains(long(isc_read_only_trans))) throw;
-        }
-        AStatement.CloseCursor();
-        InOwnTransaction([&](isc_tr_handle* ATransaction) {
-            AStatement.Execute(ATransaction, AValues);
-            AStatement.KeepRemainingRows();
         });
+    }
+    if (!AStatement.IsSelect()) {
+        // Its one row, if any, is read within its own transaction.
+        Execute(AStatement, AValues);
         return AStatement.Fetch();
+    }
+    if (AStatement.ReadsMonitoring()) {
+        // The engine as it is now: a transaction sees the monitoring tables as at its first look.
+        InOwnTransaction(
+            [&](isc_tr_handle* ATransaction) {
+                AStatement.Execute(ATransaction, AValues);
+                AStatement.KeepRemainingRows();
+            },
+            false);
+        return AStatement.Fetch();
+    }
+    try {
+        return FollowingSchema(AStatement, ReadTransaction(), [&] {
+            AStatement.Execute(ReadTransaction(), AValues);
+            return AStatement.Fetch();
+        });
+    } catch (const EDatabaseError& e) {
+        // A select that writes (a procedure's, a lock) runs in a transaction that may write.
+        const auto* firebird = dynamic_cast<const EFirebirdError*>(&e);
+        if (!firebird || !firebird->EngineCodes().contains(long(isc_read_only_trans))) throw;
+    }
+    AStatement.CloseCursor();
+    InOwnTransaction([&](isc_tr_handle* ATransaction) {
+        AStatement.Execute(ATransaction, AValues);
+        AStatement.KeepRemainingRows();
     });
+    return AStatement.Fetch();
 }
 
 void TFirebirdSession::Execute(TFirebirdStatement& AStatement, const QVariantList& AValues) {
-    return NoticingLoss([&] {
-        if (AStatement.IsDataDefinition()) MakeWayForDataDefinition(&AStatement);
-        if (FWrite) {
-            FollowingSchema(AStatement, &FWrite, [&] { AStatement.Execute(&FWrite, AValues); });
-        } else if (AStatement.IsSelect()) {
-            FollowingSchema(AStatement, ReadTransaction(),
-                            [&] { AStatement.Execute(ReadTransaction(), AValues); });
-        } else {
-            InOwnTransaction([&](isc_tr_handle* ATransaction) {
-                FollowingSchema(AStatement, ATransaction, [&] { AStatement.Execute(ATransaction, AValues); });
-            });
-            return;
-        }
-        // A statement run for its effect: a select's cursor goes unread, as Qt's driver left it.
-        if (AStatement.IsSelect()) AStatement.CloseCursor();
-    });
+    if (AStatement.IsDataDefinition()) MakeWayForDataDefinition(&AStatement);
+    if (FWrite) {
+        FollowingSchema(AStatement, &FWrite, [&] { AStatement.Execute(&FWrite, AValues); });
+    } else if (AStatement.IsSelect()) {
+        FollowingSchema(AStatement, ReadTransaction(),
+                        [&] { AStatement.Execute(ReadTransaction(), AValues); });
+    } else {
+        InOwnTransaction([&](isc_tr_handle* ATransaction) {
+            FollowingSchema(AStatement, ATransaction, [&] { AStatement.Execute(ATransaction, AValues); });
+        });
+        return;
+    }
+    // A statement run for its effect: a select's cursor goes unread, as Qt's driver left it.
+    if (AStatement.IsSelect()) AStatement.CloseCursor();
 }
 
 void TFirebirdSession::ExecuteImmediate(const QString& AText) {
-    return NoticingLoss([&] {
-        if (IsDataDefinitionText(AText)) MakeWayForDataDefinition();
-        const QByteArray text = AText.toUtf8();
-        const auto run = [&](isc_tr_handle* ATransaction) {
-            ISC_STATUS_ARRAY status{};
-            if (isc_dsql_execute_immediate(status, &FAttachment, ATransaction, 0, text.constData(),
-                                           SQL_DIALECT_V6, nullptr))
-                ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
-        };
-        if (FWrite)
-            run(&FWrite);
-        else
-            InOwnTransaction(run);
-    });
+    if (IsDataDefinitionText(AText)) MakeWayForDataDefinition();
+    const QByteArray text = AText.toUtf8();
+    const auto run = [&](isc_tr_handle* ATransaction) {
+        ISC_STATUS_ARRAY status{};
+        if (isc_dsql_execute_immediate(status, &FAttachment, ATransaction, 0, text.constData(),
+                                       SQL_DIALECT_V6, nullptr))
+            Fail(status, QStringLiteral("execute"));
+    };
+    if (FWrite)
+        run(&FWrite);
+    else
+        InOwnTransaction(run);
 }

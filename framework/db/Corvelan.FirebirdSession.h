@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <exception>
 #include <ibase.h>
 #include <memory>
 #include <set>
@@ -42,6 +43,19 @@ public:
     // the former attachment is left to roll back; while the server does not answer, that
     // is raised as the lost connection.
     static TFirebirdSession& OpenOf(const QSqlDatabase& AConnection);
+    // Runs AWork, one action on the connection (a statement, the start of a transaction).
+    // Where it finds the attachment lost outside a transaction of the caller's and before a
+    // write of its own reached the engine, the connection is opened again and AWork runs
+    // once more: after an outage the first action of any kind works again.
+    template <class TWork>
+    static auto Resuming(const QSqlDatabase& AConnection, TWork&& AWork) -> decltype(AWork()) {
+        try {
+            return AWork();
+        } catch (const EDatabaseError& e) {
+            if (!ReopenedAfter(AConnection, e)) throw;
+        }
+        return AWork();
+    }
     // Ends what the connection holds in the engine (cursors, transactions, statements):
     // called before it closes, as the engine refuses to detach with a transaction open.
     static void EndOf(const QSqlDatabase& AConnection) noexcept;
@@ -117,10 +131,16 @@ private:
     TFirebirdSession(QObject* ADriver, isc_db_handle AAttachment);
 
     friend class TFirebirdStatement;
+    static TFirebirdSession* Existing(const QSqlDatabase& AConnection);
     static void ReconnectIfLost(const QSqlDatabase& AConnection);
-    // Runs AWork; a failure that tells the connection lost is noted before it goes on.
-    template <class TWork> auto NoticingLoss(TWork&& AWork) -> decltype(AWork());
-    void Notice(const EDatabaseError& AFailure);
+    // True when AFailure found the connection lost where AWork may run again, and it has
+    // been opened again.
+    static bool ReopenedAfter(const QSqlDatabase& AConnection, const EDatabaseError& AFailure);
+    // An engine call failed: a lost connection is noted, and whether a write was on its way.
+    void NoteFailure(const ISC_STATUS* AStatus);
+    // Raises the failure of an engine call of the session's own, noted.
+    [[noreturn]] void Fail(const ISC_STATUS* AStatus, const QString& AAction);
+    template <size_t N> void Start(isc_tr_handle& ATransaction, const char (&AParameters)[N]);
     void Register(TFirebirdStatement* AStatement) { FLive.insert(AStatement); }
     void Forget(TFirebirdStatement* AStatement) {
         FLive.erase(AStatement);
@@ -135,7 +155,9 @@ private:
     // The cursors still open in a transaction that ends: committed, they keep their rows.
     void SettleCursors(isc_tr_handle* ATransaction, bool AKeepRows);
     bool CursorsOpenIn(isc_tr_handle* ATransaction) const;
-    void End() noexcept;
+    // AAbandoned: the attachment is given up, and open cursors raise it past the rows they
+    // have read ahead.
+    void End(const std::exception_ptr& AAbandoned = nullptr) noexcept;
     // True when the catalogue's stamp moved since it was read last (read now); the idle
     // statements are then dropped and the held ones outdated.
     bool SchemaMoved();
@@ -148,6 +170,8 @@ private:
     isc_db_handle FAttachment;
     QString FDamageName;
     bool FLost = false;
+    bool FLostWriting = false; // the loss came while a write was on its way
+    int FOwnWrites = 0;        // writes in transactions of their own now running
     isc_tr_handle FWrite = 0;
     TIsolation FIsolation = TIsolation::Snapshot;
     isc_tr_handle FRead = 0;

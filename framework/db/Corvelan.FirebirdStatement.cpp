@@ -253,6 +253,11 @@ void ThrowFirebirdError(const ISC_STATUS* AStatus, const QString& AAction, const
     throw failure;
 }
 
+void TFirebirdStatement::Fail(const ISC_STATUS* AStatus, const QString& AAction) const {
+    if (FSession) static_cast<TFirebirdSession*>(FSession.data())->NoteFailure(AStatus);
+    ThrowFirebirdError(AStatus, AAction, FDamageName);
+}
+
 TFirebirdStatement::TFirebirdStatement(TFirebirdSession& ASession, const QString& AText)
     : FSession(&ASession), FDamageName(ASession.DamageName()), FAttachment(ASession.Attachment()),
       FText(AText), FTextBytes(AText.toUtf8()),
@@ -280,12 +285,12 @@ bool TFirebirdStatement::IsSelect() const {
 void TFirebirdStatement::Prepare(isc_tr_handle* ATransaction) {
     ISC_STATUS_ARRAY status{};
     if (!FHandle && isc_dsql_allocate_statement(status, &FAttachment, &FHandle))
-        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
+        Fail(status, QStringLiteral("prepare"));
     SizeArea(FOutputArea, DescribedAtPrepare);
     if (isc_dsql_prepare(status, ATransaction, &FHandle, 0, FTextBytes.constData(), Dialect,
                          Area(FOutputArea))) {
         Free();
-        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
+        Fail(status, QStringLiteral("prepare"));
     }
     Describe();
 }
@@ -295,7 +300,7 @@ void TFirebirdStatement::Describe() {
     const char items[] = {isc_info_sql_stmt_type};
     char answer[16] = {};
     if (isc_dsql_sql_info(status, &FHandle, sizeof items, items, sizeof answer, answer))
-        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
+        Fail(status, QStringLiteral("prepare"));
     if (answer[0] == isc_info_sql_stmt_type) {
         const int length = static_cast<int>(isc_vax_integer(answer + 1, 2));
         FKind = static_cast<int>(isc_vax_integer(answer + 3, static_cast<short>(length)));
@@ -309,7 +314,7 @@ void TFirebirdStatement::DescribeOutput() {
     if (Area(FOutputArea)->sqld > Area(FOutputArea)->sqln) {
         SizeArea(FOutputArea, Area(FOutputArea)->sqld);
         if (isc_dsql_describe(status, &FHandle, Dialect, Area(FOutputArea)))
-            ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
+            Fail(status, QStringLiteral("prepare"));
     }
     XSQLDA* area = Area(FOutputArea);
     const int count = area->sqld;
@@ -356,11 +361,11 @@ void TFirebirdStatement::DescribeInput() {
     ISC_STATUS_ARRAY status{};
     SizeArea(FInputArea, 16);
     if (isc_dsql_describe_bind(status, &FHandle, Dialect, Area(FInputArea)))
-        ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
+        Fail(status, QStringLiteral("prepare"));
     if (Area(FInputArea)->sqld > Area(FInputArea)->sqln) {
         SizeArea(FInputArea, Area(FInputArea)->sqld);
         if (isc_dsql_describe_bind(status, &FHandle, Dialect, Area(FInputArea)))
-            ThrowFirebirdError(status, QStringLiteral("prepare"), FDamageName);
+            Fail(status, QStringLiteral("prepare"));
     }
     const int count = Area(FInputArea)->sqld;
     FInput.assign(static_cast<size_t>(count), TColumn());
@@ -481,17 +486,17 @@ ISC_QUAD TFirebirdStatement::WriteBlob(isc_tr_handle* ATransaction, const QByteA
     isc_blob_handle blob = 0;
     ISC_QUAD id{};
     if (isc_create_blob2(status, &FAttachment, ATransaction, &blob, &id, 0, nullptr))
-        ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+        Fail(status, QStringLiteral("execute"));
     constexpr qsizetype Segment = 32768;
     for (qsizetype at = 0; at < ABytes.size(); at += Segment) {
         const auto length = static_cast<unsigned short>(std::min(Segment, ABytes.size() - at));
         if (isc_put_segment(status, &blob, length, ABytes.constData() + at)) {
             ISC_STATUS_ARRAY ignored;
             isc_cancel_blob(ignored, &blob);
-            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+            Fail(status, QStringLiteral("execute"));
         }
     }
-    if (isc_close_blob(status, &blob)) ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+    if (isc_close_blob(status, &blob)) Fail(status, QStringLiteral("execute"));
     return id;
 }
 
@@ -500,7 +505,7 @@ QByteArray TFirebirdStatement::ReadBlob(isc_tr_handle* ATransaction, ISC_QUAD AI
     isc_blob_handle blob = 0;
     isc_db_handle attachment = FAttachment;
     if (isc_open_blob2(status, &attachment, ATransaction, &blob, &AId, 0, nullptr))
-        ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
+        Fail(status, QStringLiteral("fetch"));
     QByteArray bytes;
     char segment[32768];
     for (;;) {
@@ -510,7 +515,7 @@ QByteArray TFirebirdStatement::ReadBlob(isc_tr_handle* ATransaction, ISC_QUAD AI
             if (result == isc_segstr_eof) break;
             ISC_STATUS_ARRAY ignored;
             isc_close_blob(ignored, &blob);
-            ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
+            Fail(status, QStringLiteral("fetch"));
         }
         bytes.append(segment, length);
     }
@@ -525,7 +530,7 @@ void TFirebirdStatement::Execute(isc_tr_handle* ATransaction, const QVariantList
     XSQLDA* input = ParamCount() > 0 ? Area(FInputArea) : nullptr;
     if (IsSelect()) {
         if (isc_dsql_execute(status, ATransaction, &FHandle, Dialect, input))
-            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+            Fail(status, QStringLiteral("execute"));
         FCursorOpen = true;
         FEngineCursor = true;
         FCursorTransaction = ATransaction;
@@ -533,14 +538,14 @@ void TFirebirdStatement::Execute(isc_tr_handle* ATransaction, const QVariantList
     }
     if (!FOutput.empty()) {
         if (isc_dsql_execute2(status, ATransaction, &FHandle, Dialect, input, Area(FOutputArea)))
-            ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+            Fail(status, QStringLiteral("execute"));
         ReadRow(ATransaction);
         FSingleton = true;
         FCursorOpen = true;
         return;
     }
     if (isc_dsql_execute(status, ATransaction, &FHandle, Dialect, input))
-        ThrowFirebirdError(status, QStringLiteral("execute"), FDamageName);
+        Fail(status, QStringLiteral("execute"));
 }
 
 void TFirebirdStatement::ReadRow(isc_tr_handle* ATransaction) const {
@@ -636,14 +641,7 @@ bool TFirebirdStatement::Fetch() {
         CloseCursor();
         return false;
     }
-    if (result != 0) {
-        try {
-            ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
-        } catch (const EDatabaseError& e) {
-            if (FSession) static_cast<TFirebirdSession*>(FSession.data())->Notice(e);
-            throw;
-        }
-    }
+    if (result != 0) Fail(status, QStringLiteral("fetch"));
     FRowInBuffer = true;
     if (FKeepInBuffer)
         FRowStale = true;
@@ -667,7 +665,7 @@ void TFirebirdStatement::KeepRemainingRows(int ALimit) {
             }
             const ISC_STATUS result = isc_dsql_fetch(status, &FHandle, Dialect, Area(FOutputArea));
             if (result == 100) break;
-            if (result != 0) ThrowFirebirdError(status, QStringLiteral("fetch"), FDamageName);
+            if (result != 0) Fail(status, QStringLiteral("fetch"));
             ReadRow(FCursorTransaction);
             FKept.push_back(std::move(FRow));
         }
@@ -702,7 +700,29 @@ void TFirebirdStatement::CloseCursor() {
 }
 
 void TFirebirdStatement::Free() noexcept {
+    // One abandoned with its attachment keeps the rows it read, and the failure after them.
+    if (!FHandle) return;
     CloseCursor();
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_free_statement(status, &FHandle, DSQL_drop);
+    FHandle = 0;
+}
+
+void TFirebirdStatement::Abandon(const std::exception_ptr& AFailure) noexcept {
+    if (!FCursorOpen) {
+        Free();
+        return;
+    }
+    try {
+        if (FRowStale) Row();
+    } catch (...) {
+        FRowStale = false;
+    }
+    FRowInBuffer = false;
+    FKeepInBuffer = false;
+    if (FEngineCursor) FKeptFailure = AFailure;
+    FEngineCursor = false;
+    FCursorTransaction = nullptr;
     if (!FHandle) return;
     ISC_STATUS_ARRAY status{};
     isc_dsql_free_statement(status, &FHandle, DSQL_drop);

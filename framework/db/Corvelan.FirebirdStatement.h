@@ -82,6 +82,9 @@ public:
     // Frees the engine's statement; it cannot run again. Errors are dropped: the
     // attachment may be gone.
     void Free() noexcept;
+    // Frees it as its attachment is given up: an open cursor keeps the rows read ahead,
+    // and where the engine's rows would follow the reading raises AFailure.
+    void Abandon(const std::exception_ptr& AFailure) noexcept;
 
     // Rows the last run changed (inserted, updated, deleted) or, for a select, read so
     // far; -1 for other statements.
@@ -114,6 +117,8 @@ private:
     QByteArray ReadBlob(isc_tr_handle* ATransaction, ISC_QUAD AId) const;
     ISC_QUAD WriteBlob(isc_tr_handle* ATransaction, const QByteArray& ABytes);
     void CloseEngineCursor();
+    // Raises the engine's failure; the session notes a lost connection first.
+    [[noreturn]] void Fail(const ISC_STATUS* AStatus, const QString& AAction) const;
 
     QPointer<QObject> FSession; // gone with its connection's driver
     QString FDamageName;        // the database a damage found is said of

@@ -357,13 +357,14 @@ QString DamageNameOf(const QSqlDatabase& database) {
 
 void TQuery::Open() {
     Close();
-    const bool sent = BindAndExec();
     FRow = 0;
-    if (sent && FOnFirebird) {
-        FEof = !Session().Open(*FFirebird, PositionalValues());
+    if (FOnFirebird) {
+        TFirebirdSession::Resuming(
+            FDB, [this] { FEof = !BindAndExec() || !Session().Open(*FFirebird, PositionalValues()); });
         FActive = true; // once the engine ran it
         return;
     }
+    const bool sent = BindAndExec();
     FActive = true;
     if (sent) Describe();
     FEof = !sent || !FetchNext();
@@ -390,7 +391,13 @@ const QSqlRecord& TQuery::Columns() const {
 
 void TQuery::ExecSQL() {
     Close();
-    if (BindAndExec() && FOnFirebird) Session().Execute(*FFirebird, PositionalValues());
+    if (!FOnFirebird) {
+        BindAndExec();
+        return;
+    }
+    TFirebirdSession::Resuming(FDB, [this] {
+        if (BindAndExec()) Session().Execute(*FFirebird, PositionalValues());
+    });
 }
 
 void TQuery::Close() {

@@ -80,6 +80,16 @@ void TItemPropertiesTree::Show(TItemProperties& AProperties) {
         FillRow(*topLevelItem(row), live[row]);
     for (int row = topLevelItemCount(); row < live.size(); ++row)
         InsertRow(live[row]);
+    // The codes and names whole, the values taking the rest; reckoned from the texts, since
+    // the rows need not be laid out yet.
+    constexpr int TextMargins = 12;
+    for (int column = 0; column < ValueColumn; ++column) {
+        int width = header()->sectionSizeHint(column);
+        for (int row = 0; row < topLevelItemCount(); ++row)
+            width =
+                qMax(width, fontMetrics().horizontalAdvance(topLevelItem(row)->text(column)) + TextMargins);
+        header()->resizeSection(column, width);
+    }
     scrollToTop();
 }
 
@@ -94,6 +104,7 @@ void TItemPropertiesTree::InsertRow(int AIndex) {
 void TItemPropertiesTree::FillRow(QTreeWidgetItem& AItem, int AIndex) {
     const TItemPropertyOrm& record = FProperties->At(AIndex);
     AItem.setText(0, record.FCD_PROPERTY_TYPE->AsString());
+    AItem.setToolTip(0, AItem.text(0));
     AItem.setData(0, Qt::UserRole, AIndex);
     try {
         ApplyStyle(AItem, *itemWidget(&AItem, ValueColumn), AIndex);
@@ -106,6 +117,7 @@ void TItemPropertiesTree::FillRow(QTreeWidgetItem& AItem, int AIndex) {
 void TItemPropertiesTree::ApplyStyle(QTreeWidgetItem& AItem, QWidget& AStyle, int AIndex) {
     const TItemPropertyOrm& record = FProperties->At(AIndex);
     AItem.setText(1, record.FDS_PROPERTY_TYPE->AsString());
+    AItem.setToolTip(1, AItem.text(1));
     const QString value = record.FPROPERTY_VALUE->AsString();
     const QString dataType = record.FDATA_TYPE->AsString();
     if (dataType == QChar(PropertyDataType::Boolean)) {

@@ -169,7 +169,7 @@ void TBatchesController::SetPickerTarget(TCustomController& APicker, const QStri
 }
 
 void TBatchesController::OnClick_FactoryReports() {
-    if (Editing() || !ShownGroup() || !CallerManager()) return;
+    if (Editing() || RefusedWhenEmpty() || !CallerManager()) return;
     TControllersManager& manager = *CallerManager();
     TCustomController& screen = manager.Controllers(
         manager.Instantiate(TControllerClass::Named(FactoryReportsScreen), Setup(), false));

@@ -9,6 +9,7 @@
 #include "Corvelan.Setup.h"
 #include "DocumentTypes.h"
 #include "ModelBatches.h"
+#include "OrderLineDeployment.h"
 #include "ViewListOrdersForBatches.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QToolButton>
 
@@ -311,6 +313,15 @@ void TListOrdersForBatchesController::OnClick_ToggleChecks() {
 }
 
 void TListOrdersForBatchesController::OnClick_CleanupMarked() {
+    const TMemTable& table = FModel->Table();
+    bool marked = false;
+    for (int row = 0; row < table.RowCount() && !marked; ++row)
+        marked = table.Text(row, FModel->CheckMarkColumn()) == Yes;
+    if (!marked) {
+        PickerView()->ShowMessage(FModel->TableIsEmpty() ? FIntl->TextNothingListed
+                                                         : FIntl->TextNothingMarked);
+        return;
+    }
     WithoutRepaint([this] { TBulkListActions(FModel->Table()).RemoveFlagged(FModel->CheckMarkColumn()); });
 }
 
@@ -322,8 +333,11 @@ void TListOrdersForBatchesController::OnDblClick_Grid(int ARow) {
 }
 
 void TListOrdersForBatchesController::OnClick_AddSelectedOrders() {
-    if (FModel->TableIsEmpty()) return;
     TListOrdersForBatchesView* view = PickerView();
+    if (FModel->TableIsEmpty()) {
+        view->ShowMessage(FIntl->TextNothingListed);
+        return;
+    }
     if (TargetId().trimmed().isEmpty()) {
         TMessage::Information(view, FIntl->TextNoBatch);
         return;
@@ -346,32 +360,43 @@ void TListOrdersForBatchesController::AddMarkedOrders() {
     TMemTable& table = FModel->Table();
     const int mark = FModel->CheckMarkColumn();
     const int order = table.ColumnOf(QStringLiteral("ID_ORD_MNF"));
-    int marked = 0;
+    const auto isMarked = [&table, mark](int ARow) {
+        const QString value = table.Text(ARow, mark);
+        return value == Yes || value == QLatin1String("T");
+    };
+    // An order whose pieces are those of earlier values of its lines stays out, as stored now.
+    QStringList marked;
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (isMarked(row)) marked << table.Text(row, order);
+    const std::vector<TChangedLine> changed = LineDeployment::StoredOfOrders(*Setup().DBController(), marked);
+    QSet<QString> undeployed;
+    for (const TChangedLine& line : changed)
+        undeployed << line.IdOrder.trimmed();
     int added = 0;
     {
         const auto told =
             qScopeGuard([this] { BroadcastMessage(int(FKind.Module), TControllersManager::MsgRowChanged); });
         WithoutRepaint([&] {
             for (table.First(); !table.Eof();) {
-                const QString value = table.Text(table.CurrentRow(), mark);
-                if (value != Yes && value != QLatin1String("T")) {
+                const int row = table.CurrentRow();
+                // An order taken, moved or blocked meanwhile stays listed and marked.
+                if (!isMarked(row) || undeployed.contains(table.Text(row, order).trimmed()) ||
+                    !target->AddFreeOrder(table.Text(row, order), targetId, ready)) {
                     table.Next();
                     continue;
                 }
-                ++marked;
-                // An order taken, moved or blocked meanwhile stays listed and marked.
-                if (target->AddFreeOrder(table.Text(table.CurrentRow(), order), targetId, ready)) {
-                    ++added;
-                    table.RemoveCurrent();
-                } else {
-                    table.Next();
-                }
+                ++added;
+                table.RemoveCurrent();
             }
         });
     }
     view->TextSelection->setText(QString::number(table.RowCount()));
-    QString result = FIntl->TextAdded.arg(added).arg(marked);
-    if (added < marked) result += u' ' + FIntl->TextNotAdded;
+    QString result = FIntl->TextAdded.arg(added).arg(marked.size());
+    if (added + int(undeployed.size()) < marked.size()) result += u' ' + FIntl->TextNotAdded;
+    if (!changed.empty())
+        result +=
+            u'\n' + LineDeployment::Warning(Setup().Language(), changed, LineDeployment::TRefused::rAdding,
+                                            LineDeployment::TWayOut::woElsewhere);
     TMessage::Information(view, result);
 }
 

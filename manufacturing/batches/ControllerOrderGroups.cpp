@@ -220,7 +220,7 @@ int TOrderGroupsController::CurrentRow() const {
 }
 
 void TOrderGroupsController::GoTo(int ARow) {
-    if (Editing() || FList.empty()) return;
+    if (Editing() || RefusedWhenEmpty()) return;
     ShowRow(std::clamp(ARow, 0, int(FList.size()) - 1));
 }
 
@@ -451,8 +451,14 @@ void TOrderGroupsController::OnClick_Delete() {
 
 // Commands of the shown group
 
+bool TOrderGroupsController::RefusedWhenEmpty() {
+    if (FShowItem) return false;
+    GroupsView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+    return true;
+}
+
 void TOrderGroupsController::OnClick_NextState() {
-    if (Editing() || !FShowItem) return;
+    if (Editing() || RefusedWhenEmpty()) return;
     TOrderGroupsView* view = GroupsView();
     QMenu* menu = view->PopupMenuNextState;
     menu->clear();
@@ -480,7 +486,7 @@ TConfirmSearchEvent TOrderGroupsController::PickerHook() {
 }
 
 void TOrderGroupsController::OnClick_AttachOrders(bool AShift) {
-    if (Editing() || !FShowItem || !CallerManager()) return;
+    if (Editing() || RefusedWhenEmpty() || !CallerManager()) return;
     TControllersManager& manager = *CallerManager();
     const int index =
         manager.Instantiate(TControllerClass::Named(FKind.PickerScreen), PickerHook(), Setup(), AShift);
@@ -488,9 +494,17 @@ void TOrderGroupsController::OnClick_AttachOrders(bool AShift) {
 }
 
 void TOrderGroupsController::OnClick_RemoveOrder() {
-    if (Editing() || !FShowItem) return;
+    if (Editing() || RefusedWhenEmpty()) return;
     const QModelIndex current = GroupsView()->LinesGrid->currentIndex();
-    if (!current.isValid() || current.row() >= FShowItem->LineCount()) return;
+    if (!current.isValid() || current.row() >= FShowItem->LineCount()) {
+        const bool es = IsSpanishLanguage(Setup().Language());
+        const char* const text =
+            FShowItem->LineCount() == 0
+                ? (es ? "No tiene pedidos que quitar." : "There is no order in it to remove.")
+                : (es ? "Seleccione primero el pedido que quitar." : "Select first the order to remove.");
+        GroupsView()->ShowMessage(QString::fromUtf8(text));
+        return;
+    }
     const QString order = FShowItem->LineAt(current.row()).Field(QStringLiteral("ID_ORD_MNF")).AsString();
     // Refused, the group is shown as stored now.
     const bool removed = GroupsModel().ExcludeOrder(order, ShownId());

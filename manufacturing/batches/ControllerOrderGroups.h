@@ -155,6 +155,9 @@ protected:
     std::unique_ptr<TReportingController> FReportList;
     std::unique_ptr<TReportingController> FReportDesign;
 
+    // With no group shown, says so: true.
+    bool RefusedWhenEmpty();
+
 private:
     void WireView();
     void ShowStoredStateAfter(const QString& ARefusal);

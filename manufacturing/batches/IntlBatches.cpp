@@ -67,6 +67,8 @@ const TIntlText<TIntlListOrdersForBatches> PickerTexts[] = {
      "El lote ya no existe; no se ha añadido ningún pedido."},
     {&L::TextAdded, "%1 of the %2 marked orders were added.",
      "Se han añadido %1 de los %2 pedidos marcados."},
+    {&L::TextNothingListed, "The list holds no order to add.", "La lista no tiene pedidos que añadir."},
+    {&L::TextNothingMarked, "No order of the list is marked.", "No hay ningún pedido marcado en la lista."},
     {&L::TextNotAdded, "The orders still marked were taken, changed or blocked meanwhile and were not added.",
      "Los pedidos que siguen marcados se han tomado, cambiado o bloqueado entretanto y no se han añadido."},
     // The states left out with their counts, the count, the state listed.

@@ -28,5 +28,5 @@ public:
     QString TextTitle, BtnAddSelectedOrders, BtnCleanupMarked, GroupBoxClaim, GroupBoxUrgent, GroupBoxExport,
         RadioYes, RadioNo, RadioIndifferent, HeaderClaim, HeaderUrgent, HeaderExport, HeaderUIdOrder,
         TextAllSelectedInclusion, TextNoBatch, TextBatchGone, TextAdded, TextNotAdded, TextLeftOutOne,
-        TextLeftOutMany, TextNoReadyState;
+        TextLeftOutMany, TextNoReadyState, TextNothingListed, TextNothingMarked;
 };

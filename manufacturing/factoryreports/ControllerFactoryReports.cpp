@@ -19,14 +19,17 @@
 #include "OrderLineDeployment.h"
 #include "ShopFloorColumns.h"
 #include "ViewFactoryReports.h"
+#include "ViewReportSelect.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -340,7 +343,8 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
     // Pieces of a line's earlier values, or a piece that cannot be made as measured, are
     // not printed for the workshop to cut.
     QString refusal =
-        LineDeployment::Warning(Setup().Language(), FModel->ChangedLines(), LineDeployment::TRefused::rPrint);
+        LineDeployment::Warning(Setup().Language(), FModel->ChangedLines(), LineDeployment::TRefused::rPrint,
+                                LineDeployment::TWayOut::woElsewhere);
     if (refusal.isEmpty())
         refusal = PieceMeasures::Warning(Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()),
                                          PieceMeasures::TAdvice::aPrint);
@@ -351,8 +355,24 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
     if (!OpenStationReports(AStation, true)) return;
     // The papers are named after the form, the station and the order or the batch.
     FStationReports->SetDocumentTitle(AStation + u' ' + PrintedDocument());
-    if (!FStationReports->ShowReports(FIntl->Caption + QStringLiteral(" (") + AStation + u')'))
+    if (!FStationReports->ShowReports(FIntl->Caption + QStringLiteral(" (") + AStation + u')')) {
         StationReportsClosed();
+        return;
+    }
+    if (TFormCustomView* window = FStationReports->ViewSelectReport()) WidenForTitle(*window);
+}
+
+// The title bar shows the window's title and the program's name whole: the station's
+// window is widened for them as the screen allows.
+void TFactoryReportsController::WidenForTitle(TFormCustomView& AWindow) {
+    constexpr int TitleBarButtons = 90;
+    const QString title =
+        AWindow.windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    const int room = AWindow.screen() ? AWindow.screen()->availableGeometry().width() : AWindow.width();
+    const int needed = qMin(AWindow.fontMetrics().horizontalAdvance(title) + TitleBarButtons, room);
+    if (needed <= AWindow.width()) return;
+    AWindow.resize(needed, AWindow.height());
+    AWindow.KeepOnScreen();
 }
 
 QString TFactoryReportsController::PrintedDocument() const {

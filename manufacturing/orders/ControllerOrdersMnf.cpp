@@ -11,7 +11,10 @@
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FormControls.h"
+#include "Corvelan.IntlCommon.h"
+#include "Corvelan.OwnMessages.h"
 #include "Corvelan.Setup.h"
+#include "Corvelan.SmartCursor.h"
 #include "IntlOrdersMnf.h"
 #include "IntlSalesDocuments.h"
 #include "ModelConfigurations.h"
@@ -77,6 +80,9 @@ QString ComponentText(const TCmpOrdMnfOrm& AComponent) {
 
 TOrdersMnfView::TOrdersMnfView(QWidget* AOwner) : TDocumentView(AOwner) {
     setObjectName(QStringLiteral("OrdersMnfView"));
+    // As wide as a workstation's screen allows: the lines' descriptions, with the mark of a
+    // line changed since its deployment, and the customer's name whole.
+    resize(1240, height());
 }
 
 TOrdersMnfController::TOrdersMnfController(TSetup& ASetup)
@@ -200,12 +206,75 @@ QString TOrdersMnfController::PrintRefusal(const QString& AId) {
     const QStringList ofOrder{QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")};
     const QVariantMap id{{QStringLiteral("prmID_ORD_MNF"), AId}};
     const QString changed = LineDeployment::Warning(
-        Setup().Language(), LineDeployment::Stored(*Setup().DBController(), ofOrder, id),
-        LineDeployment::TRefused::rPrint);
+        Setup().Language(), LineDeployment::StoredOfOrders(*Setup().DBController(), {AId}),
+        LineDeployment::TRefused::rPrint, LineDeployment::TWayOut::woOrderScreen);
     if (!changed.isEmpty()) return changed;
     return PieceMeasures::Warning(
         Setup().Language(), PieceMeasures::Stored(*Setup().DBController(), Setup().Language(), ofOrder, id),
         PieceMeasures::TAdvice::aPrint);
+}
+
+QString TOrdersMnfController::StateChangeRefusal(const QString& AId, const QString& AFrom,
+                                                 const QString& ATo) {
+    if (!Workflow().IsAllowed(TWFAction::waEdit, AFrom) || Workflow().IsAllowed(TWFAction::waEdit, ATo))
+        return {};
+    // What is stored counts, whoever changed it.
+    return LineDeployment::Warning(
+        Setup().Language(), LineDeployment::StoredOfOrders(*Setup().DBController(), {AId}),
+        LineDeployment::TRefused::rStateChange, LineDeployment::TWayOut::woOrderScreen);
+}
+
+LineDeployment::TWayOut TOrdersMnfController::WayOut() const {
+    return Editing() ? LineDeployment::TWayOut::woLineWindow : LineDeployment::TWayOut::woOrderScreen;
+}
+
+void TOrdersMnfController::OnClick_DeployChanged() {
+    if (Editing()) return;
+    TDocumentView* view = DocumentView();
+    if (!ShowDocument()) {
+        view->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+        return;
+    }
+    const QString id = ShownId();
+    const TLanguageLocation language = Setup().Language();
+    const std::vector<TChangedLine> changed = LineDeployment::StoredOfOrders(*Setup().DBController(), {id});
+    if (changed.empty()) {
+        view->ShowMessage(
+            Text("Every line of the order has the pieces of its values: there is nothing to deploy.",
+                 "Todas las líneas del pedido tienen las piezas de sus valores: no hay nada que "
+                 "desplegar."));
+        OnClick_Refresh();
+        return;
+    }
+    QStringList lines;
+    for (const TChangedLine& line : changed)
+        lines << Text("Line %1 (%2): %3", "Línea %1 (%2): %3")
+                     .arg(line.Line)
+                     .arg(line.Item, LineDeployment::Described(language, line.Changes));
+    const QString question =
+        Text("The pieces of these lines will be made again from their values now; changes made by hand to "
+             "them are lost:\n%1\nDeploy them?",
+             "Las piezas de estas líneas se harán de nuevo con sus valores de ahora; se perderán los cambios "
+             "hechos a mano en ellas:\n%1\n¿Desplegarlas?")
+            .arg(lines.join(u'\n'));
+    if (TMessage::Confirmation(view, question, TBtnMessage::mbNo) != TModalResult::mrYes) return;
+    std::vector<TChangedLine> deployed;
+    {
+        const auto cursor = TSmartCursor::HourGlass();
+        FOrders->Language = language;
+        FOrders->SetShowMessage([view](const QString& AText) { view->ShowMessage(AText); });
+        try {
+            deployed = FOrders->DeployChangedLines(Series(), id);
+        } catch (const EcvDocumentChangedByAnotherUser& refusal) {
+            OnClick_Refresh();
+            view->ShowMessage(refusal.Message());
+            return;
+        }
+    }
+    OnClick_Refresh();
+    view->ShowMessage(Text("%1 line(s) deployed again: their pieces are those of their values now.",
+                           "%1 línea(s) desplegada(s) de nuevo: sus piezas son ya las de sus valores.")
+                          .arg(deployed.size()));
 }
 
 QString TOrdersMnfController::ChangedLineRefusal(const TLinOrdMnfOrm& ALine) const {
@@ -219,7 +288,7 @@ QString TOrdersMnfController::ChangedLineRefusal(const TLinOrdMnfOrm& ALine) con
         Setup().Language(),
         {{number, ALine.Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
           ALine.Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)}},
-        LineDeployment::TRefused::rDrawing);
+        LineDeployment::TRefused::rDrawing, WayOut());
 }
 
 std::vector<TCustomDocumentsController::TConversionCommand> TOrdersMnfController::ConversionCommands() {
@@ -311,6 +380,7 @@ void TOrdersMnfController::BuildLinesTab() {
     TreeViewComposition->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     compositionLayout->addWidget(TreeViewComposition, 1);
     linesLayout->addWidget(composition, 1);
+    ShowTreeTools();
     connect(ImageExpandAll, &QToolButton::clicked, TreeViewComposition, &QTreeWidget::expandAll);
     connect(ImageColapseAll, &QToolButton::clicked, TreeViewComposition, &QTreeWidget::collapseAll);
     connect(view->TreeViewLines, &TDocumentLinesTree::CurrentChanged, this,
@@ -339,6 +409,8 @@ void TOrdersMnfController::BuildSide() {
     auto* buttons = new QVBoxLayout;
     BtnDrawOpenSCAD = NamedChild<QPushButton>(view->TabLines, QStringLiteral("BtnDrawOpenSCAD"));
     BtnFactoryReports = NamedChild<QPushButton>(view->TabLines, QStringLiteral("BtnFactoryReports"));
+    BtnDeployChanged = NamedChild<QPushButton>(view->TabLines, QStringLiteral("BtnDeployChanged"));
+    buttons->addWidget(BtnDeployChanged);
     buttons->addWidget(BtnDrawOpenSCAD);
     buttons->addWidget(BtnFactoryReports);
     buttons->addStretch(1);
@@ -348,6 +420,7 @@ void TOrdersMnfController::BuildSide() {
     view->ModeListAdd(BtnAddColor, TMode::fmEdit);
     view->ModeListAdd(BtnRemoveColor, TMode::fmEdit);
     view->ModeListAdd(BtnDrawOpenSCAD, TMode::fmFixed);
+    view->ModeListAdd(BtnDeployChanged, TMode::fmView);
     view->ModeListAdd(BtnFactoryReports, TControllerClass::IsRegistered(FactoryReportsScreen)
                                              ? TMode::fmView
                                              : TMode::fmDisabled);
@@ -359,6 +432,7 @@ void TOrdersMnfController::BuildSide() {
     wire(BtnRemoveColor, &TOrdersMnfController::OnClick_RemoveColor);
     wire(BtnDrawOpenSCAD, &TOrdersMnfController::OnClick_DrawOpenSCAD);
     wire(BtnFactoryReports, &TOrdersMnfController::OnClick_FactoryReports);
+    wire(BtnDeployChanged, &TOrdersMnfController::OnClick_DeployChanged);
 }
 
 void TOrdersMnfController::HeaderShown(const THeaderOrm* ADocument) {
@@ -408,6 +482,7 @@ void TOrdersMnfController::SetKindTexts() {
             {"HeaderItemCOLOR", "Color", "Color"},
             {"HeaderItemIMP_RAW", "Import Net", "Importe Neto"}};
     ApplyTexts(texts.constData(), static_cast<size_t>(texts.size()));
+    BtnDeployChanged->setText(LineDeployment::DeployChangedCommand(Setup().Language()));
     SetDimensionCaptions();
     FitLinesHeader();
     FitCompositionColumns();
@@ -507,8 +582,8 @@ void TOrdersMnfController::FillLine(TDocumentLineRow& ARow, const TCustomOrm& AL
     const TLanguageLocation language = Setup().Language();
     ARow.SetText(QStringLiteral("textDESCRIPCION"),
                  changes.empty() ? text("DESCRIPTION")
-                                 : LineDeployment::ListMark(language) + text("DESCRIPTION"));
-    const QString why = changes.empty() ? QString() : LineDeployment::ListTip(language, changes);
+                                 : LineDeployment::ListMark(language, changes) + text("DESCRIPTION"));
+    const QString why = changes.empty() ? QString() : LineDeployment::ListTip(language, changes, WayOut());
     ARow.setToolTip(why);
     // Over the description too, which otherwise shows its own whole text.
     if (auto* description = ARow.findChild<QLabel*>(QStringLiteral("textDESCRIPCION")))
@@ -608,7 +683,10 @@ void TOrdersMnfController::SyncComposition() {
                              : QString();
     TreeViewComposition->clear();
     FCompositionShown = key;
-    if (!line) return;
+    if (!line) {
+        ShowTreeTools();
+        return;
+    }
     // A stored line's tree is read the first time it is shown.
     if (!line->CompositionLoaded() && line->LineState != rsNew &&
         line->Field(QStringLiteral("HAS_COMPOSITION")).AsString() == QLatin1String("Y")) {
@@ -636,6 +714,14 @@ void TOrdersMnfController::SyncComposition() {
     insert(nullptr, line->Composition());
     if (TreeViewComposition->topLevelItemCount() > 0)
         TreeViewComposition->setCurrentItem(TreeViewComposition->topLevelItem(0));
+    ShowTreeTools();
+}
+
+// Expanding or collapsing a tree that shows nothing is not offered.
+void TOrdersMnfController::ShowTreeTools() {
+    const bool shown = TreeViewComposition->topLevelItemCount() > 0;
+    ImageExpandAll->setEnabled(shown);
+    ImageColapseAll->setEnabled(shown);
 }
 
 void TOrdersMnfController::OnClick_DrawOpenSCAD() {
@@ -684,7 +770,11 @@ void TOrdersMnfController::OnClick_DrawOpenSCAD() {
 void TOrdersMnfController::OnClick_FactoryReports() {
     TControllersManager* manager = CallerManager();
     const TOrderMnfOrm* order = static_cast<const TOrderMnfOrm*>(ShowDocument());
-    if (!manager || !order || !TControllerClass::IsRegistered(FactoryReportsScreen)) return;
+    if (!order) {
+        DocumentView()->ShowMessage(TIntlCommon(Setup().Language()).TextTheTableIsEmpty);
+        return;
+    }
+    if (!manager || !TControllerClass::IsRegistered(FactoryReportsScreen)) return;
     TCustomController& screen = manager->Controllers(
         manager->Instantiate(TControllerClass::Named(FactoryReportsScreen), Setup(), false));
     if (auto* reports = dynamic_cast<TFactoryReportsController*>(&screen)) reports->SetOrder(*order);

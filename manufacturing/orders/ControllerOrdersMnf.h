@@ -64,6 +64,7 @@ public:
     QToolButton* ImageColapseAll = nullptr;
     QPushButton* BtnDrawOpenSCAD = nullptr;
     QPushButton* BtnFactoryReports = nullptr;
+    QPushButton* BtnDeployChanged = nullptr;
     QLabel* HeaderItemX = nullptr;
     QLabel* HeaderItemY = nullptr;
     QLabel* HeaderItemZ = nullptr;
@@ -83,6 +84,10 @@ public:
     // The selected line drawn in the 3D viewer with the orders' options.
     void OnClick_DrawOpenSCAD();
     void OnClick_FactoryReports();
+    // The shown order's lines changed since their deployment deployed again and stored, in
+    // whatever state the order is: their pieces follow the values the order holds. Asked
+    // first; told when there is none.
+    void OnClick_DeployChanged();
     // The selected line of the displayed order; null when none.
     TLinOrdMnfOrm* SelectedLine() const;
 
@@ -103,6 +108,9 @@ protected:
     // A stored line changed since its deployment, or a stored piece measured zero or less:
     // the order is not printed, the lines or pieces are named.
     QString PrintRefusal(const QString& AId) override;
+    // A stored line changed since its deployment keeps the order in a state where the user
+    // may still modify it: the move to one where he may not is refused, the lines named.
+    QString StateChangeRefusal(const QString& AId, const QString& AFrom, const QString& ATo) override;
     void CloneTaken(THeaderOrm& ADocument) override;
     std::vector<TConversionCommand> ConversionCommands() override;
     std::unique_ptr<TPricedLinesController> NewLineWindow(THeaderOrm& ADocument, bool AEditing) override;
@@ -124,6 +132,10 @@ private:
     // The header's captions and the rows' texts under them as wide as the captions ask.
     void FitLinesHeader();
     void FitCompositionColumns();
+    void ShowTreeTools();
+    // Where the user deploys a changed line: the line window while the order is edited, the
+    // screen's own command otherwise.
+    LineDeployment::TWayOut WayOut() const;
     // Why the line is not drawn: it changed since its deployment; empty otherwise.
     QString ChangedLineRefusal(const TLinOrdMnfOrm& ALine) const;
     TOrderMnfOrm* EditedOrder() const;

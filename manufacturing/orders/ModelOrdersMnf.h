@@ -6,6 +6,7 @@
 #include "ModelCustomDocuments.h"
 #include "ORMOrderMnf.h"
 #include "ORMSeries.h"
+#include "OrderLineDeployment.h"
 
 #include <QVariantList>
 
@@ -136,6 +137,11 @@ public:
     // The line's tree replaced by the expansion of its item under the line's values and
     // property values; rsModified unless new.
     void DeployComposition(TLinOrdMnfOrm& ALine);
+    // The stored order's lines whose pieces are those of values they no longer hold deployed
+    // again from their values now, and stored with it in one transaction; their figures stay.
+    // The lines deployed, with what had changed; none when none had. Raises
+    // EcvDocumentChangedByAnotherUser when the order changed while it was read.
+    std::vector<TChangedLine> DeployChangedLines(TSeriesController& ASeries, const QString& AId);
     // The component's children replaced by the expansion of its item.
     void DeployComposition(const TDisplayFormats& AFormats, TLinOrdMnfOrm& ALine, TCmpOrdMnfOrm& AComponent);
     // A new component of the item under the line, priced by the order's schema.

@@ -81,7 +81,9 @@ void CopyPlacement(const TConfigMemberOrm& AMember, TCmpOrdMnfOrm& AComponent, Q
 void TOrdersMnfModel::InsertLevelIntoComposition(
     TCmpOrdMnfList& AParent, const std::vector<std::unique_ptr<TConfigMemberOrm>>& AMembers,
     const TLinOrdMnfOrm& ALine, QChar ADrawing) {
-    const QString batch = ALine.Field(QStringLiteral("ID_BATCH")).AsString();
+    // The pieces go where their line went: its batch, shipment and load sheet.
+    static const QStringList groups{QStringLiteral("ID_BATCH"), QStringLiteral("ID_SHIPMENT"),
+                                    QStringLiteral("ID_LOAD_SHEET")};
     for (const auto& member : AMembers) {
         TCmpOrdMnfOrm& component = *AParent.emplace_back(std::make_unique<TCmpOrdMnfOrm>(DisplayFormats()));
         component.SetOwnerList(&AParent);
@@ -89,7 +91,11 @@ void TOrdersMnfModel::InsertLevelIntoComposition(
         component.LineState = rsNew;
         component.Field(QStringLiteral("ID_ORD_MNF")).Assign(ALine.Field(QStringLiteral("ID_ORD_MNF")));
         component.Field(QStringLiteral("LN_ORD_MNF")).Assign(ALine.Field(QStringLiteral("LN_ORD_MNF")));
-        if (!batch.isEmpty()) component.Field(QStringLiteral("ID_BATCH")).SetAsString(batch);
+        for (const QString& group : groups) {
+            const TOrmField* value = ALine.FindField(group);
+            if (TOrmField* own = component.FindField(group); own && value && !value->AsString().isEmpty())
+                own->SetAsString(value->AsString());
+        }
         component.Field(QStringLiteral("LN_PARENT")).SetAsInteger(-1);
         component.Field(QStringLiteral("LN_COMPOSITION"))
             .SetAsInteger(static_cast<qint64>(AParent.size()) + 1);
@@ -139,6 +145,25 @@ void TOrdersMnfModel::DeployComposition(TLinOrdMnfOrm& ALine) {
     PieceMeasures::MarkTree(Language, ALine.Composition());
     const QString warning = PieceMeasures::LineWarning(Language, ALine.Composition());
     if (!warning.isEmpty()) ShowMessage(warning);
+}
+
+std::vector<TChangedLine> TOrdersMnfModel::DeployChangedLines(TSeriesController& ASeries,
+                                                              const QString& AId) {
+    const std::unique_ptr<TOrderMnfOrm> order = LoadDocument(AId);
+    const QString number = order->Field(QStringLiteral("CD_SERIES")).AsString().trimmed() + u'-' +
+                           order->Field(QStringLiteral("NM_ORD_MNF")).AsString();
+    std::vector<TChangedLine> deployed;
+    for (const auto& line : order->Lines) {
+        std::vector<TDeploymentChange> changes = LineDeployment::ChangesOf(*line);
+        if (changes.empty()) continue;
+        LoadComposition(*line);
+        DeployComposition(*line);
+        line->SetSaveDeploy(true);
+        deployed.push_back({number, line->Field(QStringLiteral("LN_ORD_MNF")).AsInteger(),
+                            line->Field(QStringLiteral("CD_ITEM")).AsString().trimmed(), std::move(changes)});
+    }
+    if (!deployed.empty()) SaveDocument(ASeries, *order, TNumbering::nmKeep, false);
+    return deployed;
 }
 
 void TOrdersMnfModel::DeployComposition(const TDisplayFormats& AFormats, TLinOrdMnfOrm& ALine,

@@ -3,6 +3,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Fixed.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.Query.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -146,6 +148,19 @@ QString Where(const TChangedLine& ALine, bool ASpanish) {
                .arg(ALine.Order)
                .arg(ALine.Line) +
            (ALine.Item.isEmpty() ? QString() : QStringLiteral(" (") + ALine.Item + u')');
+}
+
+// How the lines are deployed from where the user is told.
+QString WayOut(TLanguageLocation ALanguage, LineDeployment::TWayOut AWayOut) {
+    const bool es = IsSpanishLanguage(ALanguage);
+    if (AWayOut == LineDeployment::TWayOut::woLineWindow)
+        return es ? QStringLiteral("con «Desplegar Config.»") : QStringLiteral("with \"Deploy Config.\"");
+    const QString command = LineDeployment::DeployChangedCommand(ALanguage);
+    QString way = es ? QStringLiteral("con «%1»").arg(command) : QStringLiteral("with \"%1\"").arg(command);
+    if (AWayOut == LineDeployment::TWayOut::woElsewhere)
+        way += (es ? QStringLiteral(" en «%1»") : QStringLiteral(" on \"%1\""))
+                   .arg(TIntlCommon(ALanguage).CaptionOrdersMnf);
+    return way;
 }
 
 QStringList Picked(const QStringList& AConditions) {
@@ -299,7 +314,29 @@ std::vector<TChangedLine> Stored(TDBController& ADB, const QStringList& AConditi
         changed.push_back({query->AsString(QStringLiteral("CD_SERIES")).trimmed() + u'-' +
                                query->AsString(QStringLiteral("NM_ORD_MNF")),
                            query->AsInteger(QStringLiteral("LN_ORD_MNF")),
-                           query->AsString(QStringLiteral("CD_ITEM")).trimmed(), std::move(changes)});
+                           query->AsString(QStringLiteral("CD_ITEM")).trimmed(), std::move(changes),
+                           query->AsString(QStringLiteral("ID_ORD_MNF"))});
+    }
+    return changed;
+}
+
+std::vector<TChangedLine> StoredOfOrders(TDBController& ADB, const QStringList& AIdOrders) {
+    // The orders are asked by the group, a statement of a fixed number of them each.
+    constexpr int Group = 16;
+    std::vector<TChangedLine> changed;
+    for (qsizetype start = 0; start < AIdOrders.size(); start += Group) {
+        const QStringList group = AIdOrders.mid(start, Group);
+        QStringList names;
+        QVariantMap params;
+        for (int i = 0; i < Group; ++i) {
+            names << QStringLiteral(":prmID_ORD_MNF%1").arg(i);
+            params.insert(QStringLiteral("prmID_ORD_MNF%1").arg(i),
+                          group.at(std::min<qsizetype>(i, group.size() - 1)));
+        }
+        std::vector<TChangedLine> found =
+            Stored(ADB, {QStringLiteral("WHERE C.ID_ORD_MNF IN (%1)").arg(names.join(QStringLiteral(", ")))},
+                   params);
+        std::move(found.begin(), found.end(), std::back_inserter(changed));
     }
     return changed;
 }
@@ -313,7 +350,13 @@ QString Described(TLanguageLocation ALanguage, const std::vector<TDeploymentChan
     return parts.join(QStringLiteral("; "));
 }
 
-QString Warning(TLanguageLocation ALanguage, const std::vector<TChangedLine>& ALines, TRefused ARefused) {
+QString DeployChangedCommand(TLanguageLocation ALanguage) {
+    return IsSpanishLanguage(ALanguage) ? QStringLiteral("Desplegar cambios")
+                                        : QStringLiteral("Deploy changes");
+}
+
+QString Warning(TLanguageLocation ALanguage, const std::vector<TChangedLine>& ALines, TRefused ARefused,
+                TWayOut AWayOut) {
     if (ALines.empty()) return {};
     const bool es = IsSpanishLanguage(ALanguage);
     const bool one = ALines.size() == 1;
@@ -339,33 +382,46 @@ QString Warning(TLanguageLocation ALanguage, const std::vector<TChangedLine>& AL
                 .arg(qsizetype(ALines.size()))
                 .arg(list);
     }
-    const QString again =
-        es ? (one ? QStringLiteral("despliegue la línea de nuevo con «Desplegar Config.».")
-                  : QStringLiteral("despliegue esas líneas de nuevo con «Desplegar Config.»."))
-           : (one ? QStringLiteral("deploy the line again with \"Deploy Config.\".")
-                  : QStringLiteral("deploy those lines again with \"Deploy Config.\"."));
-    if (ARefused == TRefused::rPrint)
-        text += (es ? QStringLiteral(" No se ha impreso nada: ") : QStringLiteral(" Nothing was printed: ")) +
-                again;
+    // A print or a drawing waits for the lines deployed again; a lock or the shop, for them
+    // deployed first.
+    const bool first = ARefused == TRefused::rStateChange || ARefused == TRefused::rAdding;
+    QString deploy;
+    if (es)
+        deploy = first ? (one ? QStringLiteral("despliegue primero la línea")
+                              : QStringLiteral("despliegue primero esas líneas"))
+                       : (one ? QStringLiteral("despliegue la línea de nuevo")
+                              : QStringLiteral("despliegue esas líneas de nuevo"));
     else
-        text += (es ? QStringLiteral(" No se dibuja: ") : QStringLiteral(" Not drawn: ")) + again;
-    return text;
+        deploy = first ? (one ? QStringLiteral("deploy the line first")
+                              : QStringLiteral("deploy those lines first"))
+                       : (one ? QStringLiteral("deploy the line again")
+                              : QStringLiteral("deploy those lines again"));
+    deploy += u' ' + WayOut(ALanguage, AWayOut) + u'.';
+    static const std::pair<const char*, const char*> refused[] = {
+        {"Not drawn: ", "No se dibuja: "},
+        {"Nothing was printed: ", "No se ha impreso nada: "},
+        {"The state did not change: ", "El estado no ha cambiado: "},
+        {"Not added: ", "No se ha añadido: "}};
+    const auto& [english, spanish] = refused[static_cast<int>(ARefused)];
+    return text + u' ' + QString::fromUtf8(es ? spanish : english) + deploy;
 }
 
-QString ListMark(TLanguageLocation ALanguage) {
-    return IsSpanishLanguage(ALanguage) ? QStringLiteral("⚠ Sin desplegar: ")
-                                        : QStringLiteral("⚠ Not deployed: ");
+QString ListMark(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges) {
+    return (IsSpanishLanguage(ALanguage) ? QStringLiteral("⚠ Sin desplegar (%1): ")
+                                         : QStringLiteral("⚠ Not deployed (%1): "))
+        .arg(Described(ALanguage, AChanges));
 }
 
-QString ListTip(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges) {
+QString ListTip(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges,
+                TWayOut AWayOut) {
     return (IsSpanishLanguage(ALanguage)
                 ? QStringLiteral(
                       "Cambiada desde su despiece: %1. Sus piezas son aún las de antes: despliéguela "
-                      "de nuevo con «Desplegar Config.» antes de dibujarla o de imprimir sus papeles.")
+                      "de nuevo %2 antes de dibujarla, de aceptar el pedido o de imprimir sus papeles.")
                 : QStringLiteral(
                       "Changed since its deployment: %1. Its pieces are still those of before: deploy "
-                      "it again with \"Deploy Config.\" before drawing it or printing its papers."))
-        .arg(Described(ALanguage, AChanges));
+                      "it again %2 before drawing it, accepting the order or printing its papers."))
+        .arg(Described(ALanguage, AChanges), WayOut(ALanguage, AWayOut));
 }
 
 } // namespace LineDeployment

@@ -28,6 +28,7 @@ struct TChangedLine {
     qint64 Line = 0;
     QString Item;
     std::vector<TDeploymentChange> Changes;
+    QString IdOrder = {}; // its ID_ORD_MNF, when read as stored
 };
 
 // A line's pieces are made from its item, quantity, measures, colour and property values as
@@ -61,17 +62,27 @@ void ReadStoredInputs(TDBController& ADB, TOrderMnfOrm& AOrder);
 // in the order of their orders and lines.
 std::vector<TChangedLine> Stored(TDBController& ADB, const QStringList& AConditions,
                                  const QVariantMap& AParams);
+// Those of the orders of these identifiers.
+std::vector<TChangedLine> StoredOfOrders(TDBController& ADB, const QStringList& AIdOrders);
 
 // "Ancho (mm) 900 → 850; Cantidad 1 → 2" with the user's separators.
 QString Described(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges);
-// What was refused for such lines.
-enum class TRefused { rDrawing, rPrint };
-// The refusal naming the lines (the first ones and their count for more) and what changed;
-// empty for none.
-QString Warning(TLanguageLocation ALanguage, const std::vector<TChangedLine>& ALines, TRefused ARefused);
-// The mark before the description of such a line in the order's lines, and the text that
-// tells why.
-QString ListMark(TLanguageLocation ALanguage);
-QString ListTip(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges);
+// What was refused for such lines: a drawing, a print, the change of state that locks the
+// order, its adding to a batch or a shipment.
+enum class TRefused { rDrawing, rPrint, rStateChange, rAdding };
+// Where the user deploys them: in the line window of the order he edits, with the order's
+// own command on its screen (an order only shown, whatever its state), or there from
+// another screen.
+enum class TWayOut { woLineWindow, woOrderScreen, woElsewhere };
+// The refusal naming the lines (the first ones and their count for more) and what changed,
+// and how to deploy them; empty for none.
+QString Warning(TLanguageLocation ALanguage, const std::vector<TChangedLine>& ALines, TRefused ARefused,
+                TWayOut AWayOut = TWayOut::woLineWindow);
+// The caption of the order screen's command that deploys the changed lines of the shown order.
+QString DeployChangedCommand(TLanguageLocation ALanguage);
+// The mark before the description of such a line in the order's lines: what changed; and
+// the text that tells why and how to deploy it.
+QString ListMark(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges);
+QString ListTip(TLanguageLocation ALanguage, const std::vector<TDeploymentChange>& AChanges, TWayOut AWayOut);
 
 } // namespace LineDeployment

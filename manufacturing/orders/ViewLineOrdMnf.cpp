@@ -252,7 +252,7 @@ void TLineOrdMnfView::BuildCompositions(QVBoxLayout& ASide) {
     // The component's text wide, its figures as wide as they need (SetCompositionHeaders),
     // the error taking what is left.
     TreeViewComposition->header()->setDefaultSectionSize(40);
-    TreeViewComposition->header()->resizeSection(ccText, 240);
+    TreeViewComposition->header()->resizeSection(ccText, ComponentColumnWidth);
     TreeViewComposition->header()->setStretchLastSection(true);
     layout->addWidget(TreeViewComposition, 1);
     DropTargetComponent = NamedChild<QLabel>(PanelCompositions, QStringLiteral("DropTargetComponent"));
@@ -328,6 +328,7 @@ QTreeWidgetItem* TLineOrdMnfView::AddComponentRow(QTreeWidgetItem* AParent, TCmp
     };
     item->setText(ccText, text("QTY_QUANTITY") + QStringLiteral(" - ") + text("CD_COMPONENT") +
                               QStringLiteral(" - ") + Coalesce(text("DS_PIECE"), text("DS_COMPONENT")));
+    item->setToolTip(ccText, item->text(ccText));
     const std::pair<int, const char*> columns[] = {
         {ccDimX, "DIM_X"},   {ccDimY, "DIM_Y"},   {ccDimZ, "DIM_Z"},      {ccPosX, "POS_X_1"},
         {ccPosY, "POS_Y_1"}, {ccPosZ, "POS_Z_1"}, {ccPackage, "PACKAGE"}, {ccColor, "CD_COLOR"}};
@@ -344,7 +345,7 @@ QTreeWidgetItem* TLineOrdMnfView::AddComponentRow(QTreeWidgetItem* AParent, TCmp
     if (!error.isEmpty() && error != QLatin1String("S")) {
         item->setText(ccError, AComponent.TagString);
         item->setForeground(ccError, Qt::red);
-        item->setToolTip(ccText, AComponent.TagString);
+        item->setToolTip(ccText, item->text(ccText) + u'\n' + AComponent.TagString);
     }
     item->setIcon(ccText, StatusIcon(AComponent.LineState));
     item->setData(ccText, StatusRole, QString::fromLatin1(StatusImage(AComponent.LineState)));
@@ -379,6 +380,10 @@ void TLineOrdMnfView::ShowComposition(std::vector<std::unique_ptr<TCmpOrdMnfOrm>
         tree.expandToDepth(0);
         TfwTools::ApplySelectedItemPath(tree, path);
     }
+    // The components' names whole, the list scrolling sideways for them; never narrower
+    // than it was made.
+    tree.resizeColumnToContents(ccText);
+    tree.header()->resizeSection(ccText, qMax(tree.header()->sectionSize(ccText), ComponentColumnWidth));
     tree.setUpdatesEnabled(true);
 }
 

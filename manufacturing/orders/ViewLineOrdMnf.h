@@ -35,6 +35,8 @@ public:
     // The role holding a composition row's component, and the one naming its status image.
     static constexpr int ComponentRole = Qt::UserRole;
     static constexpr int StatusRole = Qt::UserRole + 1;
+    // The components' column is never narrower than this.
+    static constexpr int ComponentColumnWidth = 240;
     enum TCompositionColumn {
         ccText,
         ccDimX,

@@ -7,6 +7,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.SaveRefusal.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
@@ -31,6 +32,12 @@
 #include <algorithm>
 
 namespace {
+
+// A value as the session's language writes it: with the field's display format, or as
+// a bare number where the row's line puts its own unit after it (" % ").
+QString ShownValue(const TOrmField& AField, const TMasterRowLine& ALine) {
+    return ALine.Suffix.isEmpty() ? AField.DisplayText() : AField.EditText();
+}
 
 // The rows read at a time: more than a grid shows at once.
 constexpr int FetchedRows = 256;
@@ -202,7 +209,7 @@ int TMasterDataController::ListCount() const {
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
     for (const TMasterRowBlock& block : ARow.Style().Blocks)
         for (const TMasterRowLine& line : block.Lines)
-            if (line.IsValue()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
+            if (line.IsValue()) ARow.SetValue(line.Name, ShownValue(ARecord.Field(line.Field), line));
 }
 
 TMasterRowWidget& TMasterDataController::RowWidget(int ARow) const {
@@ -389,6 +396,13 @@ void TMasterDataController::Save(TCustomOrm& AEdited, TEditState AState) {
 
 bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& AStore) {
     const TIntlCommon texts(Setup().Language());
+    // A refusal of the database is told in its words.
+    const auto told = [this](const std::exception& AFailure, const QString& AOtherwise) {
+        const QString text = SaveRefusalText(
+            Setup().Language(), FModel->DBController().DBConnection(), AFailure, FEditItem.get(),
+            [this](const QString& AField) { return BoundCaption(FBindings, AField); });
+        return text.isEmpty() ? AOtherwise : text;
+    };
     QString refusal;
     try {
         AStore();
@@ -397,14 +411,14 @@ bool TMasterDataController::StoreShowingRefusal(const std::function<void()>& ASt
         throw;
     } catch (const EcvRecordChangedByAnotherUser&) {
         throw; // the edit ends: OnClick_Accept shows the stored state
-    } catch (const EcvModelInsertImpossible&) {
-        refusal = texts.TextExceptionImpossibleInsert;
-    } catch (const EcvModelUpdateImpossible&) {
-        refusal = texts.TextExceptionImpossibleUpdate;
+    } catch (const EcvModelInsertImpossible& refused) {
+        refusal = told(refused, texts.TextExceptionImpossibleInsert);
+    } catch (const EcvModelUpdateImpossible& refused) {
+        refusal = told(refused, texts.TextExceptionImpossibleUpdate);
     } catch (const EcvModelRecordNotFound&) {
         refusal = texts.TextExceptionRecordNotFound;
     } catch (const Exception& failure) {
-        refusal = failure.Message();
+        refusal = told(failure, failure.Message());
     }
     MasterView()->ShowMessage(refusal);
     return false;

@@ -84,7 +84,7 @@ void TMasterTableModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
     } catch (const EcvModelRecordNotFound&) {
         throw EcvModelRecordNotFound(FTable.Failures.NotFound);
     } catch (const std::exception&) {
-        throw EcvModelUpdateImpossible(FTable.Failures.Update);
+        std::throw_with_nested(EcvModelUpdateImpossible(FTable.Failures.Update));
     }
 }
 

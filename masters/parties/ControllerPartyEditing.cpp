@@ -4,6 +4,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.SaveRefusal.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
@@ -21,6 +22,15 @@ namespace {
 std::unique_ptr<TCustomOrm> CopyOf(const TCustomOrm& ASource, std::unique_ptr<TCustomOrm> ATarget) {
     TCustomOrm::CustomClone(ASource, *ATarget);
     return ATarget;
+}
+
+// The caption of a field's editor or lookup on the screen; empty where it has none.
+QString CaptionOf(const TPartyView& AView, const TPartyLookups* ALookups, const QString& AField) {
+    const QLabel* label = AView.Label(AField);
+    if (!label && ALookups)
+        for (const auto& lookup : ALookups->Items())
+            if (lookup->Def.Column == AField && lookup->Label) label = lookup->Label;
+    return label ? label->text().remove(u'&').remove(u':').trimmed() : QString();
 }
 
 } // namespace
@@ -261,10 +271,17 @@ void TPartyController::OnClick_Accept() {
     TPartyView* view = PartyView();
     const TIntlCommon texts(Setup().Language());
     const QString code = FEditItem->Field(FDef.KeyField).AsString();
-    // A failed save stays in edit mode with the edited record.
+    // A failed save stays in edit mode with the edited record; a refusal of the database is
+    // told in its words.
     const auto fail = [this, view](const QString& AText) {
         if (FEditItem->State() == dsBrowse) FEditItem->Edit();
         view->ShowMessage(AText);
+    };
+    const auto told = [this, view](const std::exception& AFailure, const QString& AOtherwise) {
+        const QString text = SaveRefusalText(
+            Setup().Language(), PartyModel().DBController().DBConnection(), AFailure, FEditItem.get(),
+            [this, view](const QString& AField) { return CaptionOf(*view, FLookups.get(), AField); });
+        return text.isEmpty() ? AOtherwise : text;
     };
     try {
         FEditItem->Post();
@@ -272,17 +289,17 @@ void TPartyController::OnClick_Accept() {
     } catch (const EcvRecordChangedByAnotherUser& changed) {
         ShowStoredStateAfter(changed.Message());
         return;
-    } catch (const EcvModelInsertImpossible&) {
-        fail(texts.TextExceptionImpossibleInsert);
+    } catch (const EcvModelInsertImpossible& refused) {
+        fail(told(refused, texts.TextExceptionImpossibleInsert));
         return;
-    } catch (const EcvModelUpdateImpossible&) {
-        fail(texts.TextExceptionImpossibleUpdate);
+    } catch (const EcvModelUpdateImpossible& refused) {
+        fail(told(refused, texts.TextExceptionImpossibleUpdate));
         return;
     } catch (const EcvModelRecordNotFound&) {
         fail(texts.TextExceptionRecordNotFound);
         return;
     } catch (const Exception& failure) {
-        fail(failure.Message());
+        fail(told(failure, failure.Message()));
         return;
     }
     BroadcastMessage(static_cast<int>(FDef.Module), TControllersManager::MsgRowChanged);
@@ -308,10 +325,7 @@ void TPartyController::ShowStoredStateAfter(const QString& ARefusal) {
             ShowRecord(&ARecord);
             ReadEdits(ARecord);
         },
-        [view](const QString& AField) {
-            const QLabel* label = view->Label(AField);
-            return label ? label->text().remove(u'&').remove(u':').trimmed() : QString();
-        },
+        [this, view](const QString& AField) { return CaptionOf(*view, FLookups.get(), AField); },
         Setup().Language());
     EndEditing();
     FState = TPartyEditState::esNone;

@@ -281,7 +281,7 @@ void TPartyModel::Update(TCustomOrm& ANew, TCustomOrm& AOld) {
             PartyColumns::UpdateStatement(*FDefinition.Columns, FDefinition.Table, FDefinition.KeyField),
             ANew, params);
     } catch (const Exception& e) {
-        throw EcvModelUpdateImpossible(FDefinition.Texts.Update, e.Message());
+        std::throw_with_nested(EcvModelUpdateImpossible(FDefinition.Texts.Update, e.Message()));
     }
     transaction.Commit();
     for (const TCustomOrm* record : {&AOld, &ANew})

@@ -12,6 +12,7 @@
 #include "ModelMnfStations.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -80,6 +81,12 @@ QString BaseName(const QString& Name) {
     return Name.mid(std::max(Name.lastIndexOf(u'/'), Name.lastIndexOf(u'\\')) + 1).trimmed();
 }
 
+// A folder that is there and holds a file, in it or below.
+bool HoldsAFile(const QString& AFolder) {
+    return QFileInfo(AFolder).isDir() &&
+           QDirIterator(AFolder, QDir::Files, QDirIterator::Subdirectories).hasNext();
+}
+
 struct TStepEntry {
     bool TMnf::*Switch;
     const char* Name;
@@ -142,6 +149,9 @@ int TDB_ManufacturingBasicData::mas(int Width) {
 }
 
 void TDB_ManufacturingBasicData::Execute() {
+    // Without a file to read nothing would be stored: that is no success.
+    if (const QString folder = DataFolder(); !HoldsAFile(folder))
+        throw BasicFolderRefusal(Language(), folder);
     SetMax(ProgressMax);
     InOneTransaction([this] {
         for (const TStepEntry& step : Steps()) {

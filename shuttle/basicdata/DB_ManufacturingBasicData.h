@@ -9,7 +9,8 @@ struct TBasicLayout;
 // Loads the manufacturing catalogue of an enterprise database from the basic-data folder
 // beside the request file ("BasicDataES" for the Spanish languages, "BasicDataEN" for the
 // others): the table files, the station and colour pictures and the per-item files. A
-// missing folder or file is reported and its operation skipped. The load is all or
+// folder that is not there or is empty raises EBasicDataFile before anything is done; a
+// missing file is reported and its operation skipped. The load is all or
 // nothing, in one transaction: a file that cannot be read as it stands or a row the
 // database refuses raises EBasicDataFile in the run's language, naming the file, the
 // line and the field, after the statement went to the log and the progress window, and

@@ -22,7 +22,8 @@ public:
     TFirebirdServer(const TFirebirdServer&) = delete;
     TFirebirdServer& operator=(const TFirebirdServer&) = delete;
 
-    // Empty when the server program can run here; otherwise the reason it cannot.
+    // Empty when the server program can run here; otherwise the reason it cannot, which a
+    // server test fails with: the set-up installs the server, so a missing one is no pass.
     static QString UnavailableReason();
     // One server per test program: started at the first call, stopped at the exit.
     static TFirebirdServer& Shared();
@@ -64,7 +65,7 @@ private:
 QList<pid_t> LeftFirebirdServers();
 
 // A fresh database, every connection through the shared server when AOnServer; null when no
-// server can run here, AReason then telling why.
+// server can run here, AReason then telling why (the test fails with it).
 inline std::unique_ptr<TestDatabase> FreshDatabase(const QString& AName, bool AOnServer, QString& AReason) {
     if (!AOnServer) return std::make_unique<TestDatabase>(AName);
     AReason = TFirebirdServer::UnavailableReason();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <ibase.h>
 
@@ -190,6 +191,15 @@ void UnsetReportsDatabases() {
     QSettings settings(InstallationSettings::SettingsFileName(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("ReportsServer/DatabaseES"), QStringLiteral("REPORTS_ES"));
     settings.setValue(QStringLiteral("ReportsServer/DatabaseEN"), QStringLiteral("REPORTS_EN"));
+}
+
+bool ShutDownDatabase(const QString& path, bool AOnline) {
+    QProcess gfix;
+    gfix.start(QStringLiteral("gfix"),
+               AOnline ? QStringList{QStringLiteral("-online"), path}
+                       : QStringList{QStringLiteral("-shut"), QStringLiteral("full"),
+                                     QStringLiteral("-force"), QStringLiteral("0"), path});
+    return gfix.waitForFinished(60000) && gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0;
 }
 
 void WriteAsynchronously(const QString& path) {

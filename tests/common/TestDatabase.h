@@ -73,6 +73,10 @@ void ExecOn(TDBController& db, const QString& sql, const QVariantMap& params = {
 // tables read as before.
 void DamageTable(TestDatabase& database, const QString& table);
 
+// Shuts the embedded database down at once, every attachment cut off (gfix -shut full
+// -force 0), or brings it online again; true when gfix did it.
+bool ShutDownDatabase(const QString& path, bool AOnline = false);
+
 // Commits on the database file stop waiting for the disk (the header's forced-writes
 // flag, which copies keep): many small transactions are fast, and a test needs no crash
 // safety. Not so in a program that keeps forced writes on, except while it builds a

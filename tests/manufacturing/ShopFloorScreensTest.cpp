@@ -1,34 +1,46 @@
 // Every shop-floor window, opened as the menu and the screens open it on a workstation's
-// screen of 1,280 × 800, over an order whose line and piece measure 2,000 × 2,000 × 2,000:
-// each window lies inside the screen, and each column shows its heading and its values whole
-// at the window's own sizes (the texts that name things, cut with …, aside).
+// screen of 1,280 × 800 beside the program's main window, over an order whose line and piece
+// measure 2,000 × 2,000 × 2,000 and whose line changed since its deployment: each window
+// lies inside the screen with its title whole, and each column shows its heading and its
+// values whole at the window's own sizes (the texts that name things, cut with …, aside);
+// the names of the pieces and properties, the mark of the changed line and the customer's
+// name are whole too.
 #include "ControllerBatches.h"
 #include "ControllerComponentOrdMnf.h"
 #include "ControllerFactoryData.h"
 #include "ControllerFactoryReports.h"
 #include "ControllerLineOrdMnf.h"
 #include "ControllerListOrdersForBatches.h"
+#include "ControllerListOrdersForShipments.h"
+#include "ControllerMnfReporting.h"
 #include "ControllerOrdersMnf.h"
+#include "ControllerShipments.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
 #include "EnterpriseFormats.h"
 #include "FactoryReportsDatabase.h"
+#include "LogisticsControllers.h"
 #include "ManufacturingControllers.h"
 #include "ManufacturingListQueries.h"
 #include "MastersScreens.h"
 #include "ModelBatches.h"
+#include "ModelMnfReporting.h"
+#include "ModelOrdersMnf.h"
 #include "ModelToolsSearchs.h"
+#include "OrderLineDeployment.h"
 #include "TestServices.h"
 #include "TestTemplates.h"
 #include "ViewBatches.h"
 #include "ViewComponentOrdMnf.h"
 #include "ViewCustomDocuments.h"
 #include "ViewFactoryReports.h"
+#include "ViewItemProperties.h"
 #include "ViewLineOrdMnf.h"
 #include "ViewListOrdersForBatches.h"
 #include "ViewOrderGroups.h"
+#include "ViewReportSelect.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -74,7 +86,8 @@ QStringList CutColumns(const QAbstractItemView& AView, const QHeaderView& AHeade
     return cut;
 }
 
-// The texts of the row that are cut; the description may be.
+// The texts of the row that are cut; the description may be, after the change of a line
+// changed since its deployment.
 QStringList CutTexts(const QWidget& ARow) {
     QStringList cut;
     for (const TElidedLabel* text : ARow.findChildren<TElidedLabel*>())
@@ -101,10 +114,26 @@ private slots:
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterManufacturingControllers();
         RegisterManufacturingListQueries();
+        RegisterLogisticsControllers();
+        // The program's name, which title bars show after each window's title.
+        QApplication::setApplicationDisplayName(S("Corvelan Brenolit Ver 0.91"));
         FSystem = CreateSystemDatabase();
         QWidget probe;
         probe.show();
         QVERIFY(Framed(&probe));
+        // The program's main window, a bar in the middle of the screen: screens centre on it.
+        FMain = std::make_unique<QWidget>();
+        FMain->setObjectName(S("MainForm"));
+        FMain->resize(603, 64);
+        FMain->move(FMain->screen()->availableGeometry().center() - QPoint(301, 32));
+        FMain->show();
+        QVERIFY(Framed(FMain.get()));
+        TFormCustomView::SetMainForm(FMain.get());
+    }
+
+    void cleanupTestCase() {
+        TFormCustomView::SetMainForm(nullptr);
+        FMain.reset();
     }
 
     void init() {
@@ -121,8 +150,9 @@ private slots:
                                              QLatin1String(id) == S("ORD-1") ? 1 : 2);
             FactoryReportsDatabase::AddComponent(*FDB, QLatin1String(id), 2, S("COR"), 2000);
         }
-        FDB->Exec(S("UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED', DS_CUSTOMER = 'Cliente', "
-                    "IMP_RAW = 9999999.99, IMP_NET = 9999999.99, IMP_TOTAL = 9999999.99"));
+        FDB->Exec(
+            S("UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED', DS_CUSTOMER = 'CARPINTERÍA VALSECO MANZANO', "
+              "IMP_RAW = 9999999.99, IMP_NET = 9999999.99, IMP_TOTAL = 9999999.99"));
         FDB->Exec(S("UPDATE LIN_ORD_MNF SET CD_ITEM = NULL, DESCRIPTION = 'Armario', DIM_X = 2000, "
                     "DIM_Y = 2000, DIM_Z = 2000, QTY_QUANTITY = 2000, PRI_UNIT = 9999999.99, "
                     "IMP_NET = 9999999.99, PRC_VARIATION = -100"));
@@ -146,6 +176,17 @@ private slots:
         TBatchesModel batches(FDB->DB(), TDisplayFormats(), TLanguageLocation::es_ES, true);
         const auto batch = FactoryReportsDatabase::AddBatch(*FDB, 7, 2);
         batches.IncludeIntoBatch(S("ORD-2"), batch->Field(S("ID_BATCH")).AsString(), QDate(2026, 12, 1));
+        // The first order's line changed since its deployment: its quantity was 1,000.
+        {
+            TOrdersMnfModel orders(FDB->DB(), TDisplayFormats(), true);
+            const QString inputs = LineDeployment::InputsOf(*orders.LoadDocument(S("ORD-1"))->Lines.front());
+            FDB->Exec(
+                S("UPDATE LIN_ORD_MNF SET DEPLOYED_FROM = :prmFROM WHERE ID_ORD_MNF = 'ORD-1'"),
+                {{S("prmFROM"), QString(inputs).replace(S("QTY_QUANTITY=2000"), S("QTY_QUANTITY=1000"))}});
+        }
+        FDB->Exec(S("INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, CD_DOC_STATE, DESTINY, DS_SHIPMENT) "
+                    "VALUES ('S1', 1, 'IN_COURSE', 'Soria', 'Viaje de la semana')"));
+        TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
         FManager = std::make_unique<TControllersManager>();
     }
 
@@ -178,6 +219,16 @@ private slots:
         QVERIFY(header);
         QVERIFY(Whole(CutTexts(*header)));
         QVERIFY(Whole(CutTexts(view->TreeViewLines->Row(0))));
+        // The change shows in the list itself; the whole text is in the tooltip.
+        const auto* mark = view->TreeViewLines->Row(0).findChild<TElidedLabel*>(S("textDESCRIPCION"));
+        QVERIFY(mark);
+        QCOMPARE(mark->text(), S("⚠ Sin desplegar (Cantidad 1.000 → 2.000): Armario"));
+        QVERIFY2(mark->ShownText().startsWith(S("⚠ Sin desplegar (Cantidad 1.000 → 2.000)")),
+                 qPrintable(mark->ShownText()));
+        QVERIFY2(mark->toolTip().contains(S("Armario")) &&
+                     mark->toolTip().contains(S("Cantidad 1.000 → 2.000")),
+                 qPrintable(mark->toolTip()));
+        QVERIFY(Whole(CutTexts(*view->DragTreeView)));
         QTreeWidget& tree = *orders.TreeViewComposition;
         QCOMPARE(tree.topLevelItemCount(), 1);
         QCOMPARE(tree.topLevelItem(0)->text(1), S("2.000,00"));
@@ -190,8 +241,9 @@ private slots:
         QVERIFY(Inside(*line));
         QTreeWidget& pieces = *line->TreeViewComposition;
         QCOMPARE(pieces.topLevelItem(0)->text(TLineOrdMnfView::ccPosX), S("-2.000,00"));
-        QVERIFY(
-            Whole(CutColumns(pieces, *pieces.header(), {TLineOrdMnfView::ccText, TLineOrdMnfView::ccError})));
+        QVERIFY(Whole(CutColumns(pieces, *pieces.header(), {TLineOrdMnfView::ccError})));
+        QTreeWidget& properties = *line->TreeViewProperties;
+        QVERIFY(Whole(CutColumns(properties, *properties.header(), {2})));
 
         pieces.setCurrentItem(pieces.topLevelItem(0));
         QTest::mouseClick(line->BtnModifyLine, Qt::LeftButton);
@@ -223,17 +275,43 @@ private slots:
         QVERIFY(Inside(*FormOf(Open(S("TWorkflowBatchesController")))));
     }
 
+    void theShipmentsScreenItsPickerAndWorkflow() {
+        auto& shipments = dynamic_cast<TShipmentsController&>(Open(S("TShipmentsController")));
+        TOrderGroupsView* view = shipments.GroupsView();
+        QVERIFY(Inside(*view));
+        QCOMPARE(view->GridMain->model()->rowCount(), 1);
+        QVERIFY(Whole(
+            CutColumns(*view->GridMain, *view->GridMain->horizontalHeader(), NameColumns(*view->GridMain))));
+        view->ShowEditPage();
+        QVERIFY(Inside(*view));
+        auto& picker =
+            static_cast<TListOrdersForBatchesController&>(Open(S("TListOrdersForShipmentsController")));
+        QVERIFY(Inside(*picker.PickerView()));
+        QVERIFY(Inside(*FormOf(Open(S("TWorkflowShipmentsController")))));
+    }
+
     void theFactoryScreensAndTheCatalogues() {
         auto& factory = static_cast<TFactoryReportsController&>(Open(S("TFactoryReportsController")));
+        // The order whose pieces are its line's own.
         TOrderMnfOrm order{TDisplayFormats()};
         order.New();
-        order.Field(S("ID_ORD_MNF")).SetAsString(S("ORD-1"));
+        order.Field(S("ID_ORD_MNF")).SetAsString(S("ORD-2"));
         factory.SetOrder(order);
+        const TTestMessages messages;
         TFactoryReportsView* view = factory.FactoryView();
         QVERIFY(Inside(*view));
         auto* tile =
             view->GridLayoutMnfStations->findChild<QPushButton*>(S("TileCOR"), Qt::FindDirectChildrenOnly);
         QVERIFY(tile);
+        // The station's papers: their report window.
+        QPushButton* print = tile->findChild<QPushButton*>(S("BtnPrint"));
+        QVERIFY(print);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(messages->Asked().empty());
+        QVERIFY(factory.StationReports());
+        QVERIFY(Inside(*factory.StationReports()->ViewSelectReport()));
+        factory.StationReports()->ViewSelectReport()->close();
+        QTRY_VERIFY(!factory.StationReports());
         QTest::mouseClick(tile, Qt::LeftButton);
         QVERIFY(Whole(CutColumns(*view->GridItemTypes, *view->GridItemTypes->horizontalHeader(), {0})));
         QTest::mouseClick(view->BtnContinueItemTypes, Qt::LeftButton);
@@ -242,8 +320,10 @@ private slots:
         QVERIFY(Inside(*data.FactoryDataView()));
         QVERIFY(Whole(
             CutColumns(*data.FactoryDataView()->Grid, *data.FactoryDataView()->Grid->horizontalHeader())));
-        for (const char* screen : {"TColorsController", "TDrawableTypesController"})
-            QVERIFY2(Inside(*FormOf(Open(QLatin1String(screen)))), screen);
+        for (const char* screen : {"TColorsController", "TDrawableTypesController"}) {
+            QWidget* form = FormOf(Open(QLatin1String(screen)));
+            QVERIFY2(form && Inside(*form), screen);
+        }
     }
 
 private:
@@ -270,12 +350,25 @@ private:
     static bool Inside(QWidget& AWindow) {
         if (!QTest::qWaitForWindowExposed(&AWindow) || !Framed(&AWindow)) return false;
         const QRect area = AWindow.screen()->availableGeometry();
+        // The title bar shows the window's title and the program's name whole beside its buttons.
+        const int title = AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle() + S(" — ") +
+                                                                  QApplication::applicationDisplayName()) +
+                          TitleBarButtons;
+        if (title > AWindow.frameGeometry().width()) {
+            qWarning("%s: its title \"%s\" needs %d pixels, it is %d wide", qPrintable(AWindow.objectName()),
+                     qPrintable(AWindow.windowTitle()), title, AWindow.frameGeometry().width());
+            return false;
+        }
         if (area.contains(AWindow.frameGeometry())) return true;
         qWarning("%s at %s, outside %s", qPrintable(AWindow.objectName()),
                  qPrintable(Bounds(AWindow.frameGeometry())), qPrintable(Bounds(area)));
         return false;
     }
 
+    // The room of a title bar's icon and buttons.
+    static constexpr int TitleBarButtons = 90;
+
+    std::unique_ptr<QWidget> FMain;
     std::unique_ptr<TestDatabase> FSystem;
     std::unique_ptr<EnterpriseCopy> FDB;
     std::unique_ptr<TSetup> FSetup;

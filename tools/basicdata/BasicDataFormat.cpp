@@ -422,6 +422,8 @@ struct TFaultTexts {
     const char* Utf8Line;  // a UTF-8 line in a Windows-1252 file
     const char* Missing;   // %1 file: the step is skipped
     const char* Refers;    // %1 the missing files, %2 the folder, %3 the engine's text
+    const char* NoFolder;  // %1 folder
+    const char* NoFiles;   // %1 folder
 };
 
 const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
@@ -445,6 +447,8 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "Falta el archivo «%1»: no se importa su tabla.",
         "la fila se refiere a datos que no están en la base de datos, y falta en la carpeta «%2» el archivo "
         "que los trae: %1 (la base de datos dijo: %3)",
+        "No se pueden importar los datos básicos: no está la carpeta «%1». No se ha importado nada.",
+        "No se pueden importar los datos básicos: la carpeta «%1» está vacía. No se ha importado nada.",
     };
     static const TFaultTexts english{
         "The basic data cannot be imported: the file \"%1\" %2. Nothing was imported.",
@@ -466,6 +470,8 @@ const TFaultTexts& FaultTexts(TLanguageLocation ALanguage) {
         "File \"%1\" does not exists\"!",
         "the row refers to data the database does not hold, and the file that brings them is missing "
         "from the folder \"%2\": %1 (the database said: %3)",
+        "The basic data cannot be imported: the folder \"%1\" is not there. Nothing was imported.",
+        "The basic data cannot be imported: the folder \"%1\" is empty. Nothing was imported.",
     };
     return IsSpanishLanguage(ALanguage) ? spanish : english;
 }
@@ -599,6 +605,13 @@ QString BasicRowRefused(TLanguageLocation ALanguage, const QString& AEngineText)
 
 QString BasicFileMissing(TLanguageLocation ALanguage, const QString& APath) {
     return Text(FaultTexts(ALanguage).Missing).arg(QDir::toNativeSeparators(APath));
+}
+
+EBasicDataFile BasicFolderRefusal(TLanguageLocation ALanguage, const QString& AFolder) {
+    const TFaultTexts& texts = FaultTexts(ALanguage);
+    const bool there = QFileInfo(AFolder).isDir();
+    return EBasicDataFile(
+        Text(there ? texts.NoFiles : texts.NoFolder).arg(QDir::toNativeSeparators(AFolder)));
 }
 
 namespace {

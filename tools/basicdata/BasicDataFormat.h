@@ -134,6 +134,8 @@ QString BasicNumberMissing(TLanguageLocation ALanguage, const QString& AField);
 QString BasicRowRefused(TLanguageLocation ALanguage, const QString& AEngineText);
 // What is said of a table file the folder lacks: its step is skipped.
 QString BasicFileMissing(TLanguageLocation ALanguage, const QString& APath);
+// The refusal of an import whose folder is not there, or is empty: there is nothing to import.
+EBasicDataFile BasicFolderRefusal(TLanguageLocation ALanguage, const QString& AFolder);
 // The refusal of a row the database refused: a foreign key to AReferredTable, whose file is
 // among the missing ones (AMissingFiles, their paths), names that file as missing.
 EBasicDataFile BasicRowRefusal(TLanguageLocation ALanguage, const QString& APath, int ALine,

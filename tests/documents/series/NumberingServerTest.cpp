@@ -22,7 +22,7 @@ class NumberingServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString reason = TFirebirdServer::UnavailableReason();
-        if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+        if (!reason.isEmpty()) GTEST_FAIL() << reason.toStdString();
         Db = std::make_unique<DocumentsDatabase>(TFirebirdServer::Shared().Access());
         Db->AddNumberKey(DocumentTypes::BdgSls);
     }

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         QString reason;
         FDatabase = FreshDatabase(QStringLiteral("CHECKED"), GetParam(), reason);
-        if (!FDatabase) GTEST_SKIP() << reason.toStdString();
+        if (!FDatabase) GTEST_FAIL() << reason.toStdString();
         FDatabase->Exec(QStringLiteral("CREATE TABLE LISTED (CD VARCHAR(10) NOT NULL PRIMARY KEY, "
                                        "NAME VARCHAR(300), NOTE VARCHAR(40), QTY INTEGER)"));
         for (int row = 0; row < Rows; ++row)

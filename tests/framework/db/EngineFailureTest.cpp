@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -119,14 +120,6 @@ std::optional<TRaised> NoWaitStatement(const QString& APath, const QString& ASta
 }
 
 // Shuts the database down with Firebird's own tool: attachments are then refused.
-bool ShutDown(const QString& APath, bool AOnline = false) {
-    QProcess gfix;
-    gfix.start(QStringLiteral("gfix"),
-               AOnline ? QStringList{QStringLiteral("-online"), APath}
-                       : QStringList{QStringLiteral("-shut"), QStringLiteral("full"),
-                                     QStringLiteral("-force"), QStringLiteral("0"), APath});
-    return gfix.waitForFinished(60000) && gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0;
-}
 
 class EngineFailures : public ::testing::Test {
 protected:
@@ -242,6 +235,64 @@ TEST_F(EngineFailures, EachFailureIsToldByItsCodesWhateverItsWords) {
     EXPECT_EQ(Database.Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS")), 2);
 }
 
+// Every kind of failure the layer tells apart has words of its own in both languages; a
+// damage is told with its file by the damage's own message.
+TEST(EngineFailure, EveryKindOfFailureHasWordsOfItsOwnInBothLanguages) {
+    const TDatabaseFailure kinds[] = {TDatabaseFailure::LockConflict,      TDatabaseFailure::UpdateConflict,
+                                      TDatabaseFailure::Deadlock,          TDatabaseFailure::UniqueKey,
+                                      TDatabaseFailure::ForeignKey,        TDatabaseFailure::ConnectionLost,
+                                      TDatabaseFailure::ServerUnreachable, TDatabaseFailure::LoginRefused,
+                                      TDatabaseFailure::FileMissing,       TDatabaseFailure::Shutdown};
+    for (const TLanguageLocation language : {TLanguageLocation::es_ES, TLanguageLocation::en_GB}) {
+        QStringList said;
+        for (const TDatabaseFailure kind : kinds) {
+            const QString meaning = DatabaseFailureMeaning(language, kind);
+            EXPECT_FALSE(meaning.isEmpty()) << Name(kind);
+            EXPECT_FALSE(said.contains(meaning)) << Name(kind) << ": " << meaning.toStdString();
+            EXPECT_NE(meaning,
+                      DatabaseFailureMeaning(TLanguageLocation::es_ES == language ? TLanguageLocation::en_GB
+                                                                                  : TLanguageLocation::es_ES,
+                                             kind))
+                << Name(kind);
+            said << meaning;
+        }
+        EXPECT_EQ(DatabaseFailureMeaning(language, TDatabaseFailure::Other), QString());
+    }
+}
+
+// Once the program tells its language, a refusal of the engine is said in it first, the
+// engine's words after; the two sides of a foreign key apart.
+TEST_F(EngineFailures, ARefusalIsSaidInTheProgramsLanguageBeforeTheEnginesWords) {
+    SetDatabaseFailureLanguage([] { return TLanguageLocation::es_ES; });
+    const auto speaksEnglishAgain = qScopeGuard([] { SetDatabaseFailureLanguage({}); });
+    TDBController& db = Database.DB();
+    struct TCase {
+        const char* Statement;
+        QString Said;
+        const char* Engine;
+    };
+    const TCase cases[] = {
+        {"INSERT INTO CUSTOMERS (CODE, NAME) VALUES ('C2', 'Damaged Goods Ltd')",
+         DatabaseFailureMeaning(TLanguageLocation::es_ES, TDatabaseFailure::UniqueKey), "UNIQUE KEY"},
+        {"INSERT INTO QUOTES (ID, CUSTOMER) VALUES (2, 'C9')",
+         QStringLiteral(
+             "Un valor al que se refiere este registro ya no existe (puede que otro usuario lo haya "
+             "borrado): no se ha guardado nada."),
+         "FOREIGN KEY"},
+        {"DELETE FROM CUSTOMERS WHERE CODE = 'C1'",
+         QStringLiteral(
+             "Otros datos se refieren todavía a este registro: no se ha borrado ni cambiado nada."),
+         "FOREIGN KEY"},
+    };
+    for (const TCase& c : cases) {
+        const std::optional<TRaised> failure = Raised([&] { ExecOn(db, QLatin1String(c.Statement)); });
+        ASSERT_TRUE(failure.has_value()) << c.Statement;
+        const QString text = QString::fromStdString(failure->Text);
+        EXPECT_TRUE(text.startsWith(c.Said + QStringLiteral("\n(La base de datos dijo: "))) << failure->Text;
+        EXPECT_TRUE(text.contains(QLatin1String(c.Engine))) << failure->Text;
+    }
+}
+
 // The duplicate of a user's value that reads as damage, refused inside a save: told as a
 // duplicate, and the next save of the same connection is stored.
 TEST_F(EngineFailures, ADuplicateThatReadsAsDamageLeavesLaterWritesGoingOn) {
@@ -288,12 +339,12 @@ TEST(EngineFailure, AFileTheEngineCannotReadIsDamageAndAShutDownOneIsNot) {
     TestDatabase database(QStringLiteral("SHUT"));
     const QString path = database.Path();
     database.DB().Disconnect();
-    if (!ShutDown(path)) GTEST_SKIP() << "gfix cannot shut the database down here";
+    if (!ShutDownDatabase(path)) GTEST_SKIP() << "gfix cannot shut the database down here";
     const std::unique_ptr<TDBController> db = database.NewController();
     const std::optional<TRaised> failure = Raised([&] { db->OpenConnection(); });
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->Failure, TDatabaseFailure::Shutdown) << Name(failure->Failure) << failure->Text;
     EXPECT_FALSE(IsMarkedDamaged(db->DamageName()));
-    ASSERT_TRUE(ShutDown(path, true));
+    ASSERT_TRUE(ShutDownDatabase(path, true));
     EXPECT_NO_THROW(db->OpenConnection());
 }

@@ -80,6 +80,57 @@ TEST(Placeholders, NamedBecomePositionalOutsideQuotesAndComments) {
     EXPECT_EQ(names, (QStringList{"PRMA", "PRMB", "PRMA"}));
 }
 
+// In an EXECUTE BLOCK only the parameter list takes values; a ":NAME" of the body is one
+// of the block's own variables and reaches the engine as written.
+TEST(Placeholders, AnExecuteBlockBodyKeepsItsOwnVariables) {
+    struct TCase {
+        const char* Sql;
+        const char* Expected;
+        QStringList Names;
+    };
+    const TCase cases[] = {
+        {"EXECUTE BLOCK (K INTEGER = :prmK, V VARCHAR(10) = :prmV) RETURNS (N INTEGER)\nAS DECLARE M "
+         "INTEGER = 1; BEGIN SELECT COUNT(*) FROM T WHERE K = :K AND V = :V INTO :N; SUSPEND; END",
+         "EXECUTE BLOCK (K INTEGER = ?, V VARCHAR(10) = ?) RETURNS (N INTEGER)\nAS DECLARE M "
+         "INTEGER = 1; BEGIN SELECT COUNT(*) FROM T WHERE K = :K AND V = :V INTO :N; SUSPEND; END",
+         {"PRMK", "PRMV"}},
+        {"  execute /* a block */ block (a TYPE OF COLUMN T.K = :p) returns (b varchar(3)) as begin b = :a; "
+         "end",
+         "  execute /* a block */ block (a TYPE OF COLUMN T.K = ?) returns (b varchar(3)) as begin b = :a; "
+         "end",
+         {"P"}},
+        {"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < 3) DO I = :I + 1; END",
+         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < 3) DO I = :I + 1; END",
+         {}},
+        // No block: AS and the words around it change nothing.
+        {"SELECT K AS EXECUTE FROM T WHERE K = :prmK AS BLOCK",
+         "SELECT K AS EXECUTE FROM T WHERE K = ? AS BLOCK",
+         {"PRMK"}},
+        {"EXECUTE PROCEDURE AS_BLOCK :prmA, :prmB", "EXECUTE PROCEDURE AS_BLOCK ?, ?", {"PRMA", "PRMB"}},
+    };
+    for (const TCase& c : cases) {
+        QStringList names;
+        EXPECT_EQ(ToPositionalPlaceholders(QString::fromUtf8(c.Sql), &names), QString::fromUtf8(c.Expected))
+            << c.Sql;
+        EXPECT_EQ(names, c.Names) << c.Sql;
+    }
+}
+
+TEST(Query, AnExecuteBlockReadsItsParametersThroughUnquotedVariables) {
+    TestDatabase database;
+    database.DB().ExecuteDirect(
+        QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, V VARCHAR(10))"));
+    database.DB().ExecuteDirect(QStringLiteral("INSERT INTO T (K, V) VALUES (7, 'seven')"));
+    auto block = database.DB().GetQuery(
+        {QStringLiteral("EXECUTE BLOCK (K INTEGER = :prmK) RETURNS (V VARCHAR(10))"),
+         QStringLiteral("AS BEGIN SELECT V FROM T WHERE K = :K INTO :V; SUSPEND; END")});
+    EXPECT_EQ(block->ParamNames(), QStringList{QStringLiteral("PRMK")});
+    block->SetParam(QStringLiteral("prmK"), 7);
+    block->Open();
+    ASSERT_FALSE(block->Eof());
+    EXPECT_EQ(block->AsString(QStringLiteral("V")), QStringLiteral("seven"));
+}
+
 TEST(Query, NumericValuesTravelExactly) {
     TestDatabase database;
     database.DB().ExecuteDirect(

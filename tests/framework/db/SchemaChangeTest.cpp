@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         QString reason;
         Database = FreshDatabase(QStringLiteral("SCHEMA"), GetParam() == TWhere::Server, reason);
-        if (!Database) GTEST_SKIP() << reason.toStdString();
+        if (!Database) GTEST_FAIL() << reason.toStdString();
         Database->Exec(
             QStringLiteral("CREATE TABLE PARTIES (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40))"));
     }

@@ -31,7 +31,7 @@ qint64 Rows(TDBController& db) {
 
 TEST(ServerLoss, AWriteCutOffByTheServerGoingAwayIsSaidInTheUsersLanguageAndStoresNothing) {
     const QString reason = TFirebirdServer::UnavailableReason();
-    if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+    if (!reason.isEmpty()) GTEST_FAIL() << reason.toStdString();
     // A server of its own: this one goes away.
     TFirebirdServer server;
     auto database = std::make_unique<TestDatabase>(QStringLiteral("LOSS"), QString(), server.Access());
@@ -130,7 +130,7 @@ std::optional<std::pair<TDatabaseFailure, std::string>> OpenFailure(TDBControlle
 // answers on, a file the server does not find.
 TEST(ServerLoss, TheServersFailuresAreToldByTheirCodes) {
     const QString reason = TFirebirdServer::UnavailableReason();
-    if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+    if (!reason.isEmpty()) GTEST_FAIL() << reason.toStdString();
     TFirebirdServer& server = TFirebirdServer::Shared();
     TestDatabase database(QStringLiteral("CODES"), QString(), server.Access());
     struct TCase {
@@ -164,7 +164,7 @@ TEST(ServerLoss, TheServersFailuresAreToldByTheirCodes) {
 // the document the user kept on the screen.
 TEST(ServerLoss, OnceTheServerIsBackTheProgramConnectsAgainAndTheEditIsSaved) {
     const QString reason = TFirebirdServer::UnavailableReason();
-    if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+    if (!reason.isEmpty()) GTEST_FAIL() << reason.toStdString();
     TFirebirdServer server;
     TestDatabase database(QStringLiteral("BACK"), QString(), server.Access());
     database.Exec(QStringLiteral("CREATE TABLE QUOTES (ID INTEGER NOT NULL PRIMARY KEY, TEXT VARCHAR(20))"));
@@ -204,4 +204,119 @@ TEST(ServerLoss, OnceTheServerIsBackTheProgramConnectsAgainAndTheEditIsSaved) {
     const auto lines = BoundQuery(*check, QStringLiteral("SELECT COUNT(*) FROM LINES"));
     lines->Open();
     EXPECT_EQ(lines->Value(0).toLongLong(), 1);
+}
+
+namespace {
+
+qint64 AttachmentsOn(TDBController& ADB) {
+    const auto query = BoundQuery(
+        ADB,
+        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                       "AND MON$REMOTE_PROTOCOL IS NOT NULL"));
+    query->Open();
+    return query->Value(0).toLongLong();
+}
+
+} // namespace
+
+// Workstations left idle while the server was stopped and started: the first action of
+// each, whatever it is, works at once, and each has its attachment on the server again.
+TEST(ServerLoss, AfterAnOutageEveryIdleWorkstationWorksAtItsFirstAction) {
+    TFirebirdServer server;
+    TestDatabase database(QStringLiteral("IDLE"), QString(), server.Access());
+    database.Exec(QStringLiteral("CREATE TABLE QUOTES (ID INTEGER NOT NULL PRIMARY KEY, TEXT VARCHAR(20))"));
+    database.Exec(QStringLiteral("INSERT INTO QUOTES (ID, TEXT) VALUES (1, 'first')"));
+    SetDatabaseFailureLanguage([] { return TLanguageLocation::es_ES; });
+    const auto speaksEnglishAgain = qScopeGuard([] { SetDatabaseFailureLanguage({}); });
+    struct TCase {
+        const char* Name;
+        std::function<void(TDBController&)> FirstAction;
+    };
+    const TCase cases[] = {
+        {"a search", [](TDBController& ADB) { EXPECT_EQ(Rows(ADB), 1); }},
+        {"a write of its own",
+         [](TDBController& ADB) {
+             ExecOn(ADB, QStringLiteral("UPDATE QUOTES SET TEXT = 'own' WHERE ID = 1"));
+         }},
+        {"a transaction",
+         [](TDBController& ADB) {
+             TTransaction save(ADB);
+             ExecOn(ADB, QStringLiteral("UPDATE QUOTES SET TEXT = 'saved' WHERE ID = 1"));
+             save.Commit();
+         }},
+        {"a statement sent as it stands",
+         [](TDBController& ADB) {
+             ADB.ExecuteDirect(QStringLiteral("UPDATE QUOTES SET TEXT = 'direct' WHERE ID = 1"));
+         }},
+    };
+    std::vector<std::unique_ptr<TDBController>> workstations;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        workstations.push_back(database.OpenController());
+        EXPECT_EQ(Rows(*workstations.back()), 1);
+    }
+    const std::unique_ptr<TDBController> busy = database.OpenController();
+    ASSERT_TRUE(server.Stop());
+    // While the server is away a search says so, and nothing is opened.
+    try {
+        Rows(*busy);
+        ADD_FAILURE() << "read without a server";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(FailureOf(e), TDatabaseFailure::ConnectionLost) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(
+            DatabaseFailureMeaning(TLanguageLocation::es_ES, TDatabaseFailure::ConnectionLost)))
+            << e.what();
+    }
+    ASSERT_TRUE(server.Restart());
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NO_THROW(cases[i].FirstAction(*workstations[i])) << cases[i].Name;
+    EXPECT_EQ(Rows(*busy), 1);
+    EXPECT_EQ(AttachmentsOn(*busy), qint64(std::size(cases)));
+}
+
+// A transaction of the user's that the outage cut off is not run again in part: the read
+// inside it fails, nothing of it is stored, and the next action works.
+TEST(ServerLoss, AReadInsideATransactionCutOffIsNotRunAgain) {
+    TFirebirdServer server;
+    TestDatabase database(QStringLiteral("CUT"), QString(), server.Access());
+    database.Exec(QStringLiteral("CREATE TABLE QUOTES (ID INTEGER NOT NULL PRIMARY KEY, TEXT VARCHAR(20))"));
+    const std::unique_ptr<TDBController> workstation = database.OpenController();
+    {
+        TTransaction save(*workstation);
+        ExecOn(*workstation, QStringLiteral("INSERT INTO QUOTES (ID, TEXT) VALUES (1, 'header')"));
+        ASSERT_TRUE(server.Restart());
+        try {
+            Rows(*workstation);
+            ADD_FAILURE() << "the transaction went on past the outage";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(FailureOf(e), TDatabaseFailure::ConnectionLost) << e.what();
+        }
+    }
+    EXPECT_EQ(Rows(*workstation), 0);
+    ExecOn(*workstation, QStringLiteral("INSERT INTO QUOTES (ID, TEXT) VALUES (1, 'again')"));
+    EXPECT_EQ(Rows(*workstation), 1);
+}
+
+// A list still open when another action opens the connection again keeps what it read
+// and then says the connection broke off, rather than end as if it had no more rows.
+TEST(ServerLoss, AListCutOffByTheOutageDoesNotEndAsIfComplete) {
+    TFirebirdServer server;
+    TestDatabase database(QStringLiteral("LIST"), QString(), server.Access());
+    database.Exec(QStringLiteral("CREATE TABLE QUOTES (ID INTEGER NOT NULL PRIMARY KEY, TEXT VARCHAR(20))"));
+    database.Exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                                 "INSERT INTO QUOTES (ID, TEXT) VALUES (:I, 'row'); I = I + 1; END END"));
+    const std::unique_ptr<TDBController> workstation = database.OpenController();
+    const auto list = BoundQuery(*workstation, QStringLiteral("SELECT ID FROM QUOTES ORDER BY ID"));
+    list->Open();
+    ASSERT_FALSE(list->Eof());
+    ASSERT_TRUE(server.Restart());
+    EXPECT_EQ(Rows(*workstation), 2000);
+    int read = 0;
+    try {
+        for (; !list->Eof(); list->Next())
+            ++read;
+        ADD_FAILURE() << "the list ended after " << read << " rows";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(FailureOf(e), TDatabaseFailure::ConnectionLost) << e.what();
+    }
+    EXPECT_LT(read, 2000);
 }

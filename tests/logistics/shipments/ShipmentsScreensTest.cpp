@@ -6,6 +6,7 @@
 #include "ControllerWorkflowShipments.h"
 #include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.MemTable.h"
 #include "FactoryReportsDatabase.h"
 #include "LogisticsControllers.h"
@@ -331,9 +332,9 @@ private slots:
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM ORDERS_MNF WHERE ID_SHIPMENT IS NULL")), 1);
     }
 
-    // On an empty list the next-state button does nothing; a state change adds one row to
-    // the history tree, holding the state left.
-    void theNextStateDoesNothingOnAnEmptyListAndAChangeAddsAHistoryRow() {
+    // On an empty list the next-state button opens nothing and says why; a state change adds
+    // one row to the history tree, holding the state left.
+    void theNextStateSaysTheListIsEmptyAndAChangeAddsAHistoryRow() {
         auto& screen = OpenShipments();
         TShipmentsView* view = screen.ShipmentsView();
         view->ShowEditPage();
@@ -342,7 +343,7 @@ private slots:
         view->BtnNextState->click();
         QVERIFY(!view->PopupMenuNextState->isVisible());
         QVERIFY(messages->Asked().empty());
-        QVERIFY(view->StatusText().isEmpty());
+        QCOMPARE(view->StatusText(), TIntlCommon(TLanguageLocation::en_GB).TextTheTableIsEmpty);
         view->BtnAttachOrders->click();
         view->BtnRemoveOrder->click();
         QCOMPARE(FManager->Count(), 1);

@@ -2,10 +2,13 @@
 // the line window and accepted without deploying: the order's lines say so, its drawing,
 // its print and the cut list of its station are refused naming the order, the line and
 // the width, also after the screen was closed and opened again; deployed again, the cut
-// list prints the pieces of the new width.
+// list prints the pieces of the new width. A width changed so by another program keeps the
+// order from being accepted, batched and shipped; one it accepted and batched anyway is
+// deployed from the order as it stands, and goes on to the shop.
 #include "CatalogueTemplate.h"
 #include "ControllerFactoryReports.h"
 #include "ControllerLineOrdMnf.h"
+#include "ControllerListOrdersForShipments.h"
 #include "ControllerMnfReporting.h"
 #include "ControllerOrdersMnf.h"
 #include "Corvelan.ControllersManager.h"
@@ -13,9 +16,12 @@
 #include "Corvelan.Setup.h"
 #include "EnterpriseFormats.h"
 #include "FactoryReportsDatabase.h"
+#include "LogisticsControllers.h"
 #include "MastersScreens.h"
+#include "ModelBatches.h"
 #include "ModelMnfReporting.h"
 #include "ModelOrdersMnf.h"
+#include "ModelToolsSearchs.h"
 #include "OrderScreens.h"
 #include "RecordingOpenSCADViewer.h"
 #include "ReportTestSupport.h"
@@ -26,13 +32,19 @@
 #include "ViewFactoryReports.h"
 #include "ViewItemProperties.h"
 #include "ViewLineOrdMnf.h"
+#include "ViewListOrdersForBatches.h"
 #include "ViewReportSelect.h"
 
+#include <QAction>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -53,6 +65,7 @@ private slots:
         PrepareTestEnvironment();
         TFormCustomView::SetAnimationTimeScale(0);
         RegisterOrderScreens();
+        RegisterLogisticsControllers();
         TRecordingOpenSCADViewer::Register();
         FSystem = CreateSystemDatabase();
     }
@@ -86,6 +99,16 @@ private slots:
         // The width typed in the line window and accepted, Deploy not pressed.
         QVERIFY(ModifyFirstLine(*orders));
         TLineOrdMnfController& window = *orders->LineWindow();
+        // The properties' codes and names whole as the window opens.
+        QTreeWidget& properties = *window.LineView()->TreeViewProperties;
+        QVERIFY(properties.topLevelItemCount() > 0);
+        for (int row = 0; row < properties.topLevelItemCount(); ++row)
+            for (int column = 0; column < 2; ++column) {
+                const QString text = properties.topLevelItem(row)->text(column);
+                QVERIFY2(properties.header()->sectionSize(column) >
+                             properties.fontMetrics().horizontalAdvance(text),
+                         qPrintable(text));
+            }
         messages->Answer(TModalResult::mrOk);
         QTest::mouseClick(window.LineView()->BtnAllowChanges, Qt::LeftButton);
         QVERIFY(!window.LineLocked());
@@ -99,9 +122,12 @@ private slots:
             QStringList{S("900")});
         QCOMPARE(CutPieces(), before);
 
-        const QString refusal = S(
-            "Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, cuyas piezas son "
-            "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar Config.».");
+        const QString refusal =
+            S("Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, cuyas piezas son "
+              "aún las de antes. No se ha impreso nada: despliegue la línea de nuevo con «Desplegar "
+              "cambios»");
+        const QString onTheOrder = refusal + S(".");
+        const QString elsewhere = refusal + S(" en «Pedidos Manufacturing».");
         for (int opening = 0; opening < 2; ++opening) {
             // Shown as such, also when the screen is opened again.
             QVERIFY(Marked(*orders));
@@ -113,7 +139,7 @@ private slots:
             const size_t asked = messages->Asked().size();
             QTest::mouseClick(orders->DocumentView()->BtnPrint, Qt::LeftButton);
             QCOMPARE(messages->Asked().size(), asked + 1);
-            QCOMPARE(messages->Asked().back().Text, refusal);
+            QCOMPARE(messages->Asked().back().Text, onTheOrder);
             QVERIFY(!orders->DocumsList());
             // Nor drawn.
             QTest::mouseClick(orders->BtnDrawOpenSCAD, Qt::LeftButton);
@@ -123,7 +149,7 @@ private slots:
             // Nor its station's cut list.
             TFactoryReportsController& factory = FactoryReports(*orders);
             QTest::mouseClick(PrintButton(factory, S("COR")), Qt::LeftButton);
-            QCOMPARE(messages->Asked().back().Text, refusal);
+            QCOMPARE(messages->Asked().back().Text, elsewhere);
             QVERIFY(!factory.StationReports());
             QVERIFY(desktop->Opened.isEmpty());
             factory.FactoryView()->close();
@@ -166,6 +192,85 @@ private slots:
         orders->DocumentView()->close();
     }
 
+    void aLineChangedByAnotherProgramKeepsItsOrderOffTheShopUntilDeployedFromTheOrder() {
+        // The pickers search the orders by their search definition.
+        TToolsSearchsModel(FDB->DB(), TDisplayFormats(), true).CheckEmptySearchInformation();
+        TTestMessages messages;
+        TTestXPlatform desktop;
+        const QStringList before = CutPieces();
+        const QString lines = S("Pedido OM1-1, línea 1 (LIBRERIA): Ancho (mm) 800 → 900 desde su despiece, "
+                                "cuyas piezas son aún las de antes. ");
+        const QString first = S("despliegue primero la línea con «Desplegar cambios»");
+
+        // The order screen reads the line; then another program changes its stored width
+        // without deploying: the screen does not lock the order.
+        TOrdersMnfController& orders = Open();
+        QVERIFY(!Marked(orders));
+        const auto other = FDB->OpenController();
+        ExecOn(*other,
+               S("UPDATE LIN_ORD_MNF_PROPS SET PROPERTY_VALUE = '900' WHERE CD_PROPERTY_TYPE = 'WIDTH'"));
+        for (const char* state : {"ACCEPTED", "ANNULLED"}) {
+            QVERIFY(ChooseNextState(orders, QLatin1String(state)));
+            QCOMPARE(messages->Asked().back().Text, lines + S("El estado no ha cambiado: ") + first + S("."));
+            QCOMPARE(StoredState(), S("IN_COURSE"));
+            // Shown as stored now.
+            QVERIFY(Marked(orders));
+        }
+
+        // Locked by the other program all the same: no batch and no shipment take it.
+        ExecOn(*other, S("UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED'"));
+        const QString batch = FactoryReportsDatabase::AddBatch(*FDB, 7, 2)->Field(S("ID_BATCH")).AsString();
+        FDB->Exec(S("INSERT INTO SHIPMENTS (ID_SHIPMENT, NM_SHIPMENT, CD_DOC_STATE, DESTINY) "
+                    "VALUES ('S1', 1, 'IN_COURSE', 'Soria')"));
+        const QString notAdded = S("Se han añadido 0 de los 1 pedidos marcados.\n") + lines +
+                                 S("No se ha añadido: ") + first + S(" en «Pedidos Manufacturing».");
+        QCOMPARE(AddThroughPicker(S("TListOrdersForBatchesController"), batch, messages), notAdded);
+        QCOMPARE(AddThroughPicker(S("TListOrdersForShipmentsController"), S("S1"), messages), notAdded);
+        QCOMPARE(
+            FDB->Column(S("SELECT COALESCE(ID_BATCH, '-') || COALESCE(ID_SHIPMENT, '-') FROM ORDERS_MNF")),
+            QStringList{S("--")});
+
+        // Put in the batch by the other program anyway: the batch's papers say where to deploy it.
+        TBatchesModel(*other, TDisplayFormats(), TLanguageLocation::es_ES, true)
+            .IncludeIntoBatch(FId, batch, QDate(2026, 12, 7));
+        TFactoryReportsController& papers = BatchPapers(batch);
+        QTest::mouseClick(PrintButton(papers, S("COR")), Qt::LeftButton);
+        QCOMPARE(messages->Asked().back().Text,
+                 lines + S("No se ha impreso nada: despliegue la línea de nuevo con «Desplegar cambios» "
+                           "en «Pedidos Manufacturing»."));
+        QVERIFY(!papers.StationReports());
+
+        // The accepted order is not modified, and needs not be: deployed as it stands.
+        QTest::mouseClick(orders.DocumentView()->ImageRefreshRow, Qt::LeftButton);
+        QTest::keyClick(orders.DocumentView(), Qt::Key_F3);
+        QCOMPARE(orders.DocumentView()->Mode(), TMode::fmView);
+        QVERIFY(orders.BtnDeployChanged->isEnabled());
+        messages->Answer(TModalResult::mrYes);
+        QTest::mouseClick(orders.BtnDeployChanged, Qt::LeftButton);
+        QVERIFY2(messages->Asked().back().Text.contains(S("Línea 1 (LIBRERIA): Ancho (mm) 800 → 900")),
+                 qPrintable(messages->Asked().back().Text));
+        QVERIFY(!Marked(orders));
+        QCOMPARE(StoredState(), S("ACCEPTED"));
+        QVERIFY(CutPieces() != before);
+        // Its new pieces stay in the batch, and its papers print.
+        QCOMPARE(FDB->Column(S("SELECT DISTINCT COALESCE(ID_BATCH, '-') FROM CMP_ORD_MNF")),
+                 QStringList{batch});
+        const size_t asked = messages->Asked().size();
+        QTest::mouseClick(PrintButton(papers, S("COR")), Qt::LeftButton);
+        QCOMPARE(messages->Asked().size(), asked);
+        QVERIFY(papers.StationReports());
+        papers.StationReports()->ViewSelectReport()->close();
+        papers.FactoryView()->close();
+        // And a shipment takes it.
+        QCOMPARE(AddThroughPicker(S("TListOrdersForShipmentsController"), S("S1"), messages),
+                 S("Se han añadido 1 de los 1 pedidos marcados."));
+        // Nothing is left to deploy, and the command says so.
+        QTest::mouseClick(orders.BtnDeployChanged, Qt::LeftButton);
+        QVERIFY2(orders.DocumentView()->StatusText().contains(S("no hay nada que desplegar")),
+                 qPrintable(orders.DocumentView()->StatusText()));
+        orders.DocumentView()->close();
+    }
+
 private:
     std::unique_ptr<TSetup> Workstation() {
         auto setup = AdminSetup(*FSystem, FDB->OpenController());
@@ -206,12 +311,54 @@ private:
         return pieces;
     }
 
+    QString StoredState() { return FDB->Column(S("SELECT CD_DOC_STATE FROM ORDERS_MNF")).value(0); }
+
+    // The next state chosen from the menu of the shown order's states.
+    static bool ChooseNextState(TOrdersMnfController& AOrders, const QString& AState) {
+        TDocumentView* view = AOrders.DocumentView();
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        auto* item = view->PopupMenuNextState->findChild<QAction*>(S("MenuItemSetState") + AState);
+        view->PopupMenuNextState->hide();
+        if (!item) return false;
+        item->trigger();
+        return true;
+    }
+
+    // Every order the picker lists marked and added to the batch or shipment; what it said.
+    QString AddThroughPicker(const QString& APicker, const QString& ATarget, TTestMessages& AMessages) {
+        auto& picker = static_cast<TListOrdersForBatchesController&>(OpenScreen(*FManager, *FSetup, APicker));
+        if (auto* shipments = dynamic_cast<TListOrdersForShipmentsController*>(&picker))
+            shipments->FID_SHIPMENT = ATarget;
+        else
+            picker.FID_BATCH = ATarget;
+        picker.Search();
+        picker.PickerView()->MenuItemCheckAll->trigger();
+        AMessages->Answer(TModalResult::mrYes);
+        QTest::keyClick(picker.PickerView(), Qt::Key_F5);
+        const QString said = AMessages->Asked().back().Text;
+        picker.PickerView()->close();
+        FlushDeletes();
+        return said;
+    }
+
+    TFactoryReportsController& BatchPapers(const QString& ABatch) {
+        const auto batch =
+            TBatchesModel(*FSetup->DBController(), FSetup->DisplayFormats(), TLanguageLocation::es_ES, true)
+                .LoadBatch(ABatch);
+        auto& factory = dynamic_cast<TFactoryReportsController&>(
+            OpenScreen(*FManager, *FSetup, S("TFactoryReportsController")));
+        factory.SetBatch(*batch);
+        return factory;
+    }
+
     static TDocumentLineRow& Row(TOrdersMnfController& AOrders) {
         return AOrders.DocumentView()->TreeViewLines->Row(0);
     }
 
     static bool Marked(TOrdersMnfController& AOrders) {
-        return Row(AOrders).Text(S("textDESCRIPCION")).startsWith(S("⚠ Sin desplegar: "));
+        return Row(AOrders)
+            .Text(S("textDESCRIPCION"))
+            .startsWith(S("⚠ Sin desplegar (Ancho (mm) 800 → 900): "));
     }
 
     // The order modified and its first line opened in the line window, in front.

@@ -254,10 +254,13 @@ private slots:
         TCatalogueView* view = screen.CatalogueView();
         view->ShowEditPage();
         QTest::keyClick(view->EditDescription, Qt::Key_F3);
-        // The invoice header holds the code: the database refuses the new one.
+        // The invoice header holds the code: the database refuses the new one, in words of its own.
         Retype(view->EditCode, QStringLiteral("R9"));
         QTest::keyClick(view->EditCode, Qt::Key_F9);
-        QCOMPARE(view->StatusText(), QStringLiteral("Has been impossible to perform the update!"));
+        QVERIFY2(view->StatusText().startsWith(QStringLiteral(
+                     "Other data still refers to this record: nothing was deleted or changed.\n"
+                     "(The database said: violation of FOREIGN KEY constraint")),
+                 qPrintable(view->StatusText()));
         QCOMPARE(view->Mode(), TMode::fmEdit);
         Retype(view->EditCode, QStringLiteral("R1"));
         Retype(view->EditDescription, QStringLiteral("NORTH WEST"));

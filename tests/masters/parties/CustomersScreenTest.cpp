@@ -7,6 +7,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
@@ -23,6 +24,7 @@
 #include "RecordDrops.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
+#include "TooltipUnderMouse.h"
 #include "ViewPriceSchema.h"
 #include "ViewTaxes.h"
 
@@ -242,6 +244,95 @@ private slots:
         view->close();
     }
 
+    // Each refusal the database gives a save is told in the user's words, the engine's after
+    // them, and leaves the edit open with nothing stored: a name a unique index of the
+    // database holds already, a discount another user deleted meanwhile (named with its
+    // field and value), a change that met another's, the database shut down.
+    void aRefusalOfTheDatabaseIsToldInTheUsersWords_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("English") << false;
+        QTest::newRow("Castellano") << true;
+    }
+    void aRefusalOfTheDatabaseIsToldInTheUsersWords() {
+        QFETCH(bool, spanish);
+        const TLanguageLocation language = spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_US;
+        FSetup->SetLanguage(language);
+        FDB->Exec(QStringLiteral("CREATE UNIQUE INDEX UQ_CUSTOMERS_NAME ON CUSTOMERS (DS_CUSTOMER)"));
+        FDB->Exec(QStringLiteral("ALTER TABLE CUSTOMERS ADD CONSTRAINT FK_CUSTOMERS_PP_DISCOUNT FOREIGN KEY "
+                                 "(CD_DISCOUNT_FIX) REFERENCES DISCOUNTS (CD_DISCOUNT)"));
+        // Another user's change of the row comes in between, in a transaction of its own.
+        FDB->Exec(QStringLiteral(
+            "CREATE TRIGGER CUSTOMERS_MET FOR CUSTOMERS BEFORE UPDATE AS BEGIN "
+            "IF (NEW.CITY = 'Met') THEN IN AUTONOMOUS TRANSACTION DO "
+            "UPDATE CUSTOMERS SET PHONE_1 = 'other' WHERE CD_CUSTOMER = NEW.CD_CUSTOMER; END"));
+        FDB->Insert(QStringLiteral("DISCOUNTS"), {{QStringLiteral("CD_DISCOUNT"), QStringLiteral("D5")},
+                                                  {QStringLiteral("DS_DISCOUNT"), QStringLiteral("Five")},
+                                                  {QStringLiteral("PRC_DISCOUNT"), 5}});
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        const auto refusedWith = [&](const QString& AStart) {
+            const QString told = view->StatusText();
+            QVERIFY2(told.startsWith(AStart), qPrintable(told));
+            QVERIFY2(told.contains(spanish ? QStringLiteral("(La base de datos dijo: ")
+                                           : QStringLiteral("(The database said: ")),
+                     qPrintable(told));
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+            QCOMPARE(view->Mode(), TMode::fmView);
+        };
+        const auto modify = [&](const char* ACode) {
+            QVERIFY(customers.LocateCode(QLatin1String(ACode)));
+            QTest::keyClick(view->BtnModify, Qt::Key_F3);
+        };
+
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        QTest::keyClicks(view->Edits[QStringLiteral("CD_CUSTOMER")], QStringLiteral("C9"));
+        view->Edits[QStringLiteral("DS_CUSTOMER")]->setText(QStringLiteral("Name C1"));
+        QTest::keyClick(view->Edits[QStringLiteral("CD_CUSTOMER")], Qt::Key_F9);
+        refusedWith(DatabaseFailureMeaning(language, TDatabaseFailure::UniqueKey));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_CUSTOMER = 'C9'")), 0);
+
+        modify("C2");
+        TPartyLookups::TLookup* discount = customers.Lookups().Find(QStringLiteral("DiscountsFix"));
+        QVERIFY(DropRecord(discount->Percent, QStringLiteral("TDiscountOrm"), QStringLiteral("D5")));
+        QCOMPARE(customers.EditItem()->Field(QStringLiteral("CD_DISCOUNT_FIX")).AsString(),
+                 QStringLiteral("D5"));
+        FDB->Exec(QStringLiteral("DELETE FROM DISCOUNTS WHERE CD_DISCOUNT = 'D5'"));
+        QTest::keyClick(view->BtnAccept, Qt::Key_F9);
+        refusedWith(spanish
+                        ? QStringLiteral("El valor «D5» del campo «Imp. Dto.» ya no existe (puede que otro "
+                                         "usuario lo haya borrado): elija otro. No se ha guardado nada.")
+                        : QStringLiteral("The value \"D5\" of the field \"Import Disc.\" no longer exists "
+                                         "(another user may have deleted it): choose another one. Nothing "
+                                         "was saved."));
+        QCOMPARE(
+            FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CD_DISCOUNT_FIX IS NOT NULL")),
+            0);
+
+        modify("C3");
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("Met"));
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        refusedWith(DatabaseFailureMeaning(language, TDatabaseFailure::UpdateConflict));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CITY = 'Met'")), 0);
+
+        modify("C4");
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("Later"));
+        QVERIFY(ShutDownDatabase(FDB->Path()));
+        const auto online = qScopeGuard([&] { ShutDownDatabase(FDB->Path(), true); });
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        refusedWith(DatabaseFailureMeaning(language, TDatabaseFailure::Shutdown));
+        QVERIFY(ShutDownDatabase(FDB->Path(), true));
+        // Open again, the same screen saves at its next Accept.
+        modify("C4");
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("Later"));
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        QCOMPARE(view->Mode(), TMode::fmView);
+        QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'C4'")),
+                 QStringLiteral("Later"));
+        view->close();
+    }
+
     // A code stored by an earlier version with a character the code rule refuses: the
     // customer can still be changed, though no new code may hold that character.
     void aStoredCodeTheRuleRefusesCanStillBeSaved() {
@@ -355,6 +446,15 @@ private slots:
         const TTestMessages messages;
         QTest::mouseClick(view->BtnListAddressType, Qt::LeftButton);
         QCOMPARE(messages->Asked().back().Text, QStringLiteral("Still not implemented"));
+
+        // No separator stands beside an empty value.
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = NULL, CITY = 'Hexham', "
+                                 "PROVINCE = 'Northumberland' WHERE CD_CUSTOMER = 'C1'"));
+        customers.SelectRow(0);
+        QCOMPARE(view->CardList->itemWidget(view->CardList->item(0))
+                     ->findChild<QLabel*>(QStringLiteral("CardPOSTAL_CODE"))
+                     ->text(),
+                 QStringLiteral("Hexham (Northumberland)"));
         view->close();
     }
 
@@ -638,10 +738,8 @@ private slots:
                 if (!shown->IsElided()) continue;
                 names << QLatin1String(name);
                 if (!shown->ShownText().endsWith(QStringLiteral("…"))) names << QStringLiteral("(no …)");
-                QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), shown->mapToGlobal(QPoint(2, 2)));
-                QToolTip::hideText();
-                QCoreApplication::sendEvent(shown, &help);
-                if (QToolTip::text() != shown->text())
+                // Where the mouse rests, whatever holds the text.
+                if (TooltipUnderMouse(*shown) != shown->text())
                     names << QStringLiteral("(tooltip) ") + QLatin1String(name);
             }
             return names;

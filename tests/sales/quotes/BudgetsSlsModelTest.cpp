@@ -121,7 +121,7 @@ protected:
     }
     void SetUp() override {
         const QString reason = TFirebirdServer::UnavailableReason();
-        if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+        if (!reason.isEmpty()) GTEST_FAIL() << reason.toStdString();
         BudgetsSlsModelTest::SetUp();
     }
 };

@@ -110,7 +110,7 @@ class FirstRunServerTest : public QObject {
 private slots:
     void initTestCase() {
         const QString reason = TFirebirdServer::UnavailableReason();
-        if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+        if (!reason.isEmpty()) QFAIL(qPrintable(reason));
         PrepareTestEnvironment();
         // Both database programs draw the same sample data.
         QVERIFY(Settings.isValid());

@@ -371,15 +371,27 @@ TEST_F(ManufacturingBasicData, PerItemTextsAndColourPicturesComeFromTheirOwnFile
     EXPECT_EQ(picture(colors[2]), QByteArray());
 }
 
-TEST_F(ManufacturingBasicData, AMissingFolderIsReportedOncePerOperationAndNothingIsWritten) {
-    EnterpriseCopy database;
-    QTemporaryDir empty;
-    const QStringList log = Run(database.DB(), QDir(empty.path()).filePath("Shuttle.INI"));
-    // Seventeen table files, the two picture folders and the STL pass.
-    EXPECT_EQ(log.filter(QRegularExpression("^Folder \".*\" does not exists!$")).size(), 20)
-        << log.join('\n').toStdString();
-    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
-    EXPECT_EQ(log.filter("Inserting Data into ").size(), 15);
+// A folder that is not there, or an empty one, stops the load before its first step: there
+// is nothing to store, and that is no success.
+TEST_F(ManufacturingBasicData, AMissingOrEmptyFolderStopsTheLoadBeforeAnythingIsWritten) {
+    for (const bool made : {false, true}) {
+        EnterpriseCopy database;
+        QTemporaryDir root;
+        if (made) QDir(root.path()).mkdir("BasicDataES");
+        const QString folder = QDir(root.path()).filePath("BasicDataES");
+        QStringList log;
+        try {
+            Run(database.DB(), QDir(root.path()).filePath("Shuttle.INI"), "es_ES", &log);
+            ADD_FAILURE() << "the load went on without its folder";
+        } catch (const EBasicDataFile& refusal) {
+            EXPECT_EQ(refusal.Message(), QString("No se pueden importar los datos básicos: ") +
+                                             (made ? "la carpeta «" + folder + "» está vacía."
+                                                   : "no está la carpeta «" + folder + "».") +
+                                             " No se ha importado nada.");
+        }
+        EXPECT_TRUE(log.filter("Inserting Data into ").isEmpty()) << log.join('\n').toStdString();
+        EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
+    }
 }
 
 TEST_F(ManufacturingBasicData, ConfigurationRowsAreUpdatedInPlaceOrAddedByParentAndMember) {

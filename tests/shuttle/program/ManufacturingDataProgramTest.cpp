@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,10 +19,9 @@ QString RequestOf(const TestDatabase& database) {
     return QDir(database.Folder()).filePath(QStringLiteral("Shuttle.INI"));
 }
 
-TShuttleRunResult Request(const TestDatabase& database) {
-    CreateShuttleFile(RequestOf(database),
-                      EmbeddedRequestKeys(QStringLiteral("INSERT_MNF_DATA"), database.Name(),
-                                          database.Folder(), QStringLiteral("es_ES")));
+TShuttleRunResult Request(const TestDatabase& database, const QString& language = QStringLiteral("es_ES")) {
+    CreateShuttleFile(RequestOf(database), EmbeddedRequestKeys(QStringLiteral("INSERT_MNF_DATA"),
+                                                               database.Name(), database.Folder(), language));
     return RunDBShuttle(QStringLiteral(SHUTTLE_PROGRAM), RequestOf(database), {50, 120000});
 }
 
@@ -61,17 +59,39 @@ TEST(ManufacturingDataProgram, TheShippedCatalogueBesideTheRequestLoadsWithoutAP
     EXPECT_GT(Scalar(database.DB(), "SELECT COUNT(*) FROM CONFIGURATIONS"), 0);
 }
 
-TEST(ManufacturingDataProgram, AMissingFolderEndsWithExitZeroOneFolderLinePerOperationAndNothingWritten) {
-    EnterpriseCopy database;
-    const TShuttleRunResult result = Request(database);
-    ASSERT_TRUE(result.Ok) << result.Error.toStdString();
-    const QStringList log = Log(database);
-    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^Folder \".*BasicDataES.*\" does not exists!$")))
-                  .size(),
-              20)
-        << log.join('\n').toStdString();
-    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM ITEMS"), 0);
-    EXPECT_EQ(Scalar(database.DB(), "SELECT COUNT(*) FROM PROPERTY_TYPES"), 0);
+// Without its basic-data folder, or with an empty one, there is nothing to store: the run
+// fails, says why on its error output and in its log in the request's language, and stores
+// nothing.
+TEST(ManufacturingDataProgram, WithoutItsBasicDataTheRunFailsSayingSoAndStoresNothing) {
+    struct TCase {
+        const char* Language;
+        const char* Folder;
+        bool Made; // the folder is there, empty
+        const char* Said;
+    };
+    const TCase cases[] = {
+        {"es_ES", "BasicDataES", false, "No se pueden importar los datos básicos: no está la carpeta «"},
+        {"en_GB", "BasicDataEN", false, "The basic data cannot be imported: the folder \""},
+        {"es_ES", "BasicDataES", true, "BasicDataES» está vacía. No se ha importado nada."},
+        {"en_GB", "BasicDataEN", true, "BasicDataEN\" is empty. Nothing was imported."},
+    };
+    for (const TCase& c : cases) {
+        EnterpriseCopy database;
+        if (c.Made) QDir().mkpath(QDir(database.Folder()).filePath(QLatin1String(c.Folder)));
+        const TShuttleRunResult result = Request(database, QLatin1String(c.Language));
+        EXPECT_FALSE(result.Ok) << c.Language;
+        EXPECT_EQ(result.ExitCode, 1) << c.Language;
+        EXPECT_TRUE(result.Output.contains(QString::fromUtf8(c.Said))) << result.Output.toStdString();
+        const QStringList log = Log(database);
+        ASSERT_FALSE(log.isEmpty()) << c.Language;
+        EXPECT_TRUE(log.last().startsWith(QStringLiteral("Error: ")) &&
+                    log.last().contains(QString::fromUtf8(c.Said)))
+            << log.join('\n').toStdString();
+        for (const char* table : {"ITEMS", "PROPERTY_TYPES", "MNF_STATIONS", "CONFIGURATIONS"})
+            EXPECT_EQ(
+                Scalar(database.DB(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0)
+                << c.Language << " " << table;
+    }
 }
 
 // A row the loader cannot read as it stands stops the whole catalogue: the program ends

@@ -25,7 +25,7 @@ class ShuttleServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString reason = TFirebirdServer::UnavailableReason();
-        if (!reason.isEmpty()) GTEST_SKIP() << reason.toStdString();
+        if (!reason.isEmpty()) GTEST_FAIL() << reason.toStdString();
         Server = &TFirebirdServer::Shared();
         Data = std::make_unique<QTemporaryDir>(QDir(Server->DataFolder()).filePath(QStringLiteral("XXXXXX")));
         ASSERT_TRUE(Data->isValid());
