@@ -14,7 +14,7 @@ class TItemOrm;
 // (none while the screen never ran), the drawing, and showing another item.
 struct TConfigurationsHost {
     TViewController& Screen;
-    // Draws the configured item now.
+    // Draws the configured item now; nothing until the drawing screen sets it.
     std::function<void()> Draw;
     // Shows the item in the editor, its configuration expanded when it holds none.
     std::function<void(std::unique_ptr<TItemOrm>)> Show;

@@ -102,7 +102,7 @@ void AfterChangeMode(TConfigurationsView& AView, TMode AMode) {
 } // namespace
 
 TConfigurationsController::TConfigurationsController(TSetup& ASetup)
-    : TViewController(ASetup), FHost{*this, [this] { OnClick_DrawOpenSCAD(); },
+    : TViewController(ASetup), FHost{*this, [] {},
                                      [this](std::unique_ptr<TItemOrm> AItem) {
                                          FNavigation->Take(std::move(AItem));
                                      }},
@@ -217,10 +217,10 @@ void TConfigurationsController::Run() {
         {view->BtnModify, &TConfigurationsController::OnClick_Modify},
         {view->BtnCancel, &TConfigurationsController::OnClick_Cancel},
         {view->BtnSave, &TConfigurationsController::OnClick_Save},
-        {view->BtnDrawOpenSCAD, &TConfigurationsController::OnClick_DrawOpenSCAD},
         {view->ImageHelpEdit, &TConfigurationsController::ShowHelp}};
     for (const auto& [button, command] : commands)
         GuardedConnect(button, &QAbstractButton::clicked, [this, command = command] { (this->*command)(); });
+    GuardedConnect(view->BtnDrawOpenSCAD, &QAbstractButton::clicked, [this] { FHost.Draw(); });
     FForm->Attach();
     FHeader->Attach();
     FBOM->Attach();
@@ -319,7 +319,7 @@ bool TConfigurationsController::ShowConfiguration(TItemOrm& AItem) {
         return false;
     }
     FNavigation->Take(AItem.Clone());
-    if (v && v->SwitchAutoDrawing->isChecked()) OnClick_DrawOpenSCAD();
+    if (v && v->SwitchAutoDrawing->isChecked()) FHost.Draw();
     return true;
 }
 
@@ -338,7 +338,7 @@ void TConfigurationsController::MessageListener(int ASenderID, int AMessageID) {
         items.GetCurrent(*Item());
         Item()->SendUpdates();
         FForm->ShowRows();
-        OnClick_DrawOpenSCAD();
+        FHost.Draw();
     } else if (AMessageID == TControllersManager::MsgLanguageChanged) {
         FTexts->Apply();
         FTreeModel->SetLanguage(Setup().Language());
@@ -428,8 +428,4 @@ void TConfigurationsController::OpenConfigurationInANewInstance() {
 
 void TConfigurationsController::ShowItem() {
     FNavigation->OpenItemCard();
-}
-
-void TConfigurationsController::OnClick_MoveUpDeploy() {
-    FRows->Move(-1);
 }

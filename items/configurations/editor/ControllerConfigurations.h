@@ -35,8 +35,8 @@ class TCustomOrm;
 // its stored rows (TConfiguredItem), the shown and edited member (TConfigurationMemberEdit)
 // and the new rows (TConfigurationNewRows) hold no widget; the texts, the header, the
 // deploy tree, the member's form, the bill of materials, the row commands and the ways
-// to other items are the window's parts. The drawing is a hook (OnClick_DrawOpenSCAD),
-// filled in by the screen that builds on this one.
+// to other items are the window's parts. The drawing is the host's Draw, which does
+// nothing here and is filled in by the screen that builds on this one.
 class TConfigurationsController : public TViewController, public TItemConfigurationEditor {
     Q_OBJECT
 
@@ -106,8 +106,6 @@ protected:
     virtual void OnClick_Modify();
     virtual void OnClick_Save();
     virtual void OnClick_Cancel();
-    // Draws the configured item; nothing here.
-    virtual void OnClick_DrawOpenSCAD() {}
 
     // Row and item commands, as the window's menus and buttons run them.
     void PushItemStack();
@@ -117,17 +115,16 @@ protected:
     void OnClick_PasteComponent();
     void OpenConfigurationInANewInstance();
     void ShowItem();
-    void OnClick_MoveUpDeploy();
 
-    // The parts the screen that builds on this one works with.
+    // The parts the screen that builds on this one works with; it sets the host's Draw.
     struct TParts {
-        const TConfigurationsHost& Host;
+        TConfigurationsHost& Host;
         TConfiguredItem& Item;
         TConfigurationMemberEdit& Edit;
         TConfigurationMemberForm& Form;
         const TConfigurationItemNavigation& Navigation;
     };
-    TParts Parts() const { return {FHost, *FItem, *FEdit, *FForm, *FNavigation}; }
+    TParts Parts() { return {FHost, *FItem, *FEdit, *FForm, *FNavigation}; }
 
 private:
     TConfigurationsHost FHost;

@@ -8,6 +8,7 @@
 TConfigurationsDrawingController::TConfigurationsDrawingController(TSetup& ASetup)
     : TConfigurationsController(ASetup) {
     const TParts parts = Parts();
+    parts.Host.Draw = [this] { FPanel->Draw(); };
     FPanel = std::make_unique<TConfigurationDrawingPanel>(parts.Host, parts.Item, parts.Edit, parts.Form,
                                                           parts.Navigation);
     FMenu =
@@ -61,8 +62,4 @@ void TConfigurationsDrawingController::SaveViewLayout(TCustomViewLayout& ALayout
 void TConfigurationsDrawingController::ViewClosing() {
     FMenu->CloseMissingProperties();
     TConfigurationsController::ViewClosing();
-}
-
-void TConfigurationsDrawingController::OnClick_DrawOpenSCAD() {
-    FPanel->Draw();
 }

@@ -38,7 +38,6 @@ protected:
     void ApplyViewLayout(TCustomViewLayout& ALayout) override;
     void SaveViewLayout(TCustomViewLayout& ALayout) override;
     void ViewClosing() override;
-    void OnClick_DrawOpenSCAD() override;
 
 private:
     std::unique_ptr<TConfigurationDrawingPanel> FPanel;

@@ -1,6 +1,6 @@
 // The parts of the configuration editor's window, each over a bare window of the editor
 // without the editor's screen: the deploy tree, the member form, the header, the bill of
-// materials, the texts and the ways to other items.
+// materials, the texts, the row commands and the ways to other items.
 #include "ConfigurationBOMPanel.h"
 #include "ConfigurationDeployTree.h"
 #include "ConfigurationDrawingPanel.h"
@@ -8,7 +8,9 @@
 #include "ConfigurationItemNavigation.h"
 #include "ConfigurationMemberEdit.h"
 #include "ConfigurationMemberForm.h"
+#include "ConfigurationNewRows.h"
 #include "ConfigurationPropertyMenu.h"
+#include "ConfigurationRowCommands.h"
 #include "ConfigurationsHost.h"
 #include "ConfigurationsTreeModel.h"
 #include "ConfigurationsWindowTexts.h"
@@ -72,6 +74,7 @@ struct TParts {
         Form.Attach();
         Header.Attach();
         BOM.Attach();
+        Rows.Attach();
         Navigation.Attach();
         Panel.Attach();
         Menu.Attach();
@@ -96,6 +99,8 @@ struct TParts {
     TConfigurationItemHeader Header{Host, Item, Screen.Setup().DisplayFormats()};
     TConfigurationDeployTree Tree{Host, Model};
     TConfigurationMemberForm Form{Host, Item, Edit, Tree};
+    TConfigurationNewRows NewRows{Item, *Screen.Setup().DBController(), Screen.Setup().DisplayFormats()};
+    TConfigurationRowCommands Rows{Host, Item, Edit, NewRows, Tree, Form};
     TConfigurationItemNavigation Navigation{Host, Item, Edit, Tree, Form, Header, BOM};
     TConfigurationDrawingPanel Panel{Host, Item, Edit, Form, Navigation};
     int ShownAgain = 0;
@@ -277,6 +282,76 @@ private slots:
         QCOMPARE(v.TabControlDeploy->tabText(0), S("Desploy"));
     }
 
+    // Every command on the first-level rows stores them at once, in the tree's order; a
+    // move past the ends and an insertion while editing are refused with a status text.
+    void theRowCommandsStoreEachChangeInTheTreesOrder() {
+        const TTestMessages messages;
+        Take("TOP");
+        TConfigurationsView& v = FParts->View();
+        TConfigurationRowCommands& rows = FParts->Rows;
+        QTest::mouseClick(v.BtnMoveDownDeploy, Qt::LeftButton);
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"SUB", "BOARD", "BAD"}));
+        QCOMPARE(FParts->Tree.SelectedRow(), FParts->Model.index(1, 0));
+        FParts->Tree.Select(FParts->Model.index(0, 0));
+        QTest::mouseClick(v.BtnMoveUpDeploy, Qt::LeftButton);
+        QCOMPARE(v.StatusText(), TIntlConfigurations::TextItemIsAtTheTop);
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"SUB", "BOARD", "BAD"}));
+
+        // BOARD copied and pasted, then cloned: members of their own, stored last.
+        FParts->Tree.Select(FParts->Model.index(1, 0));
+        rows.Copy();
+        rows.Paste();
+        QCOMPARE(FParts->Tree.SelectedRow(), FParts->Model.index(3, 0));
+        rows.Clone();
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"SUB", "BOARD", "BAD", "BOARD", "BOARD"}));
+        QCOMPARE(FParts->Model.rowCount(), 5);
+        QVERIFY(FParts->Model.Member(FParts->Model.index(3, 0)) != FParts->NewRows.Kept());
+
+        // The row's deletion runs once the click has been handled.
+        FParts->Tree.Select(FParts->Model.index(0, 0));
+        rows.Delete();
+        QCOMPARE(FParts->Model.rowCount(), 5);
+        QTRY_COMPARE(FParts->Model.rowCount(), 4);
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"BOARD", "BAD", "BOARD", "BOARD"}));
+        QCOMPARE(FParts->Edit.Shown(), FParts->Model.Member(FParts->Model.index(0, 0)));
+
+        // An edit saved takes the member's place and is stored; nothing is inserted meanwhile.
+        rows.Modify();
+        QCOMPARE(v.Mode(), TMode::fmEdit);
+        rows.Insert(*TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("LEG")));
+        QCOMPARE(v.StatusText(), TIntlConfigurations::TextYouMustFirstAcceptOrCancel);
+        QVERIFY(!rows.SaveChanges());
+        v.EditFORMULA_QTY_QUANTITY->setText(S("4"));
+        rows.Save();
+        QCOMPARE(v.Mode(), TMode::fmView);
+        QCOMPARE(FDB->Value(S("SELECT FORMULA_QTY_QUANTITY FROM CONFIGURATIONS WHERE CD_PARENT = 'TOP' "
+                              "AND NM_COMPONENT = 0")),
+                 S("4"));
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"BOARD", "BAD", "BOARD", "BOARD"}));
+        rows.Insert(*TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S("LEG")));
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"BOARD", "BAD", "BOARD", "BOARD", "LEG"}));
+        QVERIFY(messages->Asked().empty());
+    }
+
+    // Rows another window stored meanwhile: No shows them, Cancel keeps this tree unstored.
+    void theRowCommandsAskBeforeStoringOverAnotherWindowsRows() {
+        Take("TOP");
+        FDB->Exec(S("DELETE FROM CONFIGURATIONS WHERE CD_PARENT = 'TOP' AND NM_COMPONENT = 2"));
+        TTestMessages messages;
+        messages->Answer(TModalResult::mrCancel);
+        QVERIFY(!FParts->Rows.SaveChanges());
+        QCOMPARE(messages->Asked().size(), size_t(1));
+        QCOMPARE(messages->Asked()[0].Text, TIntlConfigurations::TextRowsChangedMeanwhile);
+        QCOMPARE(FParts->Model.rowCount(), 3);
+        QCOMPARE(StoredOrder("TOP"), (QStringList{"BOARD", "SUB"}));
+        messages->Answer(TModalResult::mrNo);
+        QVERIFY(!FParts->Rows.SaveChanges());
+        QCOMPARE(FParts->Model.rowCount(), 2);
+        QCOMPARE(FParts->Item.Code(), S("TOP"));
+        QVERIFY(FParts->Rows.SaveChanges());
+        QCOMPARE(messages->Asked().size(), size_t(2));
+    }
+
     // Into a component's configuration and back along the stack; the whole configuration
     // deleted once confirmed.
     void theNavigationGoesIntoAComponentAndBack() {
@@ -385,6 +460,13 @@ private:
     }
     void Take(const char* ACode) {
         FParts->Navigation.Take(TItemsModel(FDB->DB(), TDisplayFormats(), true).GetCurrent(S(ACode)));
+    }
+    QStringList StoredOrder(const char* AParent) {
+        QStringList codes = FDB->Column(
+            S("SELECT FORMULA_CD_COMPONENT FROM CONFIGURATIONS WHERE CD_PARENT = '%1' ORDER BY NM_COMPONENT")
+                .arg(S(AParent)));
+        codes.replaceInStrings(S("\""), QString());
+        return codes;
     }
     qint64 Stored(const char* AParent) {
         return FDB->Count(S("SELECT COUNT(*) FROM CONFIGURATIONS WHERE CD_PARENT = '%1'").arg(S(AParent)));
