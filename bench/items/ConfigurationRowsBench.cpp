@@ -14,6 +14,7 @@
 #include "ViewConfigurations.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
@@ -69,7 +70,6 @@ TRowsFixture& Fixture() {
 
 class TBenchRowsEditor : public TConfigurationsController {
 public:
-    using TConfigurationsController::OnClick_MoveUpDeploy;
     using TConfigurationsController::TConfigurationsController;
 };
 
@@ -116,7 +116,7 @@ void InsertAndMoveUpOn500Members(benchmark::State& state) {
     int members = 0;
     for (auto _ : state) {
         editor.InsertComponent(*component);
-        editor.OnClick_MoveUpDeploy();
+        editor.ConfigurationsView()->BtnMoveUpDeploy->click();
         QApplication::processEvents();
         state.PauseTiming();
         members = editor.TreeModel().TotalRows();

@@ -1,8 +1,8 @@
-// The configuration editor's texts in the user's language: captions, labels, menus, the
-// tree's heads and the synonyms beside the formulas.
-#include "ControllerConfigurations.h"
+#include "ConfigurationsWindowTexts.h"
 
-#include "ConfigurationBOMReport.h"
+#include "ConfigurationBOMPanel.h"
+#include "ConfigurationEditorTexts.h"
+#include "ConfigurationsHost.h"
 #include "ConfigurationsTreeModel.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
@@ -13,18 +13,22 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
-QString TConfigurationsController::SetLayoutText(const QString& ALayout, const QString& AOrientation) const {
-    return LayoutText(ALayout, AOrientation, Setup().Language());
-}
+using T = TIntlConfigurations;
 
-void TConfigurationsController::SetIntlViewTexts() {
-    TConfigurationsView* v = ConfigurationsView();
-    const TIntlCommon common(Setup().Language());
+TConfigurationsWindowTexts::TConfigurationsWindowTexts(const TConfigurationsHost& AHost,
+                                                       TConfigurationsTreeModel& ATree,
+                                                       TConfigurationBOMPanel& ABOM)
+    : FHost(AHost), FTree(ATree), FBOM(ABOM) {}
+
+void TConfigurationsWindowTexts::Apply() {
+    TConfigurationsView* v = FHost.View();
+    const TIntlCommon common(FHost.Screen.Setup().Language());
     v->setWindowTitle(common.CaptionConfigurations);
     v->BtnModify->setText(common.BtnModify);
     v->BtnCancel->setText(common.BtnCancel);
@@ -32,8 +36,7 @@ void TConfigurationsController::SetIntlViewTexts() {
     v->SetTextMandatoryField(common.TextMandatoryField);
     v->SetTextAtLessOfThisLength(common.TextAtLessOfThisLength);
     v->SetTextEditWindowCantClose(common.TextEditWindowCantClose);
-    TIntlConfigurations::ChangeLanguage(Setup().Language());
-    using T = TIntlConfigurations;
+    T::ChangeLanguage(FHost.Screen.Setup().Language());
     v->TabControl1->setTabText(0, T::LabelScriptInitial);
     v->TabControl1->setTabText(1, T::LabelFormulas);
     v->TabControl1->setTabText(2, T::LabelScriptFinal);
@@ -42,7 +45,31 @@ void TConfigurationsController::SetIntlViewTexts() {
     v->DropTargetInsertComponent->setText(T::TextDropTargetInsertComponent);
     v->LabelProductConfiguration->setText(T::LabelProductConfiguration);
     // The list keeps its captions while it is empty, before the first B.O.M.
-    CaptionBOMList(BOMTexts({}, Setup().DisplayFormats()).Captions);
+    FBOM.CaptionEmpty();
+    ApplyLabels();
+    ApplyDrawingTabs();
+    for (QAbstractButton* button : v->findChildren<QAbstractButton*>()) {
+        const QString& name = button->objectName();
+        const QString caption = T::ButtonCaption(name.endsWith(QLatin1String("INITIAL")) ? name.chopped(7)
+                                                 : name.endsWith(QLatin1String("FINAL")) ? name.chopped(5)
+                                                                                         : name);
+        if (!caption.isEmpty()) button->setText(caption);
+    }
+    v->TabControlDeploy->setTabText(0, T::TabItemDeploy);
+    v->TabControlDeploy->setTabText(1, T::TabItemBillOfMaterials);
+    v->TabControlDeploy->setTabText(2, T::TabItemWorks);
+    const QString dimensions = T::TextDIMENSIONS + u'\n';
+    const QString position = T::TextPOSITION + u'\n';
+    FTree.SetHeaderTexts({T::TextQTY_QUANTITY + QStringLiteral(" - ") + T::TextCD_DS_COMPONENT, QString(),
+                          T::TextLAYOUT, dimensions + T::LabelDIM_X, u'\n' + T::LabelDIM_Y,
+                          u'\n' + T::LabelDIM_Z, position + T::LabelPOS_X, u'\n' + T::LabelPOS_Y,
+                          u'\n' + T::LabelPOS_Z, QStringLiteral("Pkg"), QStringLiteral("Stn")});
+    ApplySynonyms();
+}
+
+void TConfigurationsWindowTexts::ApplyLabels() {
+    TConfigurationsView* v = FHost.View();
+    const TIntlCommon common(FHost.Screen.Setup().Language());
     const QList<QPair<const char*, const QString*>> texts{
         {"LabelPosition", &T::LabelPosition},
         {"LabelDimensions", &T::LabelDimensions},
@@ -88,6 +115,12 @@ void TConfigurationsController::SetIntlViewTexts() {
         for (QAction* action : popup->actions())
             for (const auto& [name, text] : items)
                 if (action->objectName() == QLatin1String(name)) action->setText(*text);
+}
+
+// The captions of the three drawing tabs: measures, layout and grain, opacity and hiding.
+void TConfigurationsWindowTexts::ApplyDrawingTabs() {
+    TConfigurationsView* v = FHost.View();
+    const TIntlCommon common(FHost.Screen.Setup().Language());
     const QString axes[][3] = {{T::LabelDIM_X, T::LabelDIM_Y, T::LabelDIM_Z},
                                {T::LabelPOS_X, T::LabelPOS_Y, T::LabelPOS_Z},
                                {T::LabelROT_X, T::LabelROT_Y, T::LabelROT_Z}};
@@ -126,36 +159,12 @@ void TConfigurationsController::SetIntlViewTexts() {
     const QString tabs[] = {T::TabItemDrawing1, T::TabItemDrawing2, T::TabItemDrawing3};
     for (int tab = 0; tab < 3; ++tab)
         v->TabControlDrawings->setTabText(tab, tabs[tab]);
-    for (QAbstractButton* button : v->findChildren<QAbstractButton*>()) {
-        const QString& name = button->objectName();
-        const QString caption = T::ButtonCaption(name.endsWith(QLatin1String("INITIAL")) ? name.chopped(7)
-                                                 : name.endsWith(QLatin1String("FINAL")) ? name.chopped(5)
-                                                                                         : name);
-        if (!caption.isEmpty()) button->setText(caption);
-    }
-    v->TabControlDeploy->setTabText(0, T::TabItemDeploy);
-    v->TabControlDeploy->setTabText(1, T::TabItemBillOfMaterials);
-    v->TabControlDeploy->setTabText(2, T::TabItemWorks);
-    if (FTreeModel) {
-        const QString dimensions = T::TextDIMENSIONS + u'\n';
-        const QString position = T::TextPOSITION + u'\n';
-        FTreeModel->SetHeaderTexts({T::TextQTY_QUANTITY + QStringLiteral(" - ") + T::TextCD_DS_COMPONENT,
-                                    QString(), T::TextLAYOUT, dimensions + T::LabelDIM_X,
-                                    u'\n' + T::LabelDIM_Y, u'\n' + T::LabelDIM_Z, position + T::LabelPOS_X,
-                                    u'\n' + T::LabelPOS_Y, u'\n' + T::LabelPOS_Z, QStringLiteral("Pkg"),
-                                    QStringLiteral("Stn")});
-    }
-    SetSynonymLabels();
 }
 
-void TConfigurationsController::SetSynonymLabels() {
-    TConfigurationsView* v = ConfigurationsView();
+void TConfigurationsWindowTexts::ApplySynonyms() {
+    TConfigurationsView* v = FHost.View();
     static const QStringList drawingFields{"DIM_X", "DIM_Y", "DIM_Z", "POS_X", "POS_Y",
                                            "POS_Z", "ROT_X", "ROT_Y", "ROT_Z"};
-    static const QStringList fields{"CD_COMPONENT", "QTY_QUANTITY",   "DIM_X",      "DIM_Y",   "DIM_Z",
-                                    "POS_X",        "POS_Y",          "POS_Z",      "ROT_X",   "ROT_Y",
-                                    "ROT_Z",        "PROGRAM_ID",     "CD_COLOR",   "PACKAGE", "PRICE",
-                                    "COST",         "CD_MNF_STATION", "EXPLANATION"};
     const auto labelsOf = [v](const QString& AField) {
         QList<QLabel*> labels;
         if (drawingFields.contains(AField)) {
@@ -167,20 +176,32 @@ void TConfigurationsController::SetSynonymLabels() {
         }
         return labels;
     };
-    for (const QString& field : fields)
+    for (const QString& field : SynonymCaptionFields())
         for (QLabel* label : labelsOf(field))
             if (label) label->clear();
+    TSetup& setup = FHost.Screen.Setup();
     const TSynonymDictionary synonyms =
-        TSynonymsModel(*Setup().DBController(), Setup().DisplayFormats(), false).GetSynonyms();
-    for (const QString& field : fields) {
-        QString text = u'(' + field + u')';
-        const auto pair = synonyms.constFind(field);
-        if (pair != synonyms.constEnd()) {
-            const QString second = pair->SynonymTwo.trimmed();
-            text = u'(' + pair->SynonymName.trimmed().toUpper() +
-                   (second.isEmpty() ? QString() : u'/' + second.toUpper()) + u')';
-        }
+        TSynonymsModel(*setup.DBController(), setup.DisplayFormats(), false).GetSynonyms();
+    for (const QString& field : SynonymCaptionFields()) {
+        const QString text = SynonymCaption(field, synonyms);
         for (QLabel* label : labelsOf(field))
             if (label) label->setText(text);
+    }
+}
+
+void TConfigurationsWindowTexts::FillScriptHelpLists() {
+    TConfigurationsView* v = FHost.View();
+    const TDisplayFormats& formats = FHost.Screen.Setup().DisplayFormats();
+    const std::pair<QListWidget*, bool> lists[] = {{v->ListBoxVariablesINITIAL, false},
+                                                   {v->ListBoxVariablesFINAL, true}};
+    for (const auto& [list, final] : lists) {
+        list->clear();
+        for (const TScriptHelpEntry& entry : ScriptHelpEntries(final, formats)) {
+            auto* item = new QListWidgetItem(list);
+            item->setData(Qt::UserRole, entry.Name);
+            item->setData(Qt::UserRole + 1, entry.Type);
+            item->setData(Qt::UserRole + 2, entry.Mode);
+            item->setText(entry.Text());
+        }
     }
 }
