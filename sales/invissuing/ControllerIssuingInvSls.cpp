@@ -61,7 +61,7 @@ TIssuingInvSlsReport TIssuingInvSlsController::Report() {
 }
 
 void TIssuingInvSlsController::Run() {
-    auto* view = new TIssuingInvSlsView;
+    auto* view = new TIssuingInvSlsView(FTexts);
     AttachView(view);
     FFilter.SetView(view);
     SetUpView();

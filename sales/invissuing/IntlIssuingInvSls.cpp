@@ -1,7 +1,55 @@
 #include "IntlIssuingInvSls.h"
 
-TIntlIssuingInvSls::TIntlIssuingInvSls(TLanguageLocation ALanguage) {
-    if (IsSpanishLanguage(ALanguage)) {
+namespace {
+
+struct TViewText {
+    const char* Name;
+    const char* English;
+    const char* Spanish;
+};
+
+constexpr TViewText ViewTexts[] = {
+    {"LabelHeading", "Issuing Sales INVOICES", "Emisión de FACTURAS de Venta"},
+    {"LabelSubheading", "(Making of Receivables)", "(Generación de Eventos de Cobro)"},
+    {"LabelState", "State", "Estado"},
+    {"LabelSeries", "Series", "Serie"},
+    {"LabelCustomer", "Customer", "Cliente"},
+    {"LabelAgent", "Agent", "Agente"},
+    {"LabelPaymentForm", "Payment Form", "Forma de Pago"},
+    {"LabelNumber", "Number (from)", "Número (desde)"},
+    {"LabelDateSince", "Date (from)", "Fecha (desde)"},
+    {"LabelDateUntil", "Date (to)", "Fecha (hasta)"},
+    {"LabelHisDocument", "His Document", "Su Documento"},
+    {"BtnQuery", "Run the query", "Realizar la consulta"},
+    {"BtnNextState", "Change State", "Cambiar Estado"},
+    {"BtnPrint", "Print", "Imprimir"},
+    {"BtnGenerateEvents", "Make Receivables", "Generar Eventos Cobro"},
+    {"BtnGenerateBookEntries", "Make Journal Entries", "Generar Asientos Contables"},
+    {"TabSelection", "Selection", "Selección"},
+    {"TabResults", "Results", "Resultados"},
+    {"LabelProgress", "Progress of the Operation", "Progreso de la Operación"},
+    {"BtnCancel", "Cancel", "Cancelar"},
+    {"BtnSelectAll", "Select All", "Seleccionar Todo"},
+    {"BtnUnselectAll", "Unselect All", "Deseleccionar Todo"},
+    {"BtnSwapSelection", "Swap Selection", "Intercambiar Selección"},
+};
+
+} // namespace
+
+QString TIntlIssuingInvSls::ViewText(const QString& AName) const {
+    for (const TViewText& text : ViewTexts)
+        if (AName == QLatin1String(text.Name))
+            return QString::fromUtf8(FSpanish ? text.Spanish : text.English);
+    return {};
+}
+
+TIntlIssuingInvSls::TIntlIssuingInvSls(TLanguageLocation ALanguage) : FSpanish(IsSpanishLanguage(ALanguage)) {
+    if (FSpanish) {
+        Headings = {QStringLiteral("Marca"),           QStringLiteral("Serie"),     QStringLiteral("Número"),
+                    QStringLiteral("Fecha"),           QStringLiteral("Cliente"),   QStringLiteral("Nombre"),
+                    QStringLiteral("Su Documento"),    QStringLiteral("Población"), QStringLiteral("Agente"),
+                    QStringLiteral("Forma de Pago"),   QStringLiteral("Neto"),      QStringLiteral("Total"),
+                    QStringLiteral("Cuenta Contable"), QStringLiteral("Asiento")};
         Caption = QStringLiteral("Emisión de Facturas de Venta");
         TextNoState = QStringLiteral("Debe indicar al menos un Estado para seleccionar documentos");
         TextEventsNeedState = QStringLiteral("Para generar EVENTOS DE COBRO el estado debe ser ");
@@ -34,6 +82,11 @@ TIntlIssuingInvSls::TIntlIssuingInvSls(TLanguageLocation ALanguage) {
         TextCanceledByUser = QStringLiteral("Operación cancelada por el usuario.");
         return;
     }
+    Headings = {QStringLiteral("Mark"),         QStringLiteral("Series"),       QStringLiteral("Number"),
+                QStringLiteral("Date"),         QStringLiteral("Customer"),     QStringLiteral("Name"),
+                QStringLiteral("His Document"), QStringLiteral("City"),         QStringLiteral("Agent"),
+                QStringLiteral("Payment Form"), QStringLiteral("Net"),          QStringLiteral("Total"),
+                QStringLiteral("Account"),      QStringLiteral("Journal Entry")};
     Caption = QStringLiteral("Issuing Sales Invoices");
     TextNoState = QStringLiteral("Choose at least a State to select documents");
     TextEventsNeedState = QStringLiteral("To make RECEIVABLES the state must be ");

@@ -18,6 +18,12 @@ struct TIntlIssuingInvSls {
     // The same text in every language.
     static QString TextBookEntryFailed() { return QStringLiteral("Error found Generating Book Entry: "); }
 
+    // The text of the window's control of that name (a heading, label, button or tab);
+    // empty for a name the window does not know.
+    QString ViewText(const QString& AName) const;
+    // The list's headings: the mark, then its columns in order.
+    QStringList Headings;
+
     QString Caption;
     QString TextNoState;
     QString TextEventsNeedState;      // the ready state's description follows
@@ -49,4 +55,7 @@ struct TIntlIssuingInvSls {
     QString TextEntryKept;       // %1 series, %2 number
     QString TextReplaceEntry;    // %1 series, %2 number
     QString TextCanceledByUser;
+
+private:
+    bool FSpanish;
 };

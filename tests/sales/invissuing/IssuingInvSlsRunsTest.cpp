@@ -221,24 +221,29 @@ TEST_F(IssuingInvSlsRunsTest, TheJournalAsksAboutAnExistingEntryOutsideTheGroup)
     EXPECT_EQ(Ids(selection), QStringList{"V-2"});
 }
 
-// Every text of the tool exists in both languages, Spanish for every Spanish code.
+// Every text of the tool and of its window exists in both languages, Spanish for every
+// Spanish code.
 TEST(IntlIssuingInvSlsTest, EveryTextInBothLanguages) {
     const struct {
         TLanguageLocation Language;
         const char* Caption;
         const char* EndOfEvents;
+        const char* EventsButton;
     } cases[] = {
         {TLanguageLocation::es_ES, "Emisión de Facturas de Venta",
-         "¡Fin de la Operación de Generación de Eventos de Cobro!"},
+         "¡Fin de la Operación de Generación de Eventos de Cobro!", "Generar Eventos Cobro"},
         {TLanguageLocation::es_MX, "Emisión de Facturas de Venta",
-         "¡Fin de la Operación de Generación de Eventos de Cobro!"},
-        {TLanguageLocation::en_GB, "Issuing Sales Invoices", "End of the Making of Receivables!"},
-        {TLanguageLocation::de_DE, "Issuing Sales Invoices", "End of the Making of Receivables!"},
+         "¡Fin de la Operación de Generación de Eventos de Cobro!", "Generar Eventos Cobro"},
+        {TLanguageLocation::en_GB, "Issuing Sales Invoices", "End of the Making of Receivables!",
+         "Make Receivables"},
+        {TLanguageLocation::de_DE, "Issuing Sales Invoices", "End of the Making of Receivables!",
+         "Make Receivables"},
     };
     for (const auto& one : cases) {
         const TIntlIssuingInvSls texts(one.Language);
         EXPECT_EQ(texts.Caption, QString::fromUtf8(one.Caption));
         EXPECT_EQ(texts.TextEndOfEvents, QString::fromUtf8(one.EndOfEvents));
+        EXPECT_EQ(texts.ViewText(QStringLiteral("BtnGenerateEvents")), QString::fromUtf8(one.EventsButton));
         const QStringList all{texts.TextNoState,
                               texts.TextEventsNeedState,
                               texts.TextBookEntriesNeedState,
@@ -262,6 +267,12 @@ TEST(IntlIssuingInvSlsTest, EveryTextInBothLanguages) {
         for (const QString& text : all)
             EXPECT_FALSE(text.trimmed().isEmpty());
         EXPECT_EQ(texts.TextNoAccountingLines.size(), 3);
+        // The window's controls and the list's mark and thirteen columns.
+        for (const char* control : {"LabelHeading", "LabelState", "LabelPaymentForm", "BtnQuery",
+                                    "BtnGenerateEvents", "TabResults", "LabelProgress", "BtnSwapSelection"})
+            EXPECT_FALSE(texts.ViewText(QLatin1String(control)).isEmpty()) << control;
+        EXPECT_TRUE(texts.ViewText(QStringLiteral("ListDocuments")).isEmpty());
+        EXPECT_EQ(texts.Headings.size(), 14);
         EXPECT_EQ(texts.TextNoAccount.arg("C1", "Name").count(u'%'), 0);
         EXPECT_EQ(texts.TextEntryNotANumber.arg("F1", "2", "x").count(u'%'), 0);
         EXPECT_EQ(texts.TextReplaceEntry.arg("F1", "2").count(u'%'), 0);
