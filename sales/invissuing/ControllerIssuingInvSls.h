@@ -1,39 +1,31 @@
 #pragma once
 
+#include "ControllerIssuingInvSlsFilter.h"
+#include "ControllerIssuingInvSlsProgress.h"
 #include "Corvelan.ModuleController.h"
+#include "IntlIssuingInvSls.h"
+#include "IssuingInvSlsSelection.h"
 #include "ModelIssuingInvSls.h"
-#include "PacedProgressBar.h"
 
-#include <QList>
-
-#include <functional>
 #include <memory>
-#include <vector>
 
-class ISalesBookEntry;
-class TCancellableProgress;
-class TInvSlsModel;
+class TIssuingInvSlsPrinting;
 class TIssuingInvSlsView;
 class TReportingController;
 class TWorkflowsController;
-namespace InvoiceSlsRuns {
-class TBookEntryGroup;
-}
 
 // The sales invoice issuing tool. In selection (view mode) the user chooses a state, which
 // is required, and the filter, and runs the query; in processing (edit mode) he marks
 // invoices of the list and applies one batch run to the marked ones: the change to a next
-// state, printing into one continuous PDF, the receivables, or the journal entries. Each
-// run repeats the one-invoice step of the invoice screen; a processed invoice leaves the
-// list, a skipped one stays with its reason in the results memo. Opened by the name
-// "TIssuingInvSlsController".
+// state, printing into one continuous PDF, the receivables, or the journal entries. The
+// screen hands the work to its parts: the filter panel, the selection, the runs (without
+// widgets) and the printing; a processed invoice leaves the list, a skipped one stays with
+// its reason in the results memo. Opened by the name "TIssuingInvSlsController".
 class TIssuingInvSlsController : public TViewController {
     Q_OBJECT
 
 public:
     static inline const QString ClassName = QStringLiteral("TIssuingInvSlsController");
-    static inline const QString Caption = QStringLiteral("Emisión de Facturas de Venta");
-    static inline const QString BookEntryProgressTitle = QStringLiteral("Creando asiento contables");
 
     explicit TIssuingInvSlsController(TSetup& ASetup);
     ~TIssuingInvSlsController() override;
@@ -43,36 +35,35 @@ public:
 
     TIssuingInvSlsModel& Model() const { return *FModel; }
     TIssuingInvSlsView* IssuingView() const;
-    TFilterIssuingInvSlsOrm& Filter() const { return *FFilter; }
-    TWorkflowsController& Workflow() const { return *FWorkflow; }
-    // The state chosen when the query ran.
-    const QString& CurrentState() const { return FCurrentState; }
+    TFilterIssuingInvSlsOrm& Filter() const { return FFilter.Filter(); }
+    // The tool's texts, in the language its window is drawn in.
+    const TIntlIssuingInvSls& Texts() const { return FTexts; }
 
-    int DocumentCount() const { return static_cast<int>(FRows.size()); }
-    const TIssuingInvSlsOrm& Document(int ARow) const {
-        return *FRows.at(static_cast<size_t>(ARow)).Document;
-    }
-    bool Marked(int ARow) const { return FRows.at(static_cast<size_t>(ARow)).Marked; }
-    int MarkedCount() const;
+    TIssuingInvSlsSelection& Selection() { return FSelection; }
+    int DocumentCount() const { return FSelection.Count(); }
+    const TIssuingInvSlsOrm& Document(int ARow) const { return FSelection.Document(ARow); }
+    bool Marked(int ARow) const { return FSelection.Marked(ARow); }
+    int MarkedCount() const { return FSelection.MarkedCount(); }
     // The report list open to choose the printed document; nullptr when none is.
-    TReportingController* ReportList() const { return FReports.get(); }
+    TReportingController* ReportList() const;
 
     // Makes the record the current filter and shows it.
-    void SetFilter(std::unique_ptr<TFilterIssuingInvSlsOrm> AFilter);
-    // Put the record's code into the filter and select it in the pair of lists.
-    void SetSeries(const TCustomOrm& ASeries);
-    void SetCustomer(const TCustomOrm& ACustomer);
-    void SetAgent(const TCustomOrm& AAgent);
-    void SetPaymentForm(const TCustomOrm& APaymentForm);
+    void SetFilter(std::unique_ptr<TFilterIssuingInvSlsOrm> AFilter) {
+        FFilter.SetFilter(std::move(AFilter));
+    }
+    // The message line.
+    void ShowMessage(const QString& AText);
+    // What the runs report goes to the window: the progress area, the results memo, the
+    // message line and the list.
+    TIssuingInvSlsReport Report();
 
     // "Realizar la consulta" (F9).
     void OnClick_Query();
     // Back to selection.
     void OnClick_Cancel();
-    void OnClick_SelectAll();
-    void OnClick_UnselectAll();
-    void OnClick_SwapSelection();
     void SetMark(int ARow, bool AMarked);
+    // Every row marked (1), unmarked (0) or swapped (-1).
+    void MarkAll(int AHow);
     // The next states of the current state in the popup menu beside its button.
     void OnClick_NextState();
     // The marked invoices moved to the state, each with its history row.
@@ -91,50 +82,27 @@ protected:
 
 private:
     static inline const QString DocType = QStringLiteral("INV_SLS");
-    struct TRow {
-        std::unique_ptr<TIssuingInvSlsOrm> Document;
-        bool Marked = false;
-    };
     void SetUpView();
     void WireView();
-    void ShowFilter();
-    void FillPair(int APair, const QString& ACode);
     // The states with their counts read again, the chosen one kept.
     void RefreshStates();
-    void FillStates();
-    void TakeEditsIntoFilter();
-    void OnPairChosen(int APair, bool AFromDescriptions, int AIndex);
-    void ApplyPicked(int APair, const TCustomOrm* ARecord);
-    void ApplyCode(int APair, const QString& ACode);
-    // The pair of lists the widget belongs to; -1 for none.
-    int PairOf(const QObject* AWatched) const;
     void ApplyReadyChecks();
     void ShowDocuments();
     void RemoveRow(int ARow);
     void AddResult(const QString& AText);
-    void ShowMessage(const QString& AText);
-    // The shared start and end of the batch runs.
-    void StartRun(int AMax);
+    // The shared end of the batch runs.
     void EndRun();
-    void StepProgress(const QString& AText);
-    std::unique_ptr<TCancellableProgress> OpenProgressWindow(const QString& ATitle, int AMax);
-    // One invoice's journal entry written in the run's group; true when it was. The group is
-    // committed (ACommitGroup) before the user is asked anything.
-    bool WriteBookEntry(int ARow, TInvSlsModel& AInvoices, InvoiceSlsRuns::TBookEntryGroup& AGroup,
-                        const std::function<void()>& ACommitGroup, TCancellableProgress& AProgress);
-    void ChooseReportAndPrint();
 
+    const TIntlIssuingInvSls FTexts;
     std::unique_ptr<TIssuingInvSlsModel> FModel;
-    TPacedProgressBar FProgress;
-    std::unique_ptr<TFilterIssuingInvSlsOrm> FFilter;
+    TIssuingInvSlsProgress FProgress;
     std::unique_ptr<TWorkflowsController> FWorkflow;
-    std::unique_ptr<TReportingController> FReports;
-    std::vector<TRow> FRows;
-    bool FQueried = false;
+    // Set while the program itself fills the window's lists.
     bool FFence = false;
+    TIssuingInvSlsFilterPanel FFilter;
+    TIssuingInvSlsSelection FSelection;
+    std::unique_ptr<TIssuingInvSlsPrinting> FPrinting;
+    bool FQueried = false;
+    // The state chosen when the query ran.
     QString FCurrentState;
-    // The journal run's answers that hold for the rest of the run.
-    bool FYesToAll = false;
-    bool FNoToAll = false;
-    bool FStop = false;
 };

@@ -1,12 +1,15 @@
-#include "ControllerIssuingInvSls.h"
+#include "ControllerIssuingInvSlsPrinting.h"
 
+#include "ControllerIssuingInvSls.h"
 #include "ControllerReporting.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
 #include "DocumentPrintSettings.h"
+#include "IssuingInvSlsSelection.h"
 #include "ModelDocumentReports.h"
 #include "ModelInvoicesSls.h"
 #include "ModelSeries.h"
@@ -20,27 +23,35 @@
 
 namespace {
 
+const QString DocType = QStringLiteral("INV_SLS");
 const QString ReportGroup = QStringLiteral("INV_SLS_DOCUMS");
-
-QString Text(const TCustomOrm& ARecord, const QString& AColumn) {
-    return TrimmedColumnText(&ARecord, AColumn);
-}
 
 } // namespace
 
-void TIssuingInvSlsController::OnClick_Print() {
-    TIssuingInvSlsView* view = IssuingView();
-    if (!view) return;
+TIssuingInvSlsPrinting::TIssuingInvSlsPrinting(TIssuingInvSlsController& ATool) : FTool(ATool) {}
+
+TIssuingInvSlsPrinting::~TIssuingInvSlsPrinting() {
+    Close();
+}
+
+void TIssuingInvSlsPrinting::Close() {
+    if (FReports) FReports->CloseView();
+    FReports.reset();
+}
+
+void TIssuingInvSlsPrinting::Print() {
+    if (!FTool.IssuingView()) return;
+    const TIntlIssuingInvSls& texts = FTool.Texts();
     if (IsAReportWindowActive()) {
-        ShowMessage(TIntlCommon(Setup().Language()).TextOnlyAReportFormAllowed);
+        FTool.ShowMessage(TIntlCommon(FTool.Setup().Language()).TextOnlyAReportFormAllowed);
         return;
     }
-    if (FRows.empty()) {
-        ShowMessage(QStringLiteral("No hay ninguna línea que procesar"));
+    if (FTool.Selection().Empty()) {
+        FTool.ShowMessage(texts.TextNoLines);
         return;
     }
-    if (MarkedCount() == 0) {
-        ShowMessage(QStringLiteral("No hay ningún documento seleccionado"));
+    if (FTool.MarkedCount() == 0) {
+        FTool.ShowMessage(texts.TextNoneMarked);
         return;
     }
     const TPrintSettings settings = UserPrintSettings(DocType);
@@ -48,18 +59,18 @@ void TIssuingInvSlsController::OnClick_Print() {
         ChooseReportAndPrint();
         return;
     }
-    TSeriesModel series(*Setup().DBController(), Setup().DisplayFormats(), true);
+    TSetup& setup = FTool.Setup();
+    TSeriesModel series(*setup.DBController(), setup.DisplayFormats(), true);
     if (series.AreThereSpecialDesignsForInvoicesSls()) {
-        const QString code = Text(*FFilter, QStringLiteral("CD_SERIES"));
+        const QString code = TrimmedColumnText(&FTool.Filter(), QStringLiteral("CD_SERIES"));
         if (code.isEmpty()) {
-            ShowMessage(QStringLiteral("Alguna Serie de Facturas, tiene un Impreso especial. Debe Utilizar "
-                                       "el Filtro por Series para imprimir"));
+            FTool.ShowMessage(texts.TextSeriesDesign);
             return;
         }
         try {
             series.LookUp(code);
         } catch (const Exception&) {
-            ShowMessage(QStringLiteral("Serie ") + code + QStringLiteral(" No encontrada."));
+            FTool.ShowMessage(texts.TextSeriesNotFound.arg(code));
             return;
         }
         const TSeriesOrm& found = *series.LookedUp();
@@ -77,50 +88,53 @@ void TIssuingInvSlsController::OnClick_Print() {
     PrintAllSelected(settings.Report, settings.Copies);
 }
 
-void TIssuingInvSlsController::ChooseReportAndPrint() {
-    TIssuingInvSlsView* view = IssuingView();
-    FReports = std::make_unique<TReportingController>(Setup(), FModel.get(), ReportGroup);
+void TIssuingInvSlsPrinting::ChooseReportAndPrint() {
+    TIssuingInvSlsView* view = FTool.IssuingView();
+    FReports = std::make_unique<TReportingController>(FTool.Setup(), &FTool.Model(), ReportGroup);
     FReports->SetIsDocuments(true);
     FReports->SetOnlyGetReport(true);
-    const QPointer<TIssuingInvSlsController> self(this);
-    FReports->SetOnResult([self](QObject*, int AResult) {
-        if (!self) return;
-        self->Guard([&] {
+    const QPointer<TIssuingInvSlsController> tool(&FTool);
+    FReports->SetOnResult([tool, this](QObject*, int AResult) {
+        if (!tool) return;
+        TExceptionGuard::Run(TIssuingInvSlsController::ClassName, [&] {
             const auto release = qScopeGuard([&] {
-                if (self->View()) self->View()->setEnabled(true);
-                if (self->FReports) self->FReports.release()->deleteLater();
+                if (tool->View()) tool->View()->setEnabled(true);
+                if (FReports) FReports.release()->deleteLater();
             });
-            if (AResult == TReportingController::ResultChosen && self->FReports &&
-                self->FReports->SelectedReport())
-                self->PrintAllSelected(self->FReports->SelectedReport()->FCD_REPORT->AsString().trimmed(),
-                                       std::max(self->FReports->CurRepNCopies(), 1));
+            if (AResult == TReportingController::ResultChosen && FReports && FReports->SelectedReport())
+                PrintAllSelected(FReports->SelectedReport()->FCD_REPORT->AsString().trimmed(),
+                                 std::max(FReports->CurRepNCopies(), 1));
         });
     });
     view->setEnabled(false);
-    if (!FReports->ShowReports(QStringLiteral("Facturas de Venta"))) {
+    if (!FReports->ShowReports(FTool.Texts().ReportListTitle)) {
         view->setEnabled(true);
         FReports.reset();
     }
 }
 
-void TIssuingInvSlsController::PrintAllSelected(const QString& AReport, int ACopies) {
-    TDBController& db = *Setup().DBController();
-    TInvSlsModel invoices(db, Setup().DisplayFormats(), true);
-    TDocumentReportsModel data(db, Setup().DisplayFormats(), InvSlsKind(), invoices.ReportLookups());
-    TReportingController reports(Setup(), &data, ReportGroup);
+void TIssuingInvSlsPrinting::PrintAllSelected(const QString& AReport, int ACopies) {
+    TSetup& setup = FTool.Setup();
+    TDBController& db = *setup.DBController();
+    TInvSlsModel invoices(db, setup.DisplayFormats(), true);
+    TDocumentReportsModel data(db, setup.DisplayFormats(), InvSlsKind(), invoices.ReportLookups());
+    TReportingController reports(setup, &data, ReportGroup);
     reports.SetIsDocuments(true);
     reports.PrepareContinuosPDF(AReport, std::max(ACopies, 1));
-    for (int row = 0; row < DocumentCount();) {
-        if (!Marked(row)) {
+    TIssuingInvSlsSelection& selection = FTool.Selection();
+    const TIssuingInvSlsReport report = FTool.Report();
+    for (int row = 0; row < selection.Count();) {
+        if (!selection.Marked(row)) {
             ++row;
             continue;
         }
-        data.SetDocument(Document(row).Id());
+        data.SetDocument(selection.Document(row).Id());
         data.InitializeReports();
         const auto release = qScopeGuard([&data] { data.CustomFinalizeReports(); });
         reports.AddToContinuosPDF(&data);
-        RemoveRow(row);
+        selection.Remove(row);
+        report.OnLeft(row);
     }
     reports.FinishContinuosPDF();
-    if (FRows.empty() && View()) View()->SetFormMode(TMode::fmView);
+    if (selection.Empty() && FTool.View()) FTool.View()->SetFormMode(TMode::fmView);
 }

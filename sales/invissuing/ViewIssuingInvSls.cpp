@@ -1,6 +1,7 @@
 #include "ViewIssuingInvSls.h"
 
 #include "Corvelan.FormControls.h"
+#include "IntlIssuingInvSls.h"
 #include "ORMIssuingInvSls.h"
 
 #include <QComboBox>
@@ -27,16 +28,10 @@ const QStringList TIssuingInvSlsView::Columns = {
 
 namespace {
 
-const QStringList Headings = {
-    QStringLiteral("Marca"),           QStringLiteral("Serie"),     QStringLiteral("Número"),
-    QStringLiteral("Fecha"),           QStringLiteral("Cliente"),   QStringLiteral("Nombre"),
-    QStringLiteral("Su Documento"),    QStringLiteral("Población"), QStringLiteral("Agente"),
-    QStringLiteral("Forma de Pago"),   QStringLiteral("Neto"),      QStringLiteral("Total"),
-    QStringLiteral("Cuenta Contable"), QStringLiteral("Asiento")};
-
-template <class T> T* NamedWithText(QWidget* AParent, const QString& AName, const QString& AText) {
+template <class T>
+T* NamedWithText(QWidget* AParent, const QString& AName, const TIntlIssuingInvSls& ATexts) {
     T* widget = NamedChild<T>(AParent, AName);
-    widget->setText(AText);
+    widget->setText(ATexts.ViewText(AName));
     return widget;
 }
 
@@ -54,19 +49,18 @@ TIssuingInvSlsView::TPair NewPair(QWidget* AParent, const QString& AName) {
 
 } // namespace
 
-TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner) {
+TIssuingInvSlsView::TIssuingInvSlsView(const TIntlIssuingInvSls& ATexts, QWidget* AOwner)
+    : TFormCustomView(AOwner) {
     setObjectName(QStringLiteral("IssuingInvSlsView"));
     SetPosition(TFormPosition::poScreenCenter);
     QWidget* body = Body();
     ImageHelp = NewHelpIcon(body);
-    auto* heading = NamedWithText<QLabel>(body, QStringLiteral("LabelHeading"),
-                                          QStringLiteral("Emisión de FACTURAS de Venta"));
+    auto* heading = NamedWithText<QLabel>(body, QStringLiteral("LabelHeading"), ATexts);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     heading->setFont(bold);
-    auto* subheading = NamedWithText<QLabel>(body, QStringLiteral("LabelSubheading"),
-                                             QStringLiteral("(Generación de Eventos de Cobro)"));
+    auto* subheading = NamedWithText<QLabel>(body, QStringLiteral("LabelSubheading"), ATexts);
 
     ComboDocStates = NamedChild<QComboBox>(body, QStringLiteral("ComboDocStates"));
     ComboDocStates->setMinimumWidth(260);
@@ -80,62 +74,52 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     EditHIS_DOCUMENT = NamedChild<QLineEdit>(body, QStringLiteral("EditHIS_DOCUMENT"));
     for (QLineEdit* edit : {EditNM_DOC_SINCE, EditDTE_SINCE, EditDTE_UNTIL})
         edit->setMaximumWidth(110);
-    BtnQuery =
-        NamedWithText<QPushButton>(body, QStringLiteral("BtnQuery"), QStringLiteral("Realizar la consulta"));
+    BtnQuery = NamedWithText<QPushButton>(body, QStringLiteral("BtnQuery"), ATexts);
 
     auto* filter = new QGridLayout;
-    const auto pairRow = [filter, body](int ARow, const QString& AName, const QString& AText,
-                                        const TPair& APair) {
-        filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("Label") + AName, AText), ARow, 0);
+    const auto pairRow = [filter, body, &ATexts](int ARow, const QString& AName, const TPair& APair) {
+        filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("Label") + AName, ATexts), ARow, 0);
         filter->addWidget(APair.Codes, ARow, 1);
         filter->addWidget(APair.Descriptions, ARow, 2);
         filter->addWidget(APair.Picker, ARow, 3);
     };
-    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelState"), QStringLiteral("Estado")), 0,
-                      0);
+    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelState"), ATexts), 0, 0);
     filter->addWidget(ComboDocStates, 0, 1, 1, 2);
-    pairRow(1, QStringLiteral("Series"), QStringLiteral("Serie"), Series);
-    pairRow(2, QStringLiteral("Customer"), QStringLiteral("Cliente"), Customer);
-    pairRow(3, QStringLiteral("Agent"), QStringLiteral("Agente"), Agent);
-    pairRow(4, QStringLiteral("PaymentForm"), QStringLiteral("Forma de Pago"), PaymentForm);
-    filter->addWidget(
-        NamedWithText<QLabel>(body, QStringLiteral("LabelNumber"), QStringLiteral("Número (desde)")), 0, 4);
+    pairRow(1, QStringLiteral("Series"), Series);
+    pairRow(2, QStringLiteral("Customer"), Customer);
+    pairRow(3, QStringLiteral("Agent"), Agent);
+    pairRow(4, QStringLiteral("PaymentForm"), PaymentForm);
+    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelNumber"), ATexts), 0, 4);
     filter->addWidget(EditNM_DOC_SINCE, 0, 5);
-    filter->addWidget(
-        NamedWithText<QLabel>(body, QStringLiteral("LabelDateSince"), QStringLiteral("Fecha (desde)")), 1, 4);
+    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelDateSince"), ATexts), 1, 4);
     filter->addWidget(EditDTE_SINCE, 1, 5);
-    filter->addWidget(
-        NamedWithText<QLabel>(body, QStringLiteral("LabelDateUntil"), QStringLiteral("Fecha (hasta)")), 2, 4);
+    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelDateUntil"), ATexts), 2, 4);
     filter->addWidget(EditDTE_UNTIL, 2, 5);
-    filter->addWidget(
-        NamedWithText<QLabel>(body, QStringLiteral("LabelHisDocument"), QStringLiteral("Su Documento")), 3,
-        4);
+    filter->addWidget(NamedWithText<QLabel>(body, QStringLiteral("LabelHisDocument"), ATexts), 3, 4);
     filter->addWidget(EditHIS_DOCUMENT, 3, 5);
     filter->addWidget(BtnQuery, 4, 4, 1, 2);
     filter->setColumnStretch(2, 1);
 
-    BtnNextState =
-        NamedWithText<QPushButton>(body, QStringLiteral("BtnNextState"), QStringLiteral("Cambiar Estado"));
+    BtnNextState = NamedWithText<QPushButton>(body, QStringLiteral("BtnNextState"), ATexts);
     PopupMenuNextState = new QMenu(this);
     PopupMenuNextState->setObjectName(QStringLiteral("PopupMenuNextState"));
-    BtnPrint = NamedWithText<QPushButton>(body, QStringLiteral("BtnPrint"), QStringLiteral("Imprimir"));
-    BtnGenerateEvents = NamedWithText<QPushButton>(body, QStringLiteral("BtnGenerateEvents"),
-                                                   QStringLiteral("Generar Eventos Cobro"));
-    BtnGenerateBookEntries = NamedWithText<QPushButton>(body, QStringLiteral("BtnGenerateBookEntries"),
-                                                        QStringLiteral("Generar Asientos Contables"));
+    BtnPrint = NamedWithText<QPushButton>(body, QStringLiteral("BtnPrint"), ATexts);
+    BtnGenerateEvents = NamedWithText<QPushButton>(body, QStringLiteral("BtnGenerateEvents"), ATexts);
+    BtnGenerateBookEntries =
+        NamedWithText<QPushButton>(body, QStringLiteral("BtnGenerateBookEntries"), ATexts);
 
     Pages = NamedChild<QTabWidget>(body, QStringLiteral("Pages"));
     TabSelection = new QWidget;
     TabSelection->setObjectName(QStringLiteral("TabSelection"));
     TabResults = new QWidget;
     TabResults->setObjectName(QStringLiteral("TabResults"));
-    Pages->addTab(TabSelection, QStringLiteral("Selección"));
-    Pages->addTab(TabResults, QStringLiteral("Resultados"));
+    Pages->addTab(TabSelection, ATexts.ViewText(TabSelection->objectName()));
+    Pages->addTab(TabResults, ATexts.ViewText(TabResults->objectName()));
     ListDocuments = NamedChild<QTreeWidget>(TabSelection, QStringLiteral("ListDocuments"));
     ListDocuments->setRootIsDecorated(false);
     ListDocuments->setUniformRowHeights(true);
-    ListDocuments->setColumnCount(static_cast<int>(Headings.size()));
-    ListDocuments->setHeaderLabels(Headings);
+    ListDocuments->setColumnCount(static_cast<int>(ATexts.Headings.size()));
+    ListDocuments->setHeaderLabels(ATexts.Headings);
     ListDocuments->setSelectionMode(QAbstractItemView::SingleSelection);
     (new QVBoxLayout(TabSelection))->addWidget(ListDocuments);
     MemoResults = NamedChild<QPlainTextEdit>(TabResults, QStringLiteral("MemoResults"));
@@ -143,9 +127,8 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     (new QVBoxLayout(TabResults))->addWidget(MemoResults);
 
     PanelProgress = NamedChild<QWidget>(body, QStringLiteral("PanelProgress"));
-    LabelProgress = NamedWithText<QLabel>(PanelProgress, QStringLiteral("LabelProgress"),
-                                          QStringLiteral("Progreso de la Operación"));
-    LabelProgressText = NamedWithText<QLabel>(PanelProgress, QStringLiteral("LabelProgressText"), QString());
+    LabelProgress = NamedWithText<QLabel>(PanelProgress, QStringLiteral("LabelProgress"), ATexts);
+    LabelProgressText = NamedChild<QLabel>(PanelProgress, QStringLiteral("LabelProgressText"));
     ProgressBar = NamedChild<QProgressBar>(PanelProgress, QStringLiteral("ProgressBar"));
     auto* progress = new QHBoxLayout(PanelProgress);
     progress->setContentsMargins(0, 0, 0, 0);
@@ -154,13 +137,10 @@ TIssuingInvSlsView::TIssuingInvSlsView(QWidget* AOwner) : TFormCustomView(AOwner
     progress->addWidget(LabelProgressText, 1);
     PanelProgress->hide();
 
-    BtnCancel = NamedWithText<QPushButton>(body, QStringLiteral("BtnCancel"), QStringLiteral("Cancelar"));
-    BtnSelectAll =
-        NamedWithText<QPushButton>(body, QStringLiteral("BtnSelectAll"), QStringLiteral("Seleccionar Todo"));
-    BtnUnselectAll = NamedWithText<QPushButton>(body, QStringLiteral("BtnUnselectAll"),
-                                                QStringLiteral("Deseleccionar Todo"));
-    BtnSwapSelection = NamedWithText<QPushButton>(body, QStringLiteral("BtnSwapSelection"),
-                                                  QStringLiteral("Intercambiar Selección"));
+    BtnCancel = NamedWithText<QPushButton>(body, QStringLiteral("BtnCancel"), ATexts);
+    BtnSelectAll = NamedWithText<QPushButton>(body, QStringLiteral("BtnSelectAll"), ATexts);
+    BtnUnselectAll = NamedWithText<QPushButton>(body, QStringLiteral("BtnUnselectAll"), ATexts);
+    BtnSwapSelection = NamedWithText<QPushButton>(body, QStringLiteral("BtnSwapSelection"), ATexts);
 
     auto* titles = new QVBoxLayout;
     titles->addWidget(heading);

@@ -15,11 +15,12 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class TIssuingInvSlsOrm;
+struct TIntlIssuingInvSls;
 
 // The sales invoice issuing tool: the filter panel (state, series, number, dates,
 // customer, agent, payment form, customer's document) with the query button, the batch
 // buttons, the list of invoices with their marks, the results memo and the progress
-// area. Texts in Spanish only.
+// area, its texts in the language the tool gives.
 class TIssuingInvSlsView : public TFormCustomView {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
     // The list's columns after the mark, in order.
     static const QStringList Columns;
 
-    explicit TIssuingInvSlsView(QWidget* AOwner = nullptr);
+    explicit TIssuingInvSlsView(const TIntlIssuingInvSls& ATexts, QWidget* AOwner = nullptr);
 
     // One row per invoice, each ticked as AMarks says.
     void ShowDocuments(const QList<const TIssuingInvSlsOrm*>& ADocuments, const QList<bool>& AMarks);
