@@ -24,6 +24,14 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
             QStringLiteral("Un cambio de estado necesita el estado actual del documento y el nuevo estado.");
         TextChangedByAnotherUser = QStringLiteral(
             "Otro usuario ha cambiado el documento. Se muestra de nuevo con su estado actual.");
+        TextMovedMeanwhile =
+            QStringLiteral("Otro usuario lo ha cambiado entretanto y no se ha hecho nada con "
+                           "él: ahora está en el estado %1 y sale de la lista.");
+        TextDeletedMeanwhile = QStringLiteral(
+            "Otro usuario lo ha eliminado entretanto y no se ha hecho nada con él: sale de la lista.");
+        TextChangedStaysChosen =
+            QStringLiteral("Otro usuario lo ha cambiado entretanto y no se ha hecho nada "
+                           "con él: sigue en el estado %1 y marcado para intentarlo de nuevo.");
         TextLineNumberInUse = QStringLiteral("El documento ya tiene una línea con el número %1.");
         TextStateNotAllowed = QStringLiteral("En el estado %1 no tiene permiso para %2 el documento.");
         TextActionEdit = QStringLiteral("modificar");
@@ -53,6 +61,14 @@ TIntlDocumentServices::TIntlDocumentServices(TLanguageLocation ALanguage) {
         QStringLiteral("A state change needs the current state of the document and a new state.");
     TextChangedByAnotherUser =
         QStringLiteral("Another user has changed the document. It is shown again with its current state.");
+    TextMovedMeanwhile = QStringLiteral(
+        "Another user changed it meanwhile and nothing was done to it: it is now in the state %1 and leaves "
+        "the list.");
+    TextDeletedMeanwhile =
+        QStringLiteral("Another user deleted it meanwhile and nothing was done to it: it leaves the list.");
+    TextChangedStaysChosen =
+        QStringLiteral("Another user changed it meanwhile and nothing was done to it: it "
+                       "is still in the state %1 and stays chosen for another try.");
     TextLineNumberInUse = QStringLiteral("The document already has a line numbered %1.");
     TextStateNotAllowed = QStringLiteral("In the state %1 you are not allowed to %2 the document.");
     TextActionEdit = QStringLiteral("modify");

@@ -26,8 +26,12 @@ struct TIntlDocumentServices {
     QString TextNumberNotGiven;      // %1 series, %2 the number the document carries
     QString TextStateChangeUnset;
     QString TextChangedByAnotherUser;
-    QString TextLineNumberInUse; // %1 the line number
-    QString TextStateNotAllowed; // %1 the state's description, %2 the action
+    // A batch's refusals of a document another user changed since it was listed.
+    QString TextMovedMeanwhile; // %1 the state the document is in now
+    QString TextDeletedMeanwhile;
+    QString TextChangedStaysChosen; // %1 the state the document is still in
+    QString TextLineNumberInUse;    // %1 the line number
+    QString TextStateNotAllowed;    // %1 the state's description, %2 the action
     QString TextActionEdit;
     QString TextActionClone;
     QString TextActionDelete;

@@ -240,22 +240,35 @@ void TDocumentLinesTree::SetHeadings(const QStringList& AHeadings) {
         setViewportMargins(0, HeadingHeight, 0, 0);
     }
     const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
-    // A column is as wide as its heading and a large amount at least; the description takes
-    // what is left.
-    const int amount = fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99"));
-    QList<int> widths;
-    for (qsizetype i = 0; i < names.size(); ++i) {
+    for (qsizetype i = 0; i < names.size(); ++i)
         FHeading->SetText(names[i], AHeadings.value(i));
-        const QLabel* heading = FHeading->findChild<QLabel*>(names[i]);
-        const QString text = AHeadings.value(i);
-        widths << (text.isEmpty() || names[i] == QLatin1String("textDESCRIPCION")
-                       ? 0
-                       : qMax(amount, heading->fontMetrics().horizontalAdvance(text)) + 4);
-    }
-    SetColumnMinimumWidths(widths);
+    FitColumns();
     PlaceHeading();
     FHeading->show();
     FHeadingArea->show();
+}
+
+// Each column as wide as its heading and the widest of its values shown, so that no code,
+// number or date is cut; the description keeps room for a readable start of itself and
+// takes what is left. Rows wider than the lines scroll across under their headings.
+void TDocumentLinesTree::FitColumns() {
+    if (!FHeading) return;
+    const QStringList& names = FTextNames.isEmpty() ? TDocumentLineRow::TextNames : FTextNames;
+    QList<int> widths;
+    for (const QString& name : names) {
+        const QLabel* heading = FHeading->TextLabel(name);
+        int width = heading->text().isEmpty() ? 0 : heading->fontMetrics().horizontalAdvance(heading->text());
+        if (name == QLatin1String("textDESCRIPCION")) {
+            width = qMax(width, ReadableDescription * fontMetrics().averageCharWidth());
+        } else {
+            for (int row = 0; row < FCount; ++row)
+                if (const QLabel* value = Row(row).TextLabel(name); value && !value->isHidden())
+                    width = qMax(width, value->fontMetrics().horizontalAdvance(value->text()));
+        }
+        // A text's advance is rounded where its cut measures it exactly.
+        widths << (width > 0 ? width + 4 : 0);
+    }
+    SetColumnMinimumWidths(widths);
 }
 
 void TDocumentLinesTree::SetColumnMinimumWidths(const QList<int>& AWidths) {
@@ -350,6 +363,7 @@ void TDocumentLinesTree::Fill(int ACount, TRowButtons AButtons,
             ApplyButtons(*row);
         for (int i = 0; i < ACount; ++i)
             AFill(i, Row(i));
+        FitColumns();
     });
     SetCurrentIndex(ACount > 0 ? 0 : -1);
 }

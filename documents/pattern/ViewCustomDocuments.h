@@ -53,6 +53,8 @@ public:
     void MakeHeading();
     // The text of that name is never narrower.
     void SetTextMinimumWidth(const QString& AName, int AWidth);
+    // The label of the named text; null for a name the row lacks.
+    QLabel* TextLabel(const QString& AName) const;
 
 signals:
     void Clicked();
@@ -63,8 +65,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
 
 private:
-    QLabel* TextLabel(const QString& AName) const;
-
     QStringList FNames;
     std::vector<QLabel*> FTexts;
     std::vector<QLabel*> FStates;
@@ -82,6 +82,8 @@ class TDocumentLinesTree : public QScrollArea {
 public:
     static constexpr int RowHeight = 52;
     static constexpr int HeadingHeight = 24;
+    // The characters of a description the lines keep room for, however narrow the window.
+    static constexpr int ReadableDescription = 20;
 
     // Whether the rows' buttons act.
     struct TRowButtons {
@@ -132,6 +134,8 @@ protected:
 
 private:
     void PlaceHeading();
+    // The least width of every column, from the headings and the rows shown.
+    void FitColumns();
     // Each column of the row as wide as the headings ask at least.
     void ApplyMinimumWidths(TDocumentLineRow& ARow) const;
     void ApplyButtonTexts(TDocumentLineRow& ARow) const;

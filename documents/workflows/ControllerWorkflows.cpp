@@ -64,6 +64,20 @@ bool TWorkflowsController::ChangeStateTo(const QString& ACurrentState, const QSt
     }
 }
 
+TWorkflowsController::TRefusal TWorkflowsController::RefusalOf(const QString& AIdDocument,
+                                                               const QString& AListedState,
+                                                               const Exception& AFailure) const {
+    CheckDocumentType();
+    const std::optional<QString> stored = FModel->DocumentState(FDocumentType, AIdDocument);
+    if (!stored) return {FTexts.TextDeletedMeanwhile, true};
+    const QString description = GetDS_DOC_STATE(*stored);
+    const QString state = description.isEmpty() ? *stored : description;
+    if (*stored != AListedState.trimmed()) return {FTexts.TextMovedMeanwhile.arg(state), true};
+    if (dynamic_cast<const EcvDocumentChangedByAnotherUser*>(&AFailure))
+        return {FTexts.TextChangedStaysChosen.arg(state)};
+    return {AFailure.Message()};
+}
+
 bool TWorkflowsController::SetToConvertedState(const QString& ACurrentState, const QString& AIdDocument,
                                                const QString& AConvertedState) {
     if (DocStates::IsUnset(AConvertedState)) return true;

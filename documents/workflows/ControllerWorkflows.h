@@ -59,6 +59,17 @@ public:
                                    const QString& AConvertedState);
     QString GetDS_DOC_STATE(const QString& AState) const { return FModel->GetDS_DOC_STATE(AState); }
 
+    // What a batch says of a document of the type it could not work on, as it is stored
+    // now: moved out of the state it was listed in, or deleted, it leaves the list; changed
+    // by another user without moving, it stays for another try; any other failure gives
+    // its own reason.
+    struct TRefusal {
+        QString Text;
+        bool Leaves = false;
+    };
+    TRefusal RefusalOf(const QString& AIdDocument, const QString& AListedState,
+                       const Exception& AFailure) const;
+
     // Whether the logged user may modify, clone or delete a document of the type in
     // that state: his WF_CONSTRAINTS row, else the one of "DEFAULT"; without either
     // the workflow sets no limit. Check raises with the reason.

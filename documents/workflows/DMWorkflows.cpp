@@ -97,6 +97,11 @@ QStringList CountDocument(const TDocumentType& AType) {
             QStringLiteral("WHERE %1 = :prmID_DOCUMENT").arg(AType.IdColumn)};
 }
 
+QStringList DocumentState(const TDocumentType& AType) {
+    return {QStringLiteral("SELECT CD_DOC_STATE FROM %1").arg(AType.HeaderTable),
+            QStringLiteral("WHERE %1 = :prmID_DOCUMENT").arg(AType.IdColumn)};
+}
+
 QStringList InsertStateHistory(const TDocumentType& AType) {
     return {QStringLiteral("INSERT INTO %1 (%2, DTT_CHANGE, CD_DOC_STATE, CD_USER)")
                 .arg(AType.StatesTable, AType.IdColumn),

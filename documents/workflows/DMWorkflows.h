@@ -27,6 +27,8 @@ QStringList DescriptionOfState();
 // The header takes the new state only while it still holds the state the user saw.
 QStringList UpdateDocumentState(const TDocumentType& AType);
 QStringList CountDocument(const TDocumentType& AType);
+// The state the document holds (prmID_DOCUMENT).
+QStringList DocumentState(const TDocumentType& AType);
 QStringList InsertStateHistory(const TDocumentType& AType);
 
 QStringList CountWorkflowState();

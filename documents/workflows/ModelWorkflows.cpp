@@ -217,6 +217,17 @@ bool TWorkflowsModel::DocumentExists(const TDocumentType& AType, const QString& 
     return CountOf(*query) > 0;
 }
 
+std::optional<QString> TWorkflowsModel::DocumentState(const QString& AType,
+                                                      const QString& AIdDocument) const {
+    const TDocumentType* type = DocumentTypes::Find(AType);
+    if (!type) throw Exception(QStringLiteral("Error: Don't exists the document type"));
+    auto query = DBController().GetQuery(DMWorkflows::DocumentState(*type));
+    query->SetParam(ParamDocument, AIdDocument);
+    query->Open();
+    if (query->Eof()) return std::nullopt;
+    return query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
+}
+
 bool TWorkflowsModel::StateNotInWorkflow(const QString& AState) const {
     auto query = StateQuery(DMWorkflows::CountWorkflowState(), AState);
     return CountOf(*query) == 0;

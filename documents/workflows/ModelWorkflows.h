@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // The state the user saw is no longer the document's: another user moved it first.
 class EcvDocumentChangedByAnotherUser : public Exception {
@@ -96,6 +97,9 @@ public:
     // writing its target document and the source's converted state at once).
     void UpgradeStateWithin(const QString& AType, const QString& AIdDocument, const QString& ASource,
                             const QString& ATarget, const QString& AUser);
+
+    // The state the document of that type is stored in now; none when it is stored no more.
+    std::optional<QString> DocumentState(const QString& AType, const QString& AIdDocument) const;
 
     bool StateNotInWorkflow(const QString& AState) const;
     bool StateNotInWFNextStates(const QString& AState, const QString& ANextState) const;

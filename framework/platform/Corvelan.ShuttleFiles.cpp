@@ -4,6 +4,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IniFile.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.IntlShuttleRequest.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -184,42 +185,43 @@ void SaveWhole(TIniFile& ini) {
     ini.UpdateFile();
 }
 
-[[noreturn]] void RefuseRequest(const QString& fileName, const QString& reason) {
-    throw Exception(QStringLiteral("The request \"%1\" is refused and nothing was done: %2.")
-                        .arg(QDir::toNativeSeparators(fileName), reason));
+[[noreturn]] void RefuseRequest(const TIntlShuttleRequest& texts, const QString& fileName,
+                                const QString& reason) {
+    throw Exception(texts.TextRefused.arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // The request exactly as its writers make it: UTF-8, "[SHUTTLE]", one key=value line
-// per key, each key once, and the end line last; anything else is refused whole.
+// per key, each key once, and the end line last; anything else is refused whole, in the
+// language the request names.
 TIniFile ReadWholeRequest(const QString& fileName) {
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
-        RefuseRequest(fileName,
-                      QStringLiteral("it cannot be read (%1)")
-                          .arg(fileName.isEmpty() ? QStringLiteral("no file named") : file.errorString()));
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        const TIntlShuttleRequest texts(TLanguageLocation::en_GB);
+        RefuseRequest(
+            texts, fileName,
+            texts.TextCannotBeRead.arg(fileName.isEmpty() ? texts.TextNoFileNamed : file.errorString()));
+    }
     const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8.decode(bytes);
-    if (utf8.hasError() || text.contains(QChar(0)))
-        RefuseRequest(fileName, QStringLiteral("it is not text in UTF-8"));
-    if (!text.endsWith(u'\n'))
-        RefuseRequest(fileName, QStringLiteral("it is cut short: its last line is not whole"));
+    const TIntlShuttleRequest texts(RequestLanguage(text));
+    if (utf8.hasError() || text.contains(QChar(0))) RefuseRequest(texts, fileName, texts.TextNotUtf8);
+    if (!text.endsWith(u'\n')) RefuseRequest(texts, fileName, texts.TextLastLineCut);
     QStringList lines = text.split(u'\n');
     lines.removeLast();
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     if (lines.isEmpty() ||
         lines.first().trimmed().compare(QLatin1String("[SHUTTLE]"), Qt::CaseInsensitive) != 0)
-        RefuseRequest(fileName, QStringLiteral("it does not begin with the section [SHUTTLE]"));
+        RefuseRequest(texts, fileName, texts.TextNoSection);
     static const QRegularExpression keyValue(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=.*$"));
     QStringList seen;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QRegularExpressionMatch match = keyValue.match(lines[i]);
-        if (!match.hasMatch()) RefuseRequest(fileName, QStringLiteral("line %1 is not key=value").arg(i + 1));
+        if (!match.hasMatch()) RefuseRequest(texts, fileName, texts.TextNotKeyValue.arg(i + 1));
         const QString name = match.captured(1).toUpper();
         if (seen.contains(name))
-            RefuseRequest(fileName,
-                          QStringLiteral("line %1 repeats the key \"%2\"").arg(i + 1).arg(match.captured(1)));
+            RefuseRequest(texts, fileName, texts.TextRepeatedKey.arg(i + 1).arg(match.captured(1)));
         seen << name;
     }
     TIniFile ini;
@@ -228,8 +230,7 @@ TIniFile ReadWholeRequest(const QString& fileName) {
     const bool ended = !seen.isEmpty() && seen.last() == end;
     const qsizetype keys = ended ? seen.size() - 1 : seen.size();
     if (!ended || ini.ReadString(Shuttle, end, QString()) != QString::number(keys))
-        RefuseRequest(fileName,
-                      QStringLiteral("it is cut short: it does not end with \"%1=%2\"").arg(end).arg(keys));
+        RefuseRequest(texts, fileName, texts.TextEndMissing.arg(end).arg(keys));
     return ini;
 }
 
@@ -309,11 +310,11 @@ TShuttleRequest ReadShuttleRequest(const QString& FileName) {
     ReadFlags(ini, DocumentFlagKeys, request.Data.Documents);
     ReadCounts(ini, DocumentCountKeys, request.Data.DocumentCounts);
     request.CD_PROFILE = ini.ReadString(Shuttle, QStringLiteral("CD_PROFILE"), QStringLiteral("ERROR"));
+    const TIntlShuttleRequest texts(
+        LanguageLocationFromText(request.Language).value_or(TLanguageLocation::en_GB));
     for (const QString& needed : RequiredShuttleKeys(request.Operation))
         if (!ini.ValueExists(Shuttle, needed))
-            RefuseRequest(FileName,
-                          QStringLiteral("the key \"%1\" that the operation \"%2\" needs is missing")
-                              .arg(needed, request.Operation));
+            RefuseRequest(texts, FileName, texts.TextKeyMissing.arg(needed, request.Operation));
     return request;
 }
 

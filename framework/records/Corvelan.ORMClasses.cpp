@@ -2,6 +2,7 @@
 
 #include "Corvelan.BindDataSet.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.TextFormat.h"
 #include "Corvelan.Tools.h"
 
 #include <algorithm>
@@ -485,4 +486,9 @@ QStringList ChangedColumns(const TCustomOrm& AEdited, const TCustomOrm& AOrigina
         if (!edited || !original || edited->SQLValue() != original->SQLValue()) changed << column;
     }
     return changed;
+}
+
+QString RecordLine(const QString& APattern, const TCustomOrm& ARecord) {
+    return ComposeLine(APattern,
+                       [&ARecord](const QString& AField) { return ARecord.Field(AField).AsString(); });
 }

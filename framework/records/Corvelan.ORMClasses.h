@@ -262,6 +262,10 @@ private:
 QStringList ChangedColumns(const TCustomOrm& AEdited, const TCustomOrm& AOriginal,
                            const QStringList& AColumns);
 
+// The line of the record's columns that the pattern names, "{CD_ZONE} - {DS_ZONE}", as
+// ComposeLine makes it: no separator beside an empty value.
+QString RecordLine(const QString& APattern, const TCustomOrm& ARecord);
+
 // A new record of the class, built with the same display formats and holding a copy
 // of every value: what a record's Clone returns.
 template <class TRecord> std::unique_ptr<TRecord> CloneOrm(const TRecord& source) {

@@ -5,6 +5,7 @@
 #include "Corvelan.BulkScreenView.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomModel.h"
+#include "Corvelan.FittedColumns.h"
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.MemTable.h"
 #include "Corvelan.MemTableModel.h"
@@ -49,8 +50,18 @@ void TBulkScreenController::MessageListener(int ASenderID, int AMessageID) {
     Q_UNUSED(ASenderID);
     if (AMessageID == TControllersManager::MsgLanguageChanged && View()) {
         SetIntlViewTexts();
-        ApplyColumnsPresentation();
+        PresentColumns();
     }
+}
+
+void TBulkScreenController::PresentColumns() {
+    ApplyColumnsPresentation();
+    if (QTableView* grid = ResultsGrid()) FittedColumns::WidenToHeadings(*grid);
+}
+
+QTableView* TBulkScreenController::ResultsGrid() const {
+    const auto* view = dynamic_cast<const TBulkScreenView*>(View());
+    return view ? view->Grid : nullptr;
 }
 
 void TBulkScreenController::ChooseOrderBox(QCheckBox* ABox, const QString& AColumn,
@@ -266,7 +277,7 @@ void TBulkScreenController::OnClick_ExecuteSelect() {
     }
     if (count) {
         view->TextSelection->setText(QString::number(*count));
-        ApplyColumnsPresentation();
+        PresentColumns();
     }
     view->SetFormMode(TMode::fmEdit);
     view->Grid->setFocus();

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QMenu;
 class QPlainTextEdit;
+class QTableView;
 class TBulkScreenView;
 class TCustomModel;
 class TCustomOrm;
@@ -42,6 +43,10 @@ public:
 
     virtual void SetIntlViewTexts() = 0;
     virtual void ApplyColumnsPresentation() {}
+    // The screen's columns, each then as wide as its heading at least.
+    void PresentColumns();
+    // The grid of the listed rows: the frame's view's, unless the screen has a view of its own.
+    virtual QTableView* ResultsGrid() const;
 
     // The search of the criteria into the list: refused without any criterion, the list
     // emptied when the search fails; once it ran, the number of rows listed and edit mode.

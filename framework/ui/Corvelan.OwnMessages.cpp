@@ -1,6 +1,7 @@
 #include "Corvelan.OwnMessages.h"
 
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.ViewOwnMessages.h"
 
 #include <QFontMetricsF>
@@ -29,25 +30,31 @@ constexpr int ScreenMargin = 20;
 constexpr int ButtonCount = 11;
 
 struct TButtonInfo {
-    const char* Caption;
+    const char* Spanish;
+    const char* English;
     const char* Name;
     int Result;
 };
 
 // By TBtnMessage.
 constexpr std::array<TButtonInfo, ButtonCount> ButtonTable{{
-    {"&Si", "btnYes", TModalResult::mrYes},
-    {"&No", "btnNo", TModalResult::mrNo},
-    {"&Aceptar", "btnOK", TModalResult::mrOk},
-    {"A&bortar", "btnAbort", TModalResult::mrAbort},
-    {"&Reintentar", "btnRetry", TModalResult::mrRetry},
-    {"&Ignorar", "btnIgnore", TModalResult::mrIgnore},
-    {"&Todos", "btnAll", TModalResult::mrAll},
-    {"&Cancelar", "btnCancel", TModalResult::mrCancel},
-    {"A&yuda", "btnHelp", TModalResult::mrNone},
-    {"No a t&odos", "btnNoToAll", TModalResult::mrNoToAll},
-    {"Sí a to&dos", "btnYesToAll", TModalResult::mrYesToAll},
+    {"&Si", "&Yes", "btnYes", TModalResult::mrYes},
+    {"&No", "&No", "btnNo", TModalResult::mrNo},
+    {"&Aceptar", "&OK", "btnOK", TModalResult::mrOk},
+    {"A&bortar", "A&bort", "btnAbort", TModalResult::mrAbort},
+    {"&Reintentar", "&Retry", "btnRetry", TModalResult::mrRetry},
+    {"&Ignorar", "&Ignore", "btnIgnore", TModalResult::mrIgnore},
+    {"&Todos", "A&ll", "btnAll", TModalResult::mrAll},
+    {"&Cancelar", "&Cancel", "btnCancel", TModalResult::mrCancel},
+    {"A&yuda", "&Help", "btnHelp", TModalResult::mrNone},
+    {"No a t&odos", "N&o to All", "btnNoToAll", TModalResult::mrNoToAll},
+    {"Sí a to&dos", "Yes to &All", "btnYesToAll", TModalResult::mrYesToAll},
 }};
+
+// The box speaks the program's language.
+bool Spanish() {
+    return IsSpanishLanguage(MessagesLanguage());
+}
 
 using TButtons = std::array<QPushButton*, ButtonCount>;
 
@@ -61,22 +68,23 @@ public:
 };
 
 struct TKindInfo {
-    const char* Caption;
+    const char* Spanish;
+    const char* English;
     QLabel* TOwnMessagesView::*Image;
 };
 
 // By TMessageType.
 const std::array<TKindInfo, 5> KindTable{{
-    {"¡ A T E N C I Ó N !", &TOwnMessagesView::ImageAttention},
-    {"¡ E R R O R !", &TOwnMessagesView::ImageError},
-    {"I N F O R M A C I Ó N", &TOwnMessagesView::ImageInformation},
-    {"Solicitud de Confirmación", &TOwnMessagesView::ImageConfirmation},
-    {"Mensaje", &TOwnMessagesView::ImageUser},
+    {"¡ A T E N C I Ó N !", "A T T E N T I O N !", &TOwnMessagesView::ImageAttention},
+    {"¡ E R R O R !", "E R R O R !", &TOwnMessagesView::ImageError},
+    {"I N F O R M A C I Ó N", "I N F O R M A T I O N", &TOwnMessagesView::ImageInformation},
+    {"Solicitud de Confirmación", "Confirmation Request", &TOwnMessagesView::ImageConfirmation},
+    {"Mensaje", "Message", &TOwnMessagesView::ImageUser},
 }};
 
 void ApplyKind(TOwnMessagesView& box, TMessageType type) {
     const TKindInfo& kind = KindTable[static_cast<size_t>(type)];
-    box.setWindowTitle(QString::fromUtf8(kind.Caption));
+    box.setWindowTitle(QString::fromUtf8(Spanish() ? kind.Spanish : kind.English));
     (box.*kind.Image)->show();
 }
 
@@ -86,8 +94,8 @@ TButtons CreateButtons(TOwnMessagesView& box, TMsgButtons buttons, TDefaultBtn d
     for (int i = 0; i < ButtonCount; ++i) {
         if (!buttons.Contains(static_cast<TBtnMessage>(i))) continue;
         const TButtonInfo& info = ButtonTable[static_cast<size_t>(i)];
-        QPushButton* button =
-            box.AddButton(QString::fromUtf8(info.Caption), QString::fromLatin1(info.Name), info.Result);
+        QPushButton* button = box.AddButton(QString::fromUtf8(Spanish() ? info.Spanish : info.English),
+                                            QString::fromLatin1(info.Name), info.Result);
         created[static_cast<size_t>(i)] = button;
         if (++count == static_cast<int>(defButton) + 1) {
             box.SetActiveControl(button);

@@ -64,8 +64,8 @@ public:
 };
 
 // The message boxes of every screen: questions and outcomes in a modal box
-// built at run time, with Spanish captions in every language. Each answers the
-// modal result of the pressed button (TModalResult).
+// built at run time, its captions in the program's language (MessagesLanguage). Each
+// answers the modal result of the pressed button (TModalResult).
 //
 //   if (TMessage::Confirmation(View(), Intl.TextAskForDelete, TBtnMessage::mbNo) == TModalResult::mrYes)
 //       Delete();

@@ -150,8 +150,9 @@ void TItemsController::SyncListGrid() {
 void TItemsController::ShowDragNode() {
     const TItemOrm& item = *FShowItem;
     const auto value = [&item](const char* AField) { return item.Field(QLatin1String(AField)).AsString(); };
-    const auto pair = [&value](const char* ACode, const char* ADescription) {
-        return value(ACode) + QStringLiteral(" - ") + value(ADescription);
+    const auto pair = [&item](const char* ACode, const char* ADescription) {
+        return RecordLine(
+            QStringLiteral("{%1} - {%2}").arg(QLatin1String(ACode), QLatin1String(ADescription)), item);
     };
     const auto measure = [&item](const char* AField) {
         return item.Field(QLatin1String(AField)).DisplayText();

@@ -1,6 +1,7 @@
 #include "ContactRows.h"
 
 #include "Corvelan.ORMClasses.h"
+#include "PlaceLine.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ TMasterRowStyle ContactRowStyle(const QString& AStyle, const QString& ACodeField
 }
 
 void FillContactRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) {
-    ARow.SetValue(QStringLiteral("textCOD_POSTAL"),
-                  ARecord.Field(QStringLiteral("POSTAL_CODE")).AsString() + QStringLiteral(" - ") +
-                      ARecord.Field(QStringLiteral("CITY")).AsString() + QStringLiteral(" (") +
-                      ARecord.Field(QStringLiteral("PROVINCE")).AsString() + u')');
+    ARow.SetValue(QStringLiteral("textCOD_POSTAL"), PlaceLine(ARecord));
     for (const char* caption : {"BtnOrderByCodigo", "BtnOrderByDescripcion"})
         ARow.SetCaption(QLatin1String(caption), QString());
 }

@@ -10,6 +10,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "PlaceLine.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ TPartyScreenDef AgentsScreen() {
                       QStringLiteral("{PHONE_1}"),
                       QStringLiteral("{EMAIL}"),
                       QStringLiteral("{ADDR_LINE_1}"),
-                      QStringLiteral("{POSTAL_CODE} - {CITY} ({PROVINCE})")};
+                      PlaceLinePattern};
     def.CardOrderFields = {QStringLiteral("CD_AGENT"), QStringLiteral("DS_AGENT")};
     def.LookupModules = {{TAppModule::amCategories, TPartyLookup::Categories},
                          {TAppModule::amContract_Types, TPartyLookup::ContractTypes},

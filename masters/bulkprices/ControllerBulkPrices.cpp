@@ -66,7 +66,7 @@ void TBulkPricesController::InitializeView() {
     for (int column : {bpDimX, bpDimY, bpDimZ})
         FGridModel->SetDisplayFormat(column, formats.DimensionsFormat);
     FillSchemas();
-    ApplyColumnsPresentation();
+    PresentColumns();
     SetIntlViewTexts();
     view->ModeListAdd(view->ComboBoxCD_SCHEMA, TMode::fmView);
     RegisterScreenControls();

@@ -33,6 +33,12 @@
 
 namespace {
 
+// A value as the session's language writes it: with the field's display format, or as
+// a bare number where the row's line puts its own unit after it (" % ").
+QString ShownValue(const TOrmField& AField, const TMasterRowLine& ALine) {
+    return ALine.Suffix.isEmpty() ? AField.DisplayText() : AField.EditText();
+}
+
 // The rows read at a time: more than a grid shows at once.
 constexpr int FetchedRows = 256;
 
@@ -203,7 +209,7 @@ int TMasterDataController::ListCount() const {
 void TMasterDataController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& ARecord) const {
     for (const TMasterRowBlock& block : ARow.Style().Blocks)
         for (const TMasterRowLine& line : block.Lines)
-            if (line.IsValue()) ARow.SetValue(line.Name, ARecord.Field(line.Field).AsString());
+            if (line.IsValue()) ARow.SetValue(line.Name, ShownValue(ARecord.Field(line.Field), line));
 }
 
 TMasterRowWidget& TMasterDataController::RowWidget(int ARow) const {

@@ -278,17 +278,9 @@ void TPartyController::FillCard() {
     static const QRegularExpression Placeholder(QStringLiteral("\\{([A-Z0-9_]+)\\}"));
     QList<TPartyCardText> texts;
     for (const QString& pattern : FDef.CardFields) {
-        TPartyCardText card{QString(), pattern};
-        QString first;
-        bool valued = false;
-        for (const QRegularExpressionMatch& match : Placeholder.globalMatch(pattern)) {
-            if (first.isEmpty()) first = match.captured(1);
-            const QString value = FShowItem->Field(match.captured(1)).AsString();
-            valued = valued || !value.isEmpty();
-            card.Text.replace(match.captured(0), value);
-        }
-        // No value at all shows nothing, not its " - " alone.
-        if (!valued) card.Text.clear();
+        TPartyCardText card;
+        card.Text = RecordLine(pattern, *FShowItem);
+        const QString first = Placeholder.match(pattern).captured(1);
         card.Name = QStringLiteral("Card") + first;
         if (FDef.CardOrderFields.contains(first)) {
             card.OrderName = QStringLiteral("CardOrder") + first;

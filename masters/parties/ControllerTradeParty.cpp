@@ -6,6 +6,7 @@
 #include "Corvelan.Setup.h"
 #include "IntlOldAccConnection.h"
 #include "ModelParty.h"
+#include "PlaceLine.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -111,7 +112,7 @@ TPartyScreenDef TradePartyScreen(TAppModule AModule, const QString& AParty, cons
                       QStringLiteral("{PHONE_1}"),
                       QStringLiteral("{EMAIL}"),
                       QStringLiteral("{ADDR_LINE_1}"),
-                      QStringLiteral("{POSTAL_CODE} - {CITY} ({PROVINCE})"),
+                      PlaceLinePattern,
                       QStringLiteral("{CD_AGENT}"),
                       QStringLiteral("{CD_PAYMENT_FORM} - {DS_PAYMENT_FORM}"),
                       QStringLiteral("{CD_SCHEMA} - {DS_SCHEMA}"),

@@ -10,6 +10,7 @@
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
+#include "PlaceLine.h"
 #include "ViewWorkers.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ const QString CategoryField = QStringLiteral("CD_CATEGORY");
 const QString ContractTypeField = QStringLiteral("CD_CONTRACT_TYPE");
 
 QString Joined(const TCustomOrm& ARecord, const QString& ACode, const QString& ADescription) {
-    return ARecord.Field(ACode).AsString() + QStringLiteral(" - ") + ARecord.Field(ADescription).AsString();
+    return RecordLine(QStringLiteral("{%1} - {%2}").arg(ACode, ADescription), ARecord);
 }
 
 // The worker's documents as the attachments panel asks for them.
@@ -101,10 +102,7 @@ void TWorkersController::FillRow(TMasterRowWidget& ARow, const TCustomOrm& AReco
                   Joined(ARecord, CategoryField, QStringLiteral("DS_CATEGORY")));
     ARow.SetValue(QStringLiteral("textTIPOCONTRATO"),
                   Joined(ARecord, ContractTypeField, QStringLiteral("DS_CONTRACT_TYPE")));
-    ARow.SetValue(QStringLiteral("textCOD_POSTAL"),
-                  ARecord.Field(QStringLiteral("POSTAL_CODE")).AsString() + QStringLiteral(" - ") +
-                      ARecord.Field(QStringLiteral("CITY")).AsString() + QStringLiteral(" (") +
-                      ARecord.Field(QStringLiteral("PROVINCE")).AsString() + u')');
+    ARow.SetValue(QStringLiteral("textCOD_POSTAL"), PlaceLine(ARecord));
     for (const char* caption :
          {"BtnOrderByCodigo", "BtnOrderByNombre", "BtnOrderByCategoria", "BtnOrderByTipoContrato"})
         ARow.SetCaption(QLatin1String(caption), QString());

@@ -482,7 +482,7 @@ void TIssuingDlnSlsController::ProcessChosen(
     const auto committed = [this, &group, &done] {
         for (const auto& [row, outcome] : group) {
             AddResult(outcome.Line);
-            if (outcome.Done) done.push_back(row);
+            if (outcome.Done || outcome.Leaves) done.push_back(row);
         }
         group.clear();
     };

@@ -22,7 +22,8 @@ class TWorkflowsController;
 // no invoice line comes from yet; the notes chosen among them then change state, are
 // printed into one PDF, or are invoiced (one invoice per note, or one per customer and
 // invoice series). Each note is worked in a transaction of its own and gets one line in
-// the results; the notes done leave the grid, the ones that failed stay chosen.
+// the results; the notes done leave the grid, and so do those another user moved out of
+// the selection meanwhile; the ones that failed stay chosen.
 // Opened by the name "TIssuingDlnSlsController"; its texts exist in Spanish only.
 class TIssuingDlnSlsController : public TViewController {
     Q_OBJECT

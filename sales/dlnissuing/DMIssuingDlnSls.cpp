@@ -88,4 +88,11 @@ TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter) {
     return statement;
 }
 
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter) {
+    TStatement statement;
+    statement.SQL = QStringList{QStringLiteral("SELECT COUNT(*) HOW_MANY")};
+    statement.SQL << From << Where(AFilter, statement.Params);
+    return statement;
+}
+
 } // namespace DMIssuingDlnSls

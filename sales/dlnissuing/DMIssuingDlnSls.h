@@ -29,5 +29,7 @@ QStringList Customers();
 // Only the columns the tool shows or works with are read: every other one costs each
 // row its conversion.
 TStatement Documents(const TFilterIssuingDlnSlsOrm& AFilter);
+// How many of them there are (HOW_MANY).
+TStatement CountDocuments(const TFilterIssuingDlnSlsOrm& AFilter);
 
 } // namespace DMIssuingDlnSls

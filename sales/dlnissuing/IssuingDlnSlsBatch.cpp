@@ -58,11 +58,19 @@ TIssuingOutcome TIssuingDlnSlsBatch::ChangeState(const TIssuingDlnSlsOrm& ANote,
         changed = FWorkflow.ChangeStateTo(Text(ANote, "CD_DOC_STATE"), Text(ANote, "ID_DLN_SLS"), ANewState);
     } catch (const Exception& e) {
         FWorkflow.SetOnShowMessage(shown);
-        return {false, prefix + e.Message()};
+        return Refused(ANote, e);
     }
     FWorkflow.SetOnShowMessage(shown);
-    if (!changed) return {false, prefix + refusal};
+    // Refused only when another user changed the note first.
+    if (!changed) return Refused(ANote, EcvDocumentChangedByAnotherUser(refusal));
     return {true, prefix + QStringLiteral("Cambiado al estado ") + FWorkflow.GetDS_DOC_STATE(ANewState)};
+}
+
+TIssuingOutcome TIssuingDlnSlsBatch::Refused(const TIssuingDlnSlsOrm& ANote,
+                                             const Exception& AFailure) const {
+    const TWorkflowsController::TRefusal refusal =
+        FWorkflow.RefusalOf(Text(ANote, "ID_DLN_SLS"), Text(ANote, "CD_DOC_STATE"), AFailure);
+    return {false, NoteText(ANote) + QStringLiteral(": ") + refusal.Text, refusal.Leaves};
 }
 
 int TIssuingDlnSlsBatch::GroupOf(const TIssuingDlnSlsOrm& ANote, TInvoicingRun& ARun) {
@@ -118,6 +126,6 @@ TIssuingOutcome TIssuingDlnSlsBatch::Invoice(const TIssuingDlnSlsOrm& ANote, TIn
     } catch (const ESilentAbort&) {
         throw;
     } catch (const Exception& e) {
-        return {false, prefix + e.Message()};
+        return Refused(ANote, e);
     }
 }

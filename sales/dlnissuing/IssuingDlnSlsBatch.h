@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class Exception;
 class TDlnSlsModel;
 class TIssuingDlnSlsOrm;
 class TSeriesModel;
@@ -18,11 +19,14 @@ class TWorkflowsController;
 struct TIssuingOutcome {
     bool Done = false;
     QString Line;
+    // Not done, and no longer one of the notes selected (another user moved or deleted it).
+    bool Leaves = false;
 };
 
 // The work the issuing tool does on one chosen delivery note at a time, each note in a
 // transaction of its own: a failing note is reported and leaves the others as they are.
-// A note another user moved since the selection is reported and skipped.
+// A note another user moved or deleted since the selection is reported with what it is
+// now and leaves the list; one another user is changing right now stays for another try.
 class TIssuingDlnSlsBatch {
 public:
     TIssuingDlnSlsBatch(TSetup& ASetup, TWorkflowsController& AWorkflow);
@@ -51,6 +55,8 @@ private:
     int GroupOf(const TIssuingDlnSlsOrm& ANote, TInvoicingRun& ARun);
     TIdDocument AddToInvoice(const QString& AId, const QString& AState, const QString& AInvoice);
     QString StoredState(const QString& AId) const;
+    // The outcome of a note whose work failed with AFailure, as the note is stored now.
+    TIssuingOutcome Refused(const TIssuingDlnSlsOrm& ANote, const Exception& AFailure) const;
 
     TSetup& FSetup;
     TWorkflowsController& FWorkflow;

@@ -99,10 +99,10 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     const auto restore = qScopeGuard([&progress, &outer] {
         if (progress.Monitor()) progress->FOnCancel = std::move(outer);
     });
-    // The bar counts against the state's notes as its list shows them: a count of the
-    // selection itself would cost the engine a second pass over the notes. The rows are
-    // read in the connection's read-only reading, which writes nothing at its end.
-    progress->FMax = std::max(1, static_cast<int>(NotesInState(AFilter)));
+    // The bar's end is the count of the selection itself, so that it fills when the last
+    // note is read. The count and the rows are read in the connection's read-only reading,
+    // which writes nothing at its end.
+    progress->FMax = std::max(1, static_cast<int>(CountOf(AFilter)));
     std::unique_ptr<TQuery> query = DBController().GetQuery(select.SQL);
     query->SetParams(select.Params);
     query->Open();
@@ -133,11 +133,14 @@ TIssuingDlnSlsList TIssuingDlnSlsModel::GetDocuments(const TFilterIssuingDlnSlsO
     return TIssuingDlnSlsList(std::move(shape), std::move(table), std::move(order));
 }
 
-qint64 TIssuingDlnSlsModel::NotesInState(const TFilterIssuingDlnSlsOrm& AFilter) const {
-    const QString state = AFilter.Field(QStringLiteral("CD_DOC_STATE")).AsString().trimmed();
-    for (const TDocState& counted : FDocStates)
-        if (counted.Code == state) return counted.HowMany;
-    return 0;
+qint64 TIssuingDlnSlsModel::CountOf(const TFilterIssuingDlnSlsOrm& AFilter) const {
+    const DMIssuingDlnSls::TStatement count = DMIssuingDlnSls::CountDocuments(AFilter);
+    std::unique_ptr<TQuery> query = DBController().GetQuery(count.SQL);
+    query->SetParams(count.Params);
+    query->Open();
+    const qint64 notes = query->AsInteger(QStringLiteral("HOW_MANY"));
+    query->Release();
+    return notes;
 }
 
 std::vector<int> TIssuingDlnSlsModel::SeriesAndNumberOrder(const TMemTable& ANotes) {

@@ -61,8 +61,8 @@ public:
     bool Canceled() const { return FCanceled; }
 
 private:
-    // The notes of the filter's state, as the state list counted them.
-    qint64 NotesInState(const TFilterIssuingDlnSlsOrm& AFilter) const;
+    // The notes the filter selects.
+    qint64 CountOf(const TFilterIssuingDlnSlsOrm& AFilter) const;
     // The table's rows in series and number order.
     static std::vector<int> SeriesAndNumberOrder(const TMemTable& ANotes);
     TRows ReadRows(const QStringList& ASQL, const QVariantMap& AParams = {}) const;

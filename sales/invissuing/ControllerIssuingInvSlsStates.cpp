@@ -4,7 +4,6 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
-#include "IntlDocumentServices.h"
 #include "ViewIssuingInvSls.h"
 
 #include <QAction>
@@ -30,7 +29,13 @@ void TIssuingInvSlsController::ChangeStateOfMarked(const QString& AState) {
     if (!FQueried || !IssuingView()) return;
     StartRun(MarkedCount());
     const auto end = qScopeGuard([this] { EndRun(); });
-    const QString changed = TIntlDocumentServices(Setup().Language()).TextChangedByAnotherUser;
+    // A refused invoice's line; one another user moved or deleted leaves the list.
+    const auto refused = [this](const TIssuingInvSlsOrm& ADocument, const Exception& AFailure) {
+        const TWorkflowsController::TRefusal refusal =
+            FWorkflow->RefusalOf(ADocument.Id(), ADocument.State(), AFailure);
+        AddResult(ADocument.DocumentText() + QStringLiteral(": ") + refusal.Text);
+        return refusal.Leaves;
+    };
     for (int row = 0; row < DocumentCount();) {
         if (!Marked(row)) {
             ++row;
@@ -38,14 +43,14 @@ void TIssuingInvSlsController::ChangeStateOfMarked(const QString& AState) {
         }
         const TIssuingInvSlsOrm& document = Document(row);
         StepProgress(document.DocumentText());
-        bool moved = false;
+        bool leaves = false;
         try {
-            moved = FWorkflow->ChangeStateTo(document.State(), document.Id(), AState);
-            if (!moved) AddResult(document.DocumentText() + QStringLiteral(": ") + changed);
+            leaves = FWorkflow->ChangeStateTo(document.State(), document.Id(), AState);
+            if (!leaves) leaves = refused(document, EcvDocumentChangedByAnotherUser(QString()));
         } catch (const Exception& failure) {
-            AddResult(document.DocumentText() + QStringLiteral(": ") + failure.Message());
+            leaves = refused(document, failure);
         }
-        if (moved)
+        if (leaves)
             RemoveRow(row);
         else
             ++row;

@@ -6,6 +6,7 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
+#include "Corvelan.IntlShuttleRequest.h"
 #include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.ShuttleFiles.h"
 #include "Corvelan.UserPassword.h"
@@ -93,13 +94,12 @@ struct TRunValues {
 };
 
 TRunValues RunValuesOf(const TShuttleRequest& request) {
+    const TIntlShuttleRequest texts(MessagesLanguage());
     const TDBType type = DBTypeFromText(request.DBType);
-    if (DBTypeToText(type) != request.DBType)
-        throw Exception(QStringLiteral("Unknown database type \"%1\" in the request.").arg(request.DBType));
+    if (DBTypeToText(type) != request.DBType) throw Exception(texts.TextUnknownDBType.arg(request.DBType));
     const TDBSubtype subtype = DBSubtypeFromText(request.DBSubType);
     if (DBSubtypeToText(subtype) != request.DBSubType)
-        throw Exception(
-            QStringLiteral("Unknown database variant \"%1\" in the request.").arg(request.DBSubType));
+        throw Exception(texts.TextUnknownDBVariant.arg(request.DBSubType));
     const auto language = LanguageLocationFromText(request.Language);
     if (!language)
         throw Exception(QStringLiteral("Unknown language \"%1\" in the request.").arg(request.Language));
@@ -108,12 +108,12 @@ TRunValues RunValuesOf(const TShuttleRequest& request) {
 
 // An embedded database file of its own, beside nothing it could replace.
 void CreateDatabaseFile(const TDBController& controller, const TRunValues& values) {
+    const TIntlShuttleRequest texts(MessagesLanguage());
     if (values.DBType != TDBType::dbtFirebird || values.DBSubtype != TDBSubtype::dbstFBEmbedded)
-        throw Exception(QStringLiteral("This operation makes an embedded Firebird database only."));
+        throw Exception(texts.TextEmbeddedOnly);
     const QString path = controller.DatabasePath();
     if (QFileInfo::exists(path))
-        throw Exception(QStringLiteral("The database \"%1\" exists already; nothing was done.")
-                            .arg(QDir::toNativeSeparators(path)));
+        throw Exception(texts.TextDatabaseExists.arg(QDir::toNativeSeparators(path)));
     CreateFirebirdDatabase(path, controller.UserName());
 }
 
@@ -183,8 +183,8 @@ void SaveLog(const QString& fileName, const QStringList& log) {
     for (const QString& line : log)
         text += line.toUtf8() + '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw Exception(QStringLiteral("The log \"%1\" cannot be written: %2")
-                            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw Exception(TIntlShuttleRequest(MessagesLanguage())
+                            .TextLogNotWritten.arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
 void PerformOperation(const TOperation& operation, const TShuttleRequest& request, const QString& requestFile,
@@ -194,7 +194,8 @@ void PerformOperation(const TOperation& operation, const TShuttleRequest& reques
     std::unique_ptr<TProgressMonitor> progress;
     try {
         if (!operation.Run)
-            throw Exception(QStringLiteral("operation not available: %1").arg(QLatin1String(operation.Name)));
+            throw Exception(TIntlShuttleRequest(MessagesLanguage())
+                                .TextOperationNotAvailable.arg(QLatin1String(operation.Name)));
         if (progressFactory) progress = progressFactory(QString::fromLatin1(operation.Title));
         RunDriver(operation, request, requestFile, progress.get(), logList);
     } catch (...) {
@@ -217,18 +218,12 @@ void PerformOperation(const TOperation& operation, const TShuttleRequest& reques
 void RefuseUnlessPlainDatabaseName(const QString& name) {
     // Checked first, so a huge value is neither echoed nor handed to the engine.
     constexpr int MaxLength = 64;
+    const TIntlShuttleRequest texts(MessagesLanguage());
     if (name.size() > MaxLength)
-        throw Exception(QStringLiteral("The value of Database in the request is too long: %1 characters, "
-                                       "at most %2. Nothing was done.")
-                            .arg(name.size())
-                            .arg(MaxLength));
+        throw Exception(texts.TextDatabaseNameTooLong.arg(name.size()).arg(MaxLength));
     const bool plain = !name.trimmed().isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
                        !name.contains(u':') && !name.contains(QLatin1String(".."));
-    if (!plain)
-        throw Exception(QStringLiteral("The database name \"%1\" in the request is not a plain name: it must "
-                                       "not be empty and must hold no folder separator and no \"..\". "
-                                       "Nothing was done.")
-                            .arg(name));
+    if (!plain) throw Exception(texts.TextDatabaseNameNotPlain.arg(name));
 }
 
 // The folder of the databases and of the log: an existing folder named by its whole path
@@ -236,16 +231,10 @@ void RefuseUnlessPlainDatabaseName(const QString& name) {
 void RefuseUnlessDataFolder(const QString& folder, bool onServer) {
     const bool plain = !folder.trimmed().isEmpty() && QDir::isAbsolutePath(folder) &&
                        !QDir::fromNativeSeparators(folder).split(u'/').contains(QLatin1String(".."));
-    if (!plain)
-        throw Exception(
-            QStringLiteral("The DataFolder \"%1\" in the request is not a whole path: it must begin "
-                           "at the root and hold no \"..\". Nothing was done.")
-                .arg(folder));
+    const TIntlShuttleRequest texts(MessagesLanguage());
+    if (!plain) throw Exception(texts.TextDataFolderNotWhole.arg(folder));
     if (!onServer && !QFileInfo(folder).isDir())
-        throw Exception(
-            QStringLiteral(
-                "The DataFolder \"%1\" in the request is not an existing folder. Nothing was done.")
-                .arg(QDir::toNativeSeparators(folder)));
+        throw Exception(texts.TextDataFolderMissing.arg(QDir::toNativeSeparators(folder)));
 }
 
 // An installation may fix the seed of the sample data: every run then draws the same
@@ -259,18 +248,18 @@ void FixSampleSeed() {
 
 void Dispatch(const QString& requestFile, const TProgressFactory& progressFactory) {
     const TShuttleRequest request = ReadShuttleRequest(requestFile);
+    // What is refused from here on is said in the request's language.
+    SetMessagesLanguage(LanguageLocationFromText(request.Language).value_or(TLanguageLocation::en_GB));
     if (request.Operation == QLatin1String("CHECK_VERSION")) {
         SaveCheckVersionFile(requestFile);
         return;
     }
     const TOperation* operation = FindOperation(request.Operation);
     // Nothing done is no success: the caller must not take the request as done.
+    const TIntlShuttleRequest texts(MessagesLanguage());
     if (!operation)
-        throw Exception(
-            request.Operation.isEmpty()
-                ? QStringLiteral("Error: the request names no operation. Nothing was done.")
-                : QStringLiteral("Error: the operation \"%1\" of the request is unknown. Nothing was done.")
-                      .arg(request.Operation));
+        throw Exception(request.Operation.isEmpty() ? texts.TextNoOperation
+                                                    : texts.TextUnknownOperation.arg(request.Operation));
     RefuseUnlessPlainDatabaseName(request.Database);
     RefuseUnlessDataFolder(request.DataFolder, OnServer(request));
     PerformOperation(*operation, request, requestFile, progressFactory);

@@ -92,11 +92,14 @@ qint64 TManualClock::Elapsed() const {
 
 int TAnsweringMessages::Present(TOwnMessagesView& Box) {
     QStringList buttons;
+    QStringList captions;
     std::vector<QPushButton*> ordered = Box.Buttons();
     std::sort(ordered.begin(), ordered.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
-    for (QPushButton* button : ordered)
+    for (QPushButton* button : ordered) {
         buttons << button->objectName();
-    FAsked.push_back({Box.windowTitle(), Box.MessageText(), buttons, FocusedButtonName(Box)});
+        captions << button->text();
+    }
+    FAsked.push_back({Box.windowTitle(), Box.MessageText(), buttons, FocusedButtonName(Box), captions});
     if (FUser) {
         QTimer::singleShot(0, &Box, [this, &Box] { FUser(Box); });
         return Box.ShowModal();

@@ -53,8 +53,9 @@ public:
     struct TAsked {
         QString Caption;
         QString Text;
-        QStringList Buttons; // object names, left to right
-        QString Focused;     // object name of the focused button
+        QStringList Buttons;  // object names, left to right
+        QString Focused;      // object name of the focused button
+        QStringList Captions; // the buttons' texts, left to right
     };
 
     // Answers given in turn; without one, the box's default button is pressed.

@@ -194,7 +194,7 @@ void TBulkComponentsController::InitializeView() {
     ShowCheckColumns(*view->Grid, *FGridModel);
     SetListedRows(FModel->Results(), FModel->Column(QStringLiteral("CHECK_MARK")), -1, true);
     CreateLookups();
-    ApplyColumnsPresentation();
+    PresentColumns();
     view->ExpanderScript->SetExpanded(false);
     SetIntlViewTexts();
     RegisterControls();
@@ -288,6 +288,10 @@ void TBulkComponentsController::SetIntlViewTexts() {
         const QString head = FIntl.Column(field);
         view->ComboBox1->setItemText(index, head.isEmpty() ? labels.value(field) : head);
     }
+}
+
+QTableView* TBulkComponentsController::ResultsGrid() const {
+    return BulkComponentsView() ? BulkComponentsView()->Grid : nullptr;
 }
 
 void TBulkComponentsController::ApplyColumnsPresentation() {
@@ -644,7 +648,7 @@ void TBulkComponentsController::OnClick_ExecuteSelect() {
         return;
     }
     view->TextSelection->setText(QString::number(count));
-    ApplyColumnsPresentation();
+    PresentColumns();
     view->SetFormMode(TMode::fmEdit);
     view->Grid->setFocus();
 }

@@ -48,6 +48,7 @@ public:
 
     void SetIntlViewTexts() override;
     void ApplyColumnsPresentation() override;
+    QTableView* ResultsGrid() const override;
     bool SelectionCriteriaIsCorrect() override;
 
     // Its own search, cancel and statement: the criteria of this screen are not the

@@ -77,7 +77,7 @@ void TBulkItemsController::InitializeView() {
     // The grid shows the family before the colour.
     QHeaderView* header = view->Grid->horizontalHeader();
     header->moveSection(header->visualIndex(biFamily), header->visualIndex(biColor));
-    ApplyColumnsPresentation();
+    PresentColumns();
     SetIntlViewTexts();
     RegisterScreenControls();
     view->ModeListAdd(view->CheckBoxWITHOUT_CONFIGURATION, TMode::fmView);

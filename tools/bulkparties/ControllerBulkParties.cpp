@@ -157,7 +157,7 @@ void TBulkPartiesController::InitializeView() {
         if (QLatin1String(column.Name) != WasModified) editable << table.ColumnOf(QLatin1String(column.Name));
     FGridModel = std::make_unique<TMemTableModel>(table);
     ShowListedRows(*FGridModel, checks, editable);
-    ApplyColumnsPresentation();
+    PresentColumns();
     SetIntlViewTexts();
     RegisterScreenControls();
     for (const TBulkPartyMenuButton& button : view->MenuButtons)

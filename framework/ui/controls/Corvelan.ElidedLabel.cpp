@@ -175,6 +175,20 @@ bool TElidedTextsLine::event(QEvent* AEvent) {
         Place();
         updateGeometry();
     }
+    // A text on a holder takes no mouse: the line shows its tooltip.
+    if (AEvent->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(AEvent);
+        for (const TItem& item : FItems) {
+            if (item.Placed == item.Text || !item.Placed->isVisible() ||
+                !item.Placed->geometry().contains(help->pos()) || !item.Text->toolTip().isEmpty())
+                continue;
+            if (item.Text->IsElided())
+                QToolTip::showText(help->globalPos(), item.Text->text(), this, item.Placed->geometry());
+            else
+                QToolTip::hideText();
+            return true;
+        }
+    }
     return QWidget::event(AEvent);
 }
 

@@ -32,7 +32,8 @@ private:
 // Texts side by side on one line that never widens its window: while the line has room
 // each shows whole; with too little room texts are cut with "…" (whole in their tooltips)
 // in the line's cut order. An empty text takes no room. A text may stand on a holder of
-// its own (a button behind it), which the line places instead of the text.
+// its own (a button behind it), which the line places instead of the text; the mouse
+// passes through both, and the line shows the cut text's tooltip.
 class TElidedTextsLine : public QWidget {
     Q_OBJECT
 

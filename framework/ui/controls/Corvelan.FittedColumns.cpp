@@ -27,6 +27,15 @@ void Fit(QTableView& AGrid, const QList<int>& ADesigned) {
     }
 }
 
+void WidenToHeadings(QTableView& AGrid) {
+    const QAbstractItemModel* model = AGrid.model();
+    if (!model) return;
+    const QHeaderView* header = AGrid.horizontalHeader();
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (!AGrid.isColumnHidden(column))
+            AGrid.setColumnWidth(column, qMax(AGrid.columnWidth(column), header->sectionSizeHint(column)));
+}
+
 } // namespace FittedColumns
 
 bool TCutCellsDelegate::IsCut(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const {

@@ -17,6 +17,8 @@ constexpr int MeasuredRows = 1000;
 
 // ADesigned: the designed width of each column; 0 hides it.
 void Fit(QTableView& AGrid, const QList<int>& ADesigned);
+// Each shown column at least as wide as its heading, whatever width it was given.
+void WidenToHeadings(QTableView& AGrid);
 
 } // namespace FittedColumns
 

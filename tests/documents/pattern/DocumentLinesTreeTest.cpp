@@ -85,7 +85,7 @@ private slots:
         QVERIFY(tree->Row(129).y() > tree->Row(128).y());
     }
 
-    // Each heading stands over its column, as wide as a large amount at least, and the
+    // Each heading stands over its column, as wide as its widest value at least, and the
     // description takes what is left; no headings take the heading row away.
     void TheHeadingsStandOverTheirColumns() {
         QWidget window;

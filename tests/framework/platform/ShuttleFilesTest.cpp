@@ -183,60 +183,81 @@ TEST(ShuttleFiles, EveryWriterEndsTheRequestWithTheCountOfItsKeys) {
     EXPECT_EQ(ReadShuttleRequest(request).CD_PROFILE, QStringLiteral("VENTAS"));
 }
 
-// A request is read only whole and exactly as the desktop program writes it.
+// A request is read only whole and exactly as the desktop program writes it; the refusal
+// is in the language the request names, cut or not, and in English when nothing of it
+// names one.
 TEST(ShuttleFiles, ARequestThatIsNotWholeIsRefused) {
-    QTemporaryDir folder;
-    const QString request = ShuttleIniIn(folder);
-    TShuttleRequestKeys keys;
-    keys.Operation = QStringLiteral("INSERT_AUX_DATA");
-    keys.Database = QStringLiteral("ENT_01");
-    keys.DataFolder = QString::fromUtf8("/datos/año");
-    keys.Language = QStringLiteral("es_ES");
-    TShuttleDataTexts data;
-    data.Auxiliary.fill(QStringLiteral("Y"));
-    CreateShuttleFile(request, keys, data);
-    const QByteArray whole = Bytes(request);
-    ASSERT_NO_THROW(ReadShuttleRequest(request));
-    const auto upTo = [&whole](const QByteArray& text) {
-        return whole.left(whole.indexOf(text) + text.size());
-    };
-    const auto without = [&whole](const QByteArray& line) {
-        QByteArray bytes = whole;
-        return bytes.replace(line, QByteArray());
-    };
-    const QByteArray end = whole.mid(whole.lastIndexOf("END="));
-    const QByteArray withoutZones =
-        without("ZONES=Y\n")
-            .replace(end, "END=" + QByteArray::number(end.mid(4).trimmed().toInt() - 1) + "\n");
-    const QList<QPair<QByteArray, const char*>> cases{
-        {upTo("ZONES=Y\n"), "cut short"},
-        {upTo("Database=EN"), "cut short"},
-        {whole.left(whole.size() - end.size()), "cut short"},
-        {whole.left(whole.size() - 1), "cut short"},
-        {whole.left(whole.size() - 2) + "\n", "cut short"},
-        {without("ROUTES=Y\n"), "cut short"},
-        {QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\nnot a key value line\n"),
-         "line 21 is not key=value"},
-        {QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\n\n"), "line 21 is not key=value"},
-        {QByteArray(whole).replace("ROUTES=Y\n", "ZONES=N\n"), "repeats the key \"ZONES\""},
-        {QByteArray(whole).replace("[SHUTTLE]\n", ""), "does not begin with the section [SHUTTLE]"},
-        {QByteArray(whole).replace("a\xC3\xB1o", "a\xF1o"), "not text in UTF-8"},
-        {withoutZones, "the key \"ZONES\" that the operation \"INSERT_AUX_DATA\" needs is missing"},
-        {QByteArray(), "cut short"},
-    };
-    for (const auto& [bytes, reason] : cases) {
-        WriteText(request, bytes);
-        try {
-            ReadShuttleRequest(request);
-            ADD_FAILURE() << "read: " << reason;
-        } catch (const Exception& refused) {
-            EXPECT_TRUE(refused.Message().contains(QLatin1String(reason))) << refused.Message().toStdString();
-            EXPECT_TRUE(refused.Message().contains(QStringLiteral("nothing was done")));
+    for (const char* language : {"es_ES", "en_GB"}) {
+        const bool spanish = QLatin1String(language) == QLatin1String("es_ES");
+        QTemporaryDir folder;
+        const QString request = ShuttleIniIn(folder);
+        TShuttleRequestKeys keys;
+        keys.Operation = QStringLiteral("INSERT_AUX_DATA");
+        keys.Database = QStringLiteral("ENT_01");
+        keys.DataFolder = QString::fromUtf8("/datos/año");
+        keys.Language = QLatin1String(language);
+        TShuttleDataTexts data;
+        data.Auxiliary.fill(QStringLiteral("Y"));
+        CreateShuttleFile(request, keys, data);
+        const QByteArray whole = Bytes(request);
+        ASSERT_NO_THROW(ReadShuttleRequest(request));
+        const auto upTo = [&whole](const QByteArray& text) {
+            return whole.left(whole.indexOf(text) + text.size());
+        };
+        const auto without = [&whole](const QByteArray& line) {
+            QByteArray bytes = whole;
+            return bytes.replace(line, QByteArray());
+        };
+        const QByteArray end = whole.mid(whole.lastIndexOf("END="));
+        const QByteArray withoutZones =
+            without("ZONES=Y\n")
+                .replace(end, "END=" + QByteArray::number(end.mid(4).trimmed().toInt() - 1) + "\n");
+        const struct {
+            QByteArray Bytes;
+            const char* English;
+            const char* Spanish;
+        } cases[] = {
+            {upTo("ZONES=Y\n"), "cut short", "está cortada"},
+            {upTo(QByteArray("Language=") + language + "\n"), "cut short", "está cortada"},
+            {whole.left(whole.size() - end.size()), "cut short", "está cortada"},
+            {whole.left(whole.size() - 1), "cut short", "está cortada"},
+            {whole.left(whole.size() - 2) + "\n", "cut short", "está cortada"},
+            {without("ROUTES=Y\n"), "cut short", "está cortada"},
+            {QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\nnot a key value line\n"),
+             "line 21 is not key=value", "la línea 21 no es clave=valor"},
+            {QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\n\n"), "line 21 is not key=value",
+             "la línea 21 no es clave=valor"},
+            {QByteArray(whole).replace("ROUTES=Y\n", "ZONES=N\n"), "repeats the key \"ZONES\"",
+             "repite la clave \"ZONES\""},
+            {QByteArray(whole).replace("[SHUTTLE]\n", ""), "does not begin with the section [SHUTTLE]",
+             "no empieza con la sección [SHUTTLE]"},
+            {QByteArray(whole).replace("a\xC3\xB1o", "a\xF1o"), "not text in UTF-8",
+             "no es un texto en UTF-8"},
+            {withoutZones, "the key \"ZONES\" that the operation \"INSERT_AUX_DATA\" needs is missing",
+             "falta la clave \"ZONES\" que necesita la operación \"INSERT_AUX_DATA\""},
+            // Cut before its language, or in its line: nothing names one.
+            {QByteArray(), "cut short", "cut short"},
+            {upTo("Database=EN"), "cut short", "cut short"},
+            {upTo("Language="), "cut short", "cut short"},
+        };
+        for (const auto& c : cases) {
+            const QString reason = QString::fromUtf8(spanish ? c.Spanish : c.English);
+            const QString done = reason == QLatin1String("cut short") || !spanish
+                                     ? QStringLiteral("nothing was done")
+                                     : QStringLiteral("no se ha hecho nada");
+            WriteText(request, c.Bytes);
+            try {
+                ReadShuttleRequest(request);
+                ADD_FAILURE() << "read: " << reason.toStdString();
+            } catch (const Exception& refused) {
+                EXPECT_TRUE(refused.Message().contains(reason)) << refused.Message().toStdString();
+                EXPECT_TRUE(refused.Message().contains(done)) << refused.Message().toStdString();
+            }
+            EXPECT_EQ(PeekShuttleOperation(request), QString()) << reason.toStdString();
         }
-        EXPECT_EQ(PeekShuttleOperation(request), QString()) << reason;
+        WriteText(request, QByteArray(whole).replace("\n", "\r\n"));
+        EXPECT_EQ(ReadShuttleRequest(request).DataFolder, QString::fromUtf8("/datos/año"));
     }
-    WriteText(request, QByteArray(whole).replace("\n", "\r\n"));
-    EXPECT_EQ(ReadShuttleRequest(request).DataFolder, QString::fromUtf8("/datos/año"));
 }
 
 // A request of every operation, as the desktop program writes it with all its keys, is
@@ -299,9 +320,12 @@ TEST(ShuttleFiles, EachOperationNeedsTheKeysItWorksWith) {
                 ReadShuttleRequest(request);
             } catch (const Exception& refusal) {
                 refused << QString::fromLatin1(key);
-                EXPECT_TRUE(refusal.Message().contains(
-                    QStringLiteral("the key \"%1\" that the operation \"%2\" needs is missing")
-                        .arg(QString::fromLatin1(key), operation)))
+                // In the request's language, English once the request names none.
+                const QString missing =
+                    key == "Language"
+                        ? QStringLiteral("the key \"%1\" that the operation \"%2\" needs is missing")
+                        : QString::fromUtf8("falta la clave \"%1\" que necesita la operación \"%2\"");
+                EXPECT_TRUE(refusal.Message().contains(missing.arg(QString::fromLatin1(key), operation)))
                     << refusal.Message().toStdString();
             }
         }

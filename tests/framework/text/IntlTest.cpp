@@ -1,11 +1,14 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.IntlFramework.h"
+#include "Corvelan.IntlShuttleRequest.h"
 #include "Corvelan.LanguageLocation.h"
 #include "Corvelan.TextFormat.h"
 
 #include "Corvelan.Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 #include <tuple>
 #include <vector>
@@ -199,4 +202,87 @@ TEST(TextFormatTest, WrapTextBreaksLongLinesAtBlanks) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrapText(QString::fromUtf8(c.Text), c.Columns), QString::fromUtf8(c.Wrapped)) << c.Text;
+}
+
+TEST(TextFormatTest, AComposedLineDropsTheSeparatorsOfEmptyValues) {
+    const QString place = QStringLiteral("{POSTAL_CODE} - {CITY} ({PROVINCE})");
+    const QString pair = QStringLiteral("{CD} - {DS}");
+    const struct {
+        const QString& Pattern;
+        const char* Code;
+        const char* City;
+        const char* Province;
+        const char* Line;
+    } cases[] = {
+        {place, "NE46", "Hexham", "Northumberland", "NE46 - Hexham (Northumberland)"},
+        {place, "", "Hexham", "Northumberland", "Hexham (Northumberland)"},
+        {place, "NE46", "", "Northumberland", "NE46 (Northumberland)"},
+        {place, "NE46", "Hexham", "", "NE46 - Hexham"},
+        {place, "", "", "Northumberland", "(Northumberland)"},
+        {place, "NE46", "", "", "NE46"},
+        {place, "  ", "Hexham", " ", "Hexham"},
+        {place, "", "", "", ""},
+        {pair, "P31", "", "", "P31"},
+        {pair, "", "Giro a 30 días", "", "Giro a 30 días"},
+        {pair, "P31", "Giro a 30 días", "", "P31 - Giro a 30 días"},
+        {QStringLiteral("Tel. {CD}; [{DS}] - {PROVINCE}."), "", "x", "y", "[x] - y."},
+        {QStringLiteral("Tel. {CD}; [{DS}] - {PROVINCE}."), "1", "", "", "Tel. 1"},
+    };
+    for (const auto& c : cases) {
+        const QMap<QString, QString> values{{QStringLiteral("POSTAL_CODE"), QString::fromUtf8(c.Code)},
+                                            {QStringLiteral("CD"), QString::fromUtf8(c.Code)},
+                                            {QStringLiteral("CITY"), QString::fromUtf8(c.City)},
+                                            {QStringLiteral("DS"), QString::fromUtf8(c.City)},
+                                            {QStringLiteral("PROVINCE"), QString::fromUtf8(c.Province)}};
+        EXPECT_EQ(ComposeLine(c.Pattern, [&values](const QString& AName) { return values.value(AName); }),
+                  QString::fromUtf8(c.Line))
+            << c.Pattern.toStdString() << " " << c.Code << "|" << c.City << "|" << c.Province;
+    }
+}
+
+// A request's refusals are in the language its Language line names, found wherever the
+// line stands and whatever the file around it; English when no whole line names one.
+TEST(IntlShuttleRequestTest, TheLanguageIsTheRequestsOwn) {
+    const struct {
+        const char* Text;
+        TLL Language;
+    } cases[] = {
+        {"[SHUTTLE]\nLanguage=es_ES\nOperation=X\n", TLL::es_ES},
+        {"[SHUTTLE]\r\nlanguage = es_MX\r\nOperation=X", TLL::es_MX},
+        {"[SHUTTLE]\nOperation=X\nLanguage=en_GB\n", TLL::en_GB},
+        {"[SHUTTLE]\nLanguage=es_\n", TLL::en_GB},
+        {"[SHUTTLE]\nLanguage=\n", TLL::en_GB},
+        {"[SHUTTLE]\nLang", TLL::en_GB},
+        {"", TLL::en_GB},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestLanguage(QString::fromUtf8(c.Text)), c.Language) << c.Text;
+    const TIntlShuttleRequest spanish(TLL::es_AR);
+    const TIntlShuttleRequest english(TLL::pt_BR);
+    EXPECT_EQ(spanish.TextNoSection, QStringLiteral("no empieza con la sección [SHUTTLE]"));
+    EXPECT_EQ(english.TextNoSection, QStringLiteral("it does not begin with the section [SHUTTLE]"));
+    for (const TIntlShuttleRequest* texts : {&spanish, &english})
+        for (const QString* text : {&texts->TextRefused,
+                                    &texts->TextCannotBeRead,
+                                    &texts->TextNoFileNamed,
+                                    &texts->TextNotUtf8,
+                                    &texts->TextLastLineCut,
+                                    &texts->TextNoSection,
+                                    &texts->TextNotKeyValue,
+                                    &texts->TextRepeatedKey,
+                                    &texts->TextEndMissing,
+                                    &texts->TextKeyMissing,
+                                    &texts->TextNoOperation,
+                                    &texts->TextUnknownOperation,
+                                    &texts->TextOperationNotAvailable,
+                                    &texts->TextUnknownDBType,
+                                    &texts->TextUnknownDBVariant,
+                                    &texts->TextDatabaseNameTooLong,
+                                    &texts->TextDatabaseNameNotPlain,
+                                    &texts->TextDataFolderNotWhole,
+                                    &texts->TextDataFolderMissing,
+                                    &texts->TextEmbeddedOnly,
+                                    &texts->TextDatabaseExists,
+                                    &texts->TextLogNotWritten})
+            EXPECT_FALSE(text->isEmpty());
 }

@@ -2,6 +2,7 @@
 // widest cut first with "…" and whole in its tooltip.
 #include "Corvelan.ElidedLabel.h"
 #include "TestDatabase.h"
+#include "TooltipUnderMouse.h"
 
 #include <QHelpEvent>
 #include <QToolButton>
@@ -113,6 +114,27 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(window.Window.width(), whole / 2);
         QVERIFY(phone->geometry().right() < window.Line->width());
+    }
+
+    // Texts on holders that take no mouse (a card's order highlights): where the mouse
+    // rests, a cut one shows its whole text as its tooltip, a whole one none.
+    void aCutTextOnAHolderShowsItsTooltip() {
+        TLineWindow window;
+        QList<TElidedLabel*> texts;
+        for (const char* name : {"Code", "Name"}) {
+            auto* order = new QToolButton;
+            order->setAttribute(Qt::WA_TransparentForMouseEvents);
+            texts << window.Add(QLatin1String(name), QString(), order);
+        }
+        texts[0]->setText(QStringLiteral("C7"));
+        texts[1]->setText(QStringLiteral("Carpintería y Ebanistería Hermanos Fernández de la Torre S.L."));
+        window.Window.resize(texts[0]->WholeWidth() + 120, 60);
+        window.Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.Window));
+        QTRY_VERIFY(texts[1]->IsElided());
+        QVERIFY(!texts[0]->IsElided());
+        QCOMPARE(TooltipUnderMouse(*texts[1]), texts[1]->text());
+        QCOMPARE(TooltipUnderMouse(*texts[0]), QString());
     }
 
     // A text on a holder (a button behind it): the line places the holder, the text fills it

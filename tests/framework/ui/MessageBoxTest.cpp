@@ -1,4 +1,5 @@
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.OwnMessages.h"
 #include "Corvelan.ViewOwnMessages.h"
 #include "TestDatabase.h"
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -14,6 +16,7 @@
 
 Q_DECLARE_METATYPE(TBtnMessage)
 Q_DECLARE_METATYPE(TMsgButtons)
+Q_DECLARE_METATYPE(TLanguageLocation)
 
 namespace {
 
@@ -42,7 +45,52 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareTestEnvironment(); }
+    void initTestCase() {
+        PrepareTestEnvironment();
+        // The captions of a Spanish program, unless a test says otherwise.
+        SetMessagesLanguage(TLanguageLocation::es_ES);
+    }
+
+    // Captions of every kind and every button in the program's language: Spanish for
+    // every Spanish language code, English for any other.
+    void theCaptionsFollowTheProgramsLanguage_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList spanishKinds{"¡ A T E N C I Ó N !", "¡ E R R O R !", "I N F O R M A C I Ó N",
+                                       "Solicitud de Confirmación", "Mensaje"};
+        const QStringList spanishButtons{"&Si",         "&No",         "&Aceptar",   "A&bortar",
+                                         "&Reintentar", "&Ignorar",    "&Todos",     "&Cancelar",
+                                         "A&yuda",      "No a t&odos", "Sí a to&dos"};
+        const QStringList englishKinds{"A T T E N T I O N !", "E R R O R !", "I N F O R M A T I O N",
+                                       "Confirmation Request", "Message"};
+        const QStringList englishButtons{"&Yes", "&No",     "&OK",   "A&bort",     "&Retry",     "&Ignore",
+                                         "A&ll", "&Cancel", "&Help", "N&o to All", "Yes to &All"};
+        QTest::newRow("es_ES") << TLanguageLocation::es_ES << spanishKinds << spanishButtons;
+        QTest::newRow("es_AR") << TLanguageLocation::es_AR << spanishKinds << spanishButtons;
+        QTest::newRow("en_GB") << TLanguageLocation::en_GB << englishKinds << englishButtons;
+        QTest::newRow("pt_BR") << TLanguageLocation::pt_BR << englishKinds << englishButtons;
+    }
+
+    void theCaptionsFollowTheProgramsLanguage() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QStringList, kinds);
+        QFETCH(QStringList, buttons);
+        SetMessagesLanguage(language);
+        const auto spanishAgain = qScopeGuard([] { SetMessagesLanguage(TLanguageLocation::es_ES); });
+        TMsgButtons every;
+        for (int button = 0; button < buttons.size(); ++button)
+            every.Include(static_cast<TBtnMessage>(button));
+        for (int kind = 0; kind < kinds.size(); ++kind) {
+            const auto box = TMessage::CreateMsgBox(QStringLiteral("Text"), static_cast<TMessageType>(kind),
+                                                    every, TDefaultBtn::dbFirst);
+            QCOMPARE(box->windowTitle(), kinds.at(kind));
+            QStringList shown;
+            for (const QPushButton* button : box->Buttons())
+                shown << button->text();
+            QCOMPARE(shown, buttons);
+        }
+    }
 
     void informationAnswersOneToEnterAndEsc_data() {
         QTest::addColumn<Qt::Key>("key");

@@ -5,6 +5,7 @@
 #include "Corvelan.ExceptionGuard.h"
 #include "Corvelan.PopupPlacement.h"
 #include "Corvelan.Setup.h"
+#include "CutHeadings.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "TestDialogs.h"
@@ -163,6 +164,7 @@ private slots:
         QCOMPARE(view->Grid->model()->headerData(bpPrice, Qt::Horizontal).toString(),
                  QStringLiteral("Price"));
         QCOMPARE(view->Grid->columnWidth(bpDsItem), 331);
+        QCOMPARE(CutHeadings(*view->Grid), QStringList());
 
         // A price typed into the grid marks its row.
         view->Grid->setFocus();

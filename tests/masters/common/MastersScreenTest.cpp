@@ -330,6 +330,39 @@ private slots:
         view->close();
     }
 
+    // The rows write the rates and the point value as the session's language does.
+    void theRowsWriteNumbersInTheSessionsLanguage_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("surcharge");
+        QTest::addColumn<QString>("pointValue");
+        QTest::newRow("English") << TLanguageLocation::en_GB << "5.2 % "
+                                 << "1.5";
+        QTest::newRow("Castellano") << TLanguageLocation::es_ES << "5,2 % "
+                                    << "1,5";
+    }
+
+    void theRowsWriteNumbersInTheSessionsLanguage() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, surcharge);
+        QFETCH(QString, pointValue);
+        FSetup->SetLanguage(language);
+        TTaxesController& taxes = OpenTaxes();
+        QCOMPARE(taxes.RowWidget(0).findChild<QLabel*>(QStringLiteral("textPRC_SURCHARGE"))->text(),
+                 surcharge);
+        QCOMPARE(taxes.RowWidget(0).findChild<QLabel*>(QStringLiteral("textPRC_TAX"))->text(),
+                 QStringLiteral("21 % "));
+        taxes.TaxesView()->close();
+        FDB->AddSchema(QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("1.5"));
+        TPriceSchemaController& schemas = OpenSchemas();
+        QVERIFY2(schemas.RowWidget(0)
+                     .findChild<QLabel*>(QStringLiteral("textPRI_POINT_VALUE"))
+                     ->text()
+                     .startsWith(pointValue),
+                 qPrintable(
+                     schemas.RowWidget(0).findChild<QLabel*>(QStringLiteral("textPRI_POINT_VALUE"))->text()));
+        schemas.PriceSchemaView()->close();
+    }
+
     void theButtonsFollowTheLanguage_data() {
         QTest::addColumn<TLanguageLocation>("language");
         QTest::addColumn<QString>("newText");

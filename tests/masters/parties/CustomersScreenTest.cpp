@@ -24,6 +24,7 @@
 #include "RecordDrops.h"
 #include "TestDialogs.h"
 #include "TestServices.h"
+#include "TooltipUnderMouse.h"
 #include "ViewPriceSchema.h"
 #include "ViewTaxes.h"
 
@@ -445,6 +446,15 @@ private slots:
         const TTestMessages messages;
         QTest::mouseClick(view->BtnListAddressType, Qt::LeftButton);
         QCOMPARE(messages->Asked().back().Text, QStringLiteral("Still not implemented"));
+
+        // No separator stands beside an empty value.
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET POSTAL_CODE = NULL, CITY = 'Hexham', "
+                                 "PROVINCE = 'Northumberland' WHERE CD_CUSTOMER = 'C1'"));
+        customers.SelectRow(0);
+        QCOMPARE(view->CardList->itemWidget(view->CardList->item(0))
+                     ->findChild<QLabel*>(QStringLiteral("CardPOSTAL_CODE"))
+                     ->text(),
+                 QStringLiteral("Hexham (Northumberland)"));
         view->close();
     }
 
@@ -728,10 +738,8 @@ private slots:
                 if (!shown->IsElided()) continue;
                 names << QLatin1String(name);
                 if (!shown->ShownText().endsWith(QStringLiteral("…"))) names << QStringLiteral("(no …)");
-                QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), shown->mapToGlobal(QPoint(2, 2)));
-                QToolTip::hideText();
-                QCoreApplication::sendEvent(shown, &help);
-                if (QToolTip::text() != shown->text())
+                // Where the mouse rests, whatever holds the text.
+                if (TooltipUnderMouse(*shown) != shown->text())
                     names << QStringLiteral("(tooltip) ") + QLatin1String(name);
             }
             return names;

@@ -352,6 +352,33 @@ private slots:
         currencies.View()->close();
     }
 
+    // The rows write their numbers as the session's language does, in the enterprise's
+    // formats: a discount's percentage and a currency's change.
+    void rowsWriteNumbersInTheSessionsLanguage_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("percentage");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("English") << TLanguageLocation::en_GB << "12.5 %"
+                                 << "1234.5";
+        QTest::newRow("Spanish") << TLanguageLocation::es_ES << "12,5 %"
+                                 << "1234,5";
+    }
+
+    void rowsWriteNumbersInTheSessionsLanguage() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, percentage);
+        QFETCH(QString, change);
+        FSetup->SetLanguage(language);
+        TDiscountsController& discounts = OpenDiscounts();
+        QCOMPARE(RowText(discounts, QStringLiteral("textPRC_DISCOUNT")), percentage);
+        discounts.View()->close();
+        FDB->AddCurrency(QStringLiteral("AAA"), QStringLiteral("First"), QStringLiteral("1234.5"));
+        TCurrenciesController& currencies = OpenCurrencies();
+        QVERIFY2(RowText(currencies, QStringLiteral("textDEC_CHANGE")).startsWith(change),
+                 qPrintable(RowText(currencies, QStringLiteral("textDEC_CHANGE"))));
+        currencies.View()->close();
+    }
+
     void aCurrenciesListThatCannotBeReadAfterASaveIsNoFailedSave() {
         QList<TFailureReport> reports;
         TExceptionGuard::SetHandler([&reports](const TFailureReport& AReport) { reports << AReport; });

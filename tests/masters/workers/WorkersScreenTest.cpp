@@ -130,7 +130,8 @@ private slots:
         FDB->AddWorker(QStringLiteral("W2"));
         auto& screen = Open();
         TWorkersView* view = screen.WorkersView();
-        QCOMPARE(RowText(screen, 0, QStringLiteral("textCATEGORIA")), QStringLiteral(" - "));
+        // No category: no " - " standing alone.
+        QCOMPARE(RowText(screen, 0, QStringLiteral("textCATEGORIA")), QString());
         view->ShowEditPage();
         QTest::keyClick(view->EditDS_WORKER, Qt::Key_F3);
         QVERIFY(view->EditCD_WORKER->isEnabled());

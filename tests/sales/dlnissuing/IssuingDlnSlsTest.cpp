@@ -14,6 +14,7 @@
 #include "IdDocument.h"
 #include "IntlDocumentServices.h"
 #include "MastersScreens.h"
+#include "ModelWorkflows.h"
 #include "ORMParameters.h"
 #include "ORMSeries.h"
 #include "QuoteScreenTestBase.h"
@@ -50,6 +51,7 @@ struct TInvoiceLog {
     QStringList Created;    // the notes an invoice was made from
     QStringList AddedLines; // "invoice<note"
     QString FailOn;         // the note whose conversion fails
+    QString ChangedOn;      // the note another user changes during its conversion
 };
 
 void AddInvoiceLine(TDBController& ADB, const QString& AInvoice, const QString& ANote) {
@@ -68,6 +70,7 @@ public:
         const QString invoice = QStringLiteral("INV-%1").arg(FLog.Created.size() + 1);
         AddInvoiceLine(ADB, invoice, AIdSource);
         if (AIdSource == FLog.FailOn) throw Exception(QStringLiteral("Sin serie de facturas"));
+        if (AIdSource == FLog.ChangedOn) throw EcvDocumentChangedByAnotherUser(QStringLiteral("Changed"));
         FLog.Created << AIdSource;
         TIdDocument made;
         made.ID_DOC_TARGET = invoice;
@@ -381,11 +384,12 @@ private slots:
         QCOMPARE(model.GetSelectedCD_DOC_STATE(3), QString());
     }
 
-    // The bar of a selection counts against the notes of its state as the state list counts
-    // them (an invoiced one and another customer's included); the list holds each note
-    // selected, and a window in view names the last one read.
-    void theSelectionsBarCountsTheStatesNotes() {
-        AddPendingNotes(4);
+    // The bar of a narrowed selection counts the notes selected, not those of the state (an
+    // invoiced one, another customer's and another state's are left out), so that it fills
+    // with the last one read; a window in view names it.
+    void theSelectionsBarCountsTheSelection() {
+        AddPendingNotes(5);
+        AddNote("N-6", "AL", 6, "C1", "READY", "");
         AddInvoiceLine(FDB->DB(), QStringLiteral("V-1"), QStringLiteral("N-3"));
         TTestClock clock;
         OpenTool();
@@ -401,15 +405,18 @@ private slots:
         outer->StepUp();
         QVERIFY(outer->Showing());
         const TIssuingDlnSlsList notes = model.GetDocuments(filter, *FSetup, *FManager);
-        QCOMPARE(notes.size(), size_t{1});
+        QCOMPARE(notes.size(), size_t{2});
         QCOMPARE(notes.at(0)->Field(QStringLiteral("ID_DLN_SLS")).AsString(), QStringLiteral("N-1"));
-        QCOMPARE(outer->FMax, 4);
-        QCOMPARE(outer->Position(), 2);
+        QCOMPARE(notes.at(1)->Field(QStringLiteral("ID_DLN_SLS")).AsString(), QStringLiteral("N-5"));
+        QCOMPARE(outer->FMax, 2);
+        // Full: the window's own step and the two notes, never past the end.
+        QCOMPARE(outer->Position(), outer->FMax);
         QCOMPARE(outer->MonitorView()->Text->text(), QStringLiteral("C1 :C1"));
     }
 
     // Three notes to READY while another connection moved the second: two change with
-    // their history rows, the second is reported and stays chosen; the counts follow.
+    // their history rows, the second is reported in the state it is in now and leaves the
+    // list with them; the counts follow and the emptied list returns to the selection.
     void theBatchChangeOfState() {
         AddPendingNotes(3);
         TIssuingDlnSlsController& tool = SelectPending();
@@ -425,15 +432,44 @@ private slots:
         const QStringList lines = view->MemoResults->toPlainText().split(u'\n');
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines.at(0).startsWith(QStringLiteral("AL/0000001: ")));
-        QVERIFY(lines.at(1).startsWith(QStringLiteral("AL/0000002: ")));
-        QVERIFY(!lines.at(1).contains(QStringLiteral("Ready")));
+        QCOMPARE(lines.at(1),
+                 QStringLiteral("AL/0000002: ") + TIntlDocumentServices(TLanguageLocation::en_GB)
+                                                      .TextMovedMeanwhile.arg(QStringLiteral("Converted")));
         QCOMPARE(lines.at(3), TIssuingDlnSlsController::TextEndOfStates);
-        QCOMPARE(NoteIds(tool), (QStringList{"N-2"}));
-        QVERIFY(view->RowChosen(0));
-        QCOMPARE(view->Mode(), TMode::fmEdit);
+        QVERIFY(NoteIds(tool).isEmpty());
+        QCOMPARE(view->Mode(), TMode::fmView);
         QVERIFY(view->LayoutProgress->isHidden());
         QCOMPARE(ComboTexts(view->ComboBoxDS_DOC_STATE),
                  (QStringList{"Pendiente (0)", "Ready (2)", "Converted (1)"}));
+    }
+
+    // A note another user deleted meanwhile leaves the list; one another user changed
+    // without moving it stays chosen for another try. Each is said so, in the state it is
+    // in now, and the other notes are invoiced.
+    void aNoteChangedMeanwhileIsToldAsItIsNow() {
+        const TIntlDocumentServices texts(TLanguageLocation::en_GB);
+        for (const bool deleted : {true, false}) {
+            init();
+            AddPendingNotes(3);
+            TIssuingDlnSlsController& tool = SelectPending();
+            TIssuingDlnSlsView* view = tool.IssuingView();
+            if (deleted)
+                FDB->Exec("DELETE FROM DELIVERYN_SLS WHERE ID_DLN_SLS = 'N-2'");
+            else
+                FInvoices.ChangedOn = QStringLiteral("N-2");
+            QTest::mouseClick(view->RadioBtnNotGrouped, Qt::LeftButton);
+            QTest::mouseClick(view->BtnInvoicing, Qt::LeftButton);
+            QCOMPARE(FInvoices.Created, (QStringList{"N-1", "N-3"}));
+            const QStringList lines = view->MemoResults->toPlainText().split(u'\n');
+            QCOMPARE(lines.at(1),
+                     QStringLiteral("AL/0000002: ") +
+                         (deleted ? texts.TextDeletedMeanwhile
+                                  : texts.TextChangedStaysChosen.arg(QStringLiteral("Pendiente"))));
+            QCOMPARE(NoteIds(tool), deleted ? QStringList() : QStringList{"N-2"});
+            QCOMPARE(view->Mode(), deleted ? TMode::fmView : TMode::fmEdit);
+            if (!deleted) QVERIFY(view->RowChosen(0));
+            cleanup();
+        }
     }
 
     // Three notes of two customers: one invoice each without grouping; grouped, the
@@ -461,7 +497,8 @@ private slots:
     }
 
     // The second note's invoice fails and another connection moved the fourth: both stay
-    // as they were, chosen and reported; the others are invoiced.
+    // as they were and are reported, the second chosen, the fourth out of the list in its
+    // new state; the others are invoiced.
     void aFailingNoteLeavesTheOthersInvoiced() {
         AddPendingNotes(4);
         FInvoices.FailOn = QStringLiteral("N-2");
@@ -476,11 +513,11 @@ private slots:
             view->MemoResults->toPlainText().split(u'\n'),
             (QStringList{"AL/0000001: Generada la Factura F1/0000001", "AL/0000002: Sin serie de facturas",
                          "AL/0000003: Generada la Factura F1/0000002",
-                         "AL/0000004: " +
-                             TIntlDocumentServices(TLanguageLocation::en_GB).TextChangedByAnotherUser,
+                         "AL/0000004: " + TIntlDocumentServices(TLanguageLocation::en_GB)
+                                              .TextMovedMeanwhile.arg(QStringLiteral("Ready")),
                          TIssuingDlnSlsController::TextEndOfInvoicing}));
-        QCOMPARE(NoteIds(tool), (QStringList{"N-2", "N-4"}));
-        QVERIFY(view->RowChosen(0) && view->RowChosen(1));
+        QCOMPARE(NoteIds(tool), (QStringList{"N-2"}));
+        QVERIFY(view->RowChosen(0));
         QCOMPARE(view->Mode(), TMode::fmEdit);
     }
 

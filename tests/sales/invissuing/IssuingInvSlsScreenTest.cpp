@@ -11,6 +11,7 @@
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
+#include "IntlDocumentServices.h"
 #include "InvoiceTestServices.h"
 #include "MastersScreens.h"
 #include "ModelInvoicesSls.h"
@@ -363,7 +364,7 @@ private slots:
     }
 
     // Three marked, one moved by another user meanwhile: two change with their history
-    // rows, the third is reported and stays listed.
+    // rows, the third is reported in the state it is in now and leaves the list too.
     void theChangeOfStateLeavesAMovedInvoice() {
         AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2}, {"V-3", "F1", 3}});
         TIssuingInvSlsController& tool = Open();
@@ -386,12 +387,12 @@ private slots:
                  (QStringList{"V-1 IN_COURSE ADMIN", "V-2 IN_COURSE ADMIN"}));
         const QStringList memo = view->MemoResults->toPlainText().split(u'\n');
         QCOMPARE(memo.size(), 2);
-        QVERIFY(memo.first().startsWith(QStringLiteral("F1/0000003: ")));
+        QCOMPARE(
+            memo.first(),
+            QStringLiteral("F1/0000003: ") +
+                TIntlDocumentServices(TLanguageLocation::en_GB).TextMovedMeanwhile.arg(StateText("READY")));
         QCOMPARE(memo.last(), QStringLiteral("¡Fin de la Operación de Cambio de Estado!"));
-        QCOMPARE(Listed(tool), QStringList{"V-3"});
-        QVERIFY(tool.Marked(0));
-        QTest::mouseClick(view->BtnUnselectAll, Qt::LeftButton);
-        QVERIFY(!tool.Marked(0));
+        QCOMPARE(Listed(tool), QStringList());
         QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
         view->close();
     }

@@ -8,6 +8,7 @@
 #include "ControllerLinInvSls.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ElidedLabel.h"
 #include "Corvelan.Setup.h"
 #include "DMGetLinsDlnSls.h"
 #include "DocumentsControllers.h"
@@ -33,6 +34,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(TLanguageLocation)
 
 namespace {
 
@@ -206,6 +209,47 @@ private slots:
         QVERIFY(tree->Row(39).isHidden());
         QVERIFY(tree->Row(40).isHidden());
         QCOMPARE(invoices.EditDocument()->Field(QStringLiteral("IMP_RAW")).AsFixed().ToDouble(), 390.0);
+        QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
+        view->close();
+    }
+
+    // At the window's least width, in either language, the lines keep a readable start of
+    // the description beside whole codes and amounts, under their headings.
+    void atItsNarrowestTheLinesKeepAReadableDescription_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::newRow("English") << TLanguageLocation::en_GB;
+        QTest::newRow("Castellano") << TLanguageLocation::es_ES;
+    }
+
+    void atItsNarrowestTheLinesKeepAReadableDescription() {
+        QFETCH(TLanguageLocation, language);
+        TInvoicesSlsController& invoices = OpenInvoices(language);
+        TDocumentView* view = invoices.DocumentView();
+        QTest::mouseClick(view->BtnQuickNew, Qt::LeftButton);
+        TypeCustomer(invoices, QStringLiteral("C2"));
+        TCustomOrm& line = invoices.LinesEditing()->NewLine();
+        line.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("I1"));
+        line.Field(QStringLiteral("DESCRIPTION"))
+            .SetAsString(QStringLiteral("Cajonera de tres cajones en roble"));
+        line.Field(QStringLiteral("QTY_QUANTITY")).SetAsString(QStringLiteral("1250"));
+        line.Field(QStringLiteral("PRI_UNIT")).SetAsString(QStringLiteral("1234.56"));
+        line.Field(QStringLiteral("PRC_DISC")).SetAsString(QStringLiteral("12.5"));
+        QVERIFY(invoices.LinesEditing()->Accept());
+        invoices.LinesChanged();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view->resize(1, view->height());
+        QTRY_COMPARE(view->width(), view->minimumWidth());
+        TDocumentLinesTree* tree = view->TreeViewLines;
+        QTRY_VERIFY(tree->Row(0).TextLabel(QStringLiteral("textDESCRIPCION"))->width() >=
+                    TDocumentLinesTree::ReadableDescription * tree->fontMetrics().averageCharWidth());
+        for (const QString& name : TDocumentLineRow::TextNames) {
+            const auto* value = qobject_cast<const TElidedLabel*>(tree->Row(0).TextLabel(name));
+            QVERIFY2(value, qPrintable(name));
+            if (name != QLatin1String("textDESCRIPCION"))
+                QVERIFY2(!value->IsElided(), qPrintable(name + QStringLiteral(": ") + value->text()));
+            QCOMPARE(tree->HeadingRow()->TextLabel(name)->width(), value->width());
+        }
         QTest::keyClick(view->BtnCancel, Qt::Key_Escape);
         view->close();
     }
@@ -591,13 +635,14 @@ private:
         AScreen.LinesChanged();
     }
 
-    TInvoicesSlsController& OpenInvoices() {
+    TInvoicesSlsController& OpenInvoices(TLanguageLocation ALanguage = TLanguageLocation::en_GB) {
         return static_cast<TInvoicesSlsController&>(
-            OpenScreenNamed(QStringLiteral("TInvoicesSlsController")));
+            OpenScreenNamed(QStringLiteral("TInvoicesSlsController"), ALanguage));
     }
 
-    TCustomController& OpenScreenNamed(const QString& AClass) {
-        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), TLanguageLocation::en_GB);
+    TCustomController& OpenScreenNamed(const QString& AClass,
+                                       TLanguageLocation ALanguage = TLanguageLocation::en_GB) {
+        FSetup = SetupOf(*FSystem, FDB->NewController(), QStringLiteral("ADMIN"), ALanguage);
         FManager = std::make_unique<TControllersManager>();
         return OpenScreen(*FManager, *FSetup, AClass);
     }

@@ -651,17 +651,40 @@ private slots:
         }
     }
 
+    // The box says so in the program's language, its caption and button too.
+    void HelpWithoutABrowserSaysSo_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("English") << "MenuItemEnglishAdmin"
+                                 << "No web browser could be started to show:\n"
+                                 << "E R R O R !"
+                                 << "&OK";
+        QTest::newRow("Castellano") << "MenuItemSpanishAdmin"
+                                    << "No se pudo iniciar ningún navegador web para mostrar:\n"
+                                    << "¡ E R R O R !"
+                                    << "&Aceptar";
+    }
+
     void HelpWithoutABrowserSaysSo() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(QString, button);
         TRun run;
         TTestXPlatform desktop;
         desktop->BrowserMissing = true;
         TFormMainMenu& window = run.Start();
         LogIn(window, QStringLiteral("MASTER"), QStringLiteral("plumvate"));
         QTRY_VERIFY(!window.LoginController());
+        window.findChild<QAction*>(language)->trigger();
         window.findChild<QAction*>(QStringLiteral("MenuItemNews"))->trigger();
         QCOMPARE(run.Messages->Asked().size(), std::size_t(1));
-        QCOMPARE(run.Messages->Asked().front().Text,
-                 QStringLiteral("No web browser could be started to show:\n") + desktop->Opened.value(0));
+        const TAnsweringMessages::TAsked& asked = run.Messages->Asked().front();
+        QCOMPARE(asked.Text, text + desktop->Opened.value(0));
+        QCOMPARE(asked.Caption, caption);
+        QCOMPARE(asked.Captions, QStringList{button});
     }
 
     void AReportDesignCommandWithoutAScreenToTakeItSaysSoInABox() {

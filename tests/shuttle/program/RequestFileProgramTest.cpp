@@ -1,5 +1,5 @@
 // Request files that are not whole, through the real database program: each is refused
-// with exit code 1 and nothing of it is stored.
+// with exit code 1, in the language the request names, and nothing of it is stored.
 
 #include "Corvelan.ShuttleFiles.h"
 #include "EmbeddedRequest.h"
@@ -45,17 +45,18 @@ struct TSpoiled {
 
 TEST(RequestFileProgram, AnAuxiliaryDataRequestNotWholeStoresNothing) {
     const QList<TSpoiled> cases{
-        {"cut after ZONES=Y", [](const QByteArray& whole) { return UpTo(whole, "ZONES=Y\n"); }, "cut short"},
+        {"cut after ZONES=Y", [](const QByteArray& whole) { return UpTo(whole, "ZONES=Y\n"); },
+         "está cortada"},
         {"Latin-1", [](const QByteArray& whole) { return QByteArray(whole).replace("Taller", "Ta\xF1ler"); },
-         "not text in UTF-8"},
+         "no es un texto en UTF-8"},
         {"a line not key=value",
          [](const QByteArray& whole) { return QByteArray(whole).replace("ZONES=Y\n", "ZONES=Y\nZONES Y\n"); },
-         "line 21 is not key=value"},
+         "la línea 21 no es clave=valor"},
         {"a key missing",
          [](const QByteArray& whole) {
              return QByteArray(whole).replace("ZONES=Y\n", "").replace("\nEND=57\n", "\nEND=56\n");
          },
-         "the key \"ZONES\" that the operation \"INSERT_AUX_DATA\" needs is missing"},
+         "falta la clave \"ZONES\" que necesita la operación \"INSERT_AUX_DATA\""},
     };
     for (const TSpoiled& c : cases) {
         EnterpriseCopy database;
@@ -72,7 +73,7 @@ TEST(RequestFileProgram, AnAuxiliaryDataRequestNotWholeStoresNothing) {
 
         const TShuttleRunResult result = RunProgram(request);
         EXPECT_EQ(result.ExitCode, 1) << c.Name;
-        EXPECT_TRUE(result.Error.contains(QLatin1String(c.Reason)))
+        EXPECT_TRUE(result.Error.contains(QString::fromUtf8(c.Reason)))
             << c.Name << ": " << result.Error.toStdString();
         EXPECT_FALSE(QFile::exists(request)) << c.Name;
         for (const char* table : {"CURRENCIES", "ACTIVITIES", "ZONES", "PAYMENT_FORMS", "PRICE_SCHEMA"})
@@ -91,6 +92,7 @@ TEST(RequestFileProgram, AReportsRequestCutInItsDatabaseMakesNoFile) {
     Write(request, UpTo(Bytes(request), "Database=REPO"));
     const TShuttleRunResult result = RunProgram(request);
     EXPECT_EQ(result.ExitCode, 1);
+    // Cut before its language: said in English.
     EXPECT_TRUE(result.Error.contains(QStringLiteral("cut short"))) << result.Error.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }

@@ -179,18 +179,31 @@ TEST(ShuttleDispatch, AnOperationOnADatabaseThatIsNotThereSaysSoInTheRequestsLan
 }
 
 // The log goes into DataFolder: only a whole path of an existing folder is taken, and
-// nothing is written or connected otherwise.
+// nothing is written or connected otherwise; the refusal is in the request's language.
 TEST(ShuttleDispatch, ADataFolderThatIsNoWholeExistingPathIsRefused) {
     TestDatabase database;
     const QString missing = QDir(database.Folder()).filePath(QStringLiteral("missing"));
     const QString upwards = database.Folder() + QStringLiteral("/sub/../");
     QDir(database.Folder()).mkdir(QStringLiteral("sub"));
-    const QList<QPair<QString, QString>> cases{{"relative", "is not a whole path"},
-                                               {upwards, "is not a whole path"},
-                                               {"", "is not a whole path"},
-                                               {missing, "is not an existing folder"}};
-    for (const auto& [folder, reason] : cases) {
-        TShuttleRequestKeys keys = ConnectionKeys(database, QStringLiteral("CREATE_ENTERPRISE"));
+    const QString notWhole[] = {QStringLiteral("is not a whole path"),
+                                QStringLiteral("no es una ruta completa")};
+    const QString notThere[] = {QStringLiteral("is not an existing folder"),
+                                QStringLiteral("no es una carpeta existente")};
+    const struct {
+        QString Folder;
+        const QString* Reasons;
+        const char* Language;
+        int Spanish;
+    } cases[] = {{"relative", notWhole, "en_GB", 0},
+                 {upwards, notWhole, "es_ES", 1},
+                 {"", notWhole, "es_MX", 1},
+                 {missing, notThere, "en_US", 0},
+                 {missing, notThere, "es_ES", 1}};
+    for (const auto& c : cases) {
+        const QString& folder = c.Folder;
+        const QString& reason = c.Reasons[c.Spanish];
+        TShuttleRequestKeys keys =
+            ConnectionKeys(database, QStringLiteral("CREATE_ENTERPRISE"), QLatin1String(c.Language));
         keys.DataFolder = folder;
         const TShuttleRunResult result = RunOn(database, keys);
         EXPECT_EQ(result.ExitCode, 1) << folder.toStdString();
@@ -287,8 +300,9 @@ TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
     const QList<TCase> cases{
         {"missing database", [](TShuttleRequestKeys& k, TDBController&) { k.Database = "NOWHERE"; },
          "NOWHERE"},
+        // Said in the request's language.
         {"unknown engine", [](TShuttleRequestKeys& k, TDBController&) { k.DBType = "dbtFirebird3"; },
-         "Unknown database type \"dbtFirebird3\""},
+         "tipo de base de datos desconocido: \"dbtFirebird3\""},
         {"not empty",
          [](TShuttleRequestKeys&, TDBController& db) { db.ExecuteDirect("CREATE TABLE MINE (A INTEGER)"); },
          "is not empty"},
@@ -304,7 +318,7 @@ TEST(ShuttleCreateCorvelan, AFailingCreationKeepsItsLogAndRemovesTheRequest) {
             LogLines(QDir(database.Folder()).filePath(QStringLiteral("LogCreateCorvelan.txt")));
         ASSERT_EQ(log.size(), 1) << c.Name;
         EXPECT_TRUE(log[0].startsWith(QStringLiteral("Error: "))) << log[0].toStdString();
-        EXPECT_TRUE(log[0].contains(QLatin1String(c.Message))) << log[0].toStdString();
+        EXPECT_TRUE(log[0].contains(QString::fromUtf8(c.Message))) << log[0].toStdString();
     }
 }
 
@@ -507,7 +521,8 @@ TEST_F(ShuttleSystemDatabase, AProfileOperationWithoutProfileIsRefused) {
     CreateShuttleFile(request, ConnectionKeys(*FDatabase, QStringLiteral("INSERT_INV_PROFILE_OBSERVER")));
     const TShuttleRunResult result = RunShuttle(request);
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Error.contains(QStringLiteral("\"CD_PROFILE\" that the operation")))
+    // In the request's language.
+    EXPECT_TRUE(result.Error.contains(QString::fromUtf8("\"CD_PROFILE\" que necesita la operación")))
         << result.Error.toStdString();
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM OPTIONS WHERE CD_PROFILE = 'ERROR'")), 0);
 }
@@ -547,7 +562,10 @@ TEST(ShuttleCreateReports, BuildsTheCatalogueOfTheLanguageAndNeverOverwrites) {
                                                        QStringLiteral("REPORTS"), folder.path(), language));
         const TShuttleRunResult again = RunShuttle(request);
         EXPECT_FALSE(again.Ok);
-        EXPECT_TRUE(again.Error.contains(QStringLiteral("exists already"))) << again.Error.toStdString();
+        EXPECT_TRUE(again.Error.contains(language.startsWith(QLatin1String("es"))
+                                             ? QStringLiteral("ya existe")
+                                             : QStringLiteral("exists already")))
+            << again.Error.toStdString();
         EXPECT_EQ(QFileInfo(file).lastModified(), written);
     }
 }

@@ -8,6 +8,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.RecordMime.h"
 #include "Corvelan.Setup.h"
+#include "CutHeadings.h"
 #include "DocumentsControllers.h"
 #include "ItemsControllers.h"
 #include "MastersControllers.h"
@@ -244,6 +245,7 @@ private slots:
         for (const auto& [position, text] : headers)
             QCOMPARE(HeaderAt(position), QLatin1String(text));
         QCOMPARE(view->Grid->columnWidth(header->logicalIndex(1)), 100);
+        QCOMPARE(CutHeadings(*view->Grid), QStringList());
 
         for (int row = 0; row < 3; ++row)
             TypeInGrid(row, "FORMULA_QTY_QUANTITY", QStringLiteral("QTY_QUANTITY * %1").arg(row + 5));

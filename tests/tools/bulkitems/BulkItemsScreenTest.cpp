@@ -3,6 +3,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.Setup.h"
+#include "CutHeadings.h"
 #include "DocumentsControllers.h"
 #include "MastersScreens.h"
 #include "TestDialogs.h"
@@ -75,6 +76,7 @@ private slots:
         QTest::keyClick(view->Criterion(QStringLiteral("DIM_X"))->Edit, Qt::Key_F5);
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(view->TextSelection->text(), QStringLiteral("24"));
+        QCOMPARE(CutHeadings(*view->Grid), QStringList());
         QVERIFY(!view->Criterion(QStringLiteral("DIM_X"))->Edit->isEnabled());
         QVERIFY(view->Criterion(QStringLiteral("DIM_X"))->Menu->isEnabled());
         // The query behind the list.

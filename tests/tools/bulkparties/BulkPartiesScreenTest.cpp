@@ -4,7 +4,9 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.ExceptionGuard.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.Setup.h"
+#include "CutHeadings.h"
 #include "DB_Invoicing_Create.h"
 #include "DocumentsControllers.h"
 #include "MastersControllers.h"
@@ -26,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(TLanguageLocation)
 
 namespace {
 
@@ -129,6 +133,7 @@ private slots:
         QCOMPARE(Cell(0, "DS_CUSTOMER"), QStringLiteral("Alpha 1"));
         QCOMPARE(Cell(38, "DS_CUSTOMER"), QStringLiteral("Gamma 8"));
         QVERIFY(FFailures.isEmpty());
+        QCOMPARE(CutHeadings(*view->Grid), QStringList());
 
         FSetup->SetLanguage(TLanguageLocation::es_ES);
         FScreen->MessageListener(0, TControllersManager::MsgLanguageChanged);
@@ -138,6 +143,7 @@ private slots:
         QCOMPARE(view->Criterion(QStringLiteral("CD_CUSTOMER"))->Label->text(), QStringLiteral("Código"));
         QCOMPARE(view->Grid->model()->headerData(Column("HIS_CODE"), Qt::Horizontal).toString(),
                  QStringLiteral("Su Código"));
+        QCOMPARE(CutHeadings(*view->Grid), QStringList());
     }
 
     void aNewValueGoesIntoEveryListedRow() {
@@ -172,9 +178,8 @@ private slots:
         QCOMPARE(dialogs->Asked.size(), 6);
         messages->Answer(TModalResult::mrNo);
         Choose("CD_AGENT", view->MenuItemClearCurrentValue);
-        QCOMPARE(
-            messages->Asked().back().Text,
-            QStringLiteral("Se eliminará el valor actual en todos los elementos de Agente. ¿Confirmar?"));
+        QCOMPARE(messages->Asked().back().Text,
+                 QStringLiteral("The current value in all elements of Agente will be deleted. Confirm?"));
         QCOMPARE(Values("CD_AGENT"), QStringList(25, QStringLiteral("AG1")));
         messages->Answer(TModalResult::mrYes);
         Choose("CD_AGENT", view->MenuItemClearCurrentValue);
@@ -188,7 +193,8 @@ private slots:
         // The save tells what it will do before it asks, and stores only the listed columns.
         messages->Answer(TModalResult::mrNo);
         QTest::keyClick(view->Grid, Qt::Key_F9);
-        QCOMPARE(view->StatusText(), QStringLiteral("Se actualizarán 25 y se crearán 0; se omiten 0 filas."));
+        QCOMPARE(view->StatusText(),
+                 QStringLiteral("25 will be updated and 0 created; 0 rows are left out."));
         QCOMPARE(FDB->Customer(QStringLiteral("A001"), QStringLiteral("ID_FISCAL")), QStringLiteral("F001"));
         messages->Answer(TModalResult::mrYes);
         QTest::keyClick(view->Grid, Qt::Key_F9);
@@ -199,7 +205,7 @@ private slots:
                  qint64(25));
         QCOMPARE(FDB->Customer(QStringLiteral("A001"), QStringLiteral("IBAN")), QStringLiteral("ES00 A001"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
-        QCOMPARE(view->StatusText(), QStringLiteral("Se han guardado los cambios."));
+        QCOMPARE(view->StatusText(), QStringLiteral("The changes have been saved."));
 
         // A row another user changed meanwhile is left out, and the status line says so.
         dialogs->AnswerText(QStringLiteral("ES-TWO"));
@@ -260,6 +266,61 @@ private slots:
         QVERIFY(FFailures.isEmpty());
     }
 
+    // The save in either language: its status lines, its question and the box that names
+    // the rows another user changed meanwhile, captions and buttons included.
+    void theSaveSpeaksTheSessionsLanguage_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("English") << TLanguageLocation::en_GB
+                                 << "2 will be updated and 0 created; 0 rows are left out."
+                                 << "The changes you are going to do can't be reverted. Continue?"
+                                 << "Saved 1; 1 left out, changed meanwhile by another user: A002."
+                                 << "A T T E N T I O N !" << QStringList{"&OK"} << QStringList{"&Yes", "&No"};
+        QTest::newRow("Castellano")
+            << TLanguageLocation::es_ES << "Se actualizarán 2 y se crearán 0; se omiten 0 filas."
+            << "Los cambios que se van a realizar no son reversibles ¿continuar?"
+            << "Se han guardado 1; se han dejado fuera 1, cambiados entretanto por otro "
+               "usuario: A002."
+            << "¡ A T E N C I Ó N !" << QStringList{"&Aceptar"} << QStringList{"&Si", "&No"};
+    }
+
+    void theSaveSpeaksTheSessionsLanguage() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QString, plan);
+        QFETCH(QString, question);
+        QFETCH(QString, result);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        FSetup->SetLanguage(language);
+        QFETCH(QStringList, answers);
+        TBulkPartiesView* view = Search(QStringLiteral("TBulkCustomersController"), "ID_FISCAL", "<F003");
+        QCOMPARE(view->TextSelection->text(), QStringLiteral("2"));
+        const TTestDialogs dialogs;
+        const TTestMessages messages;
+        dialogs->AnswerText(QStringLiteral("ES-NEW"));
+        Choose("ID_FISCAL", view->MenuItemAssignTheNextValue);
+        FDB->Exec(QStringLiteral("UPDATE CUSTOMERS SET ID_FISCAL = 'THEIRS' WHERE CD_CUSTOMER = 'A002'"));
+        // Asked first, and left with No: the plan stays in the status line.
+        messages->Answer(TModalResult::mrNo);
+        QTest::keyClick(view->Grid, Qt::Key_F9);
+        QCOMPARE(view->StatusText(), plan);
+        QCOMPARE(messages->Asked().back().Text, question);
+        QCOMPARE(messages->Asked().back().Captions, answers);
+        messages->Answer(TModalResult::mrYes);
+        QTest::keyClick(view->Grid, Qt::Key_F9);
+        const auto& told = messages->Asked().back();
+        QCOMPARE(told.Caption, caption);
+        QCOMPARE(told.Captions, buttons);
+        QCOMPARE(told.Text, RowsChangedByAnotherUserText(language, {QStringLiteral("A002")}));
+        QCOMPARE(view->StatusText(), result);
+        QVERIFY(FFailures.isEmpty());
+    }
+
     void copiesAndDeletesGoThroughTheCodeMenu() {
         FDB->AddSalesQuote(QStringLiteral("B018"));
         TBulkPartiesView* view = Open(QStringLiteral("TBulkCustomersController"));
@@ -284,7 +345,7 @@ private slots:
                      "La operación de borrado es DEFINITIVA. No habrá vuelta atrás. ¿Desea continuar?"));
         QCOMPARE(messages->Asked().size(), size_t(1));
         QVERIFY2(FFailures.isEmpty(), qPrintable(FFailures.join('\n')));
-        QCOMPARE(view->StatusText(), QStringLiteral("Borrados 3; no se han podido borrar 1: B018"));
+        QCOMPARE(view->StatusText(), QStringLiteral("Deleted 3; 1 could not be deleted: B018"));
         QCOMPARE(view->Mode(), TMode::fmEdit);
         QCOMPARE(view->TextSelection->text(), QStringLiteral("1"));
         QCOMPARE(Cell(0, "CD_CUSTOMER"), QStringLiteral("B018"));
