@@ -1,5 +1,6 @@
 // The bulk price editor on 20,000 active items: the search (count and rows), a
-// percentage over every row, the formula over every row, and the save of every price.
+// percentage over every row, the formula over every row, and the save of every price; and
+// the save of 5,000 prices that each save changes again.
 #include "BulkPriceOperations.h"
 #include "BulkPricesDatabase.h"
 #include "ModelBulkPrices.h"
@@ -12,13 +13,15 @@ constexpr int Items = 20000;
 const QString Retail = QStringLiteral("RETAIL");
 
 struct TBulkPrices {
-    TBulkPrices() {
+    // Every second item priced, or every item.
+    explicit TBulkPrices(int AItems = Items, bool AEveryItemPriced = false) {
         db.AddSchema(Retail);
-        db.AddItems(Items);
+        db.AddItems(AItems);
         db.Exec(
             QStringLiteral("INSERT INTO PRICE_LIST (CD_SCHEMA, CD_ITEM, PRICE) "
                            "SELECT 'RETAIL', CD_ITEM, 10 FROM ITEMS WHERE MOD(CAST(SUBSTRING(CD_ITEM FROM 2) "
-                           "AS INTEGER), 2) = 0"));
+                           "AS INTEGER), %1) = 0")
+                .arg(AEveryItemPriced ? 1 : 2));
         criteria.New();
         criteria.Field(QStringLiteral("CD_SCHEMA")).SetAsString(Retail);
         criteria.Field(QStringLiteral("CD_ITEM")).SetAsString(QStringLiteral("I*"));
@@ -74,5 +77,20 @@ void SaveOf20000ChangedPrices(benchmark::State& state) {
     state.counters["written"] = written;
 }
 BENCHMARK(SaveOf20000ChangedPrices)->Unit(benchmark::kMillisecond);
+
+// 5,000 stored prices, each save a new price on every row.
+void SaveOf5000ChangedPrices(benchmark::State& state) {
+    TBulkPrices prices(5000, true);
+    prices.Search();
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ApplyToEveryPrice(prices.model, TPriceOperation::IncrementValue, TFixed::FromInteger(1));
+        state.ResumeTiming();
+        written = prices.model.SaveChanges().Written;
+    }
+    state.counters["written"] = written;
+}
+BENCHMARK(SaveOf5000ChangedPrices)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,6 +1,6 @@
-// The formula and script replacement tool on 10,000 configuration rows that hold the word:
-// the simulation (its first 1,000 rows) and the change on the database (select, replace,
-// and every row written in one transaction).
+// The formula and script replacement tool on 10,000 (and 5,000) configuration rows that hold
+// the word: the simulation (its first 1,000 rows) and the change on the database (select,
+// replace, and every row written in one transaction).
 #include "BulkComponentsDatabase.h"
 #include "ModelBulkItemsTools.h"
 
@@ -21,13 +21,13 @@ public:
 };
 
 struct TBulkItemsTools {
-    TBulkItemsTools() {
+    explicit TBulkItemsTools(int ARows = Rows) {
         db.DB().ExecuteDirect(
             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                            "INSERT INTO CONFIGURATIONS (CD_PARENT, NM_COMPONENT, FORMULA_CD_COMPONENT, "
                            "FORMULA_DIM_Y) VALUES ('B' || LPAD(:I / 10, 5, '0'), MOD(:I, 10), '\"PART\"', "
                            "'ANCHO/2+ancho_total-ANCHO'); I = I + 1; END END")
-                .arg(Rows));
+                .arg(ARows));
     }
 
     // Alternates the word, so that every run changes every row.
@@ -69,5 +69,14 @@ void ChangeOnDBOf10000Rows(benchmark::State& state) {
     state.counters["written"] = double(written);
 }
 BENCHMARK(ChangeOnDBOf10000Rows)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void ChangeOnDBOf5000Rows(benchmark::State& state) {
+    TBulkItemsTools tools(5000);
+    std::size_t written = 0;
+    for (auto _ : state)
+        written = tools.ChangeOnDB();
+    state.counters["written"] = double(written);
+}
+BENCHMARK(ChangeOnDBOf5000Rows)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.StoredRow.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableKeys.h"
 #include "IntlDocumentServices.h"
 #include "ModelWorkflows.h"
 
@@ -456,7 +458,8 @@ void TDocumentStore::DeleteLine(const TCustomOrm& ALine) {
 
 void TDocumentStore::RequireStoredAsLoaded(const THeaderOrm& AHeader) const {
     const QString id = AHeader.Field(FKind.IdColumn()).AsString();
-    TStoredRowState state = StoredRowState(FDB, FKind.HeaderTable(), AHeader, {FKind.IdColumn()});
+    TStoredRowState state =
+        StoredRowState(FDB, FKind.HeaderTable(), AHeader, PrimaryKeyOf(EnterpriseTable(FKind.HeaderTable())));
     if (state == TStoredRowState::Missing) throw Exception(QStringLiteral("Document not found!"));
     if (state == TStoredRowState::Unchanged && !FKind.LinesTable.isEmpty()) {
         QList<const TCustomOrm*> lines;

@@ -34,7 +34,7 @@ TDBSubtype DBSubtypeFromText(const QString& text, TDBSubtype fallback = TDBSubty
 
 // What a write transaction reads. A snapshot sees the database as it was when it began,
 // and a row another transaction changed and committed since cannot be written in it
-// (WriteCheckedRow relies on it). Read committed sees each commit as it comes: a row it
+// (a checked write is refused there). Read committed sees each commit as it comes: a row it
 // waited for is locked once its holder commits, in its new version.
 enum class TIsolation { Snapshot, ReadCommitted };
 

@@ -1,7 +1,6 @@
 #include "Corvelan.StoredRow.h"
 
 #include "Corvelan.Exceptions.h"
-#include "Corvelan.FirebirdSession.h"
 #include "Corvelan.Tools.h"
 
 #include <QHash>
@@ -167,17 +166,14 @@ namespace {
 TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, const QStringList& AKey,
                                const QStringList& AColumns,
                                const std::function<QVariant(const QString&)>& AKeyValue,
-                               const std::function<bool(const TQuery&)>& AHolds,
-                               TRowCheck ACheck = TRowCheck::Locked) {
+                               const std::function<bool(const TQuery&)>& AHolds) {
     // Locked until the caller's transaction ends, so nobody changes it between this look
-    // and the caller's write. SQL Server's reads see no snapshot: there it is always locked.
+    // and the caller's write, in a transaction of any isolation.
     const bool msSQL = ADB.DBType() == TDBType::dbtMSSQL;
-    const bool firebirdLock = !msSQL && ACheck == TRowCheck::Locked;
-    auto query =
-        ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
-                          .arg(AColumns.join(QStringLiteral(", ")), ATable,
-                               msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
-                      KeyCondition(AKey) + (firebirdLock ? QStringLiteral(" WITH LOCK") : QString())});
+    auto query = ADB.GetQuery({QStringLiteral("SELECT %1 FROM %2%3")
+                                   .arg(AColumns.join(QStringLiteral(", ")), ATable,
+                                        msSQL ? QStringLiteral(" WITH (UPDLOCK, ROWLOCK)") : QString()),
+                               KeyCondition(AKey) + (msSQL ? QString() : QStringLiteral(" WITH LOCK"))});
     for (const QString& column : AKey)
         query->SetParam(ParamOf(column), AKeyValue(column));
     try {
@@ -189,15 +185,6 @@ TStoredRowState LockedRowState(const TDBController& ADB, const QString& ATable, 
     }
     if (query->Eof()) return TStoredRowState::Missing;
     return AHolds(*query) ? TStoredRowState::Unchanged : TStoredRowState::Changed;
-}
-
-// Whether the caller's write of a row checked ThenWritten refuses by itself another user's
-// change committed since the check: only in a Firebird snapshot; elsewhere the check locks.
-// Without the caller's transaction nothing holds the check until the write.
-bool WriteRefusesLaterChanges(const TDBController& ADB) {
-    if (!ADB.InTransaction())
-        throw Exception(QStringLiteral("A row checked for its write needs the caller's transaction."));
-    return RunningIsolation(ADB) == TIsolation::Snapshot;
 }
 
 // Whether a list row's version holds every column of AKey.
@@ -241,26 +228,14 @@ TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, 
 
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
                                const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
-                               const QStringList& AOnly, TRowCheck ACheck) {
-    if (ACheck == TRowCheck::ThenWritten && !WriteRefusesLaterChanges(ADB)) ACheck = TRowCheck::Locked;
+                               const QStringList& AOnly) {
     if (AKey.isEmpty() || !HoldsKey(AVersion, AKey)) return TStoredRowState::NotRead;
     QStringList columns = StoredColumnsOf(TableShape(ADB, ATable), AVersion, AOnly);
     if (columns.isEmpty()) columns = AKey;
     return LockedRowState(
         ADB, ATable, AKey, columns,
         [&AVersion](const QString& AColumn) { return AVersion.value(AColumn.toUpper()); },
-        [&](const TQuery& ARow) { return RowHoldsListVersion(ARow, columns, AVersion); }, ACheck);
-}
-
-bool WriteCheckedRow(TQuery& AWrite) {
-    try {
-        AWrite.ExecSQL();
-    } catch (const EDatabaseError& e) {
-        // The engine undoes the refused statement alone; the transaction goes on.
-        if (e.IsLockConflict()) return false;
-        throw;
-    }
-    return true;
+        [&](const TQuery& ARow) { return RowHoldsListVersion(ARow, columns, AVersion); });
 }
 
 QHash<QString, QVariant> ReadVersion(const TQuery& AQuery, const QStringList& AColumns) {
@@ -321,45 +296,6 @@ void ReadRowsByKeys(const TDBController& ADB, const QString& ATable, const QStri
 }
 
 } // namespace
-
-QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& ATable,
-                                       const QList<QHash<QString, QVariant>>& AVersions,
-                                       const QStringList& AKey, const QStringList& AOnly) {
-    // Outside a Firebird snapshot (read committed, SQL Server) each row is locked as it is
-    // checked, a statement per row.
-    if (!WriteRefusesLaterChanges(ADB) || AVersions.isEmpty() || AKey.isEmpty()) {
-        QList<TStoredRowState> states;
-        for (const QHash<QString, QVariant>& version : AVersions)
-            states << StoredRowState(ADB, ATable, version, AKey, AOnly, TRowCheck::ThenWritten);
-        return states;
-    }
-    QList<TStoredRowState> states(AVersions.size(), TStoredRowState::Missing);
-    QHash<QString, qsizetype> places;
-    QList<QHash<QString, QVariant>> keys;
-    for (qsizetype i = 0; i < AVersions.size(); ++i) {
-        const QHash<QString, QVariant>& version = AVersions.at(i);
-        if (!HoldsKey(version, AKey)) {
-            states[i] = TStoredRowState::NotRead;
-            continue;
-        }
-        places.insert(
-            KeyText(AKey, [&version](const QString& AColumn) { return version.value(AColumn.toUpper()); }),
-            i);
-        keys << version;
-    }
-    if (keys.isEmpty()) return states;
-    QStringList columns = StoredColumnsOf(TableShape(ADB, ATable), keys.first(), AOnly);
-    for (const QString& column : AKey)
-        if (!columns.contains(column.toUpper())) columns << column.toUpper();
-    ReadRowsByKeys(ADB, ATable, AKey, columns, keys, [&](const TQuery& ARow) {
-        const auto found =
-            places.constFind(KeyText(AKey, [&ARow](const QString& AColumn) { return ARow.Value(AColumn); }));
-        if (found == places.constEnd()) return;
-        states[*found] = RowHoldsListVersion(ARow, columns, AVersions.at(*found)) ? TStoredRowState::Unchanged
-                                                                                  : TStoredRowState::Changed;
-    });
-    return states;
-}
 
 QList<QHash<QString, QVariant>> CurrentVersions(const TDBController& ADB, const QString& ATable,
                                                 const QList<QHash<QString, QVariant>>& AKeys,

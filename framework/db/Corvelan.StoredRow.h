@@ -34,37 +34,19 @@ const TTableShape& TableShape(const TDBController& ADB, const QString& ATable);
 // one (empty: the primary key).
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable, const TCustomOrm& ARead,
                                const QStringList& AKey = {}, const QStringList& AOnly = {});
-// How the row compared stays as it was until the caller writes it.
-enum class TRowCheck {
-    Locked, // locked until the caller's transaction ends
-    // Not locked in a Firebird snapshot: the caller writes the row at once through
-    // WriteCheckedRow, where another user's change of it committed or pending since makes
-    // that write fail. Saves a lock per row of a bulk save. In any other transaction the
-    // row is locked as above; outside one the check is refused.
-    ThenWritten,
-};
-// A row a list read without a record (a bulk tool's list row): AVersion holds, by
-// upper-case column name, each value as the query gave it, the AKey columns among them.
-// Locks and compares as above, over AOnly (empty: every column of AVersion the table
-// stores); NotRead for a version that lacks a key column.
+// A row a list read without a record: AVersion holds, by upper-case column name, each value
+// as the query gave it, the AKey columns among them. Locks and compares as above, over AOnly
+// (empty: every column of AVersion the table stores); NotRead for a version that lacks a key
+// column. A list's save writes its rows through WriteCheckedRows instead, which needs no lock.
 TStoredRowState StoredRowState(const TDBController& ADB, const QString& ATable,
                                const QHash<QString, QVariant>& AVersion, const QStringList& AKey,
-                               const QStringList& AOnly = {}, TRowCheck ACheck = TRowCheck::Locked);
-// The write of a row checked ThenWritten; false, with nothing written, when another
-// user's change of the row came first.
-bool WriteCheckedRow(TQuery& AWrite);
-// The same check of many list rows at once, ThenWritten, each state at its version's
-// place: in a Firebird snapshot one statement reads the rows of up to ListRowsPerRead
-// versions, where a check of each would take a statement (a round trip to a server) per
-// row; elsewhere each row is checked and locked in turn. The versions share their columns.
-QList<TStoredRowState> StoredRowStates(const TDBController& ADB, const QString& ATable,
-                                       const QList<QHash<QString, QVariant>>& AVersions,
-                                       const QStringList& AKey, const QStringList& AOnly = {});
+                               const QStringList& AOnly = {});
 // What the rows of ATable whose keys the AKeys hold hold now over AColumns (the key among
 // them), read as CurrentVersion reads one, each at its key's place (empty when gone).
 QList<QHash<QString, QVariant>> CurrentVersions(const TDBController& ADB, const QString& ATable,
                                                 const QList<QHash<QString, QVariant>>& AKeys,
                                                 const QStringList& AColumns);
+// Up to ListRowsPerRead keys by one statement.
 constexpr int ListRowsPerRead = 64;
 // The version of the query's current row over AColumns (upper-case names), as
 // StoredRowState of a list row compares it.

@@ -2,8 +2,9 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.IntlCommon.h"
-#include "Corvelan.Savepoint.h"
 #include "Corvelan.StoredRow.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableKeys.h"
 #include "DMBulkPrices.h"
 #include "ORMPriceSchema.h"
 
@@ -41,16 +42,6 @@ const QString Schema = QStringLiteral("CD_SCHEMA");
 const QString Item = QStringLiteral("CD_ITEM");
 const QString Price = QStringLiteral("PRICE");
 const QString PricedItem = QStringLiteral("PRICED_ITEM");
-
-const QStringList& Key() {
-    static const QStringList key{Schema, Item};
-    return key;
-}
-
-// The key of the record's price row, as the statements bind it.
-QHash<QString, QVariant> RowKeyOf(const TPriceListOrm& ARecord) {
-    return {{Schema, ARecord.FCD_SCHEMA->AsString()}, {Item, ARecord.FCD_ITEM->AsString()}};
-}
 
 // A decimal read from the engine's exact text; null stays null.
 TMemValue ScaledValue(const QVariant& AValue, int AScale) {
@@ -222,50 +213,40 @@ void TBulkPricesModel::RemoveCurrent() {
     FList.Table().RemoveCurrent();
 }
 
+const TCheckedWrite& TBulkPricesModel::CheckedWrite() {
+    static const TCheckedWrite write = [] {
+        TCheckedWrite checked = CheckedWriteOf(EnterpriseTable(PriceList));
+        checked.Compared = checked.Written = QStringList{Price};
+        return checked;
+    }();
+    return write;
+}
+
+TCheckedRow TBulkPricesModel::CheckedRow(const QString& ASchema, const QString& AItem, bool AStored,
+                                         const QVariant& AStoredPrice, const TPriceListOrm& APrice) {
+    const bool cleared = APrice.FPRICE->IsNull();
+    TCheckedRow row{{{Schema, ASchema}, {Item, AItem}, {Price, AStored ? AStoredPrice : QVariant()}}, {}};
+    // The table keeps the system's four-decimal amount.
+    if (!cleared) row.Values.insert(Price, APrice.FPRICE->AsFixed().ToString());
+    row.Change = AStored ? (cleared ? TCheckedChange::Delete : TCheckedChange::Update)
+                         : (cleared ? TCheckedChange::StaysAbsent : TCheckedChange::Insert);
+    return row;
+}
+
 void TBulkPricesModel::UpdateItemPrice(const TPriceListOrm& ARecord) {
-    TTransaction transaction(DBController());
     const bool read = ARecord.HasStoredVersion();
-    const TStoredRowState state = read ? StoredRowState(DBController(), PriceList, ARecord, Key(), {Price})
-                                       : StoredRowState(DBController(), PriceList, RowKeyOf(ARecord), Key());
-    TPriceWriters writers = PriceWriters();
-    if (state != (read ? TStoredRowState::Unchanged : TStoredRowState::Missing) ||
-        !WritePrice(writers, ARecord, read))
+    const TCheckedRow row = CheckedRow(ARecord.FCD_SCHEMA->AsString(), ARecord.FCD_ITEM->AsString(), read,
+                                       ARecord.StoredVersion().value(Price), ARecord);
+    TTransaction transaction(DBController());
+    if (WriteCheckedRows(DBController(), CheckedWrite(), {row}).first().State != TStoredRowState::Unchanged)
         throw EcvRecordChangedByAnotherUser(TIntlCommon(Language).TextRecordChangedByAnotherUser);
     transaction.Commit();
 }
 
-TBulkPricesModel::TPriceWriters TBulkPricesModel::PriceWriters() const {
-    return {DBController().GetQuery(DMBulkPrices::InsertPrice),
-            DBController().GetQuery(DMBulkPrices::UpdatePrice),
-            DBController().GetQuery(DMBulkPrices::DeletePrice)};
-}
-
-bool TBulkPricesModel::WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord, bool AStored) {
-    const bool cleared = ARecord.FPRICE->IsNull();
-    if (cleared && !AStored) return true; // no price before, none now
-    TQuery& query = cleared ? *AWriters.Delete : (AStored ? *AWriters.Update : *AWriters.Insert);
-    query.SetParam(QStringLiteral("prmCD_SCHEMA"), ARecord.FCD_SCHEMA->AsString());
-    query.SetParam(QStringLiteral("prmCD_ITEM"), ARecord.FCD_ITEM->AsString());
-    // The table keeps the system's four-decimal amount.
-    if (!cleared) query.SetParam(QStringLiteral("prmPRICE"), ARecord.FPRICE->AsFixed().ToString());
-    if (AStored) {
-        query.ExecSQL();
-        return true;
-    }
-    // Another connection's new row of the same item, committed or not, wins.
-    TSavepoint savepoint(DBController(), QStringLiteral("BULK_PRICE"));
-    try {
-        query.ExecSQL();
-    } catch (const EDatabaseError& e) {
-        if (e.IsUniqueKeyViolation() || e.IsLockConflict()) return false;
-        throw;
-    }
-    savepoint.Release();
-    return true;
-}
-
 TBulkPriceSaveResult TBulkPricesModel::SaveChanges() {
     TBulkPriceSaveResult result;
+    // The rows not written, told in the list's order.
+    std::vector<std::pair<int, QString>> changed;
     bool any = false;
     for (int row = 0; row < FList.RowCount() && !any; ++row)
         any = FList.IsFlagSet(row, bpWasModified);
@@ -273,30 +254,19 @@ TBulkPriceSaveResult TBulkPricesModel::SaveChanges() {
         FList.SetChangedAnything(false);
         return result;
     }
-    TTransaction transaction(DBController());
-    auto written = WriteChangedRows(result);
-    transaction.Commit();
-    for (auto& [row, version] : written)
-        FList.Table().SetStoredVersion(row, std::move(version));
-    FList.SetChangedAnything(false);
-    return result;
-}
-
-std::vector<std::pair<int, TMemTable::TVersion>>
-TBulkPricesModel::WriteChangedRows(TBulkPriceSaveResult& AResult) {
-    std::vector<std::pair<int, TMemTable::TVersion>> written;
-    TPriceWriters writers = PriceWriters();
+    // Each modified row of the searched schema by the group, over its price row as the
+    // search read it (or where it had none); a row of no search is not written.
+    QList<int> rows;
+    QList<TCheckedRow> checked;
     TPriceListOrm price(DisplayFormats());
     for (int row = 0; row < FList.RowCount(); ++row) {
         if (!FList.IsFlagSet(row, bpWasModified)) continue;
         const QString item = FList.Value(row, bpCdItem).toString().trimmed();
         const TMemTable::TVersion& version = FList.Table().StoredVersion(row);
-        // A row of the search is of the searched schema; its price row existed or not.
-        const bool stored = !version.value(PricedItem).isNull();
-        const bool listed = !version.isEmpty() && version.value(Schema).toString() == FSearchedSchema;
-        const TStoredRowState state = listed
-                                          ? StoredRowState(DBController(), PriceList, version, Key(), {Price})
-                                          : TStoredRowState::NotRead;
+        if (version.isEmpty() || version.value(Schema).toString() != FSearchedSchema) {
+            changed.emplace_back(row, item);
+            continue;
+        }
         price.Edit();
         price.FCD_SCHEMA->SetAsString(FSearchedSchema);
         price.FCD_ITEM->SetAsString(item);
@@ -306,20 +276,32 @@ TBulkPricesModel::WriteChangedRows(TBulkPriceSaveResult& AResult) {
         else
             price.FPRICE->Clear();
         price.Post();
-        if (state != (stored ? TStoredRowState::Unchanged : TStoredRowState::Missing) ||
-            !WritePrice(writers, price, stored)) {
-            AResult.ChangedMeanwhile << item;
+        rows << row;
+        checked << CheckedRow(FSearchedSchema, item, !version.value(PricedItem).isNull(),
+                              version.value(Price), price);
+    }
+    TTransaction transaction(DBController());
+    const QList<TCheckedRowResult> results = WriteCheckedRows(DBController(), CheckedWrite(), checked);
+    transaction.Commit();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int row = rows.at(i);
+        const QString item = checked.at(i).Read.value(Item).toString();
+        if (results.at(i).State != TStoredRowState::Unchanged) {
+            changed.emplace_back(row, item);
             continue;
         }
-        ++AResult.Written;
+        ++result.Written;
         // What the price row holds now is what a later save of the row compares with.
-        TMemTable::TVersion now =
-            CurrentVersion(DBController(), PriceList, RowKeyOf(price), {Schema, Item, Price});
-        if (now.isEmpty())
-            now = {{Schema, FSearchedSchema}, {Item, item}, {Price, QVariant()}, {PricedItem, QVariant()}};
-        else
-            now.insert(PricedItem, now.value(Item));
-        written.emplace_back(row, std::move(now));
+        const bool priced = checked.at(i).Values.contains(Price);
+        TMemTable::TVersion now{{Schema, FSearchedSchema},
+                                {Item, item},
+                                {Price, checked.at(i).Values.value(Price)},
+                                {PricedItem, priced ? QVariant(item) : QVariant()}};
+        FList.Table().SetStoredVersion(row, std::move(now));
     }
-    return written;
+    std::sort(changed.begin(), changed.end());
+    for (const auto& [row, item] : changed)
+        result.ChangedMeanwhile << item;
+    FList.SetChangedAnything(false);
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.MemTable.h"
 #include "ORMBulkPrices.h"
@@ -144,18 +145,11 @@ public:
     TBulkPriceSaveResult SaveChanges();
 
 private:
-    // The statements of a price write, prepared once for a whole save.
-    struct TPriceWriters {
-        std::unique_ptr<TQuery> Insert;
-        std::unique_ptr<TQuery> Update;
-        std::unique_ptr<TQuery> Delete;
-    };
-    TPriceWriters PriceWriters() const;
-    // The price over a stored row (AStored) or where there is none; false, nothing
-    // written, when another connection added the row first.
-    bool WritePrice(TPriceWriters& AWriters, const TPriceListOrm& ARecord, bool AStored);
-    // The rows written, each with what its price row holds now.
-    std::vector<std::pair<int, TMemTable::TVersion>> WriteChangedRows(TBulkPriceSaveResult& AResult);
+    // The write of a save's prices, and a price as one of its rows: over the stored row with
+    // the price read (AStored), or where the item had none.
+    static const TCheckedWrite& CheckedWrite();
+    static TCheckedRow CheckedRow(const QString& ASchema, const QString& AItem, bool AStored,
+                                  const QVariant& AStoredPrice, const TPriceListOrm& APrice);
     TMemTable::TVersion VersionOf(const TQuery& AQuery) const;
     static TMemRow RowOf(const TQuery& AQuery);
 

@@ -6,17 +6,12 @@
 // keys that point at them rely on those keys.
 
 #include "DB_BuildPlan.h"
-
-// A key or index and the table it is added to.
-struct TTableKey {
-    QString Table;
-    TKeyDef Key;
-};
+#include "DB_TableKeys.h"
 
 class TDB_Invoicing_Constraints : public TDB_PlannedStep {
 public:
-    // In the order they are added. The primary keys carry, after PK_CMP_ORD_MNF, the
-    // foreign key PK_ORD_MNF_COLORS (ORD_MNF_COLORS has no primary key).
+    // In the order they are added. The primary keys are the schema's
+    // (EnterpriseAddedPrimaryKeys).
     static const QList<TTableKey>& UniqueConstraints();
     static const QList<TTableKey>& PrimaryKeys();
     static const QList<TTableKey>& ForeignKeys();

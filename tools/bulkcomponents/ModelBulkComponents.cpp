@@ -5,6 +5,8 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.Query.h"
 #include "Corvelan.StoredRow.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableKeys.h"
 #include "DMBulkComponents.h"
 #include "IntlBulkComponents.h"
 
@@ -43,14 +45,21 @@ QStringList FormulaFields() {
 
 const QString ConfigurationsTable = QStringLiteral("CONFIGURATIONS");
 
-const QStringList& KeyColumns() {
-    static const QStringList columns{QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")};
-    return columns;
+// A save's write: each row by the key its table's definition gives, only over the values read
+// of the columns it writes; a null value leaves the stored one.
+const TCheckedWrite& CheckedWrite() {
+    static const TCheckedWrite write = [] {
+        TCheckedWrite checked = CheckedWriteOf(EnterpriseTable(ConfigurationsTable));
+        checked.Compared = checked.Written = DMBulkComponents::UpdatedColumns();
+        checked.NullKeepsStored = true;
+        return checked;
+    }();
+    return write;
 }
 
 // The key and the columns a save writes: the stored version each listed row keeps.
 const QStringList& VersionColumns() {
-    static const QStringList columns = KeyColumns() + DMBulkComponents::UpdatedColumns();
+    static const QStringList columns = CheckedWrite().Key + DMBulkComponents::UpdatedColumns();
     return columns;
 }
 
@@ -347,10 +356,8 @@ TBulkComponentsModel::TSaveResult TBulkComponentsModel::SaveChanges(TCancellable
             .arg(FResults.Number(ARow, FNumberColumn).value_or(0));
     };
     qsizetype stepped = 0;
-    const TCheckedWrite write{ConfigurationsTable, KeyColumns(), DMBulkComponents::UpdatedColumns(),
-                              DMBulkComponents::UpdatedColumns(), true};
     const QList<TCheckedRowResult> results =
-        WriteCheckedRows(DBController(), write, checked, [&](qsizetype ADone) {
+        WriteCheckedRows(DBController(), CheckedWrite(), checked, [&](qsizetype ADone) {
             for (; stepped < ADone; ++stepped)
                 AProgress.StepUp(name(modified[size_t(stepped)]));
             return !AProgress.CancelRequested();

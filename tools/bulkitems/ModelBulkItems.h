@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvelan.BulkListActions.h"
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.MemTable.h"
@@ -163,12 +164,12 @@ private:
     bool Exists(const QString& ATable, const QString& AColumn, const QString& ACode, int AWidth) const;
     static int ColumnOf(TValueChanged AMember);
     static bool IsTakenCode(const QString& AOriginalCode);
-    // False, nothing written, for a row whose item changed since it was listed.
-    bool SaveRow(class TItemsModel& AItems, TQuery& ARead, class TItemOrm& AStored, int ARow,
-                 TBulkSavePlan& APlan);
     static void Step(TCancellableProgress* AProgress, const QString& ACode);
+    // A save's write of the listed items, and the values it writes of a row.
+    static const TCheckedWrite& CheckedWrite();
+    TMemTable::TVersion WrittenValues(int ARow) const;
+    // The row as a new item, with its origin's configuration.
+    void InsertItem(class TItemsModel& AItems, int ARow);
 
     TMemTable FTable;
-    // The versions of the rows a running save wrote, kept once it commits.
-    std::vector<std::pair<int, TMemTable::TVersion>> FWrittenVersions;
 };

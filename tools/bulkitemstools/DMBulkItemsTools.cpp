@@ -56,14 +56,6 @@ QStringList TDataModuleBulkItemsTools::SelectStatement(const TBulkItemsToolsColu
             Line(QStringLiteral("WHERE %1 LIKE :prmTEXT%2").arg(AColumn.ColumnName(), LikeEscape(ADBType)))};
 }
 
-QStringList TDataModuleBulkItemsTools::UpdateStatement(const TBulkItemsToolsColumn& AColumn) {
-    const QString value = AColumn.Script ? QStringLiteral("prmSCRIPT") : QStringLiteral("prmFORMULA");
-    return {Line(QStringLiteral("UPDATE CONFIGURATIONS")),
-            Line(QStringLiteral("SET   %1 = :%2").arg(AColumn.ColumnName(), value)),
-            Line(QStringLiteral("WHERE CD_PARENT    = :prmCD_PARENT")),
-            Line(QStringLiteral("AND   NM_COMPONENT = :prmNM_COMPONENT"))};
-}
-
 void TDataModuleBulkItemsTools::Bind(const TDBController& AConnection) {
     QChangeFormula = AConnection.GetQuery();
     QChangeScript = AConnection.GetQuery();

@@ -35,8 +35,6 @@ public:
     // as FORMULA (a formula) or SCRIPT (a script); the pattern is bound as prmTEXT,
     // written with LikeLiteral for the engine ADBType.
     static QStringList SelectStatement(const TBulkItemsToolsColumn& AColumn, TDBType ADBType);
-    // The column of one row set to prmFORMULA (or prmSCRIPT); prmCD_PARENT, prmNM_COMPONENT.
-    static QStringList UpdateStatement(const TBulkItemsToolsColumn& AColumn);
 
     void Bind(const TDBController& AConnection);
 

@@ -4,6 +4,8 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ProgressMonitor.h"
 #include "Corvelan.StoredRow.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableKeys.h"
 
 TBulkItemsToolsModel::TBulkItemsToolsModel(TDBController& ADBController,
                                            const TDisplayFormats& ADisplayFormats, bool AInitialize)
@@ -78,23 +80,30 @@ void TBulkItemsToolsModel::NextScript() {
     Next(*DM->QChangeScript);
 }
 
+TCheckedWrite TBulkItemsToolsModel::CheckedWrite(const TBulkItemsToolsColumn& AColumn) {
+    TCheckedWrite write = CheckedWriteOf(EnterpriseTable(QStringLiteral("CONFIGURATIONS")));
+    write.Compared = write.Written = QStringList{AColumn.ColumnName().toUpper()};
+    return write;
+}
+
+TCheckedRow TBulkItemsToolsModel::CheckedRow(const TCheckedWrite& AWrite,
+                                             const TBulkItemsToolsChange& AChange) {
+    const QString& column = AWrite.Written.first();
+    return {{{AWrite.Key.at(0), AChange.Parent},
+             {AWrite.Key.at(1), AChange.Component},
+             {column, AChange.Current}},
+            {{column, AChange.New}}};
+}
+
 bool TBulkItemsToolsModel::Update(const TBulkItemsToolsColumn& AColumn,
                                   const TBulkItemsToolsChange& AChange) {
-    const QString column = AColumn.ColumnName();
-    const QStringList key{QStringLiteral("CD_PARENT"), QStringLiteral("NM_COMPONENT")};
-    const QHash<QString, QVariant> read{
-        {key[0], AChange.Parent}, {key[1], AChange.Component}, {column.toUpper(), AChange.Current}};
+    const TCheckedWrite write = CheckedWrite(AColumn);
     TTransaction transaction(DBController());
-    if (StoredRowState(DBController(), QStringLiteral("CONFIGURATIONS"), read, key, {column}) !=
-        TStoredRowState::Unchanged)
-        return false;
-    auto query = DBController().GetQuery(TDataModuleBulkItemsTools::UpdateStatement(AColumn));
-    query->SetParam(AColumn.Script ? QStringLiteral("prmSCRIPT") : QStringLiteral("prmFORMULA"), AChange.New);
-    query->SetParam(QStringLiteral("prmCD_PARENT"), AChange.Parent);
-    query->SetParam(QStringLiteral("prmNM_COMPONENT"), AChange.Component);
-    query->ExecSQL();
+    const bool written =
+        WriteCheckedRows(DBController(), write, {CheckedRow(write, AChange)}).first().State ==
+        TStoredRowState::Unchanged;
     transaction.Commit();
-    return true;
+    return written;
 }
 
 bool TBulkItemsToolsModel::UpdateFormula(const QString& AColumn, const QString& AParent, int AComponent,
@@ -158,15 +167,30 @@ TBulkItemsToolsModel::WriteChanges(const TBulkItemsToolsColumn& AColumn,
                                    TCancellableProgress* AProgress) {
     TBulkItemsToolsWriteResult result;
     if (AProgress) AProgress->SetMax(int(AChanges.size()));
+    const auto name = [](const TBulkItemsToolsChange& AChange) {
+        return QStringLiteral("%1 / %2").arg(AChange.Parent).arg(AChange.Component);
+    };
+    const TCheckedWrite write = CheckedWrite(AColumn);
+    QList<TCheckedRow> rows;
+    rows.reserve(qsizetype(AChanges.size()));
+    for (const TBulkItemsToolsChange& change : AChanges)
+        rows << CheckedRow(write, change);
     TTransaction transaction(DBController());
-    for (const TBulkItemsToolsChange& change : AChanges) {
-        const QString name = QStringLiteral("%1 / %2").arg(change.Parent).arg(change.Component);
-        if (AProgress) {
-            if (AProgress->CancelRequested()) return result;
-            AProgress->StepUp(name);
-        }
-        if (!Update(AColumn, change)) result.ChangedMeanwhile << name;
-    }
+    // A step for each row written, by the group; a cancel stops the write, which rolls back.
+    size_t stepped = 0;
+    bool cancelled = false;
+    const QList<TCheckedRowResult> results =
+        WriteCheckedRows(DBController(), write, rows, [&](qsizetype ADone) {
+            for (; AProgress && stepped < size_t(ADone); ++stepped) {
+                if (AProgress->CancelRequested()) return !(cancelled = true);
+                AProgress->StepUp(name(AChanges[stepped]));
+            }
+            return true;
+        });
+    if (cancelled) return result;
+    for (size_t at = 0; at < AChanges.size(); ++at)
+        if (results.at(qsizetype(at)).State != TStoredRowState::Unchanged)
+            result.ChangedMeanwhile << name(AChanges[at]);
     transaction.Commit();
     result.Written = true;
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.DBCustomModel.h"
 #include "DMBulkItemsTools.h"
 
@@ -29,7 +30,8 @@ struct TBulkItemsToolsWriteResult {
 
 // Replaces a word in one formula column, the manufacturing path or one script of every
 // configuration row that contains it. Rows are read through the queries of the data
-// module; the change is written row by row inside one transaction.
+// module; the change is written by the group inside one transaction, each row only while it
+// holds the text it was read with.
 class TBulkItemsToolsModel : public TDBCustomModel {
 public:
     // A simulation shows no more rows than this.
@@ -89,6 +91,9 @@ private:
     QString Current(TQuery& AQuery, const QString& AAlias);
     void Next(TQuery& AQuery);
     bool Update(const TBulkItemsToolsColumn& AColumn, const TBulkItemsToolsChange& AChange);
+    // The write of the column's rows, and a change as one of its rows.
+    static TCheckedWrite CheckedWrite(const TBulkItemsToolsColumn& AColumn);
+    static TCheckedRow CheckedRow(const TCheckedWrite& AWrite, const TBulkItemsToolsChange& AChange);
 
     std::unique_ptr<TDataModuleBulkItemsTools> DM;
 };

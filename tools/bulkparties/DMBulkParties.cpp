@@ -1,5 +1,6 @@
 #include "DMBulkParties.h"
 
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ORMClasses.h"
 
@@ -158,13 +159,12 @@ TSearchStatements SearchStatements(const TBulkPartyDef& ADef, const TCustomOrm& 
         select << QString::fromLatin1(ADef.Read[size_t(i)].Column) +
                       (i + 1 < qsizetype(ADef.Read.size()) ? QStringLiteral(",") : QString());
     statements.Memo = select + from + conditions.Memo();
-    statements.ReadsPlaces = ADBType == TDBType::dbtFirebird;
+    // Where each row lies, so that a save writes its rows in the table's own order.
+    const QString place = RecordPlaceItem(ADBType);
+    statements.ReadsPlaces = !place.isEmpty();
     if (statements.ReadsPlaces) {
-        // The record's key in the table, so that a save writes its rows in the table's own
-        // order; as hexadecimal text, which the key's bytes are not.
         select.last() += QStringLiteral(",");
-        select << QStringLiteral("UUID_TO_CHAR(CAST(RDB$DB_KEY AS CHAR(16) CHARACTER SET OCTETS)) AS ") +
-                      QLatin1String(StoredPlaceColumn);
+        select << place;
     }
     statements.Rows = select + from + conditions.Lines();
     if (BulkCriteria::OrderIndex(AOrderBy.trimmed(), ADef.OrderColumns) >= 0) {
@@ -175,24 +175,6 @@ TSearchStatements SearchStatements(const TBulkPartyDef& ADef, const TCustomOrm& 
         statements.Memo << order;
     }
     return statements;
-}
-
-// The key's relation in its first bytes, the number's low 32 bits little-endian in its
-// last four, the higher ones in between; the text is "RRRRRRRR-NNNN-NNNN-…".
-qint64 StoredPlace(const QVariant& AKey) {
-    if (AKey.typeId() != QMetaType::QString) return -1;
-    const QString& text = *static_cast<const QString*>(AKey.constData());
-    if (text.size() < 18) return -1;
-    // Where each of the key's eight bytes lies in the text.
-    constexpr int At[] = {0, 2, 4, 6, 9, 11, 14, 16};
-    qint64 bytes[8];
-    for (int i = 0; i < 8; ++i) {
-        bool ok = false;
-        bytes[i] = QStringView(text).mid(At[i], 2).toInt(&ok, 16);
-        if (!ok || bytes[i] < 0) return -1;
-    }
-    return (bytes[3] << 40) | (bytes[2] << 32) | (bytes[7] << 24) | (bytes[6] << 16) | (bytes[5] << 8) |
-           bytes[4];
 }
 
 QStringList CountOfCode(const TBulkPartyDef& ADef) {

@@ -58,23 +58,15 @@ namespace DMBulkParties {
 const TBulkPartyDef& Customers();
 const TBulkPartyDef& Suppliers();
 
-// Where a Firebird search reads each row's record key, as the hexadecimal text of a UUID
-// whose first eight bytes it fills.
-inline constexpr const char* StoredPlaceColumn = "STORED_PLACE";
-
 struct TSearchStatements {
     QStringList Count;
-    // With ReadsPlaces also each row's place in the table, as StoredPlaceColumn.
+    // With ReadsPlaces also each row's place in the table, as RecordPlaceColumn.
     QStringList Rows;
     // The rows' statement with the values written in, for display only.
     QStringList Memo;
     QVariantMap Params;
     bool ReadsPlaces = false; // on Firebird
 };
-
-// The record number of a row's StoredPlaceColumn: rows written in its order change each
-// page of the table once. -1 for anything else.
-qint64 StoredPlace(const QVariant& AKey);
 
 // The count and the rows of the active parties matching the criteria. An order column
 // outside the definition's list raises Exception.

@@ -3,11 +3,12 @@
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.ProgressMonitor.h"
 #include "Corvelan.StoredRow.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableKeys.h"
 #include "ModelCustomers.h"
 #include "ModelSuppliers.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -78,17 +79,13 @@ bool TBulkPartiesModel::ExecuteSearch(const TCustomOrm& ACriteria, QStringList& 
     std::vector<TMemTable::TVersion> versions;
     rows.reserve(size_t(std::max(ACount, 0)));
     versions.reserve(rows.capacity());
-    const QStringList versionColumns = VersionColumns();
-    if (FTable.RowCount() == 0) FStoredPlaces.clear();
-    const QString place = QLatin1String(DMBulkParties::StoredPlaceColumn);
-    const QString key = FDef.KeyField.toUpper();
+    // With the row's place in the table, where the search reads it: the save's order.
+    QStringList versionColumns = VersionColumns();
+    if (statements.ReadsPlaces) versionColumns << QLatin1String(RecordPlaceColumn);
     try {
         for (query->Open(); !query->Eof(); query->Next()) {
             rows.push_back(RowOf(*query));
             versions.push_back(ReadVersion(*query, versionColumns));
-            if (statements.ReadsPlaces)
-                FStoredPlaces.insert(versions.back().value(key).toString().trimmed(),
-                                     DMBulkParties::StoredPlace(query->Value(place)));
         }
     } catch (...) {
         // The rows read before the failure stay listed.
@@ -214,27 +211,16 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
         return result;
     }
     if (AProgress) AProgress->SetMax(int(rows.size()));
-    // Written in the order they lie in the table where it is known, then by code: the
-    // engine then changes each of its pages once, where any other order has it read and
-    // write the same pages again and again once they no longer fit its cache.
+    // By code; the stored ones are written in the order they lie in the table.
     {
-        struct TOrdered {
-            qint64 Place; // unknown last
-            QString Code;
-            int Row;
-        };
-        std::vector<TOrdered> ordered;
+        std::vector<std::pair<QString, int>> ordered;
         ordered.reserve(size_t(rows.size()));
-        for (int row : rows) {
-            QString code = Code(row);
-            const qint64 place = FStoredPlaces.value(code, -1);
-            ordered.push_back({place < 0 ? std::numeric_limits<qint64>::max() : place, std::move(code), row});
-        }
-        std::stable_sort(ordered.begin(), ordered.end(), [](const TOrdered& A, const TOrdered& B) {
-            return A.Place != B.Place ? A.Place < B.Place : A.Code < B.Code;
-        });
+        for (int row : rows)
+            ordered.emplace_back(Code(row), row);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& A, const auto& B) { return A.first < B.first; });
         for (qsizetype i = 0; i < rows.size(); ++i)
-            rows[i] = ordered[size_t(i)].Row;
+            rows[i] = ordered[size_t(i)].second;
     }
     TTransaction transaction(DBController());
     // The party model only for the inserts: a save of stored parties needs none.
@@ -304,8 +290,9 @@ TBulkPartySaveResult TBulkPartiesModel::SaveChanges(TLanguageLocation ALanguage,
 }
 
 TCheckedWrite TBulkPartiesModel::CheckedWrite() const {
-    const QStringList versions = VersionColumns();
-    return {FDef.Table, {versions.first()}, versions.mid(1), versions.mid(1), false};
+    TCheckedWrite write = CheckedWriteOf(EnterpriseTable(FDef.Table));
+    write.Compared = write.Written = VersionColumns().mid(1);
+    return write;
 }
 
 TMemTable::TVersion TBulkPartiesModel::WrittenValues(int ARow) const {

@@ -142,8 +142,6 @@ private:
     int FWasModified = -1;
     int FExistsPreviously = -1;
     int FOriginalCode = -1;
-    // Where each listed party lay in its table when read (Firebird), by code.
-    QHash<QString, qint64> FStoredPlaces;
 };
 
 class TBulkCustomersModel : public TBulkPartiesModel {

@@ -1,3 +1,4 @@
+#include "Corvelan.CheckedWrites.h"
 #include "Corvelan.DBCustomModel.h"
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.StoredRow.h"
@@ -769,9 +770,22 @@ TEST(DBCustomModel, AnUpdateOverARowChangedMeanwhileIsRefused) {
     EXPECT_TRUE(name("R1"));
 }
 
-// A list row checked without a lock, then written at once: another user's change of it,
-// committed before the check or only after the save's transaction began, keeps the row as he
-// left it; an unchanged row is written.
+namespace {
+
+// The one checked write of the routes' descriptions, by their code.
+TCheckedWrite RouteDescriptionWrite() {
+    TCheckedWrite write;
+    write.Table = QStringLiteral("ROUTES");
+    write.Key = QStringList{QStringLiteral("CD_ROUTE")};
+    write.Compared = write.Written = QStringList{QStringLiteral("DS_ROUTE")};
+    return write;
+}
+
+} // namespace
+
+// A list row checked and written by one statement: another user's change of it, committed
+// before the save or only after the save's transaction began, keeps the row as he left it;
+// an unchanged row is written.
 TEST(DBCustomModel, ARowCheckedForItsWriteIsNeverWrittenOverAnotherUsersChange) {
     ModelDatabase db;
     db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
@@ -785,15 +799,11 @@ TEST(DBCustomModel, ARowCheckedForItsWriteIsNeverWrittenOverAnotherUsersChange) 
         version.insert(QStringLiteral("CD_ROUTE"), QLatin1String(ACode));
         TTransaction transaction(db.DB());
         ABetween();
-        bool written =
-            StoredRowState(db.DB(), QStringLiteral("ROUTES"), version, {QStringLiteral("CD_ROUTE")}, {},
-                           TRowCheck::ThenWritten) == TStoredRowState::Unchanged;
-        if (written) {
-            auto update = db.DB().GetQuery(
-                {QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Mine' WHERE CD_ROUTE = :prmC")});
-            update->SetParam(QStringLiteral("prmC"), QLatin1String(ACode));
-            written = WriteCheckedRow(*update);
-        }
+        const bool written =
+            WriteCheckedRows(db.DB(), RouteDescriptionWrite(),
+                             {{version, {{QStringLiteral("DS_ROUTE"), QStringLiteral("Mine")}}}})
+                .first()
+                .State == TStoredRowState::Unchanged;
         transaction.Commit();
         return written;
     };
@@ -809,19 +819,20 @@ TEST(DBCustomModel, ARowCheckedForItsWriteIsNeverWrittenOverAnotherUsersChange) 
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Theirs'")), 2);
 }
 
-// Another user changes and commits a list row checked for its write, before the check or
-// between the check and the write, alone or among many rows checked at once. In a snapshot
-// the check locks nothing and the write is refused; in read committed the check locks the
-// row, so his change gives up waiting while the write is pending. His committed value is
-// never written over.
+// Another user changes and commits a list row of a save, after the save's transaction began:
+// before its write or after it, alone or among other rows. In a snapshot and in read
+// committed alike, before the write his change wins and the row is told; after it his change
+// gives up waiting while the save is pending. His committed value is never written over.
 TEST(DBCustomModel, ACheckedWriteNeverOverwritesAnotherUsersCommitInAnyIsolation) {
     ModelDatabase db;
     db.Exec(QStringLiteral("ALTER TABLE ROUTES ADD CONSTRAINT PK_ROUTES PRIMARY KEY (CD_ROUTE)"));
     db.AddRoute(QStringLiteral("P"), QStringLiteral("North"));
     const auto other = db.NewController();
-    const auto versionOf = [](const QString& ACode) {
-        return QHash<QString, QVariant>{{QStringLiteral("CD_ROUTE"), ACode},
-                                        {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}};
+    // P keeps its description: each case reads it as it is.
+    const auto rowOf = [](const QString& ACode, const QString& AWritten) {
+        return TCheckedRow{
+            {{QStringLiteral("CD_ROUTE"), ACode}, {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}},
+            {{QStringLiteral("DS_ROUTE"), AWritten}}};
     };
     int at = 0;
     for (const TIsolation isolation : {TIsolation::Snapshot, TIsolation::ReadCommitted})
@@ -831,7 +842,7 @@ TEST(DBCustomModel, ACheckedWriteNeverOverwritesAnotherUsersCommitInAnyIsolation
                 SCOPED_TRACE(testing::Message()
                              << (isolation == TIsolation::Snapshot ? "snapshot" : "read committed")
                              << (many ? ", many rows" : ", one row")
-                             << (before ? ", theirs before the check" : ", theirs after it"));
+                             << (before ? ", theirs before the write" : ", theirs after it"));
                 db.AddRoute(code, QStringLiteral("North"));
                 bool theirsCommitted = false;
                 const auto theirs = [&] {
@@ -846,34 +857,26 @@ TEST(DBCustomModel, ACheckedWriteNeverOverwritesAnotherUsersCommitInAnyIsolation
                     }
                 };
                 TTransaction transaction(db.DB(), isolation);
+                // The transaction under way before his change.
+                EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE CD_ROUTE = 'P'")), 1);
                 if (before) theirs();
-                const QStringList key{QStringLiteral("CD_ROUTE")};
-                const QList<TStoredRowState> states =
-                    many ? StoredRowStates(db.DB(), QStringLiteral("ROUTES"),
-                                           {versionOf(QStringLiteral("P")), versionOf(code)}, key)
-                         : QList<TStoredRowState>{StoredRowState(db.DB(), QStringLiteral("ROUTES"),
-                                                                 versionOf(code), key, {},
-                                                                 TRowCheck::ThenWritten)};
-                const bool unchanged = states.last() == TStoredRowState::Unchanged;
+                const QList<TCheckedRow> rows =
+                    many ? QList<TCheckedRow>{rowOf(QStringLiteral("P"), QStringLiteral("North")),
+                                              rowOf(code, QStringLiteral("Mine"))}
+                         : QList<TCheckedRow>{rowOf(code, QStringLiteral("Mine"))};
+                const QList<TCheckedRowResult> results =
+                    WriteCheckedRows(db.DB(), RouteDescriptionWrite(), rows);
+                const bool written = results.last().State == TStoredRowState::Unchanged;
                 if (!before) theirs();
-                bool written = false;
-                if (unchanged) {
-                    auto update = db.DB().GetQuery(
-                        {QStringLiteral("UPDATE ROUTES SET DS_ROUTE = 'Mine' WHERE CD_ROUTE = :prmC")});
-                    update->SetParam(QStringLiteral("prmC"), code);
-                    written = WriteCheckedRow(*update);
-                }
                 transaction.Commit();
                 // One of the two changes, never both.
                 EXPECT_NE(theirsCommitted, written);
-                if (isolation == TIsolation::ReadCommitted) {
-                    // The check sees his commit, or holds the row from then on.
-                    EXPECT_EQ(unchanged, !before);
-                    EXPECT_EQ(written, !before);
-                } else {
-                    // The snapshot's check locks nothing; its write is refused.
-                    EXPECT_TRUE(unchanged);
-                    EXPECT_TRUE(theirsCommitted);
+                EXPECT_EQ(written, !before);
+                if (before) {
+                    EXPECT_EQ(results.last().State, TStoredRowState::Changed);
+                }
+                if (many) {
+                    EXPECT_EQ(results.first().State, TStoredRowState::Unchanged);
                 }
                 EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE CD_ROUTE = :prmC AND "
                                                   "DS_ROUTE = :prmD"),
@@ -884,16 +887,17 @@ TEST(DBCustomModel, ACheckedWriteNeverOverwritesAnotherUsersCommitInAnyIsolation
             }
 }
 
-// Without the caller's transaction nothing holds a check until its write: refused.
+// Without the caller's transaction nothing keeps a save's rows together: refused, nothing
+// written.
 TEST(DBCustomModel, ARowCheckedForItsWriteOutsideATransactionIsRefused) {
     ModelDatabase db;
     db.AddRoute(QStringLiteral("R1"), QStringLiteral("North"));
-    const QHash<QString, QVariant> version{{QStringLiteral("CD_ROUTE"), QStringLiteral("R1")},
-                                           {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}};
-    const QStringList key{QStringLiteral("CD_ROUTE")};
-    EXPECT_THROW(StoredRowState(db.DB(), QStringLiteral("ROUTES"), version, key, {}, TRowCheck::ThenWritten),
-                 Exception);
-    EXPECT_THROW(StoredRowStates(db.DB(), QStringLiteral("ROUTES"), {version}, key), Exception);
+    const TCheckedRow row{{{QStringLiteral("CD_ROUTE"), QStringLiteral("R1")},
+                           {QStringLiteral("DS_ROUTE"), QStringLiteral("North")}},
+                          {{QStringLiteral("DS_ROUTE"), QStringLiteral("Mine")}}};
+    EXPECT_THROW(WriteCheckedRows(db.DB(), RouteDescriptionWrite(), {row}), Exception);
+    EXPECT_THROW(WriteCheckedRows(db.DB(), RouteDescriptionWrite(), {row, row}), Exception);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM ROUTES WHERE DS_ROUTE = 'Mine'")), 0);
 }
 
 TEST(CustomModel, CopiesByNameSkipReadOnlyAndMissingFieldsAndClearOnNull) {

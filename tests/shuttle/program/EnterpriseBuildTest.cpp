@@ -5,6 +5,8 @@
 #include "DB_Invoicing_Create_ES_Views.h"
 #include "DB_Invoicing_Create_Views.h"
 #include "DB_Invoicing_Sequencers.h"
+#include "DB_SchemaTables.h"
+#include "DB_TableKeys.h"
 #include "QtPrinters.h"
 #include "RecordingProgress.h"
 #include "SchemaQueries.h"
@@ -191,6 +193,34 @@ TEST(EnterpriseBuild, AddsEveryKeyAndIndexAsDeclared) {
     EXPECT_EQ(stored.value("FK_AGENTS_STT_COMMISSION"),
               "FOREIGN KEY AGENTS (CD_REP_GROUP_STT_COMMISSION, CD_REPORT_STT_COMMISSION) -> "
               "REPORTS (CD_REPORTGROUP, CD_REPORT)");
+}
+
+// The key a write finds a table's rows by is the primary key the built database holds, for
+// every table; a table without one has no checked write.
+TEST(EnterpriseBuild, EveryTablesWriteKeyIsItsStoredPrimaryKey) {
+    auto copy = std::make_unique<EnterpriseCopy>();
+    const QMap<QString, QStringList> columns = IndexColumns(copy->DB());
+    QMap<QString, QStringList> stored;
+    for (const QString& row :
+         Rows(copy->DB(), "SELECT RDB$RELATION_NAME, RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS "
+                          "WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+        stored.insert(row.section(' ', 0, 0), columns.value(row.section(' ', 1, 1)));
+    QMap<QString, QStringList> defined;
+    int without = 0;
+    for (const TTableDef* table : EnterpriseTableList()) {
+        const QStringList key = PrimaryKeyOf(*table);
+        if (key.isEmpty()) {
+            ++without;
+            EXPECT_THROW(CheckedWriteOf(*table), Exception) << table->Name.toStdString();
+            continue;
+        }
+        defined.insert(table->Name, key);
+        EXPECT_EQ(CheckedWriteOf(*table).Key, key) << table->Name.toStdString();
+    }
+    EXPECT_EQ(defined, stored);
+    EXPECT_GT(without, 0);
+    EXPECT_EQ(defined.value("PRICE_LIST"), QStringList({"CD_SCHEMA", "CD_ITEM"}));
+    EXPECT_EQ(defined.value("CONFIGURATIONS"), QStringList({"CD_PARENT", "NM_COMPONENT"}));
 }
 
 TEST(EnterpriseBuild, ViewsShowTheirColumnsInOrderAndNoPassword) {
