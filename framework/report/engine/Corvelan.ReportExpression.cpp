@@ -312,11 +312,11 @@ void RegisterBuiltins() {
                       }});
     functions.insert(QStringLiteral("isnull"),
                      {1, 1, [](TArgs a, TFormats) { return TReportValue(a[0].IsNull()); }});
-    functions.insert(QStringLiteral("round"),
-                     {1, 2, [](TArgs a, TFormats) {
-                          if (a[0].IsNull()) return TReportValue();
-                          return TReportValue(a[0].AsNumber().RoundedShown(a.size() > 1 ? ArgAsInt(a[1]) : 0));
-                      }});
+    functions.insert(QStringLiteral("round"), {1, 2, [](TArgs a, TFormats) {
+                                                   if (a[0].IsNull()) return TReportValue();
+                                                   return TReportValue(a[0].AsNumber().RoundedShown(
+                                                       a.size() > 1 ? ArgAsInt(a[1]) : 0));
+                                               }});
     functions.insert(QStringLiteral("formatnumber"),
                      {2, 2, [](TArgs a, TFormats f) {
                           if (a[0].IsNull()) return TReportValue(QString());
