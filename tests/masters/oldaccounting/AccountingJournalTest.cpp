@@ -330,6 +330,24 @@ TEST_F(AccountingJournal, TheCentsLeftByRoundingEachAmountGoToTheSales) {
                                      "H 4770000010 5.00", "H 4770000010 0.70", "H 7000000000 150.02"}));
 }
 
+// An invoice of three rates with surcharge, stored as its screen computed it, is booked with
+// the figures it shows and prints: 4.886,73 owed, each tax and surcharge as on its breakdown
+// and the sales its net of 3.886,07 (stored 3,886.065, a tie that goes away from zero).
+TEST_F(AccountingJournal, AnInvoiceIsBookedWithTheFiguresItPrints) {
+    TSalesBookInvoice invoice = TwoRateInvoice();
+    invoice.SURCHARGE = QStringLiteral("Y");
+    invoice.Slots[0] = {Amount("3777.096"), Amount("21"), Amount("793.19"), Amount("5.2"), Amount("196.409")};
+    invoice.Slots[1] = {Amount("89.19"), Amount("10"), Amount("8.919"), Amount("1.4"), Amount("1.249")};
+    invoice.Slots[2] = {Amount("19.779"), Amount("4"), Amount("0.791"), Amount("0.5"), Amount("0.099")};
+    invoice.IMP_NET = Amount("3886.065");
+    invoice.IMP_TAXES = Amount("1000.657");
+    invoice.IMP_TOTAL = Amount("4886.73");
+    FJournal->GenerateSalesBookEntry(invoice, -1);
+    EXPECT_EQ(Lines(1), (QStringList{"D 4300K7 4886.73", "H 4770000021 793.19", "H 4770000021 196.41",
+                                     "H 4770000010 8.92", "H 4770000010 1.25", "H 4770000004 0.79",
+                                     "H 4770000004 0.10", "H 7000000000 3886.07"}));
+}
+
 // With surcharge each VAT line is followed by its surcharge line.
 TEST_F(AccountingJournal, ASurchargeLineFollowsItsVATLine) {
     TSalesBookInvoice invoice = TwoRateInvoice();
