@@ -279,6 +279,8 @@ bool TReportCommissionsModel::AddInvoices(const QString& ACode, bool AByGroups,
     const int commission = table.ColumnOf(QStringLiteral("IMP_COMMISSION"));
     const int net = table.ColumnOf(QStringLiteral("IMP_NET"));
     const int agent = table.ColumnOf(QStringLiteral("CD_AGENT"));
+    const int figures[] = {table.ColumnOf(QStringLiteral("IMP_RAW")), net,
+                           table.ColumnOf(QStringLiteral("IMP_TOTAL"))};
     const int customer = invoices->FieldIndex(QStringLiteral("CD_CUSTOMER"));
     // The table's column of each column of the query, found once.
     std::vector<int> columns;
@@ -297,6 +299,10 @@ bool TReportCommissionsModel::AddInvoices(const QString& ACode, bool AByGroups,
                                   : TFixed();
         row[size_t(percentage)] = rate.Raw();
         row[size_t(commission)] = CentsPercentage(amount, rate).Raw();
+        // The invoice's figures as it shows and prints them, so that a sum adds up what is printed.
+        for (const int figure : figures)
+            if (auto* value = figure < 0 ? nullptr : std::get_if<qint64>(&row[size_t(figure)]))
+                *value = FigureCents(TFixed::FromRaw(*value)).Raw();
         rows.push_back(std::move(row));
     }
     table.AppendRows(std::move(rows));

@@ -74,7 +74,7 @@ TConditions PendingInvoices(const TFilterSettlCommWizardOrm& AFilter) {
 }
 
 QStringList AgentSums(const TConditions& AConditions) {
-    return QStringList{QStringLiteral("SELECT INV.CD_AGENT, SUM(INV.IMP_NET) AS IMP_SUM_NET"),
+    return QStringList{QStringLiteral("SELECT INV.CD_AGENT, SUM(ROUND(INV.IMP_NET, 2)) AS IMP_SUM_NET"),
                        QStringLiteral("FROM INVOICES_SLS INV")} +
            AConditions.Where + QStringList{QStringLiteral("GROUP BY INV.CD_AGENT ORDER BY INV.CD_AGENT")};
 }

@@ -261,6 +261,27 @@ private slots:
                                   Amount(1000) + u'|' + Amount(12345)});
     }
 
+    // Invoices stored with a net of 3,886.065 show and print 3.886,07: the report prints each
+    // so and its footer the sum of what it printed, not the 3.886,065 twice to the cent.
+    void theNetsPrintAsTheInvoicesShowThemAndTheFooterAddsThemUp() {
+        TTestOpener opener;
+        FDB->AddAgent(QStringLiteral("N1"), 1);
+        FDB->AddCustomer(QStringLiteral("C1"));
+        for (int k = 1; k <= 2; ++k)
+            FDB->AddInvoice(QStringLiteral("N1-%1").arg(k), k, At(2026, 2, 3, k), QStringLiteral("N1"),
+                            QStringLiteral("C1"), QStringLiteral("3886.065"));
+        Model();
+        Collect(*Filter(QStringLiteral("N1"), QStringLiteral("N1")));
+        const std::vector<TPreparedPage>& pages = FModel->Report().PreparedPages().Pages;
+        QCOMPARE(pages.size(), size_t(1));
+        const QStringList rows = BandTexts(pages.front(), TReportBandKind::Data);
+        QCOMPARE(rows.size(), 2);
+        for (const QString& row : rows)
+            QCOMPARE(row.section(u'|', 4, 6), Amount(388607) + u'|' + Amount(100) + u'|' + Amount(3886));
+        QCOMPARE(BandTexts(pages.front(), TReportBandKind::PageFooter).join(u'|'),
+                 Amount(777214) + u'|' + Amount(7772));
+    }
+
     // The screen: defaults, the checks of the selection, and Process writing the PDF
     // privately and opening it once it is complete.
     void theScreenChecksAndPrintsToAPrivatePdf() {

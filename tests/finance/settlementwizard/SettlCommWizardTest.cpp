@@ -136,6 +136,22 @@ private slots:
         wizard.CloseView();
     }
 
+    // Invoices stored with a net of 3,886.065 and -1,234.565 show 3.886,07 and -1.234,57: the
+    // agent's sum adds up those, as the invoices' rows show them.
+    void theAgentsSumAddsUpTheNetsAsTheInvoicesShowThem() {
+        int number = 0;
+        for (const char* net : {"3886.065", "3886.065", "-1234.565"}) {
+            ++number;
+            FDB->AddInvoice(QStringLiteral("I-%1").arg(number), number, At(2026, 2, 3 + number),
+                            QStringLiteral("Y"), QStringLiteral("C1"), QLatin1String(net));
+        }
+        TSettlCommWizardController& wizard = Open();
+        Select(wizard, QStringLiteral("01/02/2026"), QStringLiteral("28/02/2026"));
+        QCOMPARE(Rows(wizard.Model().Agents(), {QStringLiteral("IMP_SUM_NET")}),
+                 QStringList{QStringLiteral("6537.57")});
+        wizard.CloseView();
+    }
+
     // The period counts by day; the default one is the previous calendar month.
     void thePeriodRunsByWholeDays() {
         FDB->AddInvoice(QStringLiteral("LAST"), 1, At(2026, 2, 28, 23, 30), QStringLiteral("Y"),

@@ -7,6 +7,9 @@
 
 #include <QSet>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 TFixed Amount(const char* AText) {
@@ -28,6 +31,23 @@ TSalesBookInvoice TwoRateInvoice(qint64 ANumber = 7) {
     invoice.IMP_NET = Amount("250");
     invoice.IMP_TAXES = Amount("47");
     invoice.IMP_TOTAL = Amount("297");
+    return invoice;
+}
+
+// AB/7 with surcharge: its slots as base, rate, tax, surcharge rate and surcharge, and its totals.
+TSalesBookInvoice SurchargedInvoice(const std::vector<std::array<const char*, 5>>& ASlots, const char* ANet,
+                                    const char* ATaxes, const char* ATotal) {
+    TSalesBookInvoice invoice = TwoRateInvoice();
+    invoice.SURCHARGE = QStringLiteral("Y");
+    invoice.Slots = {};
+    for (size_t k = 0; k < ASlots.size(); ++k) {
+        const std::array<const char*, 5>& slot = ASlots[k];
+        invoice.Slots[k] = {Amount(slot[0]), Amount(slot[1]), Amount(slot[2]), Amount(slot[3]),
+                            Amount(slot[4])};
+    }
+    invoice.IMP_NET = Amount(ANet);
+    invoice.IMP_TAXES = Amount(ATaxes);
+    invoice.IMP_TOTAL = Amount(ATotal);
     return invoice;
 }
 
@@ -319,15 +339,26 @@ TEST_F(AccountingJournal, TheCentsLeftByRoundingEachAmountGoToTheSales) {
     FJournal->GenerateSalesBookEntry(invoice, -1);
     EXPECT_EQ(Lines(1), (QStringList{"D 4300K7 12.01", "H 4770000021 2.00", "H 7000000000 10.01"}));
 
-    invoice.SURCHARGE = QStringLiteral("Y");
-    invoice.Slots[0] = {Amount("100.003"), Amount("21"), Amount("21.004"), Amount("5.2"), Amount("5.204")};
-    invoice.Slots[1] = {Amount("50.001"), Amount("10"), Amount("5.004"), Amount("1.4"), Amount("0.704")};
-    invoice.IMP_NET = Amount("150.004");
-    invoice.IMP_TAXES = Amount("31.916");
-    invoice.IMP_TOTAL = Amount("181.92");
+    invoice = SurchargedInvoice(
+        {{"100.003", "21", "21.004", "5.2", "5.204"}, {"50.001", "10", "5.004", "1.4", "0.704"}}, "150.004",
+        "31.916", "181.92");
     FJournal->GenerateSalesBookEntry(invoice, -1);
     EXPECT_EQ(Lines(2), (QStringList{"D 4300K7 181.92", "H 4770000021 21.00", "H 4770000021 5.20",
                                      "H 4770000010 5.00", "H 4770000010 0.70", "H 7000000000 150.02"}));
+}
+
+// An invoice of three rates with surcharge, stored as its screen computed it, is booked with
+// the figures it shows and prints: 4.886,73 owed, each tax and surcharge as on its breakdown
+// and the sales its net of 3.886,07 (stored 3,886.065, a tie that goes away from zero).
+TEST_F(AccountingJournal, AnInvoiceIsBookedWithTheFiguresItPrints) {
+    FJournal->GenerateSalesBookEntry(SurchargedInvoice({{"3777.096", "21", "793.19", "5.2", "196.409"},
+                                                        {"89.19", "10", "8.919", "1.4", "1.249"},
+                                                        {"19.779", "4", "0.791", "0.5", "0.099"}},
+                                                       "3886.065", "1000.657", "4886.73"),
+                                     -1);
+    EXPECT_EQ(Lines(1), (QStringList{"D 4300K7 4886.73", "H 4770000021 793.19", "H 4770000021 196.41",
+                                     "H 4770000010 8.92", "H 4770000010 1.25", "H 4770000004 0.79",
+                                     "H 4770000004 0.10", "H 7000000000 3886.07"}));
 }
 
 // With surcharge each VAT line is followed by its surcharge line.

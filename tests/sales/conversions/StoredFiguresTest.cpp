@@ -497,6 +497,46 @@ TEST_F(StoredPurchaseFiguresTest, EveryConversionStoresWhatItsTargetComputesFrom
     ExpectConvertedAsTyped(PurchaseConversionMembers(), QStringLiteral("PRS"));
 }
 
+// A delivery note's lines added to a stored invoice: the invoice stores what its kind computes
+// from all its lines, the same as when those lines are added to it on its screen (its own lines
+// keep their stored decimals either way).
+TEST_F(StoredSalesFiguresTest, NoteLinesAddedToAnInvoiceStoreWhatTheSameLinesAddedOnItsScreenDo) {
+    const std::vector<TTypedLine> lines = FixtureLines(true);
+    const std::vector<TTypedLine> first(lines.begin(), lines.begin() + 3);
+    const std::vector<TTypedLine> others(lines.begin() + 3, lines.end());
+    for (const char* id : {"INV-ADD", "INV-SCREEN"}) {
+        std::unique_ptr<THeaderOrm> invoice = NewDocument(InvoiceSlsSide(), id, "F", first);
+        InvoiceSlsSide().SaveNew(*Setup, *Series, *invoice);
+    }
+    std::unique_ptr<THeaderOrm> note = NewDocument(DeliveryNSlsSide(), "DLN-ADD", "D", others);
+    DeliveryNSlsSide().SaveNew(*Setup, *Series, *note);
+    const TFigures before = Computed(InvSlsKind(), "INV-ADD");
+    Service->DeliveryNSlsAddLinesToInvoiceSls("INV-ADD", "DLN-ADD");
+
+    std::unique_ptr<THeaderOrm> read = InvoiceSlsSide().Load(*Setup, "INV-SCREEN");
+    TDocumentLinesEditing editing(InvSlsKind(), *read, TLanguageLocation::es_ES);
+    read->Edit();
+    for (const TTypedLine& input : others) {
+        TCustomOrm& line = editing.NewLine();
+        SetText(line, "DESCRIPTION", "Piece");
+        SetText(line, "QTY_QUANTITY", input.Quantity);
+        SetText(line, "PRI_UNIT", input.Price);
+        SetText(line, "PRC_DISC", input.Discount);
+        SetText(line, "CD_TAX", input.Tax);
+        SetText(line, "PRC_TAX", input.TaxRate);
+        SetText(line, "APPLY_SURCHARGE", "Y");
+        SetText(line, "PRC_SURCHARGE", input.Surcharge);
+        editing.LineCalculate();
+        ASSERT_TRUE(editing.Accept());
+    }
+    read->Post();
+    UpdateWith<TInvSlsModel, TInvoiceSlsOrm>(*Setup, *Series, *read);
+
+    const TFigures added = Computed(InvSlsKind(), "INV-ADD");
+    EXPECT_GT(added.size(), before.size());
+    EXPECT_EQ(added, Computed(InvSlsKind(), "INV-SCREEN"));
+}
+
 // A manufacturing line takes no line discount: the quote without them carries its figures.
 TEST_F(StoredSalesFiguresTest, AQuoteWithoutLineDiscountsCarriesItsFiguresIntoAManufacturingOrder) {
     std::unique_ptr<THeaderOrm> quote = NewDocument(BudgetSlsSide(), "QUOTE-M", "Q", false);

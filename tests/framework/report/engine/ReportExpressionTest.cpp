@@ -200,6 +200,30 @@ TEST(ReportTextExpression, MixesTextAndFormattedValues) {
                     .UsesName(QStringLiteral("totalpages")));
 }
 
+// The number masks of text objects, the designer's default and the generated layouts' among
+// them, round ties away from zero as the screens show a stored amount.
+TEST(ReportTextExpression, NumberMasksRoundTiesAsTheScreensDo) {
+    TFixedContext context = SampleContext();
+    context.Settings.DecimalSeparator = u',';
+    context.Settings.ThousandSeparator = u'.';
+    const struct {
+        const char* Value;
+        const char* Mask;
+        const char* Expected;
+    } cases[] = {
+        {"4409.385", "number:#,##0.00", "4.409,39"}, {"-1234.565", "number:#,##0.00", "-1.234,57"},
+        {"12.345", "number:#,##0.##", "12,35"},      {"2.005", "number:#,##0.##", "2,01"},
+        {"0.0049", "number:#,##0.00", "0,00"},       {"-0.005", "number:#,##0.00", "-0,01"},
+    };
+    for (const auto& c : cases) {
+        context.Fields.insert(QStringLiteral("lines.amount"), Dec(c.Value));
+        EXPECT_EQ(TReportTextExpression::Parse(QStringLiteral("[Lines.AMOUNT]"))
+                      .Evaluate(context, TReportDisplayFormat::Parse(QString::fromLatin1(c.Mask))),
+                  QString::fromLatin1(c.Expected))
+            << c.Value << ' ' << c.Mask;
+    }
+}
+
 TEST(ReportExpression, TakesRegisteredFunctions) {
     RegisterReportFunction(QStringLiteral("Twice"), 1, 1,
                            [](const QList<TReportValue>& args, const TReportFormatSettings&) {
