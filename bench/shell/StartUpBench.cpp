@@ -10,6 +10,7 @@
 #include "ControllerLogin.h"
 #include "ControllerStartUp.h"
 #include "Corvelan.DBController.h"
+#include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.FirebirdEnvironment.h"
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.Setup.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,6 +35,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -61,9 +65,36 @@ QString Install() {
     return request.DataFolder;
 }
 
-template <class TCondition> void WaitFor(TCondition ACondition) {
-    while (!ACondition())
+constexpr int WaitLimitMs = 180000;
+
+// What stands on the screen, to tell why a wait did not end.
+QString WindowsShown() {
+    QStringList shown;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) {
+            QString texts;
+            for (const QLabel* label : widget->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts += u' ' + label->text().simplified();
+            shown << QStringLiteral("\"%1\"%2").arg(widget->windowTitle(), texts.left(300));
+        }
+    return shown.join(QStringLiteral("; "));
+}
+
+// Waits for the condition; a start that never gets there ends the program, saying what it
+// waited for and what the screen shows.
+template <class TCondition> void WaitFor(TCondition ACondition, const char* AWhat) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!ACondition()) {
+        if (waited.elapsed() > WaitLimitMs) {
+            std::printf("no %s after %d s; on the screen: %s\n", AWhat, WaitLimitMs / 1000,
+                        qPrintable(WindowsShown()));
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
         QTest::qWait(1);
+    }
 }
 
 struct TTimes {
@@ -71,13 +102,28 @@ struct TTimes {
     std::vector<double> ToMainWindow;
 };
 
-void OneStart(TTimes& ATimes, bool ACheckBeforeOpening = true) {
+// The user's logins counted back to none: every round logs in with the initial password,
+// which the tenth login would have to change.
+void ForgetLogins(const QDir& AData) {
+    TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
+    db.SetDataFolder(AData.path());
+    db.SetDatabase(QStringLiteral("CORVELAN"));
+    db.SetUserName(QStringLiteral("SYSDBA"));
+    db.SetPlainPassword(FirebirdAdminPassword());
+    db.OpenConnection();
+    db.ExecuteDirect(QStringLiteral("UPDATE USERS SET ACCESS_COUNTER = 0 WHERE CD_USER = 'USER'"));
+    db.Disconnect();
+}
+
+void OneStart(const QDir& AData, TTimes& ATimes, bool ACheckBeforeOpening = true) {
+    ForgetLogins(AData);
     QElapsedTimer clock;
     clock.start();
     TFormMainMenu window(Program);
     if (!ACheckBeforeOpening) TDBController::SetCheckBeforeOpening({});
     window.show();
-    WaitFor([&] { return window.LoginController() && window.LoginController()->LoginView()->isVisible(); });
+    WaitFor([&] { return window.LoginController() && window.LoginController()->LoginView()->isVisible(); },
+            "login dialog");
     ATimes.ToLogin.push_back(clock.nsecsElapsed() / 1e6);
 
     TFormLoginView* login = window.LoginController()->LoginView();
@@ -85,10 +131,15 @@ void OneStart(TTimes& ATimes, bool ACheckBeforeOpening = true) {
     login->EditPassword->setText(QStringLiteral("plumvate"));
     clock.restart();
     QTest::keyClick(login->EditPassword, Qt::Key_Return);
-    WaitFor([&] {
-        return !window.LoginController() && window.windowTitle().endsWith(QStringLiteral("(ENT_01)"));
-    });
+    WaitFor(
+        [&] {
+            return !window.LoginController() && window.windowTitle().endsWith(QStringLiteral("(ENT_01)"));
+        },
+        "main window");
     ATimes.ToMainWindow.push_back(clock.nsecsElapsed() / 1e6);
+    // Progress, so that a slow run shows it goes on.
+    std::fprintf(stderr, "a start %s the check: to the login %.0f ms, login to the main window %.0f ms\n",
+                 ACheckBeforeOpening ? "with" : "without", ATimes.ToLogin.back(), ATimes.ToMainWindow.back());
 }
 
 double Median(std::vector<double> AValues) {
@@ -103,6 +154,14 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
+    // The check before opening runs the validator beside the desktop program, not beside
+    // this one: without it every check would end at once as one that could not check.
+    if (qEnvironmentVariableIsEmpty("CORVELAN_VALIDATOR"))
+        qputenv("CORVELAN_VALIDATOR", PROGRAM_FOLDER "/CorvelanValidator");
+    if (!QFileInfo(ValidatorProgram()).isExecutable()) {
+        std::printf("no validator at %s\n", qPrintable(ValidatorProgram()));
+        return 2;
+    }
     InstallationSettings::SetSettingsFileName(QDir(home.path()).filePath(QStringLiteral("Installation.ini")));
     FirebirdEnvironment::Prepare(QStringLiteral(PROGRAM_FOLDER));
     EndOnTerminationSignals(home.path());
@@ -116,8 +175,8 @@ int main(int argc, char* argv[]) {
     TTimes times;
     TTimes unchecked;
     for (int round = 0; round < Rounds; ++round) {
-        OneStart(times);
-        OneStart(unchecked, false);
+        OneStart(data, times);
+        OneStart(data, unchecked, false);
     }
     TTimes unanswered;
     {
@@ -125,7 +184,7 @@ int main(int argc, char* argv[]) {
         settings.setValue(QStringLiteral("ReportsServer/Host"), QStringLiteral("127.0.0.1"));
         settings.setValue(QStringLiteral("ReportsServer/Port"), 9);
     }
-    OneStart(unanswered);
+    OneStart(data, unanswered);
     const bool forcedWrites = FirebirdForcedWrites(data.filePath(QStringLiteral("ENT_01.FDB")),
                                                    QStringLiteral("SYSDBA"), FirebirdAdminPassword());
     QTextStream out(stdout);

@@ -2,11 +2,13 @@
 // start of both programs on what each kill left: the database program run again (its
 // validation before it writes), the desktop program's check before it opens the database and
 // its first reads. A start that calls the file damaged is a false alarm; one that could not
-// check it is counted apart.
-//   bench_kill_runs [kills per phase, 100] [invoicing] [documents] [catalogue]
+// check it is counted apart. Firebird's own gfix -v -full, on a copy of what the kill left,
+// says whether the file was sound.
+//   bench_kill_runs [kills per phase, 100] [invoicing] [documents] [catalogue] [chained]
 // The phases: the desktop program's invoicing of 41 ready delivery notes (its issuing tool, in
 // a process of this program), the database program generating sample documents, and the
-// database program importing the shipped catalogue.
+// database program importing the shipped catalogue; chained, the import killed again and
+// again on the one file, as a workshop's file meets cut after cut.
 #include "BenchEnvironment.h"
 #include "CatalogueTemplate.h"
 #include "ControllerBudgetsSls.h"
@@ -19,6 +21,7 @@
 #include "EmbeddedRequest.h"
 #include "FinanceControllers.h"
 #include "IssuingData.h"
+#include "PageDamage.h"
 #include "SalesConversions.h"
 
 #include <QApplication>
@@ -28,9 +31,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,6 +45,16 @@ constexpr int NotesToInvoice = 41;
 QString ShuttleProgram() {
     return QStringLiteral(SHUTTLE_PROGRAM);
 }
+
+// The checks of this program and of its children run the built validator, which does not
+// lie beside this program; a check that cannot run it would count every kill as unchecked.
+void UseTheBuiltValidator() {
+    if (qEnvironmentVariableIsEmpty("CORVELAN_VALIDATOR")) qputenv("CORVELAN_VALIDATOR", VALIDATOR_PROGRAM);
+    if (QFileInfo(ValidatorProgram()).isExecutable()) return;
+    std::printf("no validator at %s\n", qPrintable(ValidatorProgram()));
+    std::exit(2);
+}
+
 const char* const Language = "es_ES";
 
 // The child: invoices the ready notes of an enterprise of its own, saying where the file lies
@@ -53,13 +68,20 @@ int InvoiceAsTheDesktopDoes() {
     TIssuingData data;
     data.AddNotes(NotesToInvoice);
     TIssuingDlnSlsView* view = ReadyToInvoice(data);
-    std::printf("database %s\ninvoicing\n", qPrintable(data.Db.Path()));
+    std::printf("database %s\n", qPrintable(data.Db.Path()));
+    std::fflush(stdout);
+    // The parent takes its image of the file before the first write.
+    char go[8] = {};
+    if (!std::fgets(go, sizeof go, stdin)) return 1;
+    std::printf("invoicing\n");
     std::fflush(stdout);
     QElapsedTimer timer;
     timer.start();
     view->BtnInvoicing->click();
     std::printf("done %lld\n", static_cast<long long>(timer.elapsed()));
     std::fflush(stdout);
+    // And its image after the invoicing, before the file goes with this process.
+    if (!std::fgets(go, sizeof go, stdin)) return 1;
     return 0;
 }
 
@@ -72,6 +94,13 @@ struct TTally {
     int Unchecked = 0;
     int ReadsFailed = 0;
     int OtherFailures = 0;
+    int GfixErrors = 0;    // gfix -v -full found errors (or failed)
+    int GfixWarned = 0;    // gfix -v -full found warnings alone
+    int GfixDisagrees = 0; // gfix and the programs' checks told the file differently
+    // The kill came after work reached the file: an invoice committed, or more pages changed
+    // than a read-only attachment changes.
+    int WritesReached = 0;
+    qint64 Ms = 0;
     QStringList Said; // the first messages of the alarms and failures
 };
 
@@ -99,10 +128,45 @@ TShuttleDataChoices NoChoices() {
     return choices;
 }
 
-// The next start of both programs on the file.
-void NextStarts(const QString& ADatabase, TTally& ATally) {
+// gfix -v -full on a copy of the file (the validation may mend what it finds): whether it
+// found errors, and its output.
+std::pair<bool, QString> GfixFindsErrors(const QString& ADatabase) {
+    const QString copy = ADatabase + QStringLiteral(".gfix");
+    QFile::remove(copy);
+    QFile::copy(ADatabase, copy);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QProcess gfix;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString locks = QDir(QFileInfo(ADatabase).absolutePath()).filePath(QStringLiteral("gfix-locks"));
+    QDir().mkpath(locks);
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+    gfix.setProcessEnvironment(environment);
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
+                                        QStringLiteral("-user"), QStringLiteral("SYSDBA"), copy});
+    const bool ended = gfix.waitForFinished(600000);
+    const QString said = QString::fromUtf8(gfix.readAll()).trimmed();
+    QFile::remove(copy);
+    // Its summary counts warnings too (the orphan pages a killed writer leaves): errors are
+    // its counts of errors, or its end.
+    static const QRegularExpression counted(QStringLiteral("Number of [^:\\n]* errors\\s*:\\s*[1-9]"));
+    const bool errors = !ended || gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0 ||
+                        counted.match(said).hasMatch();
+    return {errors, said};
+}
+
+// The next start of both programs on the file; the rows of the invoices the first reads found.
+qint64 NextStarts(const QString& ADatabase, TTally& ATally) {
     ++ATally.Kills;
     bool alarm = false;
+    const auto [gfixErrors, gfixSaid] = GfixFindsErrors(ADatabase);
+    if (gfixErrors) {
+        ++ATally.GfixErrors;
+        Note(ATally, QStringLiteral("gfix: ") + gfixSaid);
+    } else if (!gfixSaid.isEmpty()) {
+        ++ATally.GfixWarned;
+    }
+    bool damageSaid = false;
     // The database program, asked for nothing but to open the database.
     const TShuttleRunResult run =
         RunDBShuttle(ShuttleProgram(), RequestFile(ADatabase, QStringLiteral("INSERT_AUX_DATA"), NoChoices()),
@@ -110,6 +174,7 @@ void NextStarts(const QString& ADatabase, TTally& ATally) {
     if (!run.Ok) {
         const bool damaged = run.Error.contains(QStringLiteral("está dañada"));
         ++(damaged ? ATally.DatabaseProgramAlarms : ATally.OtherFailures);
+        damageSaid = damageSaid || damaged;
         alarm = true;
         Note(ATally, QStringLiteral("database program: ") + run.Error);
     } else if (run.Output.contains(QStringLiteral("no se pudo comprobar"))) {
@@ -121,12 +186,14 @@ void NextStarts(const QString& ADatabase, TTally& ATally) {
         ValidateDatabaseApart(QString(), ADatabase, QStringLiteral("SYSDBA"), QString());
     if (found.Verdict == TValidation::TVerdict::Damaged) {
         ++ATally.DesktopAlarms;
+        damageSaid = true;
         alarm = true;
         Note(ATally, QStringLiteral("desktop check: ") + found.Text);
     } else if (found.Verdict == TValidation::TVerdict::Unchecked) {
         ++ATally.Unchecked;
         Note(ATally, QStringLiteral("desktop check: ") + found.Text);
     }
+    qint64 invoices = 0;
     try {
         TDBController db(TDBType::dbtFirebird, TDBSubtype::dbstFBEmbedded);
         db.SetDataFolder(QFileInfo(ADatabase).absolutePath());
@@ -138,6 +205,7 @@ void NextStarts(const QString& ADatabase, TTally& ATally) {
             const auto query =
                 db.GetQuery({QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))});
             query->Open();
+            if (qstrcmp(table, "INVOICES_SLS") == 0) invoices = query->Value(0).toLongLong();
         }
         db.Disconnect();
     } catch (const Exception& e) {
@@ -146,23 +214,33 @@ void NextStarts(const QString& ADatabase, TTally& ATally) {
         Note(ATally, QStringLiteral("desktop reads: ") + e.Message());
     }
     if (!alarm) ++ATally.Sound;
+    if (gfixErrors != damageSaid) ++ATally.GfixDisagrees;
     // Progress, so that a run cut short still tells what it saw.
-    std::fprintf(stderr, "%d kills, %d sound\n", ATally.Kills, ATally.Sound);
+    std::fprintf(stderr, "%d kills, %d sound, gfix found errors in %d, told otherwise %d\n", ATally.Kills,
+                 ATally.Sound, ATally.GfixErrors, ATally.GfixDisagrees);
+    return invoices;
 }
 
 void Print(const char* APhase, const TTally& ATally, qint64 ATypicalMs) {
     std::printf("%s (a whole run %lld ms): %d kills, %d sound; false alarms: database program %d, desktop "
-                "check %d; could not check %d; first reads failed %d; other failures %d\n",
+                "check %d; could not check %d; first reads failed %d; other failures %d; gfix -v -full "
+                "found errors after %d (warnings alone after %d), told otherwise than the programs %d; "
+                "kills after work reached "
+                "the file %d; %lld s in all\n",
                 APhase, static_cast<long long>(ATypicalMs), ATally.Kills, ATally.Sound,
                 ATally.DatabaseProgramAlarms, ATally.DesktopAlarms, ATally.Unchecked, ATally.ReadsFailed,
-                ATally.OtherFailures);
+                ATally.OtherFailures, ATally.GfixErrors, ATally.GfixWarned, ATally.GfixDisagrees,
+                ATally.WritesReached, static_cast<long long>(ATally.Ms / 1000));
     for (const QString& said : ATally.Said)
         std::printf("    %s\n", qPrintable(said.simplified()));
     std::fflush(stdout);
 }
 
-int Delay(qint64 ATypicalMs) {
-    return static_cast<int>(QRandomGenerator::global()->bounded(std::max<qint64>(ATypicalMs, 50)));
+// A moment of the run after its first AFromMs, when its writes go on.
+int Delay(qint64 ATypicalMs, qint64 AFromMs = 0) {
+    const qint64 from = std::clamp<qint64>(AFromMs, 0, ATypicalMs);
+    return static_cast<int>(from +
+                            QRandomGenerator::global()->bounded(std::max<qint64>(ATypicalMs - from, 50)));
 }
 
 // The engine's shared memory of the killed writers lies in a folder of their own: a writer
@@ -176,8 +254,10 @@ QProcessEnvironment WriterEnvironment(const QString& AFolder) {
     return environment;
 }
 
-// One invoicing in a child: its file and its time, killed after AKillAfterMs (never: < 0).
-std::pair<QString, qint64> Invoicing(const QString& AFolder, int AKillAfterMs) {
+// One invoicing in a child: its file and its time, killed after AKillAfterMs (never: < 0);
+// ABefore and AAfter, the file as it was before the invoicing began and after it ended.
+std::pair<QString, qint64> Invoicing(const QString& AFolder, int AKillAfterMs, QByteArray* ABefore = nullptr,
+                                     QByteArray* AAfter = nullptr) {
     QProcess child;
     child.setProcessEnvironment(WriterEnvironment(AFolder));
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--invoice")});
@@ -195,9 +275,17 @@ std::pair<QString, qint64> Invoicing(const QString& AFolder, int AKillAfterMs) {
             continue;
         }
         const QString line = QString::fromUtf8(child.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("database "))) database = line.mid(9);
+        if (line.startsWith(QLatin1String("database "))) {
+            database = line.mid(9);
+            if (ABefore) *ABefore = FileBytes(database);
+            child.write("go\n");
+        }
         if (line == QLatin1String("invoicing")) timer.start();
-        if (line.startsWith(QLatin1String("done "))) took = line.mid(5).toLongLong();
+        if (line.startsWith(QLatin1String("done "))) {
+            took = line.mid(5).toLongLong();
+            if (AAfter) *AAfter = FileBytes(database);
+            child.write("go\n");
+        }
     }
     child.waitForFinished();
     return {database, took};
@@ -205,25 +293,54 @@ std::pair<QString, qint64> Invoicing(const QString& AFolder, int AKillAfterMs) {
 
 void InvoicingPhase(int AKills) {
     QTemporaryDir first;
-    const qint64 typical = Invoicing(first.path(), -1).second;
+    QByteArray image;
+    QByteArray invoiced;
+    qint64 typical = Invoicing(first.path(), -1, &image, &invoiced).second;
+    // The first run warms the caches: the later ones tell how long a run takes.
+    for (int run = 0; run < 2; ++run) {
+        QTemporaryDir again;
+        typical = std::min(typical, Invoicing(again.path(), -1).second);
+    }
+    const QString imageFile = QDir(first.path()).filePath(QStringLiteral("BEFORE.FDB"));
+    QFile file(imageFile);
+    if (file.open(QIODevice::WriteOnly)) file.write(image);
+    file.close();
+    const std::size_t readOnly = ReadOnlyAttachmentChanges(imageFile).size();
+    std::printf("invoicing (desktop program): a whole run %lld ms (%zu pages changed)\n",
+                static_cast<long long>(typical), ChangedPages(image, invoiced).size());
+    std::fflush(stdout);
     TTally tally;
-    for (int kill = 0; kill < AKills; ++kill) {
+    QElapsedTimer phase;
+    phase.start();
+    int endedFirst = 0;
+    for (int attempt = 0; tally.Kills < AKills && attempt < 3 * AKills; ++attempt) {
         QTemporaryDir folder;
-        const QString database = Invoicing(folder.path(), Delay(typical)).first;
-        if (database.isEmpty() || !QFile::exists(database)) continue;
+        QByteArray before;
+        const QString database = Invoicing(folder.path(), Delay(typical), &before).first;
+        // Ended before the kill: its file went with it.
+        if (database.isEmpty() || !QFile::exists(database)) {
+            ++endedFirst;
+            continue;
+        }
+        // A page changed beyond the header and the inventory an attachment writes.
+        if (ChangedPages(before, FileBytes(database)).size() > readOnly) ++tally.WritesReached;
         NextStarts(database, tally);
     }
+    tally.Ms = phase.elapsed();
+    std::printf("invoicing (desktop program): %d runs ended before their kill\n", endedFirst);
     Print("invoicing (desktop program)", tally, typical);
 }
 
 // The database program on a copy of AStart, killed after AKillAfterMs (never: < 0); how long it
 // ran.
 qint64 DatabaseProgram(const QString& AStart, const QString& ADatabase, const QString& ARequest,
-                       int AKillAfterMs) {
-    QFile::remove(ADatabase);
-    QFile::copy(AStart, ADatabase);
-    QFile::setPermissions(ADatabase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    SetFirebirdForcedWrites(ADatabase, true, QStringLiteral("SYSDBA"), QString());
+                       int AKillAfterMs, bool AFresh = true) {
+    if (AFresh) {
+        QFile::remove(ADatabase);
+        QFile::copy(AStart, ADatabase);
+        QFile::setPermissions(ADatabase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SetFirebirdForcedWrites(ADatabase, true, QStringLiteral("SYSDBA"), QString());
+    }
     QProcess program;
     program.setProcessEnvironment(WriterEnvironment(QFileInfo(ADatabase).absolutePath()));
     QElapsedTimer timer;
@@ -237,16 +354,32 @@ qint64 DatabaseProgram(const QString& AStart, const QString& ADatabase, const QS
 }
 
 void DatabaseProgramPhase(const char* APhase, const QString& AStart, const QString& AOperation,
-                          const TShuttleDataChoices& AChoices, const QString& ARequestFolder, int AKills) {
+                          const TShuttleDataChoices& AChoices, const QString& ARequestFolder, int AKills,
+                          bool AChained = false) {
     QTemporaryDir folder;
     const QString database = QDir(folder.path()).filePath(QStringLiteral("ENT_01.FDB"));
     const auto request = [&] { return RequestFile(database, AOperation, AChoices, ARequestFolder); };
     const qint64 typical = DatabaseProgram(AStart, database, request(), -1);
+    const std::size_t wholeRunPages = ChangedPages(FileBytes(AStart), FileBytes(database)).size();
+    // The program's start, its check and its opening, before its first write: a run asked
+    // for nothing.
+    const qint64 opening = DatabaseProgram(
+        AStart, database, RequestFile(database, QStringLiteral("INSERT_AUX_DATA"), NoChoices()), -1);
+    std::printf("%s: a whole run %lld ms (%zu pages changed), its start before the first write %lld ms\n",
+                APhase, static_cast<long long>(typical), wholeRunPages, static_cast<long long>(opening));
+    std::fflush(stdout);
     TTally tally;
+    QElapsedTimer phase;
+    phase.start();
+    const QByteArray start = FileBytes(AStart);
+    const std::size_t readOnly = ReadOnlyAttachmentChanges(AStart).size();
     for (int kill = 0; kill < AKills; ++kill) {
-        DatabaseProgram(AStart, database, request(), Delay(typical));
+        // Chained, each kill falls on what the kills before left.
+        DatabaseProgram(AStart, database, request(), Delay(typical, opening), !AChained || kill == 0);
+        if (ChangedPages(start, FileBytes(database)).size() > readOnly) ++tally.WritesReached;
         NextStarts(database, tally);
     }
+    tally.Ms = phase.elapsed();
     Print(APhase, tally, typical);
 }
 
@@ -282,6 +415,7 @@ QString CatalogueRequestFolder(const QTemporaryDir& AFolder) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseTheBuiltValidator();
     PrepareBenchEnvironment();
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--invoice")) return InvoiceAsTheDesktopDoes();
@@ -305,6 +439,12 @@ int main(int argc, char** argv) {
         DatabaseProgramPhase("catalogue import (database program)", EnterpriseFile(true),
                              QStringLiteral("INSERT_MNF_DATA"), NoChoices(),
                              CatalogueRequestFolder(catalogue), perPhase);
+    }
+    if (arguments.contains(QLatin1String("chained"))) {
+        const QTemporaryDir catalogue;
+        DatabaseProgramPhase("catalogue import, every kill on one file (database program)",
+                             EnterpriseFile(true), QStringLiteral("INSERT_MNF_DATA"), NoChoices(),
+                             CatalogueRequestFolder(catalogue), perPhase, true);
     }
     return 0;
 }

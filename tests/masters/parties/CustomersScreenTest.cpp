@@ -7,6 +7,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
 #include "Corvelan.CustomViewLayout.h"
+#include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.ElidedLabel.h"
 #include "Corvelan.ExceptionGuard.h"
@@ -247,7 +248,8 @@ private slots:
     // Each refusal the database gives a save is told in the user's words, the engine's after
     // them, and leaves the edit open with nothing stored: a name a unique index of the
     // database holds already, a discount another user deleted meanwhile (named with its
-    // field and value), a change that met another's, the database shut down.
+    // field and value), a change that met another's, the database shut down, and one found
+    // damaged meanwhile.
     void aRefusalOfTheDatabaseIsToldInTheUsersWords_data() {
         QTest::addColumn<bool>("spanish");
         QTest::newRow("English") << false;
@@ -330,6 +332,28 @@ private slots:
         QCOMPARE(view->Mode(), TMode::fmView);
         QCOMPARE(FDB->Stored(QStringLiteral("SELECT CITY FROM CUSTOMERS WHERE CD_CUSTOMER = 'C4'")),
                  QStringLiteral("Later"));
+
+        // Last, as nothing is written into it afterwards: a database the engine found damaged
+        // meanwhile takes no save; the program's handler is told the damage, naming the file.
+        const QString damaged = FSetup->DBController()->DamageName();
+        try {
+            RaiseDamagedDatabase(damaged, QStringLiteral("a page no statement reads"));
+        } catch (const EDatabaseDamaged&) {
+        }
+        QList<TFailureReport> failures;
+        TExceptionGuard::SetHandler([&failures](const TFailureReport& AReport) { failures << AReport; });
+        modify("C5");
+        view->Edits[QStringLiteral("CITY")]->setText(QStringLiteral("Damaged"));
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0].ClassName, QStringLiteral("EDatabaseDamaged"));
+        QVERIFY2(failures[0].Message.startsWith(spanish
+                                                    ? QStringLiteral("La base de datos «%1» está dañada: ")
+                                                          .arg(QDir::toNativeSeparators(damaged))
+                                                    : QStringLiteral("The database \"%1\" is damaged: ")
+                                                          .arg(QDir::toNativeSeparators(damaged))),
+                 qPrintable(failures[0].Message));
+        QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CITY = 'Damaged'")), 0);
         view->close();
     }
 
