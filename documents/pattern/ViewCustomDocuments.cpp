@@ -24,6 +24,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 // TDocumentLineRow
 
 const QStringList TDocumentLineRow::TextNames{
@@ -497,6 +500,7 @@ void TDocumentCard::SetText(const QString& AName, const QString& AText) {
         text->setMinimumWidth(qMin(whole, 36 * text->fontMetrics().averageCharWidth()));
     else if (!CutTextNames.contains(AName))
         text->setMinimumWidth(whole);
+    FitTexts();
 }
 
 void TDocumentCard::Clear() {
@@ -504,6 +508,62 @@ void TDocumentCard::Clear() {
         text->clear();
         text->hide();
     }
+    FitTexts();
+}
+
+void TDocumentCard::resizeEvent(QResizeEvent* AEvent) {
+    FitTexts();
+    QFrame::resizeEvent(AEvent);
+}
+
+// The party is cut first, down to its start; then the contact texts share what is left,
+// the widest cut first, so that a long e-mail does not push the fiscal id and the phone
+// out of sight.
+void TDocumentCard::FitTexts() {
+    // Room the layout's rounding may take from the texts.
+    constexpr int Slack = 4;
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    int room = contentsRect().width() - margins.left() - margins.right();
+    int shown = 0;
+    QLabel* party = nullptr;
+    std::vector<QLabel*> contacts;
+    std::vector<int> wanted;
+    for (size_t i = 0; i < FTexts.size(); ++i) {
+        QLabel* text = FTexts[i];
+        if (text->isHidden()) continue;
+        ++shown;
+        const QString& name = TextNames[static_cast<qsizetype>(i)];
+        if (name == QLatin1String("textCD_CLIENTE")) {
+            party = text;
+        } else if (CutTextNames.contains(name)) {
+            contacts.push_back(text);
+            wanted.push_back(
+                std::max(static_cast<TElidedLabel*>(text)->WholeWidth(), text->sizeHint().width()));
+        } else {
+            room -= std::max(text->minimumWidth(), text->sizeHint().width());
+        }
+    }
+    room -= spacing * std::max(shown - 1, 0);
+    const int asked = std::accumulate(wanted.begin(), wanted.end(), 0);
+    const int partyWhole =
+        party ? std::max(static_cast<TElidedLabel*>(party)->WholeWidth(), party->sizeHint().width()) : 0;
+    const int partyLeast = party ? party->minimumWidth() : 0;
+    std::vector<int> widths = wanted;
+    int partyMost = QWIDGETSIZE_MAX;
+    if (partyWhole + asked > room) {
+        if (partyLeast + asked + Slack <= room) {
+            partyMost = room - asked - Slack;
+        } else {
+            partyMost = partyLeast;
+            const int between = spacing * std::max(static_cast<int>(contacts.size()) - 1, 0);
+            widths =
+                TElidedTextsLine::Widths(wanted, std::max(room - partyLeast - Slack, 0) + between, spacing);
+        }
+    }
+    if (party) party->setMaximumWidth(std::max(partyMost, partyLeast));
+    for (size_t i = 0; i < contacts.size(); ++i)
+        contacts[i]->setMaximumWidth(widths[i] >= wanted[i] ? QWIDGETSIZE_MAX : widths[i]);
 }
 
 namespace {

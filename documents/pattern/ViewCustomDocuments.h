@@ -182,7 +182,13 @@ public:
     // Whether the text of that name is lit now.
     bool IsLit(const QString& AName) const;
 
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
+
 private:
+    // The room of the party and the contact texts for the card's width now.
+    void FitTexts();
+
     std::vector<QLabel*> FTexts;
     QString FLit;
 };

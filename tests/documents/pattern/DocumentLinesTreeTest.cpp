@@ -168,6 +168,55 @@ private slots:
             QVERIFY2(TDocumentCard::CutTextNames.contains(QLatin1String(name)) || !label(name)->IsElided(),
                      name);
     }
+
+    // A long e-mail gives way before the fiscal id and the phone beside it, which stay whole
+    // while the party keeps its start; with more room every text is whole again.
+    void ALongEmailIsCutBeforeTheFiscalIdAndThePhone() {
+        QWidget window;
+        auto* card = new TDocumentCard(&window);
+        const QString party =
+            QStringLiteral("BFHEBANIST01     -     BARTHOLOMEW FITZWILLIAM-HARGREAVES EBANISTERIA SLU");
+        const std::pair<const char*, QString> texts[] = {
+            {"textSERIE", "OS1"},
+            {"textNUM_DOC", "1"},
+            {"textFECHA", "31/12/2026"},
+            {"textCD_CLIENTE", party},
+            {"textNIF", "B12345678"},
+            {"textTELEFONO", "928 123 456"},
+            {"textEMAIL",
+             "bartholomew.fitzwilliam-hargreaves@ebanisteria-fitzwilliam-hargreaves.example.com"},
+            {"textIMP_NETO", "1.140,00"},
+            {"textIMP_TOTAL", "1.379,40"},
+            {"textSTATE", "CONVERTIDO"}};
+        for (const auto& [name, text] : texts)
+            card->SetText(QLatin1String(name), text);
+        const auto label = [card](const char* AName) {
+            return card->findChild<TElidedLabel*>(QLatin1String(AName));
+        };
+        window.resize(2000, 43);
+        card->setGeometry(0, 0, 2000, 43);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!label("textEMAIL")->IsElided());
+        for (const auto& [name, text] : texts)
+            QVERIFY2(!label(name)->IsElided(), name);
+
+        for (const int width : {1000, 960}) {
+            card->setGeometry(0, 0, width, 43);
+            QTRY_VERIFY2(label("textEMAIL")->IsElided(), qPrintable(QString::number(width)));
+            // The card fits its texts again once the new width is laid out.
+            for (const char* whole : {"textNIF", "textTELEFONO", "textIMP_TOTAL", "textSTATE"})
+                QTRY_VERIFY2(!label(whole)->IsElided(), whole);
+            QVERIFY2(label("textCD_CLIENTE")
+                         ->ShownText()
+                         .startsWith(QStringLiteral("BFHEBANIST01     -     BART")),
+                     qPrintable(label("textCD_CLIENTE")->ShownText()));
+        }
+
+        card->setGeometry(0, 0, 2000, 43);
+        QTRY_VERIFY(!label("textEMAIL")->IsElided());
+        QVERIFY(!label("textCD_CLIENTE")->IsElided());
+    }
 };
 
 QTEST_MAIN(DocumentLinesTreeTest)
