@@ -11,6 +11,7 @@
 #include "Corvelan.InstallationSettings.h"
 #include "Corvelan.MessagesLanguage.h"
 #include "Corvelan.StatementCache.h"
+#include "Corvelan.TimedActions.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -20,14 +21,11 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <ibase.h>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
 namespace {
@@ -52,87 +50,21 @@ QString ConnectionErrorText(const QSqlError& error) {
     return text.isEmpty() ? error.text().trimmed() : text;
 }
 
-// One thread for every watch of the process, started on first use: it asks the engine to
-// cancel the running statement of a watch's attachment once its time is up.
-class TCancelWatches {
-public:
-    static TCancelWatches& Instance() {
-        static TCancelWatches watches;
-        return watches;
-    }
-    ~TCancelWatches() {
-        {
-            std::lock_guard lock(FMutex);
-            FQuit = true;
-        }
-        FWake.notify_one();
-        if (FThread.joinable()) FThread.join();
-    }
-    TCancelWatches(const TCancelWatches&) = delete;
-    TCancelWatches& operator=(const TCancelWatches&) = delete;
-
-    quint64 Arm(isc_db_handle handle, int msec) {
-        std::lock_guard lock(FMutex);
-        if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
-        const quint64 id = ++FLast;
-        FArmed.emplace(id, TArmed{handle, TClock::now() + std::chrono::milliseconds(msec)});
-        FWake.notify_one();
-        return id;
-    }
-    // True when the cancel was sent; after this it never is.
-    bool Disarm(quint64 id) {
-        std::lock_guard lock(FMutex);
-        if (FFired.erase(id) > 0) return true;
-        FArmed.erase(id);
-        return false;
-    }
-
-private:
-    using TClock = std::chrono::steady_clock;
-    struct TArmed {
-        isc_db_handle Handle;
-        TClock::time_point Due;
-    };
-
-    TCancelWatches() = default;
-
-    void Run() {
-        std::unique_lock lock(FMutex);
-        while (!FQuit) {
-            if (FArmed.empty()) {
-                FWake.wait(lock);
-                continue;
-            }
-            const auto first =
-                std::min_element(FArmed.begin(), FArmed.end(),
-                                 [](const auto& a, const auto& b) { return a.second.Due < b.second.Due; });
-            // The watch may be disarmed, and its entry gone, while this waits.
-            if (const TClock::time_point due = first->second.Due; TClock::now() < due) {
-                FWake.wait_until(lock, due);
-                continue;
-            }
-            ISC_STATUS_ARRAY status;
-            isc_db_handle handle = first->second.Handle;
-            fb_cancel_operation(status, &handle, fb_cancel_raise);
-            FFired.insert(first->first);
-            FArmed.erase(first);
-        }
-    }
-
-    std::mutex FMutex;
-    std::condition_variable FWake;
-    std::map<quint64, TArmed> FArmed;
-    std::set<quint64> FFired;
-    quint64 FLast = 0;
-    bool FQuit = false;
-    std::thread FThread;
-};
+// The cancels of every watch of the process, sent on one thread when their time is up.
+TTimedActions& CancelTimers() {
+    static TTimedActions timers;
+    return timers;
+}
 
 // A watch on the statements of an attachment while it lives.
 class TCancelWatch {
 public:
     TCancelWatch(isc_db_handle handle, int msec)
-        : FHandle(handle), FId(TCancelWatches::Instance().Arm(handle, msec)) {}
+        : FHandle(handle), FId(CancelTimers().Arm(msec, [handle] {
+              ISC_STATUS_ARRAY status;
+              isc_db_handle attachment = handle;
+              fb_cancel_operation(status, &attachment, fb_cancel_raise);
+          })) {}
     ~TCancelWatch() { Stop(); }
     TCancelWatch(const TCancelWatch&) = delete;
     TCancelWatch& operator=(const TCancelWatch&) = delete;
@@ -141,7 +73,7 @@ public:
     bool Stop() {
         if (!FStopped) {
             FStopped = true;
-            FFired = TCancelWatches::Instance().Disarm(FId);
+            FFired = CancelTimers().Disarm(FId);
             if (FFired) Withdraw();
         }
         return FFired;

@@ -3,6 +3,7 @@
 #include "Corvelan.DBController.h"
 #include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.FirebirdStatement.h"
+#include "Corvelan.IntlDatabaseFailures.h"
 #include "Corvelan.Query.h"
 
 #include <QRegularExpression>
@@ -10,10 +11,6 @@
 #include <cerrno>
 
 namespace {
-
-QString Choose(TLanguageLocation ALanguage, const char* AEnglish, const char* ASpanish) {
-    return QString::fromUtf8(IsSpanishLanguage(ALanguage) ? ASpanish : AEnglish);
-}
 
 // " <server>", or nothing when the server is not named.
 QString Named(const QString& AServer) {
@@ -141,24 +138,16 @@ TReference ReferenceOf(const QList<long>& ACodes) {
 }
 
 QString ReferenceMeaning(TLanguageLocation ALanguage, TReference AReference) {
+    const TIntlDatabaseFailures texts(ALanguage);
     switch (AReference) {
     case TReference::TargetMissing:
-        return Choose(ALanguage,
-                      "A value this record refers to no longer exists (another user may have deleted it): "
-                      "nothing was saved.",
-                      "Un valor al que se refiere este registro ya no existe (puede que otro usuario lo haya "
-                      "borrado): no se ha guardado nada.");
+        return texts.TextReferenceTargetMissing;
     case TReference::StillReferred:
-        return Choose(ALanguage, "Other data still refers to this record: nothing was deleted or changed.",
-                      "Otros datos se refieren todavía a este registro: no se ha borrado ni cambiado nada.");
+        return texts.TextReferenceStillReferred;
     case TReference::Unknown:
         break;
     }
-    return Choose(ALanguage,
-                  "The record refers to a value that does not exist, or other data still refers to it: "
-                  "nothing was saved.",
-                  "El registro se refiere a un valor que no existe, u otros datos se refieren todavía a él: "
-                  "no se ha guardado nada.");
+    return texts.TextReferenceUnknown;
 }
 
 QString MeaningOf(TLanguageLocation ALanguage, TDatabaseFailure AFailure, const QList<long>& ACodes,
@@ -172,61 +161,28 @@ QString MeaningOf(TLanguageLocation ALanguage, TDatabaseFailure AFailure, const 
 QString DatabaseFailureMeaning(TLanguageLocation ALanguage, TDatabaseFailure AFailure,
                                const QString& AServer) {
     const QString server = Named(AServer);
+    const TIntlDatabaseFailures texts(ALanguage);
     switch (AFailure) {
     case TDatabaseFailure::LockConflict:
-        return Choose(
-            ALanguage,
-            "Another user is working on the same data just now: nothing was saved. Try again in a "
-            "moment.",
-            "Otro usuario está trabajando ahora mismo con los mismos datos: no se ha guardado nada. "
-            "Inténtelo de nuevo dentro de un momento.");
+        return texts.TextLockConflict;
     case TDatabaseFailure::UpdateConflict:
-        return Choose(ALanguage,
-                      "Another user changed the same data meanwhile: nothing was saved. Read it again and "
-                      "repeat the change.",
-                      "Otro usuario ha cambiado los mismos datos mientras tanto: no se ha guardado nada. "
-                      "Léalos de nuevo y repita el cambio.");
+        return texts.TextUpdateConflict;
     case TDatabaseFailure::Deadlock:
-        return Choose(ALanguage,
-                      "Two users were waiting for each other's changes: this one was not saved. Try again.",
-                      "Dos usuarios esperaban cada uno los cambios del otro: esto no se ha guardado. "
-                      "Inténtelo de nuevo.");
+        return texts.TextDeadlock;
     case TDatabaseFailure::UniqueKey:
-        return Choose(ALanguage, "Another record already holds the same key: nothing was saved.",
-                      "Ya hay otro registro con la misma clave: no se ha guardado nada.");
+        return texts.TextUniqueKey;
     case TDatabaseFailure::ForeignKey:
         return ReferenceMeaning(ALanguage, TReference::Unknown);
     case TDatabaseFailure::Shutdown:
-        return Choose(ALanguage,
-                      "The database is shut down (for maintenance, say): nothing was done. Go on once it is "
-                      "open again.",
-                      "La base de datos está cerrada (por mantenimiento, por ejemplo): no se ha hecho nada. "
-                      "Siga cuando vuelva a estar abierta.");
+        return texts.TextShutdown;
     case TDatabaseFailure::ConnectionLost:
-        return Choose(
-                   ALanguage,
-                   "The connection with the database server%1 was lost: what was being done was not "
-                   "completed. Check that the server runs and that the network reaches it; the program "
-                   "connects again by itself once the server answers.",
-                   "Se perdió la conexión con el servidor de la base de datos%1: lo que se estaba haciendo "
-                   "no se completó. Compruebe que el servidor funciona y que la red llega a él; el programa "
-                   "vuelve a conectar por sí mismo en cuanto el servidor responda.")
-            .arg(server);
+        return texts.TextConnectionLost.arg(server);
     case TDatabaseFailure::ServerUnreachable:
-        return Choose(
-                   ALanguage,
-                   "The database server%1 does not answer: check that it runs and that the network reaches "
-                   "it.",
-                   "El servidor de la base de datos%1 no responde: compruebe que funciona y que la red "
-                   "llega a él.")
-            .arg(server);
+        return texts.TextServerUnreachable.arg(server);
     case TDatabaseFailure::LoginRefused:
-        return Choose(ALanguage, "The database server%1 refused the user or the password.",
-                      "El servidor de la base de datos%1 rechazó el usuario o la contraseña.")
-            .arg(server);
+        return texts.TextLoginRefused.arg(server);
     case TDatabaseFailure::FileMissing:
-        return Choose(ALanguage, "The database is not there: the file was not found.",
-                      "La base de datos no está: no se encontró el archivo.");
+        return texts.TextFileMissing;
     default:
         return QString();
     }
@@ -247,8 +203,7 @@ QString WithMeaning(TLanguageLocation ALanguage, const QString& AMeaning, const 
     // A text the layer has said in the language already is not said twice.
     if (AMeaning.isEmpty() || engine.startsWith(AMeaning)) return engine;
     if (engine.isEmpty()) return AMeaning;
-    return AMeaning + u'\n' +
-           Choose(ALanguage, "(The database said: %1)", "(La base de datos dijo: %1)").arg(engine);
+    return AMeaning + u'\n' + TIntlDatabaseFailures(ALanguage).TextEngineSaid.arg(engine);
 }
 
 } // namespace
@@ -277,42 +232,31 @@ QString DatabaseFailureText(TLanguageLocation ALanguage, const QString& AEngineT
 QString ShuttleFailureText(TLanguageLocation ALanguage, const TShuttleRunResult& ARun,
                            const QString& AServer) {
     QString how;
+    const TIntlDatabaseFailures texts(ALanguage);
     switch (ARun.End) {
     case TShuttleRunEnd::reDone:
         return QString();
     case TShuttleRunEnd::reNotStarted:
-        return Choose(ALanguage, "The database program could not be started.",
-                      "No se pudo iniciar el programa de base de datos.") +
-               u'\n' + ARun.Error;
+        return texts.TextShuttleNotStarted + u'\n' + ARun.Error;
     case TShuttleRunEnd::reCancelled:
-        return Choose(ALanguage, "The database program was stopped on request.",
-                      "El programa de base de datos se detuvo a petición suya.");
+        return texts.TextShuttleCancelled;
     case TShuttleRunEnd::reTimedOut:
-        return Choose(ALanguage, "The database program did not finish in time and was stopped.",
-                      "El programa de base de datos no terminó a tiempo y se detuvo.");
+        return texts.TextShuttleTimedOut;
     case TShuttleRunEnd::reNotEnded:
-        return Choose(ALanguage, "The database program did not end after its work and was stopped.",
-                      "El programa de base de datos no terminó tras su trabajo y se detuvo.");
+        return texts.TextShuttleNotEnded;
     case TShuttleRunEnd::reUnfinished:
-        return Choose(ALanguage, "The database program ended without finishing the request.",
-                      "El programa de base de datos terminó sin completar la petición.");
+        return texts.TextShuttleUnfinished;
     case TShuttleRunEnd::reCrashed:
-        how = Choose(ALanguage, "The database program stopped abnormally.",
-                     "El programa de base de datos se interrumpió de forma anormal.");
+        how = texts.TextShuttleCrashed;
         break;
     case TShuttleRunEnd::reFailed:
-        how = Choose(ALanguage, "The database program could not do it (exit code %1).",
-                     "El programa de base de datos no pudo hacerlo (código de salida %1).")
-                  .arg(ARun.ExitCode);
+        how = texts.TextShuttleFailed.arg(ARun.ExitCode);
         break;
     }
     const QString meaning = DatabaseFailureMeaning(ALanguage, ARun.Output, AServer);
     // The database program may have said it already, in the request's language.
     if (!meaning.isEmpty() && !ARun.Output.contains(meaning)) how += u'\n' + meaning;
-    if (!ARun.Output.isEmpty())
-        how += u'\n' +
-               Choose(ALanguage, "(The database program said: %1)", "(El programa de base de datos dijo: %1)")
-                   .arg(ARun.Output);
+    if (!ARun.Output.isEmpty()) how += u'\n' + texts.TextShuttleSaid.arg(ARun.Output);
     return how;
 }
 

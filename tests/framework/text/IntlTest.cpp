@@ -1,4 +1,5 @@
 #include "Corvelan.IntlCommon.h"
+#include "Corvelan.IntlDatabaseFailures.h"
 #include "Corvelan.IntlFramework.h"
 #include "Corvelan.IntlShuttleRequest.h"
 #include "Corvelan.LanguageLocation.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <tuple>
 #include <vector>
@@ -285,4 +288,51 @@ TEST(IntlShuttleRequestTest, TheLanguageIsTheRequestsOwn) {
                                     &texts->TextDatabaseExists,
                                     &texts->TextLogNotWritten})
             EXPECT_FALSE(text->isEmpty());
+}
+
+// A translation that loses or adds a %N would show the engine's words or the server nowhere,
+// or a bare "%1".
+TEST(IntlDatabaseFailuresTest, EveryTextIsFilledDiffersByLanguageAndKeepsItsPlaceholders) {
+    using T = TIntlDatabaseFailures;
+    const QString T::*const texts[] = {&T::TextLockConflict,
+                                       &T::TextUpdateConflict,
+                                       &T::TextDeadlock,
+                                       &T::TextUniqueKey,
+                                       &T::TextReferenceTargetMissing,
+                                       &T::TextReferenceStillReferred,
+                                       &T::TextReferenceUnknown,
+                                       &T::TextShutdown,
+                                       &T::TextConnectionLost,
+                                       &T::TextServerUnreachable,
+                                       &T::TextLoginRefused,
+                                       &T::TextFileMissing,
+                                       &T::TextEngineSaid,
+                                       &T::TextShuttleNotStarted,
+                                       &T::TextShuttleCancelled,
+                                       &T::TextShuttleTimedOut,
+                                       &T::TextShuttleNotEnded,
+                                       &T::TextShuttleUnfinished,
+                                       &T::TextShuttleCrashed,
+                                       &T::TextShuttleFailed,
+                                       &T::TextShuttleSaid};
+    const T spanish(TLL::es_MX);
+    const T english(TLL::de_DE);
+    const auto placeholders = [](const QString& AText) {
+        QStringList found;
+        for (const auto& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(AText))
+            found << match.captured();
+        found.sort();
+        return found;
+    };
+    for (const QString T::*text : texts) {
+        const QString& es = spanish.*text;
+        const QString& en = english.*text;
+        EXPECT_FALSE(es.isEmpty());
+        EXPECT_FALSE(en.isEmpty());
+        EXPECT_NE(es, en) << en.toStdString();
+        EXPECT_EQ(placeholders(es), placeholders(en)) << en.toStdString();
+    }
+    EXPECT_EQ(english.TextConnectionLost.count(QStringLiteral("%1")), 1);
+    EXPECT_EQ(T(TLL::es_ES).TextUniqueKey,
+              QStringLiteral("Ya hay otro registro con la misma clave: no se ha guardado nada."));
 }
