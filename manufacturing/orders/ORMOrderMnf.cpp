@@ -48,6 +48,8 @@ TDocumentKind MakeKind() {
     kind.StoreHeaderDependants = &OrdersMnfStorage::StoreColors;
     kind.StoreLineDependants = &OrdersMnfStorage::StoreLine;
     kind.AroundWrites = &OrderGroupCounts::AroundShipmentsOfOrder;
+    // "Pon estado ACEPTADO" in Castellano: the states are the data, the words the program's.
+    kind.SetStateInUserLanguage = true;
     kind.CalcLine = &CalcLine;
     kind.HeaderOperation = &TCalcsDocuments::CalcDocOrderManufacturing;
     kind.TotalsRule = TTotalsRule::Priced;
