@@ -12,6 +12,7 @@
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TitleBar.h"
 #include "Corvelan.Utilities.h"
 #include "ModelBatches.h"
 #include "ORMBatch.h"
@@ -360,19 +361,6 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
         return;
     }
     if (TFormCustomView* window = FStationReports->ViewSelectReport()) WidenForTitle(*window);
-}
-
-// The title bar shows the window's title and the program's name whole: the station's
-// window is widened for them as the screen allows.
-void TFactoryReportsController::WidenForTitle(TFormCustomView& AWindow) {
-    constexpr int TitleBarButtons = 90;
-    const QString title =
-        AWindow.windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
-    const int room = AWindow.screen() ? AWindow.screen()->availableGeometry().width() : AWindow.width();
-    const int needed = qMin(AWindow.fontMetrics().horizontalAdvance(title) + TitleBarButtons, room);
-    if (needed <= AWindow.width()) return;
-    AWindow.resize(needed, AWindow.height());
-    AWindow.KeepOnScreen();
 }
 
 QString TFactoryReportsController::PrintedDocument() const {

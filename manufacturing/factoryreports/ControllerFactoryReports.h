@@ -68,7 +68,6 @@ private:
     void StationReportsClosed();
     // "lote 12" or "pedido OM1-5" in the user's language; empty when none is shown.
     QString PrintedDocument() const;
-    static void WidenForTitle(TFormCustomView& AWindow);
 
     std::unique_ptr<TFactoryReportsModel> FModel;
     std::unique_ptr<TIntlFactoryReports> FIntl;

@@ -1,0 +1,30 @@
+#include "Corvelan.TitleBar.h"
+
+#include "Corvelan.CustomView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// The room of a title bar's icon and buttons.
+constexpr int TitleBarButtons = 90;
+
+} // namespace
+
+int TitleBarWidth(const QWidget& AWindow) {
+    // The window manager is given the title and, after a dash, the program's name.
+    const QString program = QGuiApplication::applicationDisplayName();
+    QString title = AWindow.windowTitle();
+    if (!program.isEmpty() && program != title) title += QStringLiteral(" — ") + program;
+    const int room = AWindow.screen() ? AWindow.screen()->availableGeometry().width() : AWindow.width();
+    return qMin(AWindow.fontMetrics().horizontalAdvance(title) + TitleBarButtons, room);
+}
+
+void WidenForTitle(TFormCustomView& AWindow) {
+    const int needed = TitleBarWidth(AWindow);
+    if (needed <= AWindow.width()) return;
+    if (AWindow.minimumWidth() == AWindow.maximumWidth()) AWindow.setFixedWidth(needed);
+    AWindow.resize(needed, AWindow.height());
+    AWindow.KeepOnScreen();
+}
