@@ -1,6 +1,7 @@
 #include "ControllerFactoryReports.h"
 
 #include "ControllerMnfReporting.h"
+#include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.FormControls.h"
@@ -339,6 +340,14 @@ void TFactoryReportsController::DesignStation(const QString& AStation) {
         FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
 }
 
+TWorkflowsController& TFactoryReportsController::OrdersWorkflow() {
+    if (!FOrdersWorkflow) {
+        FOrdersWorkflow = std::make_unique<TWorkflowsController>(Setup());
+        FOrdersWorkflow->SetDocumentType(DocumentTypes::OrdMnf);
+    }
+    return *FOrdersWorkflow;
+}
+
 void TFactoryReportsController::PrintStation(const QString& AStation) {
     FModel->SetCD_MNF_STATION(AStation);
     // Pieces of a line's earlier values, or a piece that cannot be made as measured, are
@@ -348,7 +357,8 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
                                 LineDeployment::TWayOut::woElsewhere);
     if (refusal.isEmpty())
         refusal = PieceMeasures::Warning(Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()),
-                                         PieceMeasures::TAdvice::aPrint);
+                                         PieceMeasures::TAdvice::aPrint, &OrdersWorkflow(),
+                                         PieceMeasures::TWhere::wElsewhere);
     if (!refusal.isEmpty()) {
         TMessage::Attention(FactoryView(), refusal);
         return;
