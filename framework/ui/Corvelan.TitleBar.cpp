@@ -2,13 +2,14 @@
 
 #include "Corvelan.CustomView.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
 
-// The room of a title bar's icon and buttons.
-constexpr int TitleBarButtons = 90;
+// The room of a title bar's icon and its three buttons, with their margins.
+constexpr int TitleBarButtons = 100;
 
 } // namespace
 
@@ -18,7 +19,10 @@ int TitleBarWidth(const QWidget& AWindow) {
     QString title = AWindow.windowTitle();
     if (!program.isEmpty() && program != title) title += QStringLiteral(" — ") + program;
     const int room = AWindow.screen() ? AWindow.screen()->availableGeometry().width() : AWindow.width();
-    return qMin(AWindow.fontMetrics().horizontalAdvance(title) + TitleBarButtons, room);
+    // Window managers write titles in bold.
+    QFont font = AWindow.font();
+    font.setBold(true);
+    return qMin(QFontMetrics(font).horizontalAdvance(title) + TitleBarButtons, room);
 }
 
 void WidenForTitle(TFormCustomView& AWindow) {

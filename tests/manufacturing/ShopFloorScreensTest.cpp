@@ -403,9 +403,12 @@ private:
     static bool Inside(QWidget& AWindow) {
         if (!QTest::qWaitForWindowExposed(&AWindow) || !Framed(&AWindow)) return false;
         const QRect area = AWindow.screen()->availableGeometry();
-        // The title bar shows the window's title and the program's name whole beside its buttons.
-        const int title = AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle() + S(" — ") +
-                                                                  QApplication::applicationDisplayName()) +
+        // The title bar shows the window's title and the program's name whole, in bold, beside
+        // its buttons.
+        QFont bold = AWindow.font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(AWindow.windowTitle() + S(" — ") +
+                                                               QApplication::applicationDisplayName()) +
                           TitleBarButtons;
         if (title > AWindow.frameGeometry().width()) {
             qWarning("%s: its title \"%s\" needs %d pixels, it is %d wide", qPrintable(AWindow.objectName()),

@@ -250,8 +250,10 @@ private slots:
             const auto box = TMessage::CreateMsgBox(QStringLiteral("Ok"), static_cast<TMessageType>(kind),
                                                     {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
             const QString title = box->windowTitle() + QStringLiteral(" — Corvelan Brenolit Ver 0.91");
-            // Three buttons and an icon of 16 pixels at the least.
-            const int needed = box->fontMetrics().horizontalAdvance(title) + 4 * 16;
+            // Written in bold, beside three buttons and an icon of 16 pixels at the least.
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 16;
             QVERIFY2(box->width() >= needed && box->width() <= area.width(),
                      qPrintable(title + QStringLiteral(": %1 < %2").arg(box->width()).arg(needed)));
             QCOMPARE(box->minimumWidth(), box->maximumWidth());
