@@ -28,7 +28,12 @@ int TitleBarWidth(const QWidget& AWindow) {
 void WidenForTitle(TFormCustomView& AWindow) {
     const int needed = TitleBarWidth(AWindow);
     if (needed <= AWindow.width()) return;
-    if (AWindow.minimumWidth() == AWindow.maximumWidth()) AWindow.setFixedWidth(needed);
+    // Also as its least width: a window manager that sizes it as it was before it showed
+    // keeps to that.
+    if (AWindow.minimumWidth() == AWindow.maximumWidth())
+        AWindow.setFixedWidth(needed);
+    else
+        AWindow.setMinimumWidth(needed);
     AWindow.resize(needed, AWindow.height());
     AWindow.KeepOnScreen();
 }

@@ -410,7 +410,8 @@ private:
         const int title = QFontMetrics(bold).horizontalAdvance(AWindow.windowTitle() + S(" — ") +
                                                                QApplication::applicationDisplayName()) +
                           TitleBarButtons;
-        if (title > AWindow.frameGeometry().width()) {
+        // A window widened once shown is as wide once the window manager has done so.
+        if (!QTest::qWaitFor([&] { return title <= AWindow.frameGeometry().width(); }, 5000)) {
             qWarning("%s: its title \"%s\" needs %d pixels, it is %d wide", qPrintable(AWindow.objectName()),
                      qPrintable(AWindow.windowTitle()), title, AWindow.frameGeometry().width());
             return false;
