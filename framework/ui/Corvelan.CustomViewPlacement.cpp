@@ -204,12 +204,14 @@ void TFormCustomView::KeepPlace() {
 }
 
 void TFormCustomView::KeepInsideOnceFramed() {
-    if (FFramedChecked || !isVisible() || !testAttribute(Qt::WA_Moved) || frameGeometry() == geometry())
-        return;
+    if (FFramedChecked || !isVisible() || frameGeometry() == geometry()) return;
     FFramedChecked = true;
     // Some platforms put the inside of the window, not its frame, at the place it was given
     // before it showed.
-    if (geometry().topLeft() == FAskedPlace && frameGeometry().topLeft() != FAskedPlace) move(FAskedPlace);
+    if (testAttribute(Qt::WA_Moved) && geometry().topLeft() == FAskedPlace &&
+        frameGeometry().topLeft() != FAskedPlace)
+        move(FAskedPlace);
+    // Placed by the program or by the window manager, it is kept whole on the screen.
     KeepOnScreen();
 }
 

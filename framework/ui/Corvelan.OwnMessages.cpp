@@ -2,6 +2,7 @@
 
 #include "Corvelan.Exceptions.h"
 #include "Corvelan.MessagesLanguage.h"
+#include "Corvelan.TitleBar.h"
 #include "Corvelan.ViewOwnMessages.h"
 
 #include <QFontMetricsF>
@@ -205,6 +206,8 @@ std::unique_ptr<TOwnMessagesView> TMessage::CreateMsgBox(const QString& aText, T
     AssignKeyRoles(*box, buttons);
     SizeToText(*box, aText);
     WidenToButtons(*box, buttons);
+    // The window manager's title bar shows the kind of message and the program's name whole.
+    WidenForTitle(*box);
     PlaceButtons(*box, buttons);
     return box;
 }

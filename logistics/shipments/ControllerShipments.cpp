@@ -70,7 +70,7 @@ std::vector<TGroupColumn> TShipmentsController::ListColumns() const {
 std::vector<TGroupColumn> TShipmentsController::OrderColumns() const {
     const TIntlShipments& t = *FIntl;
     return {{"CD_SERIES", t.HeaderSeries, 60},           {"NM_ORD_MNF", t.HeaderOrder, 80},
-            {"CD_DOC_STATE", t.LabelCD_DOC_STATE, 80},   {"DTE_ORD_MNF", t.HeaderDate, 90},
+            {"DS_DOC_STATE", t.LabelCD_DOC_STATE, 100},  {"DTE_ORD_MNF", t.HeaderDate, 90},
             {"CD_CUSTOMER", t.HeaderCode, 90},           {"DS_CUSTOMER", t.HeaderCustomer, 300},
             {"IMP_TOTAL", t.HeaderImport, 90},           {"CITY", t.HeaderCity, 80},
             {"PROVINCE", t.HeaderProvince, 80},          {"DTE_SHIPMENT_INCL", t.HeaderDateIncl, 90},

@@ -29,7 +29,7 @@ const TIntlText<S> ScreenTexts[] = {
     {&S::BtnEditPage, "Shipment", "Viaje"},
     {&S::BtnQuickNew, "New Shipment", "Nuevo Viaje"},
     {&S::BtnBackToSearch, "Back to the list", "Volver a la lista"},
-    {&S::TabLines, "Lines", "Lines"},
+    {&S::TabLines, "Lines", "Líneas"},
     {&S::TextAskForDelete, "Do really want delete current selected element?",
      "¿Realmente desea eliminar el elemento seleccionado?"},
     {&S::TextOrderIncluded, "El pedido fué introducido previamente", "El pedido fué introducido previamente"},

@@ -21,8 +21,9 @@ const TRecordColumns& TLinShipmentOrm::Columns() {
     static const TRecordColumns columns =
         TTableRecord(EnterpriseTable(QStringLiteral("ORDERS_MNF")),
                      ColumnList({"ID_SHIPMENT", "ID_ORD_MNF", "CD_SERIES", "NM_ORD_MNF", "CD_DOC_STATE",
-                                 "DTE_ORD_MNF", "CD_CUSTOMER", "DS_CUSTOMER", "IMP_TOTAL", "CITY", "PROVINCE",
-                                 "DTE_SHIPMENT_INCL", "DTE_ESTIMATED"}))
+                                 "DS_DOC_STATE", "DTE_ORD_MNF", "CD_CUSTOMER", "DS_CUSTOMER", "IMP_TOTAL",
+                                 "CITY", "PROVINCE", "DTE_SHIPMENT_INCL", "DTE_ESTIMATED"}))
+            .Joined({{"CD_DOC_STATE", "DS_DOC_STATE", "DOC_STATES", "DS.DS_DOC_STATE"}})
             .Columns();
     return columns;
 }

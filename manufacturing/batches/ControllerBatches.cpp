@@ -64,7 +64,7 @@ std::vector<TGroupColumn> TBatchesController::ListColumns() const {
 std::vector<TGroupColumn> TBatchesController::OrderColumns() const {
     const TIntlBatches& t = *FIntl;
     return {{"CD_SERIES", t.HeaderSeries, 60},           {"NM_ORD_MNF", t.HeaderOrder, 80},
-            {"CD_DOC_STATE", t.HeaderState, 80},         {"DTE_ORD_MNF", t.HeaderDate, 90},
+            {"DS_DOC_STATE", t.HeaderState, 100},        {"DTE_ORD_MNF", t.HeaderDate, 90},
             {"CD_CUSTOMER", t.HeaderCode, 90},           {"DS_CUSTOMER", t.HeaderCustomer, 300},
             {"IMP_TOTAL", t.HeaderImport, 90},           {"CITY", t.HeaderCity, 80},
             {"PROVINCE", t.HeaderProvince, 80},          {"DTE_BATCH_INCL", t.HeaderDateIncl, 90},

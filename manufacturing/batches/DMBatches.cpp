@@ -26,11 +26,12 @@ QStringList Batch() {
 }
 
 QStringList Orders() {
-    return {
-        QStringLiteral(
-            "SELECT ID_BATCH, ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, CD_DOC_STATE, DTE_ORD_MNF, CD_CUSTOMER,"),
-        QStringLiteral("       DS_CUSTOMER, IMP_TOTAL, CITY, PROVINCE, DTE_BATCH_INCL, DTE_ESTIMATED"),
-        QStringLiteral("FROM ORDERS_MNF WHERE ID_BATCH = :prmID_BATCH")};
+    return {QStringLiteral("SELECT O.ID_BATCH, O.ID_ORD_MNF, O.CD_SERIES, O.NM_ORD_MNF, O.CD_DOC_STATE, "
+                           "DS.DS_DOC_STATE, O.DTE_ORD_MNF,"),
+            QStringLiteral("       O.CD_CUSTOMER, O.DS_CUSTOMER, O.IMP_TOTAL, O.CITY, O.PROVINCE, "
+                           "O.DTE_BATCH_INCL, O.DTE_ESTIMATED"),
+            QStringLiteral("FROM ORDERS_MNF O LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = O.CD_DOC_STATE"),
+            QStringLiteral("WHERE O.ID_BATCH = :prmID_BATCH")};
 }
 
 QStringList States() {

@@ -138,12 +138,13 @@ QStringList DeleteGroup(const TOrderGroupTables& ATables) {
 }
 
 QStringList Orders(const TOrderGroupTables& ATables) {
-    return {QStringLiteral("SELECT %1, ID_ORD_MNF, CD_SERIES, NM_ORD_MNF, CD_DOC_STATE, DTE_ORD_MNF, "
-                           "CD_CUSTOMER,")
+    return {QStringLiteral("SELECT O.%1, O.ID_ORD_MNF, O.CD_SERIES, O.NM_ORD_MNF, O.CD_DOC_STATE, "
+                           "DS.DS_DOC_STATE, O.DTE_ORD_MNF, O.CD_CUSTOMER,")
                 .arg(ATables.IdColumn),
-            QStringLiteral("       DS_CUSTOMER, IMP_TOTAL, CITY, PROVINCE, %1, DTE_ESTIMATED")
+            QStringLiteral("       O.DS_CUSTOMER, O.IMP_TOTAL, O.CITY, O.PROVINCE, O.%1, O.DTE_ESTIMATED")
                 .arg(ATables.InclusionColumn),
-            QStringLiteral("FROM ORDERS_MNF WHERE %1 = :prmID_GROUP").arg(ATables.IdColumn)};
+            QStringLiteral("FROM ORDERS_MNF O LEFT JOIN DOC_STATES DS ON DS.CD_DOC_STATE = O.CD_DOC_STATE"),
+            QStringLiteral("WHERE O.%1 = :prmID_GROUP").arg(ATables.IdColumn)};
 }
 
 QStringList States(const TOrderGroupTables& ATables) {

@@ -26,7 +26,7 @@ const TIntlText<TIntlBatches> BatchTexts[] = {
     {&B::BtnEditPage, "Batch", "Lote"},
     {&B::BtnQuickNew, "New Batch", "Nuevo Lote"},
     {&B::BtnBackToSearch, "Back to the list", "Volver a la lista"},
-    {&B::TabLines, "Lines", "Lines"},
+    {&B::TabLines, "Lines", "Líneas"},
     {&B::TextUidNotUnique, "The UId BATCH shall be unique", "El UId LOTE debe ser único"},
     {&B::TextAskForDelete, "Do really want delete current selected element?",
      "¿Realmente desea eliminar el elemento seleccionado?"},

@@ -30,9 +30,10 @@ TLinBatchOrm::TLinBatchOrm(const TDisplayFormats& formats) : TCustomOrm(formats)
 
 void TLinBatchOrm::Initialize() {
     DeclareColumns({Text("ID_BATCH", 32), Text("ID_ORD_MNF", 32, true), Text("CD_SERIES", 3, true),
-                    Integer("NM_ORD_MNF", true), Text("CD_DOC_STATE", 15, true), Stamp("DTE_ORD_MNF", true),
-                    Text("CD_CUSTOMER", 15, true), Text("DS_CUSTOMER", 80), Decimal("IMP_TOTAL"),
-                    Text("CITY", 50), Text("PROVINCE", 50), Stamp("DTE_BATCH_INCL"), Stamp("DTE_ESTIMATED")});
+                    Integer("NM_ORD_MNF", true), Text("CD_DOC_STATE", 15, true), Text("DS_DOC_STATE", 25),
+                    Stamp("DTE_ORD_MNF", true), Text("CD_CUSTOMER", 15, true), Text("DS_CUSTOMER", 80),
+                    Decimal("IMP_TOTAL"), Text("CITY", 50), Text("PROVINCE", 50), Stamp("DTE_BATCH_INCL"),
+                    Stamp("DTE_ESTIMATED")});
 }
 
 TBatchOrm::TBatchOrm(const TDisplayFormats& formats) : TLinesHeaderOrm<TLinBatchOrm>(formats) {

@@ -1,6 +1,7 @@
 #include "ControllerFactoryReports.h"
 
 #include "ControllerMnfReporting.h"
+#include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.FormControls.h"
@@ -12,6 +13,7 @@
 #include "Corvelan.ProfileRights.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TitleBar.h"
 #include "Corvelan.Utilities.h"
 #include "ModelBatches.h"
 #include "ORMBatch.h"
@@ -338,6 +340,14 @@ void TFactoryReportsController::DesignStation(const QString& AStation) {
         FStationReports->Run(FIntl->Caption + QStringLiteral(" (") + AStation + u')');
 }
 
+TWorkflowsController& TFactoryReportsController::OrdersWorkflow() {
+    if (!FOrdersWorkflow) {
+        FOrdersWorkflow = std::make_unique<TWorkflowsController>(Setup());
+        FOrdersWorkflow->SetDocumentType(DocumentTypes::OrdMnf);
+    }
+    return *FOrdersWorkflow;
+}
+
 void TFactoryReportsController::PrintStation(const QString& AStation) {
     FModel->SetCD_MNF_STATION(AStation);
     // Pieces of a line's earlier values, or a piece that cannot be made as measured, are
@@ -347,7 +357,8 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
                                 LineDeployment::TWayOut::woElsewhere);
     if (refusal.isEmpty())
         refusal = PieceMeasures::Warning(Setup().Language(), FModel->UnmeasurablePieces(Setup().Language()),
-                                         PieceMeasures::TAdvice::aPrint);
+                                         PieceMeasures::TAdvice::aPrint, &OrdersWorkflow(),
+                                         PieceMeasures::TWhere::wElsewhere);
     if (!refusal.isEmpty()) {
         TMessage::Attention(FactoryView(), refusal);
         return;
@@ -360,19 +371,6 @@ void TFactoryReportsController::PrintStation(const QString& AStation) {
         return;
     }
     if (TFormCustomView* window = FStationReports->ViewSelectReport()) WidenForTitle(*window);
-}
-
-// The title bar shows the window's title and the program's name whole: the station's
-// window is widened for them as the screen allows.
-void TFactoryReportsController::WidenForTitle(TFormCustomView& AWindow) {
-    constexpr int TitleBarButtons = 90;
-    const QString title =
-        AWindow.windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
-    const int room = AWindow.screen() ? AWindow.screen()->availableGeometry().width() : AWindow.width();
-    const int needed = qMin(AWindow.fontMetrics().horizontalAdvance(title) + TitleBarButtons, room);
-    if (needed <= AWindow.width()) return;
-    AWindow.resize(needed, AWindow.height());
-    AWindow.KeepOnScreen();
 }
 
 QString TFactoryReportsController::PrintedDocument() const {

@@ -12,6 +12,7 @@ class TCustomOrm;
 class TFactoryReportsView;
 class TMnfReportingController;
 class TOrderMnfOrm;
+class TWorkflowsController;
 
 // The screen's texts in the user's language (English for every language but Spanish).
 struct TIntlFactoryReports {
@@ -68,11 +69,13 @@ private:
     void StationReportsClosed();
     // "lote 12" or "pedido OM1-5" in the user's language; empty when none is shown.
     QString PrintedDocument() const;
-    static void WidenForTitle(TFormCustomView& AWindow);
+    // The orders' workflow: what the logged user may do with an order shown on the papers.
+    TWorkflowsController& OrdersWorkflow();
 
     std::unique_ptr<TFactoryReportsModel> FModel;
     std::unique_ptr<TIntlFactoryReports> FIntl;
     std::unique_ptr<TMnfReportingController> FStationReports;
+    std::unique_ptr<TWorkflowsController> FOrdersWorkflow;
     QString FOrderNumber;               // the order shown, "OM1-5"
     std::optional<qint64> FBatchNumber; // the batch shown
 };

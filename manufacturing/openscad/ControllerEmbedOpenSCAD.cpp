@@ -11,6 +11,7 @@
 #include "Corvelan.ProcessService.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.TextFormat.h"
+#include "Corvelan.TitleBar.h"
 #include "ModelDrawableTypes.h"
 #include "ModelParamsMnf.h"
 #include "ORMParamsMnf.h"
@@ -133,6 +134,8 @@ void TEmbedOpenSCADController::Run() {
     ShowOpacity();
     view->show();
     LoadViewLayout();
+    // Narrow as it is, its title bar shows its title and the program's name whole.
+    WidenForTitle(*view);
 }
 
 void TEmbedOpenSCADController::WireView() {

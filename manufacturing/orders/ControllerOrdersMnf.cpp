@@ -57,6 +57,13 @@ TOrderMnfOrm& Order(THeaderOrm& AHeader) {
     return static_cast<TOrderMnfOrm&>(AHeader);
 }
 
+// The order's stored pieces that cannot be made as measured.
+std::vector<TUnmeasurablePiece> UnmeasurablePieces(TSetup& ASetup, const QString& AId) {
+    return PieceMeasures::Stored(*ASetup.DBController(), ASetup.Language(),
+                                 {QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")},
+                                 {{QStringLiteral("prmID_ORD_MNF"), AId}});
+}
+
 QColor AlphaColor(const QString& AText) {
     // "#AARRGGBB": the first character is not read.
     return QColor::fromString(u'#' + AText.mid(1));
@@ -203,25 +210,26 @@ void TOrdersMnfController::CloneTaken(THeaderOrm& ADocument) {
 }
 
 QString TOrdersMnfController::PrintRefusal(const QString& AId) {
-    const QStringList ofOrder{QStringLiteral("WHERE C.ID_ORD_MNF = :prmID_ORD_MNF")};
-    const QVariantMap id{{QStringLiteral("prmID_ORD_MNF"), AId}};
     const QString changed = LineDeployment::Warning(
         Setup().Language(), LineDeployment::StoredOfOrders(*Setup().DBController(), {AId}),
         LineDeployment::TRefused::rPrint, LineDeployment::TWayOut::woOrderScreen);
     if (!changed.isEmpty()) return changed;
-    return PieceMeasures::Warning(
-        Setup().Language(), PieceMeasures::Stored(*Setup().DBController(), Setup().Language(), ofOrder, id),
-        PieceMeasures::TAdvice::aPrint);
+    return PieceMeasures::Warning(Setup().Language(), UnmeasurablePieces(Setup(), AId),
+                                  PieceMeasures::TAdvice::aPrint, &Workflow());
 }
 
 QString TOrdersMnfController::StateChangeRefusal(const QString& AId, const QString& AFrom,
                                                  const QString& ATo) {
     if (!Workflow().IsAllowed(TWFAction::waEdit, AFrom) || Workflow().IsAllowed(TWFAction::waEdit, ATo))
         return {};
-    // What is stored counts, whoever changed it.
-    return LineDeployment::Warning(
+    // What is stored counts, whoever changed it; pieces that cannot be made are mended
+    // while the order can still be.
+    const QString changed = LineDeployment::Warning(
         Setup().Language(), LineDeployment::StoredOfOrders(*Setup().DBController(), {AId}),
         LineDeployment::TRefused::rStateChange, LineDeployment::TWayOut::woOrderScreen);
+    if (!changed.isEmpty()) return changed;
+    return PieceMeasures::Warning(Setup().Language(), UnmeasurablePieces(Setup(), AId),
+                                  PieceMeasures::TAdvice::aStateChange);
 }
 
 LineDeployment::TWayOut TOrdersMnfController::WayOut() const {

@@ -8,13 +8,14 @@ QStringList LineFacts(TDBType ADBType) {
     const bool national = ADBType == TDBType::dbtMSSQL;
     const QString yes = national ? QStringLiteral("CAST('Y' AS NVARCHAR)") : QStringLiteral("'Y'");
     const QString no = national ? QStringLiteral("CAST('N' AS NVARCHAR)") : QStringLiteral("'N'");
-    return {QStringLiteral("SELECT LIN.LN_ORD_MNF, CLR.ALPHA_COLOR,"),
+    return {QStringLiteral("SELECT LIN.LN_ORD_MNF, CLR.ALPHA_COLOR, BAT.NM_BATCH,"),
             QStringLiteral(
                 "CASE WHEN EXISTS (SELECT 1 FROM CMP_ORD_MNF CMP WHERE CMP.ID_ORD_MNF = LIN.ID_ORD_MNF "
                 "AND CMP.LN_ORD_MNF = LIN.LN_ORD_MNF)"),
             QStringLiteral("THEN %1 ELSE %2 END AS HAS_COMPOSITION").arg(yes, no),
             QStringLiteral("FROM LIN_ORD_MNF LIN"),
             QStringLiteral("LEFT JOIN COLORS CLR ON CLR.CD_COLOR = LIN.CD_COLOR"),
+            QStringLiteral("LEFT JOIN BATCHES BAT ON BAT.ID_BATCH = LIN.ID_BATCH"),
             QStringLiteral("WHERE LIN.ID_ORD_MNF = :prmID_ORD_MNF"),
             QStringLiteral("ORDER BY LIN.LN_ORD_MNF")};
 }

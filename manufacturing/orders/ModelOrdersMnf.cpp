@@ -149,19 +149,26 @@ void TOrdersMnfModel::LoadLines(TOrderMnfOrm& AOrder) {
         throw Exception(TIntlOrdersMnf(Language).MsgDocumentNotFound);
     auto facts = DBController().GetQuery(DMOrdersMnf::LineFacts(DBController().DBType()));
     facts->SetKeyParam(QStringLiteral("prmID_ORD_MNF"), id, 32);
-    QHash<qint64, std::pair<QVariant, QString>> byLine;
+    struct TFacts {
+        QVariant Color;
+        QString HasComposition;
+        QVariant Batch; // the number of the batch the line is in
+    };
+    QHash<qint64, TFacts> byLine;
     for (facts->Open(); !facts->Eof(); facts->Next())
         byLine.insert(facts->AsInteger(QStringLiteral("LN_ORD_MNF")),
                       {facts->Value(QStringLiteral("ALPHA_COLOR")),
-                       facts->AsString(QStringLiteral("HAS_COMPOSITION"))});
+                       facts->AsString(QStringLiteral("HAS_COMPOSITION")),
+                       facts->Value(QStringLiteral("NM_BATCH"))});
     for (const auto& line : AOrder.Lines) {
         const auto found = byLine.constFind(line->Field(QStringLiteral("LN_ORD_MNF")).AsInteger());
+        const bool known = found != byLine.constEnd();
         const TOrmStatus state = line->LineState;
         line->Edit();
-        line->Field(QStringLiteral("ALPHA_COLOR"))
-            .SetAsVariant(found == byLine.constEnd() ? QVariant() : found->first);
+        line->Field(QStringLiteral("ALPHA_COLOR")).SetAsVariant(known ? found->Color : QVariant());
         line->Field(QStringLiteral("HAS_COMPOSITION"))
-            .SetAsString(found == byLine.constEnd() ? QStringLiteral("N") : found->second.trimmed());
+            .SetAsString(known ? found->HasComposition.trimmed() : QStringLiteral("N"));
+        line->Field(QStringLiteral("NM_BATCH")).SetAsVariant(known ? found->Batch : QVariant());
         line->Post();
         line->LineState = state;
     }

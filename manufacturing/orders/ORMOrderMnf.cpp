@@ -38,6 +38,8 @@ TDocumentKind MakeKind() {
                       .Joined(QStringLiteral("ALPHA_COLOR"), Colors(), QStringLiteral("ALPHA_COLOR"),
                               QStringLiteral("CLR.ALPHA_COLOR"))
                       .Computed({QStringLiteral("HAS_COMPOSITION"), ftWideString, 1})
+                      .Joined(QStringLiteral("NM_BATCH"), EnterpriseTable(QStringLiteral("BATCHES")),
+                              QStringLiteral("NM_BATCH"), QStringLiteral("BAT.NM_BATCH"))
                       .Columns());
     kind.SetStates(StateHistoryRecord(kind.StatesTable()));
     kind.FilesTable = QStringLiteral("FILES_ORD_MNF");
@@ -48,6 +50,8 @@ TDocumentKind MakeKind() {
     kind.StoreHeaderDependants = &OrdersMnfStorage::StoreColors;
     kind.StoreLineDependants = &OrdersMnfStorage::StoreLine;
     kind.AroundWrites = &OrderGroupCounts::AroundShipmentsOfOrder;
+    // "Pon estado ACEPTADO" in Castellano: the states are the data, the words the program's.
+    kind.SetStateInUserLanguage = true;
     kind.CalcLine = &CalcLine;
     kind.HeaderOperation = &TCalcsDocuments::CalcDocOrderManufacturing;
     kind.TotalsRule = TTotalsRule::Priced;

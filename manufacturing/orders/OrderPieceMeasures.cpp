@@ -1,8 +1,10 @@
 #include "OrderPieceMeasures.h"
 
+#include "ControllerWorkflows.h"
 #include "Corvelan.DBController.h"
 #include "Corvelan.DisplayFormats.h"
 #include "Corvelan.Fixed.h"
+#include "Corvelan.IntlCommon.h"
 #include "Corvelan.Query.h"
 
 namespace {
@@ -55,6 +57,48 @@ QString Where(const TUnmeasurablePiece& APiece) {
     return APiece.Where.isEmpty() ? QString() : APiece.Where + QStringLiteral(": ");
 }
 
+QString Quoted(bool ASpanish, const QString& AText) {
+    return ASpanish ? QStringLiteral("«%1»").arg(AText) : u'"' + AText + u'"';
+}
+
+// The way out for the pieces of an order the logged user may not modify in its state: a
+// next state where he may, else a copy of the order; empty while he may modify it.
+QString LockedWayOut(TLanguageLocation ALanguage, TWorkflowsController& AWorkflow,
+                     const TUnmeasurablePiece& APiece, PieceMeasures::TWhere AWhere) {
+    if (APiece.State.isEmpty() || AWorkflow.IsAllowed(TWFAction::waEdit, APiece.State)) return {};
+    const bool es = IsSpanishLanguage(ALanguage);
+    QString editable;
+    AWorkflow.FeedNextStates(APiece.State);
+    for (const QString& next : AWorkflow.NextStates())
+        if (AWorkflow.IsAllowed(TWFAction::waEdit, next)) {
+            editable = AWorkflow.GetDS_DOC_STATE(next);
+            break;
+        }
+    QString text = es ? QStringLiteral("en el estado %1 el pedido %2 no se puede modificar; ")
+                      : QStringLiteral("in the state %1 the order %2 cannot be modified; ");
+    text = text.arg(Quoted(es, AWorkflow.GetDS_DOC_STATE(APiece.State)), APiece.Order);
+    if (AWhere == PieceMeasures::TWhere::wElsewhere)
+        text += (es ? QStringLiteral("en %1, ") : QStringLiteral("on %1, "))
+                    .arg(Quoted(es, TIntlCommon(ALanguage).CaptionOrdersMnf));
+    if (!editable.isEmpty())
+        return text + (es ? QStringLiteral("llévelo a %1 con «Siguiente estado», corrija esas líneas y "
+                                           "despliéguelas de nuevo.")
+                          : QStringLiteral("take it to %1 with \"Next state\", mend those lines and expand "
+                                           "them again."))
+                          .arg(Quoted(es, editable));
+    if (AWorkflow.IsAllowed(TWFAction::waClone, APiece.State))
+        return text +
+               (es ? QStringLiteral("duplíquelo con «⧉», corrija esas líneas en la copia y despliéguelas "
+                                    "de nuevo.")
+                   : QStringLiteral("clone it with \"⧉\", mend those lines in the copy and expand them "
+                                    "again."));
+    return text +
+           (es ? QStringLiteral("ni los estados siguientes ni su derecho a duplicarlo lo permiten: pida "
+                                "que se lo permitan en la configuración de workflows.")
+               : QStringLiteral("neither the next states nor the right to clone it allow it: ask for "
+                                "it to be allowed in the workflows configuration."));
+}
+
 } // namespace
 
 namespace PieceMeasures {
@@ -86,7 +130,8 @@ std::vector<TUnmeasurablePiece> InTree(const TCmpOrdMnfList& AComponents) {
 std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, TLanguageLocation ALanguage,
                                        const QStringList& AConditions, const QVariantMap& AParams) {
     QStringList sql{
-        QStringLiteral("SELECT O.CD_SERIES, O.NM_ORD_MNF, C.LN_ORD_MNF, C.DS_PIECE, C.DS_COMPONENT,"),
+        QStringLiteral("SELECT O.CD_SERIES, O.NM_ORD_MNF, O.CD_DOC_STATE, C.LN_ORD_MNF, C.DS_PIECE, "
+                       "C.DS_COMPONENT,"),
         QStringLiteral("  C.CD_COMPONENT, C.DIM_X, C.DIM_Y, C.DIM_Z"),
         QStringLiteral("FROM CMP_ORD_MNF C JOIN ORDERS_MNF O ON O.ID_ORD_MNF = C.ID_ORD_MNF")};
     sql << AConditions << QStringLiteral("AND (C.DIM_X <= 0 OR C.DIM_Y <= 0 OR C.DIM_Z <= 0)")
@@ -104,6 +149,9 @@ std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, TLanguageLocation ALa
         piece.Where = where.arg(query->AsString(QStringLiteral("CD_SERIES")).trimmed(),
                                 query->AsString(QStringLiteral("NM_ORD_MNF")),
                                 query->AsString(QStringLiteral("LN_ORD_MNF")));
+        piece.Order = query->AsString(QStringLiteral("CD_SERIES")).trimmed() + u'-' +
+                      query->AsString(QStringLiteral("NM_ORD_MNF"));
+        piece.State = query->AsString(QStringLiteral("CD_DOC_STATE")).trimmed();
         pieces.push_back(std::move(piece));
     }
     return pieces;
@@ -119,8 +167,8 @@ void MarkTree(TLanguageLocation ALanguage, TCmpOrdMnfList& AComponents) {
     }
 }
 
-QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiece>& APieces,
-                TAdvice AAdvice) {
+QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiece>& APieces, TAdvice AAdvice,
+                TWorkflowsController* AWorkflow, TWhere AWhere) {
     if (APieces.empty()) return {};
     const bool es = IsSpanishLanguage(ALanguage);
     QString text;
@@ -148,12 +196,18 @@ QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiec
                 .arg(list);
     }
     if (AAdvice == TAdvice::aLine)
-        text += es ? QStringLiteral(" Revise las medidas y las propiedades de la línea.")
-                   : QStringLiteral(" Check the line's measures and property values.");
-    else
-        text += es ? QStringLiteral(" No se ha impreso nada: corrija esas líneas y despliéguelas de nuevo.")
-                   : QStringLiteral(" Nothing was printed: mend those lines and expand them again.");
-    return text;
+        return text + (es ? QStringLiteral(" Revise las medidas y las propiedades de la línea.")
+                          : QStringLiteral(" Check the line's measures and property values."));
+    text += AAdvice == TAdvice::aStateChange ? (es ? QStringLiteral(" El estado no ha cambiado: ")
+                                                   : QStringLiteral(" The state did not change: "))
+                                             : (es ? QStringLiteral(" No se ha impreso nada: ")
+                                                   : QStringLiteral(" Nothing was printed: "));
+    if (AWorkflow)
+        for (const TUnmeasurablePiece& piece : APieces)
+            if (const QString way = LockedWayOut(ALanguage, *AWorkflow, piece, AWhere); !way.isEmpty())
+                return text + way;
+    return text + (es ? QStringLiteral("corrija esas líneas y despliéguelas de nuevo.")
+                      : QStringLiteral("mend those lines and expand them again."));
 }
 
 QString LineWarning(TLanguageLocation ALanguage, const TCmpOrdMnfList& AComponents) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TDBController;
+class TWorkflowsController;
 
 // A piece that cannot be made as it is measured: a component with a measure of zero or
 // less. A measure left empty is none of the piece's own (labour, packing without sizes)
@@ -18,6 +19,8 @@ struct TUnmeasurablePiece {
     QString Piece;     // its piece text, else its description, else its code
     QString Component; // its item code
     QString Measures;  // "22,00 × 0,00 × 16,00" with the user's separators
+    QString Order;     // stored pieces: their order ("OM1-1") and its state's code
+    QString State;
 };
 
 namespace PieceMeasures {
@@ -38,12 +41,22 @@ std::vector<TUnmeasurablePiece> Stored(TDBController& ADB, TLanguageLocation ALa
 void MarkTree(TLanguageLocation ALanguage, TCmpOrdMnfList& AComponents);
 // What the user is to do about them.
 enum class TAdvice {
-    aLine, // in the line: its measures and property values
-    aPrint // nothing printed: the lines are to be mended and expanded again
+    aLine,        // in the line: its measures and property values
+    aPrint,       // nothing printed: the lines are to be mended and expanded again
+    aStateChange, // the state did not change: the same, before the order is locked
+};
+// Where the orders' lines are mended from.
+enum class TWhere {
+    wOrderScreen, // the order screen the refusal shows on
+    wElsewhere    // another screen: the orders' screen is named
 };
 // "La pieza «Frente» (TAB19BLA) mide 22,00 × 0,00 × 16,00 ..." for one piece, the first
-// ones and their count for more, then the advice; empty for none.
-QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiece>& APieces, TAdvice AAdvice);
+// ones and their count for more, then the advice; empty for none. Given the workflow, the
+// print advice of stored pieces follows what it lets the logged user do with an order the
+// pieces belong to that he may not modify in its state: take it to a state where he may,
+// else mend a copy of it.
+QString Warning(TLanguageLocation ALanguage, const std::vector<TUnmeasurablePiece>& APieces, TAdvice AAdvice,
+                TWorkflowsController* AWorkflow = nullptr, TWhere AWhere = TWhere::wOrderScreen);
 // The warning of the tree's unmeasurable pieces (InTree) with the advice for the line.
 QString LineWarning(TLanguageLocation ALanguage, const TCmpOrdMnfList& AComponents);
 

@@ -152,7 +152,9 @@ void TLineOrdMnfView::BuildLineFields() {
     connect(ComboBoxCD_COLOR, &QComboBox::activated, this, [this](int AIndex) { ChooseColor(AIndex); });
     connect(ComboBoxDS_COLOR, &QComboBox::activated, this, [this](int AIndex) { ChooseColor(AIndex); });
     EditEXPLANATION = AddEdit(grid, QStringLiteral("LabelExplanation"), QStringLiteral("EXPLANATION"), true);
-    EditID_BATCH = AddEdit(grid, QStringLiteral("LabelBatch"), QStringLiteral("ID_BATCH"), false);
+    // The batch as the user knows it: its number.
+    EditID_BATCH = AddEdit(grid, QStringLiteral("LabelBatch"), QStringLiteral("NM_BATCH"), false,
+                           QStringLiteral("EditID_BATCH"));
 
     const int flagsRow = grid.rowCount();
     CheckBoxCalculatedPrice = AddFlag(grid, QStringLiteral("CheckBoxCalculatedPrice"), flagsRow, 0);

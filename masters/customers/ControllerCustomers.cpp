@@ -175,6 +175,7 @@ QString TCustomersController::Caption() const {
 
 void TCustomersController::SetLabelTexts() {
     TCustomersView* view = CustomersView();
+    FIntlCustomers.ChangeLanguage(Setup().Language());
     ApplyTradeTexts();
     ApplyTexts(LabelTexts, TabTexts);
     view->BtnExecuteScript->setText(QStringLiteral("BtnExecuteScript"));

@@ -99,8 +99,13 @@ void TWizardConnectionController::ApplyTexts() {
     FView->ApplyFrameTexts(*FIntl);
     FView->RBtnConnection->setText(FIntl->RBtnConnection);
     FView->RBtnConfirmation->setText(FIntl->RBtnConfirmation);
+    FView->LabelWriteTheData->setText(FIntl->LabelWriteTheData);
     FView->LabelHostName->setText(FIntl->LabelHostName);
+    FView->EditHostName->setPlaceholderText(FIntl->PromptHostName);
     if (FView->LabelDataFolder) FView->LabelDataFolder->setText(FIntl->LabelDataFolder);
+    if (FView->EditDataFolder) FView->EditDataFolder->setPlaceholderText(FIntl->PromptDataFolder);
+    FView->EditUserName->setPlaceholderText(FIntl->PromptUserName.arg(FView->TypicalUser));
+    FView->EditPassword->setPlaceholderText(FIntl->PromptPassword);
     FView->LabelUserName->setText(FIntl->LabelUserName);
     FView->LabelPassword->setText(FIntl->LabelPassword);
     FView->BtnConnectionTest->setText(FIntl->BtnConnectionTest);

@@ -78,14 +78,12 @@ void TFirstRunCreation::Execute() {
 }
 
 void TFirstRunCreation::RunSteps() {
-    const TDatabaseStep system{
-        QStringLiteral("CORVELAN"),
-        QStringLiteral("CREATE_CORVELAN"),
-        QStringLiteral("LogCreateCorvelan.txt"),
-        QStringLiteral("\"Creating CORVELAN\": Corvelan main database file already exists. "
-                       "Not created."),
-        QString(),
-        QString()};
+    const TDatabaseStep system{QStringLiteral("CORVELAN"),
+                               QStringLiteral("CREATE_CORVELAN"),
+                               QStringLiteral("LogCreateCorvelan.txt"),
+                               Texts().TextSystemExists,
+                               QString(),
+                               QString()};
     const TDatabaseStep enterprise = EnterpriseStep(EnterpriseCode(), EnterpriseName());
     RemoveLeftoverShuttleFiles(FSetup.GetShuttleFolder());
     const bool buildSystem = CreateDatabaseFile(system);
@@ -118,11 +116,11 @@ void TFirstRunCreation::RemoveIncompleteRun(TSetup& ASetup) {
 }
 
 TFirstRunCreation::TDatabaseStep TFirstRunCreation::EnterpriseStep(const QString& ACode,
-                                                                   const QString& AName) {
+                                                                   const QString& AName) const {
     return {ACode,
             QStringLiteral("CREATE_ENTERPRISE"),
             QStringLiteral("LogCreateEnterprise.txt"),
-            QStringLiteral("\"Creating CORVELAN\": %1 database file already exists. Not created.").arg(ACode),
+            Texts().TextEnterpriseExists.arg(ACode),
             ACode,
             AName};
 }

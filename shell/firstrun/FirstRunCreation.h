@@ -95,7 +95,7 @@ private:
     // Where the database program writes the log of a step.
     QString LogFileName(const TDatabaseStep& AStep) const;
     void BuildStructure(const TDatabaseStep& AStep);
-    static TDatabaseStep EnterpriseStep(const QString& ACode, const QString& AName);
+    TDatabaseStep EnterpriseStep(const QString& ACode, const QString& AName) const;
     // The creator of that database, set up with the request's engine and account.
     TPhysicalDBOperations PhysicalDB(const QString& AName) const;
     void ShowMessage(const QString& AText) const;

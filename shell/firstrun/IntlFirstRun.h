@@ -21,6 +21,9 @@ public:
     // %1 the database, %2 why, %3 the log file.
     QString TextBuildStopped;
     QString TextBuildRemoved;
+    // A database file found at the first run: the system's, an enterprise's (%1 its code).
+    QString TextSystemExists;
+    QString TextEnterpriseExists;
     // %1 the file.
     QString TextAskRebuild;
     QString TextIncompleteKept;

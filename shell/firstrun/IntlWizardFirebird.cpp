@@ -27,6 +27,11 @@ const TText Texts[] = {
     {&TIntlWizardFirebird::CheckBoxCreateENT_01, "Try to create ENT_01 database. (empty db).", "Intentará crear la base de datos ENT_01 (vacia)"},
     {&TIntlWizardFirebird::TextLoginRefused, "The server refused the user or the password: check them and test again.", "El servidor rechazó el usuario o la contraseña: compruébelos y pruebe otra vez."},
     {&TIntlWizardFirebird::TextServerUnreachable, "No Firebird server answers at %1: check the host and the port (host/port).", "Ningún servidor Firebird responde en %1: compruebe host y puerto (host/puerto)."},
+    {&TIntlWizardFirebird::LabelWriteTheData, "Write the data to connect with the database:", "Escriba los datos de conexión con la base de datos:"},
+    {&TIntlWizardFirebird::PromptHostName, "IP or Server Name and Instance name if needed", "IP o nombre del servidor, y nombre de la instancia si hace falta"},
+    {&TIntlWizardFirebird::PromptDataFolder, "Folder of Database on the Server", "Carpeta de la base de datos en el servidor"},
+    {&TIntlWizardFirebird::PromptUserName, "User name. Typically \"%1\"", "Nombre de usuario. Normalmente «%1»"},
+    {&TIntlWizardFirebird::PromptPassword, "Password of this user", "Contraseña de este usuario"},
 };
 // clang-format on
 

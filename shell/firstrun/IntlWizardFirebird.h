@@ -29,6 +29,12 @@ public:
     // server answers at the host ("%1").
     QString TextLoginRefused;
     QString TextServerUnreachable;
+    // The connection page's title and the prompts of its fields ("%1": the typical user).
+    QString LabelWriteTheData;
+    QString PromptHostName;
+    QString PromptDataFolder;
+    QString PromptUserName;
+    QString PromptPassword;
 };
 
 // Texts of the SQL Server connection wizard: those of the Firebird wizard with a title

@@ -11,17 +11,16 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* page, const char* name, const QString& prompt) {
+QLineEdit* Edit(QWidget* page, const char* name) {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QLatin1String(name));
-    edit->setPlaceholderText(prompt);
     return edit;
 }
 
 } // namespace
 
 TFormWizardConnection::TFormWizardConnection(const TOptions& AOptions, QWidget* AParent)
-    : TFormWizardFrame(AParent) {
+    : TFormWizardFrame(AParent), TypicalUser(QLatin1String(AOptions.TypicalUser)) {
     BuildConnectionPage(AddStep(QStringLiteral("RBtnConnection"), QStringLiteral("TabItemConnection")),
                         AOptions);
     BuildConfirmationPage(AddStep(QStringLiteral("RBtnConfirmation"), QStringLiteral("TabItemConfirmation")),
@@ -33,21 +32,18 @@ TFormWizardConnection::TFormWizardConnection(const TOptions& AOptions, QWidget* 
 void TFormWizardConnection::BuildConnectionPage(QWidget* APage, const TOptions& AOptions) {
     auto* fields = new QFormLayout;
     LabelHostName = WizardLabel(APage, "LabelHostName");
-    EditHostName =
-        Edit(APage, "EditHostName", QStringLiteral("IP or Server Name and Instance name if needed"));
+    EditHostName = Edit(APage, "EditHostName");
     fields->addRow(LabelHostName, EditHostName);
     if (AOptions.WithDataFolder) {
         LabelDataFolder = WizardLabel(APage, "LabelDataFolder");
-        EditDataFolder = Edit(APage, "EditDataFolder", QStringLiteral("Folder of Database on the Server"));
+        EditDataFolder = Edit(APage, "EditDataFolder");
         fields->addRow(LabelDataFolder, EditDataFolder);
     }
     LabelUserName = WizardLabel(APage, "LabelUserName");
-    EditUserName =
-        Edit(APage, "EditUserName",
-             QStringLiteral("User name. Typically \"%1\"").arg(QLatin1String(AOptions.TypicalUser)));
+    EditUserName = Edit(APage, "EditUserName");
     fields->addRow(LabelUserName, EditUserName);
     LabelPassword = WizardLabel(APage, "LabelPassword");
-    EditPassword = Edit(APage, "EditPassword", QStringLiteral("Password of this user"));
+    EditPassword = Edit(APage, "EditPassword");
     EditPassword->setEchoMode(QLineEdit::Password);
     fields->addRow(LabelPassword, EditPassword);
 
@@ -58,8 +54,8 @@ void TFormWizardConnection::BuildConnectionPage(QWidget* APage, const TOptions& 
     fields->addRow(BtnConnectionTest, LabelTestState);
 
     auto* layout = new QVBoxLayout(APage);
-    layout->addWidget(WizardLabel(APage, "LabelWriteTheData",
-                                  QStringLiteral("Write the data to connect with the database:")));
+    LabelWriteTheData = WizardLabel(APage, "LabelWriteTheData");
+    layout->addWidget(LabelWriteTheData);
     layout->addLayout(fields);
     layout->addStretch();
 }

@@ -26,6 +26,9 @@ public:
     QLabel* LabelCreateDotINIFile = nullptr;
     QLabel* LabelCreateCORVELAN = nullptr;
     QCheckBox* CheckBoxCreateENT_01 = nullptr;
+    QLabel* LabelWriteTheData = nullptr;
+    // The account the user name's prompt names ("sysdba", "sa").
+    QString TypicalUser;
 
 protected:
     struct TOptions {

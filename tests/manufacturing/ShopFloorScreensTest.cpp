@@ -42,10 +42,14 @@
 #include "ViewOrderGroups.h"
 #include "ViewReportSelect.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -324,6 +328,55 @@ private slots:
             QWidget* form = FormOf(Open(QLatin1String(screen)));
             QVERIFY2(form && Inside(*form), screen);
         }
+        // The drawing's options window, where the drawing is not left to a program of its own.
+        FDB->Exec(S("UPDATE PARAMS_MNF SET STANDALONE_OPENSCAD = 'N'"));
+        QWidget* options = FormOf(Open(S("TEmbedOpenSCADController")));
+        QVERIFY(options);
+        QVERIFY(Inside(*options));
+    }
+
+    // In Castellano the shop floor's tabs and its set-state menu are in the program's words
+    // around the states' own names; a batch's order shows its state by its shown name, and
+    // an order's line its batch by the batch's number.
+    void theShopFloorSpeaksTheUsersWordsAndShowsWhatItNames() {
+        auto& orders = static_cast<TOrdersMnfController&>(Open(S("TOrdersMnfController")));
+        TDocumentView* view = orders.DocumentView();
+        view->ShowEditPage();
+        for (int i = 0; i < 2 && orders.ShownId() != S("ORD-2"); ++i)
+            QTest::mouseClick(view->BtnNext, Qt::LeftButton);
+        QCOMPARE(orders.ShownId(), S("ORD-2"));
+        QTest::mouseClick(view->BtnNextState, Qt::LeftButton);
+        QStringList items;
+        for (const QAction* item : view->PopupMenuNextState->actions())
+            items << item->text();
+        view->PopupMenuNextState->hide();
+        QVERIFY(!items.isEmpty());
+        for (const QString& item : items)
+            QVERIFY2(item.startsWith(S("Pon estado ")) && !item.contains(S("Set state")), qPrintable(item));
+        view->TreeViewLines->SetCurrentIndex(0);
+        emit view->TreeViewLines->RowDoubleClicked(0);
+        TLineOrdMnfView* line = orders.LineWindow() ? orders.LineWindow()->LineView() : nullptr;
+        QVERIFY(line);
+        QCOMPARE(line->EditID_BATCH->text(), S("7"));
+        line->close();
+        view->close();
+
+        auto& batches = static_cast<TBatchesController&>(Open(S("TBatchesController")));
+        TBatchesView* batch = batches.BatchesView();
+        batch->ShowEditPage();
+        QCOMPARE(batch->TabDetails->tabText(batch->TabDetails->indexOf(batch->TabLines)), S("Líneas"));
+        const QAbstractItemModel& rows = *batch->LinesGrid->model();
+        QCOMPARE(rows.rowCount(), 1);
+        QStringList states;
+        for (int column = 0; column < rows.columnCount(); ++column)
+            if (rows.headerData(column, Qt::Horizontal).toString() == S("Estado"))
+                states << rows.index(0, column).data().toString();
+        QCOMPARE(states, QStringList{S("ACEPTADO")});
+
+        auto& shipments = dynamic_cast<TShipmentsController&>(Open(S("TShipmentsController")));
+        TOrderGroupsView* shipment = shipments.GroupsView();
+        QCOMPARE(shipment->TabDetails->tabText(shipment->TabDetails->indexOf(shipment->TabLines)),
+                 S("Líneas"));
     }
 
 private:
@@ -350,11 +403,15 @@ private:
     static bool Inside(QWidget& AWindow) {
         if (!QTest::qWaitForWindowExposed(&AWindow) || !Framed(&AWindow)) return false;
         const QRect area = AWindow.screen()->availableGeometry();
-        // The title bar shows the window's title and the program's name whole beside its buttons.
-        const int title = AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle() + S(" — ") +
-                                                                  QApplication::applicationDisplayName()) +
+        // The title bar shows the window's title and the program's name whole, in bold, beside
+        // its buttons.
+        QFont bold = AWindow.font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(AWindow.windowTitle() + S(" — ") +
+                                                               QApplication::applicationDisplayName()) +
                           TitleBarButtons;
-        if (title > AWindow.frameGeometry().width()) {
+        // A window widened once shown is as wide once the window manager has done so.
+        if (!QTest::qWaitFor([&] { return title <= AWindow.frameGeometry().width(); }, 5000)) {
             qWarning("%s: its title \"%s\" needs %d pixels, it is %d wide", qPrintable(AWindow.objectName()),
                      qPrintable(AWindow.windowTitle()), title, AWindow.frameGeometry().width());
             return false;

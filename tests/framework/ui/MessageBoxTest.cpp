@@ -203,6 +203,10 @@ private slots:
     }
 
     void theBoxGrowsWithItsText() {
+        // A program's name whose title bar needs less room than the text's box.
+        const QString program = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("C"));
+        const auto restore = qScopeGuard([program] { QGuiApplication::setApplicationDisplayName(program); });
         const QString shortText = QStringLiteral("Ok");
         auto box = TMessage::CreateMsgBox(shortText, TMessageType::mtUser, {TBtnMessage::mbOK},
                                           TDefaultBtn::dbFirst);
@@ -218,6 +222,43 @@ private slots:
         const float textWidth = TMessage::GetTextWidthOf(longText, font);
         QVERIFY(textWidth > 91);
         QCOMPARE(box->width(), int(std::nearbyint(59 + textWidth + 50)));
+    }
+
+    // The title bar shows the box's kind and the program's name whole beside the window
+    // manager's buttons: a short text's box of every kind, in both languages, is wider than
+    // that title and keeps its buttons at its right edge, as a box of a long text does.
+    void aShortTextsBoxShowsItsTitleWhole_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::newRow("es_ES") << TLanguageLocation::es_ES;
+        QTest::newRow("en_GB") << TLanguageLocation::en_GB;
+    }
+
+    void aShortTextsBoxShowsItsTitleWhole() {
+        QFETCH(TLanguageLocation, language);
+        SetMessagesLanguage(language);
+        const QString program = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvelan Brenolit Ver 0.91"));
+        const auto restore = qScopeGuard([program] {
+            SetMessagesLanguage(TLanguageLocation::es_ES);
+            QGuiApplication::setApplicationDisplayName(program);
+        });
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto wide = TMessage::CreateMsgBox(QString(120, QLatin1Char('W')), TMessageType::mtUser,
+                                                 {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+        const int gap = wide->width() - ButtonNamed(*wide, QStringLiteral("btnOK"))->geometry().right();
+        for (int kind = 0; kind <= int(TMessageType::mtUser); ++kind) {
+            const auto box = TMessage::CreateMsgBox(QStringLiteral("Ok"), static_cast<TMessageType>(kind),
+                                                    {TBtnMessage::mbOK}, TDefaultBtn::dbFirst);
+            const QString title = box->windowTitle() + QStringLiteral(" — Corvelan Brenolit Ver 0.91");
+            // Written in bold, beside three buttons and an icon of 16 pixels at the least.
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 16;
+            QVERIFY2(box->width() >= needed && box->width() <= area.width(),
+                     qPrintable(title + QStringLiteral(": %1 < %2").arg(box->width()).arg(needed)));
+            QCOMPARE(box->minimumWidth(), box->maximumWidth());
+            QCOMPARE(box->width() - ButtonNamed(*box, QStringLiteral("btnOK"))->geometry().right(), gap);
+        }
     }
 
     // A line longer than the screen is wide wraps at its words: the box stays inside the

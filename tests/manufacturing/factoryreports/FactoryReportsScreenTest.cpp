@@ -303,12 +303,44 @@ private slots:
     }
 
     // A piece measured zero or less is not printed for the workshop: the box names it with
-    // its order and line, and no form window opens.
+    // its order and line, and no form window opens. It names the way out: mending the lines
+    // while the order may be modified, else the one its workflow and the user's rights leave,
+    // never the mending the order screen refuses.
+    void aStationWithAPieceMeasuredZeroPrintsNothing_data() {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("wayOut");
+        QTest::newRow("the order may be modified")
+            << QStringList() << QStringLiteral("corrija esas líneas y despliéguelas de nuevo.");
+        const QString accepted = QStringLiteral("UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED'");
+        const QString locked =
+            QStringLiteral("en el estado «ACEPTADO» el pedido OM1-1 no se puede modificar; "
+                           "en «Pedidos Manufacturing», ");
+        QTest::newRow("locked: a copy")
+            << QStringList{accepted}
+            << locked + QStringLiteral("duplíquelo con «⧉», corrija esas líneas en la copia y despliéguelas "
+                                       "de nuevo.");
+        QTest::newRow("locked: back to where it is modified")
+            << QStringList{accepted, QStringLiteral("INSERT INTO WF_NEXT_STATES (CD_DOC_TYPE, CD_DOC_STATE, "
+                                                    "NEXT_STATE, NM_STATE) VALUES ('ORD_MNF', 'ACCEPTED', "
+                                                    "'IN_COURSE', 2)")}
+            << locked + QStringLiteral("llévelo a «EN CURSO» con «Siguiente estado», corrija esas líneas y "
+                                       "despliéguelas de nuevo.");
+        QTest::newRow("locked: neither")
+            << QStringList{accepted, QStringLiteral("UPDATE WF_CONSTRAINTS SET ALLOW_CLONE = 'N' WHERE "
+                                                    "CD_DOC_TYPE = 'ORD_MNF' AND CD_DOC_STATE = 'ACCEPTED'")}
+            << locked + QStringLiteral("ni los estados siguientes ni su derecho a duplicarlo lo permiten: "
+                                       "pida que se lo permitan en la configuración de workflows.");
+    }
+
     void aStationWithAPieceMeasuredZeroPrintsNothing() {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, wayOut);
         const auto batch = BatchOfTwoSawRows();
         TMnfReportingModel::GiveStationsTheShippedForms(FDB->DB());
         FDB->Exec(QStringLiteral("UPDATE CMP_ORD_MNF SET DS_PIECE = 'Costado', DIM_X = 0, DIM_Y = 400, "
                                  "DIM_Z = 19 WHERE LN_COMPOSITION = 3"));
+        for (const QString& statement : statements)
+            FDB->Exec(statement);
         FSetup->SetLanguage(TLanguageLocation::es_ES);
         FSetup->SetDisplayFormats(EnterpriseFormats());
         const QLocale locale = DisplayLocale();
@@ -325,8 +357,8 @@ private slots:
         QCOMPARE(
             messages->Asked().front().Text,
             QStringLiteral("Pedido OM1-1, línea 1: la pieza «Costado» (PIEZA) 0,00 × 400,00 × 19,00 tiene "
-                           "una medida de cero o menos, que no se puede fabricar. No se ha impreso nada: "
-                           "corrija esas líneas y despliéguelas de nuevo."));
+                           "una medida de cero o menos, que no se puede fabricar. No se ha impreso nada: ") +
+                wayOut);
         QVERIFY(!screen.StationReports());
         QVERIFY(desktop->Opened.isEmpty());
         QVERIFY(screen.FactoryView()->LayoutRoot->isEnabled());

@@ -11,6 +11,7 @@
 #include "ControllerListOrdersForShipments.h"
 #include "ControllerMnfReporting.h"
 #include "ControllerOrdersMnf.h"
+#include "ControllerWorkflows.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.ORMUser.h"
 #include "Corvelan.Setup.h"
@@ -269,6 +270,44 @@ private slots:
         QVERIFY2(orders.DocumentView()->StatusText().contains(S("no hay nada que desplegar")),
                  qPrintable(orders.DocumentView()->StatusText()));
         orders.DocumentView()->close();
+    }
+
+    // A piece measured zero keeps its order from the state that locks it, while its lines can
+    // still be mended; an order locked so by another program is not printed, and the box
+    // names the way its workflow leaves: a copy to mend.
+    void aPieceMeasuredZeroKeepsItsOrderEditableAndALockedOneNamesItsWayOut() {
+        TTestMessages messages;
+        FDB->Exec(S("UPDATE CMP_ORD_MNF SET DIM_Y = 0 WHERE LN_COMPOSITION = "
+                    "(SELECT MIN(LN_COMPOSITION) FROM CMP_ORD_MNF)"));
+        const QString piece = FDB->Column(S("SELECT COALESCE(NULLIF(TRIM(DS_PIECE), ''), DS_COMPONENT) FROM "
+                                            "CMP_ORD_MNF WHERE DIM_Y = 0"))
+                                  .value(0)
+                                  .trimmed();
+        TOrdersMnfController& orders = Open();
+        QVERIFY(ChooseNextState(orders, S("ACCEPTED")));
+        const QString refused = messages->Asked().back().Text;
+        QVERIFY2(refused.startsWith(S("Pedido OM1-1, línea 1: la pieza «") + piece + S("»")),
+                 qPrintable(refused));
+        QVERIFY2(
+            refused.endsWith(S("tiene una medida de cero o menos, que no se puede fabricar. El estado no ha "
+                               "cambiado: corrija esas líneas y despliéguelas de nuevo.")),
+            qPrintable(refused));
+        QCOMPARE(StoredState(), S("IN_COURSE"));
+
+        const auto other = FDB->OpenController();
+        ExecOn(*other, S("UPDATE ORDERS_MNF SET CD_DOC_STATE = 'ACCEPTED'"));
+        QTest::mouseClick(orders.DocumentView()->ImageRefreshRow, Qt::LeftButton);
+        QTest::mouseClick(orders.DocumentView()->BtnPrint, Qt::LeftButton);
+        const QString notPrinted = messages->Asked().back().Text;
+        QVERIFY2(
+            notPrinted.endsWith(S("No se ha impreso nada: en el estado «ACEPTADO» el pedido OM1-1 no se "
+                                  "puede modificar; duplíquelo con «⧉», corrija esas líneas en la copia y "
+                                  "despliéguelas de nuevo.")),
+            qPrintable(notPrinted));
+        QVERIFY(!orders.DocumsList());
+        // The way it names is open: the copy is made, in a state where its lines are mended.
+        QVERIFY(orders.Workflow().IsAllowed(TWFAction::waClone, S("ACCEPTED")));
+        QVERIFY(orders.Workflow().IsAllowed(TWFAction::waEdit, orders.Workflow().GetInitialState()));
     }
 
 private:

@@ -620,12 +620,13 @@ TEST(OrdersMnfRecordsTest, PriceSumsCountTheLeavesOnly) {
 TEST(OrdersMnfStatementsTest, TheLinesFlagIsNationalTextOnSqlServer) {
     EXPECT_EQ(DMOrdersMnf::LineFacts(TDBType::dbtMSSQL).join(u'\n'),
               QStringLiteral(
-                  "SELECT LIN.LN_ORD_MNF, CLR.ALPHA_COLOR,\n"
+                  "SELECT LIN.LN_ORD_MNF, CLR.ALPHA_COLOR, BAT.NM_BATCH,\n"
                   "CASE WHEN EXISTS (SELECT 1 FROM CMP_ORD_MNF CMP WHERE CMP.ID_ORD_MNF = LIN.ID_ORD_MNF "
                   "AND CMP.LN_ORD_MNF = LIN.LN_ORD_MNF)\n"
                   "THEN CAST('Y' AS NVARCHAR) ELSE CAST('N' AS NVARCHAR) END AS HAS_COMPOSITION\n"
                   "FROM LIN_ORD_MNF LIN\n"
                   "LEFT JOIN COLORS CLR ON CLR.CD_COLOR = LIN.CD_COLOR\n"
+                  "LEFT JOIN BATCHES BAT ON BAT.ID_BATCH = LIN.ID_BATCH\n"
                   "WHERE LIN.ID_ORD_MNF = :prmID_ORD_MNF\n"
                   "ORDER BY LIN.LN_ORD_MNF"));
     EXPECT_TRUE(DMOrdersMnf::LineFacts(TDBType::dbtFirebird)

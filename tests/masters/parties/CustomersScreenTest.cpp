@@ -1147,6 +1147,21 @@ private slots:
         view->close();
     }
 
+    // A change of language relabels the open card's code in the new language, both ways.
+    void theCodeLabelFollowsAChangeOfLanguage() {
+        FSetup->SetLanguage(TLanguageLocation::en_US);
+        TCustomersView* view = Open().CustomersView();
+        QLabel* code = view->Label(QStringLiteral("CD_CUSTOMER"));
+        QCOMPARE(code->text(), QStringLiteral("Code"));
+        FSetup->SetLanguage(TLanguageLocation::es_ES);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(code->text(), QString::fromUtf8("Código"));
+        FSetup->SetLanguage(TLanguageLocation::en_US);
+        FManager->BroadcastMessage(0, TControllersManager::MsgLanguageChanged);
+        QCOMPARE(code->text(), QStringLiteral("Code"));
+        view->close();
+    }
+
     void theScriptButtonShowsTheCodeBoxText() {
         FDB->AddCustomer(QStringLiteral("C-12"), {{QStringLiteral("DS_CUSTOMER"), QStringLiteral("Twelve")}});
         const TTestMessages messages;

@@ -192,20 +192,25 @@ INSTANTIATE_TEST_SUITE_P(Moments, FirstRunRestart, ::testing::ValuesIn(Moments),
 
 // The first-run steps in this program, on an installation whose ENT_01 exists but was
 // never built to its end.
+// The first run in the installation, asked for both databases.
+void PrepareRun(const TInstallation& AInstallation, TSetup& ASetup, TFirstRunRequest& ARequest) {
+    ASetup.SetProgramFile(QStringLiteral(PROGRAM_FOLDER "/Corvelan"));
+    ASetup.SetApplication(QStringLiteral("INVOICING"));
+    ASetup.SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));
+    ASetup.SetDataFolder(AInstallation.DataFolder());
+    ARequest.UserName = QStringLiteral("SYSDBA");
+    ARequest.DataFolder = AInstallation.DataFolder();
+    ARequest.CreateCORVELAN = true;
+    ARequest.CreateENT_01 = true;
+}
+
 class FirstRunWithAnIncompleteEnterprise : public ::testing::Test {
 protected:
     void SetUp() override {
-        FSetup.SetProgramFile(QStringLiteral(PROGRAM_FOLDER "/Corvelan"));
-        FSetup.SetApplication(QStringLiteral("INVOICING"));
-        FSetup.SetDataDBShuttle(QStringLiteral("CorvelanDBShuttle"));
-        FSetup.SetDataFolder(FInstallation.DataFolder());
+        PrepareRun(FInstallation, FSetup, FRequest);
         CreateFirebirdDatabase(Enterprise());
         FInstallation.Open(QStringLiteral("ENT_01"))
             ->ExecuteDirect(QStringLiteral("CREATE TABLE CONTROL (A INTEGER)"));
-        FRequest.UserName = QStringLiteral("SYSDBA");
-        FRequest.DataFolder = FInstallation.DataFolder();
-        FRequest.CreateCORVELAN = true;
-        FRequest.CreateENT_01 = true;
     }
     QString Enterprise() const {
         return QDir(FInstallation.DataFolder()).filePath(QStringLiteral("ENT_01.FDB"));
@@ -249,5 +254,55 @@ TEST_F(FirstRunWithAnIncompleteEnterprise, AcceptedItIsBuiltAgainAndRegistered) 
     creation.Execute();
     FInstallation.ExpectComplete();
 }
+
+// Both databases there and complete: each is kept, and the user is told so in the language
+// of the run.
+class FirstRunWithCompleteDatabases
+    : public ::testing::TestWithParam<std::pair<TLanguageLocation, QStringList>> {
+protected:
+    void SetUp() override {
+        PrepareRun(FInstallation, FSetup, FRequest);
+        for (const char* name : {"CORVELAN", "ENT_01"}) {
+            CreateFirebirdDatabase(
+                QDir(FInstallation.DataFolder()).filePath(QLatin1String(name) + QStringLiteral(".FDB")));
+            MarkBuildComplete(*FInstallation.Open(QLatin1String(name)));
+        }
+    }
+
+    TInstallation FInstallation;
+    TSetup FSetup;
+    TFirstRunRequest FRequest;
+};
+
+TEST_P(FirstRunWithCompleteDatabases, EachIsKeptAndTheUserToldInTheRunsLanguage) {
+    FRequest.Language = GetParam().first;
+    TFirstRunCreation creation(FSetup, FRequest);
+    QStringList shown;
+    creation.SetOnShowMessage([&shown](const QString& AText) { shown << AText; });
+    try {
+        creation.Execute();
+    } catch (const Exception&) {
+        // An empty system database cannot register the enterprise; the files came first.
+    }
+    EXPECT_EQ(shown, GetParam().second);
+    EXPECT_FALSE(QFile::exists(FInstallation.File(QStringLiteral("database/LogCreateCorvelan.txt"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FirstRunWithCompleteDatabases,
+    ::testing::Values(
+        std::pair{TLanguageLocation::en_GB,
+                  QStringList{QStringLiteral("\"Creating CORVELAN\": Corvelan main database file already "
+                                             "exists. Not created."),
+                              QStringLiteral("\"Creating CORVELAN\": ENT_01 database file already exists. "
+                                             "Not created.")}},
+        std::pair{TLanguageLocation::es_ES,
+                  QStringList{QStringLiteral("«Creando CORVELAN»: el archivo de la base de datos principal "
+                                             "de Corvelan ya existe. No se ha creado."),
+                              QStringLiteral("«Creando CORVELAN»: el archivo de la base de datos ENT_01 ya "
+                                             "existe. No se ha creado.")}}),
+    [](const auto& AInfo) {
+        return AInfo.param.first == TLanguageLocation::es_ES ? "Castellano" : "English";
+    });
 
 } // namespace

@@ -63,6 +63,8 @@ void StartEmbedded(TFirebirdRun& run, const QString& folder) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(TLanguageLocation)
+
 class WizardConnectionTest : public QObject {
     Q_OBJECT
 
@@ -199,6 +201,43 @@ private slots:
         QVERIFY(run.View->EditPassword->text().isEmpty());
     }
 
+    // The server page speaks the wizard's language: its title and every field's prompt.
+    void TheServerPageSpeaksTheWizardsLanguage_data() {
+        QTest::addColumn<TLanguageLocation>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << TLanguageLocation::en_GB
+                                 << QStringList{
+                                        QStringLiteral("Write the data to connect with the database:"),
+                                        QStringLiteral("IP or Server Name and Instance name if needed"),
+                                        QStringLiteral("Folder of Database on the Server"),
+                                        QStringLiteral("User name. Typically \"sysdba\""),
+                                        QStringLiteral("Password of this user")};
+        QTest::newRow("Castellano")
+            << TLanguageLocation::es_ES
+            << QStringList{QStringLiteral("Escriba los datos de conexión con la base de datos:"),
+                           QStringLiteral("IP o nombre del servidor, y nombre de la instancia si hace falta"),
+                           QStringLiteral("Carpeta de la base de datos en el servidor"),
+                           QStringLiteral("Nombre de usuario. Normalmente «sysdba»"),
+                           QStringLiteral("Contraseña de este usuario")};
+    }
+
+    void TheServerPageSpeaksTheWizardsLanguage() {
+        QFETCH(TLanguageLocation, language);
+        QFETCH(QStringList, texts);
+        TFirebirdRun run;
+        run.Controller->SetLanguage(language);
+        run.Controller->SetDBSubtype(TDBSubtype::dbstFBServer);
+        run.Controller->Run();
+        QVERIFY(QTest::qWaitForWindowExposed(run.View));
+        const auto* title = run.View->findChild<QLabel*>(QStringLiteral("LabelWriteTheData"));
+        QVERIFY(title);
+        QCOMPARE((QStringList{title->text(), run.View->EditHostName->placeholderText(),
+                              run.View->EditDataFolder->placeholderText(),
+                              run.View->EditUserName->placeholderText(),
+                              run.View->EditPassword->placeholderText()}),
+                 texts);
+    }
+
     void EmptyParametersAreRefusedBeforeAnyProbe_data() {
         QTest::addColumn<int>("subtype");
         QTest::addColumn<QString>("host");
@@ -290,7 +329,8 @@ private slots:
                  QStringLiteral("Asistente para la conexión con Microsoft SQL Server"));
         QVERIFY(!run.View->findChild<QLineEdit*>(QStringLiteral("EditDataFolder")));
         QVERIFY(run.View->EditHostName->text().isEmpty() && run.View->EditUserName->text().isEmpty());
-        QCOMPARE(run.View->EditUserName->placeholderText(), QStringLiteral("User name. Typically \"sa\""));
+        QCOMPARE(run.View->EditUserName->placeholderText(),
+                 QStringLiteral("Nombre de usuario. Normalmente «sa»"));
 
         run.Type(run.View->EditUserName, QStringLiteral("sa"));
         run.Click(run.View->BtnConnectionTest);

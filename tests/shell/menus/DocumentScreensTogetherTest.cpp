@@ -176,6 +176,21 @@ private slots:
         CheckBatchOrdersPicker();
     }
 
+    // Opened the first time, with no place saved, each window stands whole on the screen,
+    // wherever the window manager put it.
+    void eachWindowOpensWholeOnTheScreenTheFirstTime() {
+        const TTestMessages messages;
+        for (const TDocumentScreen& screen : DocumentScreens) {
+            const QString name = QLatin1String(screen.Class);
+            TDocumentView* view = OpenDocuments(name);
+            const QRect area = view->screen()->availableGeometry();
+            QTRY_VERIFY2(area.contains(view->frameGeometry()),
+                         qPrintable(name + QStringLiteral(": %1, not inside the screen's %2")
+                                               .arg(Bounds(view->frameGeometry()), Bounds(area))));
+            Close(view);
+        }
+    }
+
     // Each document kind's line window opens to the right of its document's window at the
     // same top, or against the screen's right edge when it does not fit there; a kind whose
     // first document holds a line shows that line, the others start a new one.
