@@ -18,6 +18,7 @@
 #include "Corvelan.Setup.h"
 #include "DB_Invoicing_Create.h"
 #include "DB_SchemaTables.h"
+#include "FirebirdServer.h"
 #include "MastersControllers.h"
 #include "MastersScreens.h"
 #include "PartiesDatabase.h"
@@ -354,6 +355,74 @@ private slots:
                                                           .arg(QDir::toNativeSeparators(damaged))),
                  qPrintable(failures[0].Message));
         QCOMPARE(FDB->Count(QStringLiteral("SELECT COUNT(*) FROM CUSTOMERS WHERE CITY = 'Damaged'")), 0);
+        view->close();
+    }
+
+    // A workstation on a server that stops while a new customer is typed in: Accept is refused
+    // in the user's words and the form keeps every value; once the server is back the same
+    // Accept stores the customer, and after a second outage the idle screen's search finds.
+    void aServerThatGoesAwayRefusesTheSaveUntilItIsBack_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("English") << false;
+        QTest::newRow("Castellano") << true;
+    }
+    void aServerThatGoesAwayRefusesTheSaveUntilItIsBack() {
+        QFETCH(bool, spanish);
+        const QString reason = TFirebirdServer::UnavailableReason();
+        if (!reason.isEmpty()) QFAIL(qPrintable(reason));
+        TFirebirdServer server;
+        // The copy is taken with no attachment open on the file.
+        FSetup.reset();
+        FDB->DB().Disconnect();
+        TestDatabase office(QStringLiteral("ENT_01"), FDB->Path(), server.Access());
+        // The screen and its connection go before the server does.
+        const auto closed = qScopeGuard([this] {
+            FManager.reset();
+            FlushDeletes();
+            FSetup.reset();
+        });
+        const TLanguageLocation language = spanish ? TLanguageLocation::es_ES : TLanguageLocation::en_US;
+        FSetup = AdminSetup(*FSystem, office.OpenController());
+        FSetup->SetLanguage(language);
+        TCustomersController& customers = Open();
+        TCustomersView* view = customers.CustomersView();
+        view->ShowEditPage();
+        QTest::keyClick(view->BtnNew, Qt::Key_F4);
+        const QList<QPair<QString, QString>> typed{{QStringLiteral("CD_CUSTOMER"), QStringLiteral("C9")},
+                                                   {QStringLiteral("DS_CUSTOMER"), QStringLiteral("Nine")},
+                                                   {QStringLiteral("CITY"), QStringLiteral("Outage")},
+                                                   {QStringLiteral("PHONE_1"), QStringLiteral("555 0199")}};
+        for (const auto& [field, value] : typed)
+            QTest::keyClicks(view->Edits[field], value);
+
+        QVERIFY(server.Stop());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+            const QString told = view->StatusText();
+            QVERIFY2(told.startsWith(DatabaseFailureMeaning(language, TDatabaseFailure::ConnectionLost)),
+                     qPrintable(told));
+            QVERIFY2(told.contains(spanish ? QStringLiteral("(La base de datos dijo: ")
+                                           : QStringLiteral("(The database said: ")),
+                     qPrintable(told));
+            QCOMPARE(view->Mode(), TMode::fmEdit);
+            for (const auto& [field, value] : typed)
+                QCOMPARE(view->Edits[field]->text(), value);
+        }
+
+        QVERIFY(server.Restart());
+        QTest::keyClick(view->Edits[QStringLiteral("CITY")], Qt::Key_F9);
+        QVERIFY2(view->Mode() == TMode::fmView, qPrintable(view->StatusText()));
+        QCOMPARE(office.Column(QStringLiteral("SELECT DS_CUSTOMER || '/' || CITY || '/' || PHONE_1 FROM "
+                                              "CUSTOMERS WHERE CD_CUSTOMER = 'C9'")),
+                 QStringList{QStringLiteral("Nine/Outage/555 0199")});
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C9"));
+
+        QVERIFY(server.Restart());
+        view->EditSearch->clear();
+        QTest::keyClicks(view->CardList, QStringLiteral("Nine"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QCOMPARE(customers.Rows()->rowCount(), 1);
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C9"));
         view->close();
     }
 
