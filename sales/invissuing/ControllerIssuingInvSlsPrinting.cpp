@@ -37,6 +37,17 @@ TIssuingInvSlsPrinting::~TIssuingInvSlsPrinting() {
 void TIssuingInvSlsPrinting::Close() {
     if (FReports) FReports->CloseView();
     FReports.reset();
+    if (FPrintData) FPrintData->CustomFinalizeReports();
+}
+
+TDocumentReportsModel& TIssuingInvSlsPrinting::PrintData() {
+    if (!FPrintData) {
+        TSetup& setup = FTool.Setup();
+        TInvSlsModel invoices(*setup.DBController(), setup.DisplayFormats(), true);
+        FPrintData = std::make_unique<TDocumentReportsModel>(*setup.DBController(), setup.DisplayFormats(),
+                                                             InvSlsKind(), invoices.ReportLookups());
+    }
+    return *FPrintData;
 }
 
 void TIssuingInvSlsPrinting::Print() {
@@ -90,7 +101,16 @@ void TIssuingInvSlsPrinting::Print() {
 
 void TIssuingInvSlsPrinting::ChooseReportAndPrint() {
     TIssuingInvSlsView* view = FTool.IssuingView();
-    FReports = std::make_unique<TReportingController>(FTool.Setup(), &FTool.Model(), ReportGroup);
+    // The list's preview reads the first marked invoice.
+    TDocumentReportsModel& data = PrintData();
+    const TIssuingInvSlsSelection& selection = FTool.Selection();
+    for (int row = 0; row < selection.Count(); ++row)
+        if (selection.Marked(row)) {
+            data.SetDocument(selection.Document(row).Id());
+            break;
+        }
+    data.InitializeReports();
+    FReports = std::make_unique<TReportingController>(FTool.Setup(), &data, ReportGroup);
     FReports->SetIsDocuments(true);
     FReports->SetOnlyGetReport(true);
     const QPointer<TIssuingInvSlsController> tool(&FTool);
@@ -100,6 +120,7 @@ void TIssuingInvSlsPrinting::ChooseReportAndPrint() {
             const auto release = qScopeGuard([&] {
                 if (tool->View()) tool->View()->setEnabled(true);
                 if (FReports) FReports.release()->deleteLater();
+                if (FPrintData) FPrintData->CustomFinalizeReports();
             });
             if (AResult == TReportingController::ResultChosen && FReports && FReports->SelectedReport())
                 PrintAllSelected(FReports->SelectedReport()->FCD_REPORT->AsString().trimmed(),
@@ -110,14 +131,13 @@ void TIssuingInvSlsPrinting::ChooseReportAndPrint() {
     if (!FReports->ShowReports(FTool.Texts().ReportListTitle)) {
         view->setEnabled(true);
         FReports.reset();
+        data.CustomFinalizeReports();
     }
 }
 
 void TIssuingInvSlsPrinting::PrintAllSelected(const QString& AReport, int ACopies) {
     TSetup& setup = FTool.Setup();
-    TDBController& db = *setup.DBController();
-    TInvSlsModel invoices(db, setup.DisplayFormats(), true);
-    TDocumentReportsModel data(db, setup.DisplayFormats(), InvSlsKind(), invoices.ReportLookups());
+    TDocumentReportsModel& data = PrintData();
     TReportingController reports(setup, &data, ReportGroup);
     reports.SetIsDocuments(true);
     reports.PrepareContinuosPDF(AReport, std::max(ACopies, 1));

@@ -4,13 +4,14 @@
 
 #include <memory>
 
+class TDocumentReportsModel;
 class TIssuingInvSlsController;
 class TReportingController;
 
 // The printing of the invoice issuing tool: the marked invoices printed with one document
 // into one continuous PDF, each leaving the list. The document is the series' own design,
 // the user's default one, or the one he chooses in the report list (the tool disabled
-// meanwhile).
+// meanwhile), whose preview shows the first marked invoice.
 class TIssuingInvSlsPrinting {
 public:
     explicit TIssuingInvSlsPrinting(TIssuingInvSlsController& ATool);
@@ -28,7 +29,10 @@ public:
 
 private:
     void ChooseReportAndPrint();
+    // The datasets of one printed invoice, as the invoice screen hands them.
+    TDocumentReportsModel& PrintData();
 
     TIssuingInvSlsController& FTool;
+    std::unique_ptr<TDocumentReportsModel> FPrintData;
     std::unique_ptr<TReportingController> FReports;
 };

@@ -8,6 +8,7 @@
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
+#include "Corvelan.ReportPreview.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
@@ -21,6 +22,7 @@
 #include "RecordDrops.h"
 #include "ReportTestSupport.h"
 #include "SalesDocumentTestData.h"
+#include "ShippedLayoutsInstall.h"
 #include "TestServices.h"
 #include "ViewIssuingInvSls.h"
 #include "ViewLargeProcessMonitor.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -466,12 +469,9 @@ private slots:
         AddPrintedDocument();
         TIssuingInvSlsController& tool = Open();
         TIssuingInvSlsView* view = tool.IssuingView();
-        Query(*view, 0);
-        tool.SetMark(1, true);
-        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
-        QVERIFY(tool.ReportList());
+        TReportSelectView* list = ReportListForTheSecond(tool);
+        QVERIFY(list);
         QVERIFY(!view->isEnabled());
-        TReportSelectView* list = tool.ReportList()->ViewSelectReport();
         list->SpinBoxNCopias->setValue(2);
         QTest::mouseClick(list->BtnPrint, Qt::LeftButton);
         QTRY_VERIFY(view->isEnabled());
@@ -482,6 +482,60 @@ private slots:
         QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 2)
                     .contains(QStringLiteral("Design FAC_A of V-2")));
         QCOMPARE(Listed(tool), QStringList{"V-1"});
+        QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
+        view->close();
+    }
+
+    // The report list's preview of the shipped invoice layout reads the first marked invoice
+    // with every dataset the printed invoice gets (the enterprise's logo among them); the
+    // list stays open and nothing is printed or taken off the list.
+    void theReportListPreviewsTheShippedLayout() {
+        TTestXPlatform desktop;
+        TTestMessages messages;
+        AddInvoices({{"V-1", "F1", 1}, {"V-2", "F1", 2, "C2"}});
+        StoreShippedLayouts(*FDB, TLanguageLocation::en_GB, QStringLiteral("ADMIN"));
+        TIssuingInvSlsController& tool = Open();
+        TIssuingInvSlsView* view = tool.IssuingView();
+        TReportSelectView* list = ReportListForTheSecond(tool);
+        QVERIFY(list);
+        // The user picks the layout in the list.
+        QTreeWidget* tree = list->TreeView;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            tree->setCurrentItem(tree->topLevelItem(row));
+            if (tool.ReportList()->CurrentItem()->FCD_REPORT->AsString().trimmed() ==
+                QLatin1String("Invoice.fr3"))
+                break;
+        }
+        QCOMPARE(tool.ReportList()->CurrentItem()->FDS_REPORT->AsString().trimmed(),
+                 QStringLiteral("Invoice A4"));
+        QTest::mouseClick(list->BtnPreview, Qt::LeftButton);
+        QStringList told;
+        for (const auto& asked : messages->Asked())
+            told << asked.Text;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+        TReportPreview* preview = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<TReportPreview*>(widget); window && window->isVisible())
+                preview = window;
+        QVERIFY(preview);
+        QVERIFY(preview->PageCount() > 0);
+        // What it shows, exported from the preview: the marked invoice alone.
+        QTemporaryDir folder;
+        const QString shown = QDir(folder.path()).filePath(QStringLiteral("preview.pdf"));
+        preview->SetSaveChooser([&shown](TReportExportFormat& AFormat) {
+            AFormat = TReportExportFormat::Pdf;
+            return shown;
+        });
+        preview->Export();
+        const QString text = ReportTest::PdfText(shown);
+        QVERIFY2(text.contains(QStringLiteral("Second customer")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("First customer")));
+        preview->close();
+        QVERIFY(desktop->Opened.isEmpty());
+        QCOMPARE(Listed(tool), (QStringList{"V-1", "V-2"}));
+        QTest::mouseClick(list->BtnCancel, Qt::LeftButton);
+        QTRY_VERIFY(view->isEnabled());
+        FlushDeletes();
         QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
         view->close();
     }
@@ -567,6 +621,14 @@ private:
         ChooseState(AView, AState);
         QTest::mouseClick(AView.BtnQuery, Qt::LeftButton);
         QCOMPARE(AView.Mode(), TMode::fmEdit);
+    }
+
+    // The list queried, its second invoice marked and Print pressed: the report list, if open.
+    static TReportSelectView* ReportListForTheSecond(TIssuingInvSlsController& ATool) {
+        Query(*ATool.IssuingView(), 0);
+        ATool.SetMark(1, true);
+        QTest::mouseClick(ATool.IssuingView()->BtnPrint, Qt::LeftButton);
+        return ATool.ReportList() ? ATool.ReportList()->ViewSelectReport() : nullptr;
     }
 
     static QStringList Listed(const TIssuingInvSlsController& ATool) {
