@@ -617,19 +617,32 @@ void TIssuingDlnSlsController::OnClick_Print() {
         PrintAllSelected(settings.Report, settings.Copies);
         return;
     }
-    // The list starts on the enterprise's default number of copies.
+    // The list starts on the enterprise's default number of copies; its preview reads the
+    // first chosen note.
+    TDocumentReportsModel& data = PrintData();
+    for (int i = 0; i + 1 < view->GridRowCount() && i < static_cast<int>(FNotes.size()); ++i)
+        if (view->RowChosen(i)) {
+            data.SetDocument(
+                FNotes.at(static_cast<size_t>(i))->Field(QStringLiteral("ID_DLN_SLS")).AsString());
+            break;
+        }
+    data.InitializeReports();
     FDocums->SetOnlyGetReport(true);
     FDocums->SetOnResult([this](QObject*, int AResult) {
         QTimer::singleShot(0, this,
                            [this, AResult] { Guard([this, AResult] { ResultOfDocumsList(AResult); }); });
     });
     view->LayoutRoot->setEnabled(false);
-    if (!FDocums->ShowReports(QStringLiteral("Albaranes de Venta"))) view->LayoutRoot->setEnabled(true);
+    if (!FDocums->ShowReports(QStringLiteral("Albaranes de Venta"))) {
+        view->LayoutRoot->setEnabled(true);
+        data.CustomFinalizeReports();
+    }
 }
 
 void TIssuingDlnSlsController::ResultOfDocumsList(int AResult) {
     const auto enable = qScopeGuard([this] {
         if (IssuingView()) IssuingView()->LayoutRoot->setEnabled(true);
+        PrintData().CustomFinalizeReports();
     });
     if (AResult != TReportingController::ResultChosen || !FDocums || !FDocums->SelectedReport()) return;
     const QString report = FDocums->SelectedReport()->FCD_REPORT->AsString();

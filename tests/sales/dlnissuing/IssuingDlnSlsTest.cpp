@@ -19,7 +19,9 @@
 #include "ORMSeries.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
+#include "ReportListPreview.h"
 #include "ReportTestSupport.h"
+#include "ShippedLayoutsInstall.h"
 #include "TestServices.h"
 #include "ViewIssuingDlnSls.h"
 #include "ViewLargeProcessMonitor.h"
@@ -591,6 +593,31 @@ private slots:
         QVERIFY(ReportTest::PdfPageText(desktop->Opened.back(), 4).contains(QStringLiteral(" of N-3")));
         QVERIFY(view->LayoutRoot->isEnabled());
         QVERIFY(!tool.Docums());
+    }
+
+    // The report list's preview of the shipped delivery-note layout reads the first chosen
+    // note with every dataset the printed note gets; nothing is printed or left disabled.
+    void theReportListPreviewsTheShippedLayout() {
+        TTestXPlatform desktop;
+        TTestMessages messages;
+        StoreShippedLayouts(*FDB, TLanguageLocation::en_GB, QStringLiteral("ADMIN"));
+        AddPendingNotes(2);
+        FDB->Exec("UPDATE DELIVERYN_SLS SET DS_CUSTOMER = 'Second customer' WHERE ID_DLN_SLS = 'N-2'");
+        TIssuingDlnSlsController& tool = SelectPending();
+        TIssuingDlnSlsView* view = tool.IssuingView();
+        UsePrintSettings(*FSetup, QStringLiteral("Y"), QString(), 1);
+        view->SetRowChosen(0, false);
+        QTest::mouseClick(view->BtnPrint, Qt::LeftButton);
+        QVERIFY(tool.Docums() && tool.Docums()->ViewSelectReport());
+        const ReportListPreview::TShown shown =
+            ReportListPreview::Preview(*tool.Docums(), QStringLiteral("DeliveryNote.fr3"), *messages);
+        QVERIFY2(shown.Fault(QStringLiteral("Delivery note A4")).isEmpty(),
+                 qPrintable(shown.Fault(QStringLiteral("Delivery note A4"))));
+        QVERIFY2(shown.Text.contains(QStringLiteral("Second customer")), qPrintable(shown.Text));
+        QVERIFY(desktop->Opened.isEmpty());
+        QTest::mouseClick(tool.Docums()->ViewSelectReport()->BtnCancel, Qt::LeftButton);
+        QTRY_VERIFY(view->LayoutRoot->isEnabled());
+        QCOMPARE(NoteIds(tool), (QStringList{"N-1", "N-2"}));
     }
 
 private:

@@ -8,7 +8,6 @@
 #include "ControllerSeriesEditor.h"
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.CustomView.h"
-#include "Corvelan.ReportPreview.h"
 #include "Corvelan.Setup.h"
 #include "DocumentsControllers.h"
 #include "EnterpriseTables.h"
@@ -20,6 +19,7 @@
 #include "NumbersByHand.h"
 #include "QuoteScreenTestBase.h"
 #include "RecordDrops.h"
+#include "ReportListPreview.h"
 #include "ReportTestSupport.h"
 #include "SalesDocumentTestData.h"
 #include "ShippedLayoutsInstall.h"
@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -498,39 +497,13 @@ private slots:
         TIssuingInvSlsView* view = tool.IssuingView();
         TReportSelectView* list = ReportListForTheSecond(tool);
         QVERIFY(list);
-        // The user picks the layout in the list.
-        QTreeWidget* tree = list->TreeView;
-        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            tree->setCurrentItem(tree->topLevelItem(row));
-            if (tool.ReportList()->CurrentItem()->FCD_REPORT->AsString().trimmed() ==
-                QLatin1String("Invoice.fr3"))
-                break;
-        }
-        QCOMPARE(tool.ReportList()->CurrentItem()->FDS_REPORT->AsString().trimmed(),
-                 QStringLiteral("Invoice A4"));
-        QTest::mouseClick(list->BtnPreview, Qt::LeftButton);
-        QStringList told;
-        for (const auto& asked : messages->Asked())
-            told << asked.Text;
-        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
-        TReportPreview* preview = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<TReportPreview*>(widget); window && window->isVisible())
-                preview = window;
-        QVERIFY(preview);
-        QVERIFY(preview->PageCount() > 0);
-        // What it shows, exported from the preview: the marked invoice alone.
-        QTemporaryDir folder;
-        const QString shown = QDir(folder.path()).filePath(QStringLiteral("preview.pdf"));
-        preview->SetSaveChooser([&shown](TReportExportFormat& AFormat) {
-            AFormat = TReportExportFormat::Pdf;
-            return shown;
-        });
-        preview->Export();
-        const QString text = ReportTest::PdfText(shown);
-        QVERIFY2(text.contains(QStringLiteral("Second customer")), qPrintable(text));
-        QVERIFY(!text.contains(QStringLiteral("First customer")));
-        preview->close();
+        const ReportListPreview::TShown shown =
+            ReportListPreview::Preview(*tool.ReportList(), QStringLiteral("Invoice.fr3"), *messages);
+        QVERIFY2(shown.Fault(QStringLiteral("Invoice A4")).isEmpty(),
+                 qPrintable(shown.Fault(QStringLiteral("Invoice A4"))));
+        // The marked invoice alone.
+        QVERIFY2(shown.Text.contains(QStringLiteral("Second customer")), qPrintable(shown.Text));
+        QVERIFY(!shown.Text.contains(QStringLiteral("First customer")));
         QVERIFY(desktop->Opened.isEmpty());
         QCOMPARE(Listed(tool), (QStringList{"V-1", "V-2"}));
         QTest::mouseClick(list->BtnCancel, Qt::LeftButton);
