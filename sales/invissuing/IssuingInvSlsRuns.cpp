@@ -75,7 +75,13 @@ TIssuingInvSlsReceivables::~TIssuingInvSlsReceivables() = default;
 void TIssuingInvSlsReceivables::Run(TIssuingInvSlsSelection& ASelection,
                                     const TIssuingInvSlsReport& AReport) {
     TInvSlsModel invoices(*FSetup.DBController(), FSetup.DisplayFormats(), false);
-    const auto show = [&AReport](const QString& AText) { AReport.OnResult(AText); };
+    // The planner's words are named with the invoice it plans.
+    QString planned;
+    QStringList told;
+    const auto show = [&AReport, &planned, &told](const QString& AText) {
+        told << AText;
+        AReport.OnResult(planned + QStringLiteral(": ") + AText);
+    };
     // The invoices of the group not committed yet: their results count once it is.
     struct TPending {
         int Row;
@@ -105,6 +111,8 @@ void TIssuingInvSlsReceivables::Run(TIssuingInvSlsSelection& ASelection,
             const TIssuingInvSlsOrm& document = ASelection.Document(row);
             TPending& pending = group.emplace_back(TPending{row, document.DocumentText(), false, QString()});
             AReport.OnStep(pending.Name);
+            planned = pending.Name;
+            told.clear();
             receivables.Run([&] {
                 try {
                     const InvoiceSlsRuns::TReceivables result = InvoiceSlsRuns::MakeReceivables(
@@ -112,7 +120,8 @@ void TIssuingInvSlsReceivables::Run(TIssuingInvSlsSelection& ASelection,
                     pending.Made = result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roMade;
                     if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roAlreadyMade)
                         pending.Result = pending.Name + QStringLiteral(": ") + FTexts.TextEventsAlreadyMade;
-                    if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roNoPaymentForm)
+                    if (result.Outcome == InvoiceSlsRuns::TReceivablesOutcome::roNoPaymentForm &&
+                        !told.contains(FTexts.TextNoPaymentForm))
                         pending.Result = pending.Name + QStringLiteral(": ") + FTexts.TextNoPaymentForm;
                 } catch (const Exception& failure) {
                     pending.Result = pending.Name + QStringLiteral(": ") + failure.Message();

@@ -147,8 +147,7 @@ TEST_F(IssuingInvSlsRunsTest, TheReceivablesGiveAnOutcomePerMarkedInvoice) {
               (QStringList{"V-1", "V-5"}));
     EXPECT_EQ(reported.Steps, (QStringList{"F1/0000001", "F1/0000002", "F1/0000003", "F1/0000005"}));
     EXPECT_EQ(reported.Results,
-              (QStringList{"No existe ninguna Forma de Pago asociada",
-                           "F1/0000002: No existe ninguna Forma de Pago asociada",
+              (QStringList{"F1/0000002: No existe ninguna Forma de Pago asociada",
                            "F1/0000003: Ya están generados lo Eventos de Cobro para esta FACTURA",
                            "¡Fin de la Operación de Generación de Eventos de Cobro!"}));
     EXPECT_EQ(reported.Left, (QList<int>{4, 0}));

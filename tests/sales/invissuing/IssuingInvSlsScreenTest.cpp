@@ -418,7 +418,9 @@ private slots:
             (QStringList{"V-1 READY", "V-2 IN_COURSE"}));
         QCOMPARE(FDB->Column("SELECT ID_INV_SLS FROM INV_SLS_STATES"), QStringList{"V-1"});
         const QStringList memo = view->MemoResults->toPlainText().split(u'\n');
-        QVERIFY(memo.contains(QStringLiteral("F1/0000002: No existe ninguna Forma de Pago asociada")));
+        // Told once, with the invoice.
+        QCOMPARE(memo.filter(QStringLiteral("No existe ninguna Forma de Pago asociada")),
+                 QStringList{QStringLiteral("F1/0000002: No existe ninguna Forma de Pago asociada")});
         QCOMPARE(memo.last(), QStringLiteral("¡Fin de la Operación de Generación de Eventos de Cobro!"));
         QCOMPARE(Listed(tool), QStringList{"V-2"});
         QTest::mouseClick(view->BtnCancel, Qt::LeftButton);
