@@ -506,6 +506,14 @@ private slots:
         // The marked invoice alone.
         QVERIFY2(shown.Text.contains(QStringLiteral("Second customer")), qPrintable(shown.Text));
         QVERIFY(!shown.Text.contains(QStringLiteral("First customer")));
+        // A second preview reads the invoice again from its start.
+        const ReportListPreview::TShown again =
+            ReportListPreview::Preview(*tool.ReportList(), QStringLiteral("Invoice.fr3"), *messages);
+        QVERIFY2(again.Fault(QStringLiteral("Invoice A4")).isEmpty(),
+                 qPrintable(again.Fault(QStringLiteral("Invoice A4"))));
+        QVERIFY2(again.Text.contains(QStringLiteral("Second customer")) &&
+                     again.Text.contains(QStringLiteral("Table")),
+                 qPrintable(again.Text));
         QVERIFY(desktop->Opened.isEmpty());
         QCOMPARE(Listed(tool), (QStringList{"V-1", "V-2"}));
         QTest::mouseClick(list->BtnCancel, Qt::LeftButton);
