@@ -68,3 +68,23 @@ QString SaveRefusalText(TLanguageLocation ALanguage, const QSqlDatabase& AConnec
     }
     return DatabaseFailureText(ALanguage, *refusal);
 }
+
+QString SearchFailureText(TLanguageLocation ALanguage, const std::exception& AFailure) {
+    const EDatabaseError* failure = RefusalIn(AFailure);
+    if (!failure || FailureOf(*failure) == TDatabaseFailure::Other) return QString();
+    return DatabaseFailureText(ALanguage, *failure);
+}
+
+void SearchTellingFailure(TLanguageLocation ALanguage, const std::function<void()>& ASearch,
+                          const std::function<void(const QString&)>& ATell) {
+    QString told;
+    try {
+        ASearch();
+        return;
+    } catch (const std::exception& failure) {
+        told = SearchFailureText(ALanguage, failure);
+        if (told.isEmpty()) throw;
+    }
+    ATell(told);
+    throw ESilentAbort();
+}
