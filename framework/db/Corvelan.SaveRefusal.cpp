@@ -71,7 +71,10 @@ QString SaveRefusalText(TLanguageLocation ALanguage, const QSqlDatabase& AConnec
 
 QString SearchFailureText(TLanguageLocation ALanguage, const std::exception& AFailure) {
     const EDatabaseError* failure = RefusalIn(AFailure);
-    if (!failure || FailureOf(*failure) == TDatabaseFailure::Other) return QString();
+    // A damage has the program's own message, as for a save.
+    if (!failure) return QString();
+    const TDatabaseFailure kind = FailureOf(*failure);
+    if (kind == TDatabaseFailure::Other || kind == TDatabaseFailure::Damage) return QString();
     return DatabaseFailureText(ALanguage, *failure);
 }
 

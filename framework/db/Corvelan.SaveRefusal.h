@@ -19,8 +19,9 @@ QString SaveRefusalText(TLanguageLocation ALanguage, const QSqlDatabase& AConnec
                         const std::function<QString(const QString&)>& ACaption);
 
 // How a failure a list's search met is told: in the words the program has for the database
-// failure found in AFailure or nested in it (the connection, the server, a damage, a
-// conflict…); empty for any other failure, a fault of the program.
+// failure found in AFailure or nested in it (the connection, the server, a conflict…);
+// empty for a damage, told by the program's own message, and for any other failure, a
+// fault of the program.
 QString SearchFailureText(TLanguageLocation ALanguage, const std::exception& AFailure);
 
 // Runs ASearch; a database failure the program words is told through ATell and ends the

@@ -263,8 +263,8 @@ TEST(EngineFailure, EveryKindOfFailureHasWordsOfItsOwnInBothLanguages) {
 }
 
 // A list's search tells the database's failures the program words in the user's words and
-// ends silently; a fault of the program, or a database failure of no known kind, goes on to
-// the incident report.
+// ends silently; a damage goes on to the program's message of its own, a fault of the
+// program, or a database failure of no known kind, to the incident report.
 TEST(EngineFailure, ASearchTellsTheDatabasesFailuresAndLeavesTheProgramsFaultsToTheIncidentReport) {
     const auto firebird = [](TDatabaseFailure AKind) {
         return [AKind] {
@@ -293,6 +293,10 @@ TEST(EngineFailure, ASearchTellsTheDatabasesFailuresAndLeavesTheProgramsFaultsTo
          },
          DatabaseFailureMeaning(language, TDatabaseFailure::ServerUnreachable)},
         {"database failure of no known kind", firebird(TDatabaseFailure::Other), QString()},
+        {"damage, told by the program's own message", firebird(TDatabaseFailure::Damage), QString()},
+        {"damaged database",
+         [] { throw EDatabaseDamaged(QStringLiteral("The database \"x.fdb\" is damaged"), QString()); },
+         QString()},
         {"fault of the program", [] { throw Exception(QStringLiteral("List index out of bounds")); },
          QString()},
         {"standard failure", [] { throw std::out_of_range("vector"); }, QString()},
