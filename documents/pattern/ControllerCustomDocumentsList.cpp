@@ -5,6 +5,7 @@
 #include "Corvelan.ControllersManager.h"
 #include "Corvelan.FittedColumns.h"
 #include "Corvelan.FrameWorkTools.h"
+#include "Corvelan.SaveRefusal.h"
 #include "Corvelan.Setup.h"
 #include "DocumentListSearch.h"
 
@@ -144,10 +145,15 @@ void TCustomDocumentsController::Search(const QString& AText) {
 // The grid stands on the document of that identifier when the new list holds it, else on
 // the first row, so that the shown document is read once.
 void TCustomDocumentsController::SearchStandingOn(const QString& AText, const QString& AId) {
-    FListStale = false;
     TDocumentView* view = DocumentView();
+    // A search the database fails keeps the rows read.
+    TQuery* searched = nullptr;
+    SearchTellingFailure(
+        Setup().Language(), [&] { searched = &SearchList(AText); },
+        [view](const QString& ATold) { view->ShowMessage(ATold); });
+    TQuery& list = *searched;
+    FListStale = false;
     FDeleteAllowed.clear();
-    TQuery& list = SearchList(AText);
     const QList<TDocumentColumn> columns = ListColumns();
     FRows->Reset(&list, columns, DocumentModel().OrderBy(), IsSpanishLanguage(Setup().Language()),
                  Setup().DisplayFormats());

@@ -68,3 +68,26 @@ QString SaveRefusalText(TLanguageLocation ALanguage, const QSqlDatabase& AConnec
     }
     return DatabaseFailureText(ALanguage, *refusal);
 }
+
+QString SearchFailureText(TLanguageLocation ALanguage, const std::exception& AFailure) {
+    const EDatabaseError* failure = RefusalIn(AFailure);
+    // A damage has the program's own message, as for a save.
+    if (!failure) return QString();
+    const TDatabaseFailure kind = FailureOf(*failure);
+    if (kind == TDatabaseFailure::Other || kind == TDatabaseFailure::Damage) return QString();
+    return DatabaseFailureText(ALanguage, *failure);
+}
+
+void SearchTellingFailure(TLanguageLocation ALanguage, const std::function<void()>& ASearch,
+                          const std::function<void(const QString&)>& ATell) {
+    QString told;
+    try {
+        ASearch();
+        return;
+    } catch (const std::exception& failure) {
+        told = SearchFailureText(ALanguage, failure);
+        if (told.isEmpty()) throw;
+    }
+    ATell(told);
+    throw ESilentAbort();
+}

@@ -17,3 +17,14 @@ class TCustomOrm;
 QString SaveRefusalText(TLanguageLocation ALanguage, const QSqlDatabase& AConnection,
                         const std::exception& AFailure, const TCustomOrm* ASaved,
                         const std::function<QString(const QString&)>& ACaption);
+
+// How a failure a list's search met is told: in the words the program has for the database
+// failure found in AFailure or nested in it (the connection, the server, a conflict…);
+// empty for a damage, told by the program's own message, and for any other failure, a
+// fault of the program.
+QString SearchFailureText(TLanguageLocation ALanguage, const std::exception& AFailure);
+
+// Runs ASearch; a database failure the program words is told through ATell and ends the
+// action silently (ESilentAbort), anything else goes on to the caller.
+void SearchTellingFailure(TLanguageLocation ALanguage, const std::function<void()>& ASearch,
+                          const std::function<void(const QString&)>& ATell);

@@ -169,7 +169,12 @@ void TMasterDataController::Search(const QString& AText) {
     // The rows not read yet are of the list being replaced.
     FListItems.Stop();
     FModel->DetachListReader();
-    if (!FModel->ExecuteSearch(AText)) return;
+    // A search the database fails keeps the rows read.
+    bool found = false;
+    SearchTellingFailure(
+        Setup().Language(), [&] { found = FModel->ExecuteSearch(AText); },
+        [view](const QString& ATold) { view->ShowMessage(ATold); });
+    if (!found) return;
     RefreshTreeView();
     SelectRow(0);
 }

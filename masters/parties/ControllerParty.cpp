@@ -10,6 +10,7 @@
 #include "Corvelan.IntlCommon.h"
 #include "Corvelan.ModuleMng.h"
 #include "Corvelan.OwnMessages.h"
+#include "Corvelan.SaveRefusal.h"
 #include "Corvelan.SettingsView.h"
 #include "Corvelan.Setup.h"
 #include "Corvelan.Utilities.h"
@@ -180,7 +181,13 @@ void TPartyController::Search(const QString& AText) {
     view->setUpdatesEnabled(false);
     const auto endUpdate = qScopeGuard([view] { view->setUpdatesEnabled(true); });
     TPartyModel& model = PartyModel();
-    model.ExecuteSearch(AText);
+    // A search the database fails keeps the rows read and reads no more of them.
+    SearchTellingFailure(
+        Setup().Language(), [&] { model.ExecuteSearch(AText); },
+        [this, view](const QString& ATold) {
+            FListPending = false;
+            view->ShowMessage(ATold);
+        });
     TQuery& list = model.List();
     // The first row is shown at once, without reading the list again.
     FFirstRow = list.Eof() ? nullptr : CurrentParty();

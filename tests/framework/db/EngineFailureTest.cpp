@@ -4,6 +4,7 @@
 #include "Corvelan.DamagedDatabase.h"
 #include "Corvelan.DatabaseFailures.h"
 #include "Corvelan.Exceptions.h"
+#include "Corvelan.SaveRefusal.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <ibase.h>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -258,6 +260,73 @@ TEST(EngineFailure, EveryKindOfFailureHasWordsOfItsOwnInBothLanguages) {
         }
         EXPECT_EQ(DatabaseFailureMeaning(language, TDatabaseFailure::Other), QString());
     }
+}
+
+// A list's search tells the database's failures the program words in the user's words and
+// ends silently; a damage goes on to the program's message of its own, a fault of the
+// program, or a database failure of no known kind, to the incident report.
+TEST(EngineFailure, ASearchTellsTheDatabasesFailuresAndLeavesTheProgramsFaultsToTheIncidentReport) {
+    const auto firebird = [](TDatabaseFailure AKind) {
+        return [AKind] {
+            throw EFirebirdError(QStringLiteral("Error reading data from the connection."),
+                                 QStringLiteral("-902"), AKind, {isc_network_error});
+        };
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void()> Search;
+        QString Told; // empty: the failure goes on
+    };
+    const TLanguageLocation language = TLanguageLocation::es_ES;
+    const TCase cases[] = {
+        {"connection lost", firebird(TDatabaseFailure::ConnectionLost),
+         DatabaseFailureMeaning(language, TDatabaseFailure::ConnectionLost)},
+        {"shut down", firebird(TDatabaseFailure::Shutdown),
+         DatabaseFailureMeaning(language, TDatabaseFailure::Shutdown)},
+        {"nested in another failure",
+         [&] {
+             try {
+                 firebird(TDatabaseFailure::ServerUnreachable)();
+             } catch (...) {
+                 std::throw_with_nested(Exception(QStringLiteral("The list could not be read")));
+             }
+         },
+         DatabaseFailureMeaning(language, TDatabaseFailure::ServerUnreachable)},
+        {"database failure of no known kind", firebird(TDatabaseFailure::Other), QString()},
+        {"damage, told by the program's own message", firebird(TDatabaseFailure::Damage), QString()},
+        {"damaged database",
+         [] { throw EDatabaseDamaged(QStringLiteral("The database \"x.fdb\" is damaged"), QString()); },
+         QString()},
+        {"fault of the program", [] { throw Exception(QStringLiteral("List index out of bounds")); },
+         QString()},
+        {"standard failure", [] { throw std::out_of_range("vector"); }, QString()},
+    };
+    for (const TCase& c : cases) {
+        QStringList told;
+        const auto tell = [&told](const QString& AText) { told << AText; };
+        if (c.Told.isEmpty()) {
+            EXPECT_THROW(
+                {
+                    try {
+                        SearchTellingFailure(language, c.Search, tell);
+                    } catch (const ESilentAbort&) {
+                        ADD_FAILURE() << c.Name << ": ended silently";
+                    }
+                },
+                std::exception)
+                << c.Name;
+            EXPECT_TRUE(told.isEmpty()) << c.Name;
+            continue;
+        }
+        EXPECT_THROW(SearchTellingFailure(language, c.Search, tell), ESilentAbort) << c.Name;
+        ASSERT_EQ(told.size(), 1) << c.Name;
+        EXPECT_TRUE(told[0].startsWith(c.Told)) << c.Name << ": " << told[0].toStdString();
+    }
+    bool searched = false;
+    SearchTellingFailure(
+        language, [&searched] { searched = true; },
+        [](const QString&) { ADD_FAILURE() << "told without a failure"; });
+    EXPECT_TRUE(searched);
 }
 
 // Once the program tells its language, a refusal of the engine is said in it first, the

@@ -423,6 +423,32 @@ private slots:
         QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
         QCOMPARE(customers.Rows()->rowCount(), 1);
         QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C9"));
+
+        // A search while the server is away is told like the save, not as a fault of the
+        // program, and the list stays as it was.
+        view->EditSearch->clear();
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        const int listed = customers.Rows()->rowCount();
+        QVERIFY(listed > 1);
+        const QString shown = customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString();
+        QList<TFailureReport> failures;
+        TExceptionGuard::SetHandler([&failures](const TFailureReport& AReport) { failures << AReport; });
+        QVERIFY(server.Stop());
+        QTest::keyClicks(view->CardList, QStringLiteral("Nine"));
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        const QString told = view->StatusText();
+        QVERIFY2(told.startsWith(DatabaseFailureMeaning(language, TDatabaseFailure::ConnectionLost)),
+                 qPrintable(told));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).Message));
+        QCOMPARE(customers.Rows()->rowCount(), listed);
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), shown);
+        QCOMPARE(view->EditSearch->text(), QStringLiteral("Nine"));
+
+        QVERIFY(server.Restart());
+        QTest::mouseClick(view->ImageRefresh, Qt::LeftButton);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).Message));
+        QCOMPARE(customers.Rows()->rowCount(), 1);
+        QCOMPARE(customers.ShowItem()->Field(QStringLiteral("CD_CUSTOMER")).AsString(), QStringLiteral("C9"));
         view->close();
     }
 
