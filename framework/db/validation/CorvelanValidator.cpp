@@ -21,6 +21,15 @@
 #include <new>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Built with the address sanitizer, a fault still ends the validator by its signal, as it
+// does in the program as shipped: the sanitizer would turn the engine's fault on a damaged
+// page into an ordinary exit, which reads as "could not check".
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0";
+}
+#endif
+
 namespace {
 
 void Say(const QString& ALine) {
